@@ -1,9 +1,45 @@
 #include "BuildInfo.h"
 #include "app/AppOptions.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/World.h"
 
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+namespace {
+
+std::atomic<bool> g_quitSignalled = false;
+
+extern "C" void HandleQuitSignal(int)
+{
+    g_quitSignalled.store(true);
+}
+
+// The platform's application data folder: $XDG_DATA_HOME/ruvo, else ~/.local/share/ruvo.
+std::filesystem::path DefaultDataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "ruvo";
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return std::filesystem::path(home) / ".local" / "share" / "ruvo";
+    return std::filesystem::current_path() / "ruvo-data";
+}
+
+// The read-only assets ship beside the executable.
+std::filesystem::path AssetFolder()
+{
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("assets") : executable.parent_path() / "assets";
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,5 +55,38 @@ int main(int argc, char** argv)
         return 0;
     }
     std::cout << "ruvo " << ruvo::build::Version << "\n";
+    if (options.ShowVersion)
+        return 0;
+
+    ruvo::engine::WorldOptions worldOptions;
+    worldOptions.Facts.PersistentDataPath
+        = options.DataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(options.DataFolder);
+    worldOptions.Facts.StreamingAssetsPath = AssetFolder();
+    worldOptions.Facts.Version = ruvo::build::Version;
+    std::error_code error;
+    std::filesystem::create_directories(worldOptions.Facts.PersistentDataPath, error);
+    if (error) {
+        std::cerr << "ruvo: cannot create the data folder " << worldOptions.Facts.PersistentDataPath << ": "
+                  << error.message() << "\n";
+        return 1;
+    }
+    // The data folder holds session files; keep it private to the user.
+    std::filesystem::permissions(worldOptions.Facts.PersistentDataPath, std::filesystem::perms::owner_all,
+        std::filesystem::perm_options::replace, error);
+
+    ruvo::engine::World world(std::move(worldOptions));
+    std::signal(SIGINT, HandleQuitSignal);
+    std::signal(SIGTERM, HandleQuitSignal);
+    // The signal handler only sets a flag; the quit itself is asked for on the main thread.
+    auto quitOnSignal = world.AddPhaseHook(ruvo::engine::FramePhase::Input, [&world] {
+        if (g_quitSignalled.load())
+            world.GetApplication().Quit();
+    });
+
+    std::optional<std::int64_t> frames;
+    if (options.Frames == ruvo::app::AppOptions::FrameMode::Count)
+        frames = options.FrameCount;
+    auto result = world.Run(frames);
+    ruvo::engine::Console::Log("ruvo: ran " + std::to_string(result.Frames) + " frames");
     return 0;
 }

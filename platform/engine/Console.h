@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace ruvo::engine {
+
+enum class ConsoleSeverity { Log, Warning, Error };
+
+// Receives every console entry. Called on the thread that logged; must be safe from any thread.
+using ConsoleSink = std::function<void(ConsoleSeverity, std::string_view)>;
+
+// The engine's console: where the engine's own messages (and, through the common logger, the client's) end up.
+// Safe from any thread. The sink is process-wide; the default writes one line per entry to stderr.
+class Console {
+public:
+    static void Log(std::string_view message) { Write(ConsoleSeverity::Log, message); }
+    static void LogWarning(std::string_view message) { Write(ConsoleSeverity::Warning, message); }
+    static void LogError(std::string_view message) { Write(ConsoleSeverity::Error, message); }
+    static void Write(ConsoleSeverity severity, std::string_view message);
+
+    // Installs a sink (an empty one restores the stderr default) and returns the one it replaces.
+    static ConsoleSink SetSink(ConsoleSink sink);
+};
+
+} // namespace ruvo::engine

@@ -1,0 +1,290 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ruvo::engine {
+
+class Component;
+class GameTime;
+class Object;
+class RoutineScheduler;
+
+namespace detail {
+struct RoutineState;
+}
+
+// The return type of a resumable routine: a C++20 coroutine that the world steps on the main thread.
+//
+//     Routine Blink(Image& image) {
+//         while (true) {
+//             image.SetVisible(!image.Visible());
+//             co_await WaitForSeconds{0.5};
+//         }
+//     }
+//     Coroutine handle = component.StartCoroutine(Blink(image));
+//
+// A Routine does nothing until it is started (Component::StartCoroutine) or awaited by another routine
+// (co_await Child()), and then its first step runs at once, inside that call. A routine awaits one of: the next
+// frame, the end of the frame, scaled or unscaled seconds, a condition (with or without a time-out), a WaitObject,
+// another running Coroutine, or a nested Routine. An exception that leaves a nested routine is re-thrown at the
+// parent's co_await; one that leaves the outermost routine is logged and ends it. Stopping a routine destroys its
+// frames (nested ones included), so destructors of its locals run and it never resumes.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using Frame = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Frame frame) noexcept;
+        void await_resume() const noexcept { }
+    };
+
+    struct promise_type {
+        detail::RoutineState* State = nullptr; // the running routine this frame belongs to
+        Frame Parent; // the routine that awaits this one, when nested
+        bool StartingInline = false; // the parent is running this frame's first step inside its co_await
+        std::exception_ptr Exception;
+
+        Routine get_return_object() noexcept { return Routine(Frame::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept { }
+        void unhandled_exception() noexcept { Exception = std::current_exception(); }
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept
+        : _frame(std::exchange(other._frame, {}))
+    { }
+    Routine& operator=(Routine&& other) noexcept
+    {
+        if (this != &other) {
+            Reset();
+            _frame = std::exchange(other._frame, {});
+        }
+        return *this;
+    }
+    ~Routine() { Reset(); }
+
+    bool IsValid() const { return static_cast<bool>(_frame); }
+
+    // Awaiting a routine runs it as a child of the awaiting one: it starts at once and the parent continues when
+    // it ends (in the same step when it never suspends).
+    struct NestedAwaiter {
+        Frame Child;
+        bool await_ready() const noexcept { return !Child; }
+        bool await_suspend(Frame parent);
+        void await_resume() const;
+    };
+    NestedAwaiter operator co_await() && noexcept { return {_frame}; }
+
+private:
+    friend class RoutineScheduler;
+    explicit Routine(Frame frame)
+        : _frame(frame)
+    { }
+    void Reset() noexcept
+    {
+        if (_frame)
+            std::exchange(_frame, {}).destroy();
+    }
+
+    Frame _frame;
+};
+
+// A wait object of the caller's own kind: the routine that awaits it stays suspended while KeepWaiting answers
+// true. It is asked once when awaited (a wait that is already over does not cost a frame) and then once per frame
+// in the routines phase, on the main thread. The object must outlive the wait (a temporary in the co_await
+// expression does; a shared_ptr is kept alive by the wait).
+class WaitObject {
+public:
+    virtual ~WaitObject() = default;
+    virtual bool KeepWaiting() = 0;
+};
+
+// Resumes in the routines phase of the next frame.
+struct WaitForNextFrame { };
+// Resumes at the end of the current frame (after rendering); awaited during the end-of-frame phase, at the end of
+// the next frame. One value may be reused for every wait.
+struct WaitForEndOfFrame { };
+// Resumes once this much scaled game time has passed (never while the time scale is 0); at least one frame.
+struct WaitForSeconds {
+    double Seconds = 0;
+};
+// Resumes once this much unscaled time has passed, whatever the time scale; at least one frame.
+struct WaitForSecondsRealtime {
+    double Seconds = 0;
+};
+
+// Resumes when the condition holds; co_await gives true then. With a time-out (unscaled seconds, counted from the
+// co_await) it also resumes when the time-out has passed and gives false. The condition is tested first on every
+// check, so a condition that holds at the deadline still gives true.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition)
+        : Condition(std::move(condition))
+    { }
+    WaitUntil(std::function<bool()> condition, double timeoutSeconds)
+        : Condition(std::move(condition))
+        , TimeoutSeconds(timeoutSeconds)
+    { }
+    std::function<bool()> Condition;
+    std::optional<double> TimeoutSeconds;
+};
+
+// Resumes when the condition stops holding; otherwise like WaitUntil.
+class WaitWhile {
+public:
+    explicit WaitWhile(std::function<bool()> condition)
+        : Condition(std::move(condition))
+    { }
+    WaitWhile(std::function<bool()> condition, double timeoutSeconds)
+        : Condition(std::move(condition))
+        , TimeoutSeconds(timeoutSeconds)
+    { }
+    std::function<bool()> Condition;
+    std::optional<double> TimeoutSeconds;
+};
+
+// A handle to a started routine: test whether it still runs, stop it through its owner, or await its end.
+class Coroutine {
+public:
+    Coroutine() = default;
+    bool IsRunning() const;
+
+private:
+    friend class RoutineScheduler;
+    friend class World;
+    friend class Component;
+    explicit Coroutine(std::weak_ptr<detail::RoutineState> state)
+        : _state(std::move(state))
+    { }
+    std::weak_ptr<detail::RoutineState> _state;
+};
+
+namespace detail {
+
+struct PendingWait {
+    enum class Kind { NextFrame, EndOfFrame, ScaledSeconds, UnscaledSeconds, Condition };
+    Kind Type = Kind::NextFrame;
+    double Seconds = 0;
+    std::function<bool()> Done; // Condition: true ends the wait
+    std::optional<double> TimeoutSeconds; // Condition: unscaled
+};
+
+// One running routine (its outermost frame and where it waits). Owned by the scheduler.
+struct RoutineState {
+    RoutineScheduler* Scheduler = nullptr;
+    Routine Body;
+    std::coroutine_handle<> Current; // the innermost frame, resumed when the wait ends
+    std::weak_ptr<const Object> OwnerLife;
+    const Component* Owner = nullptr; // nullptr: owned by the world
+    bool HasOwner = false;
+
+    PendingWait::Kind WaitType = PendingWait::Kind::NextFrame;
+    bool Waiting = false;
+    double Deadline = 0; // scaled or unscaled seconds, by WaitType
+    std::optional<double> TimeoutAt; // unscaled seconds
+    std::function<bool()> Done;
+    std::int64_t WaitFrame = 0;
+    std::uint64_t WaitEndOfFramePass = 0;
+    bool TimedOut = false;
+    std::exception_ptr WaitException;
+
+    bool Running = false;
+    bool Stopped = false;
+    bool Finished = false;
+};
+
+// What every awaitable of this header becomes.
+struct WaitAwaiter {
+    PendingWait Wait;
+    RoutineState* State = nullptr;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Frame frame);
+    bool await_resume() const;
+};
+
+} // namespace detail
+
+inline detail::WaitAwaiter operator co_await(WaitForNextFrame)
+{
+    return {{}};
+}
+inline detail::WaitAwaiter operator co_await(WaitForEndOfFrame)
+{
+    return {{detail::PendingWait::Kind::EndOfFrame, 0, {}, {}}};
+}
+inline detail::WaitAwaiter operator co_await(WaitForSeconds wait)
+{
+    return {{detail::PendingWait::Kind::ScaledSeconds, wait.Seconds, {}, {}}};
+}
+inline detail::WaitAwaiter operator co_await(WaitForSecondsRealtime wait)
+{
+    return {{detail::PendingWait::Kind::UnscaledSeconds, wait.Seconds, {}, {}}};
+}
+detail::WaitAwaiter operator co_await(WaitUntil wait);
+detail::WaitAwaiter operator co_await(WaitWhile wait);
+detail::WaitAwaiter operator co_await(WaitObject& object);
+inline detail::WaitAwaiter operator co_await(WaitObject&& object)
+{
+    return operator co_await(object);
+}
+detail::WaitAwaiter operator co_await(std::shared_ptr<WaitObject> object);
+template<class T>
+requires(std::is_base_of_v<WaitObject, T> && !std::is_same_v<T, WaitObject>) detail::WaitAwaiter operator co_await(
+    std::shared_ptr<T> object)
+{
+    return operator co_await(std::shared_ptr<WaitObject>(std::move(object)));
+}
+detail::WaitAwaiter operator co_await(const Coroutine& coroutine);
+
+// Runs the routines of one world (main thread). The world drives it: Tick in the routines phase, TickEndOfFrame in
+// the end-of-frame phase. Routines resume in the order in which they were started; a routine started or suspended
+// during a pass waits for the next one.
+class RoutineScheduler {
+public:
+    using ExceptionHandler = std::function<void(const detail::RoutineState&, std::exception_ptr)>;
+
+    RoutineScheduler(const GameTime& time, ExceptionHandler onException);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the first step at once. Returns nullptr when the routine is empty or the scheduler is shutting down.
+    std::shared_ptr<detail::RoutineState> Start(Routine routine, const Component* owner);
+    void Stop(detail::RoutineState& state);
+    void StopAll();
+
+    void Tick();
+    void TickEndOfFrame();
+    // Forgets ended routines; call between passes.
+    void Compact();
+    std::size_t RunningCount() const;
+
+    // Used by the awaiters: registers a wait; false when it is already over (the routine goes on at once).
+    bool Suspend(detail::RoutineState& state, detail::PendingWait wait);
+
+private:
+    void Resume(detail::RoutineState& state);
+    void Finish(detail::RoutineState& state);
+    bool IsReady(detail::RoutineState& state);
+    bool TestCondition(detail::RoutineState& state, double unscaledNow);
+
+    const GameTime& _time;
+    ExceptionHandler _onException;
+    std::vector<std::shared_ptr<detail::RoutineState>> _states;
+    std::uint64_t _endOfFramePass = 0;
+    int _passDepth = 0;
+    bool _shuttingDown = false;
+};
+
+} // namespace ruvo::engine
