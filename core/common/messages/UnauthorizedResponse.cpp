@@ -1,0 +1,23 @@
+#include "core/common/messages/UnauthorizedResponse.h"
+
+#include "core/common/errors/Errors.h"
+
+namespace ruvo {
+
+ErrorPtr BanError(const UnauthorizedResponse& refusal)
+{
+    const bool temporary = refusal.ExpiresOn.has_value();
+    switch (refusal.Type) {
+    case UnauthorizedRequestType::UserIsBanned:
+        return temporary ? Errors::Sessions::UserIsTemporarilyBannedFromGame()
+                         : Errors::Sessions::UserIsPermanentlyBannedFromGame();
+    case UnauthorizedRequestType::DeviceIsBanned:
+        return temporary ? Errors::Sessions::DeviceIsTemporarilyBannedFromGame()
+                         : Errors::Sessions::DeviceIsPermanentlyBannedFromGame();
+    case UnauthorizedRequestType::Generic:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace ruvo

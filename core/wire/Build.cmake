@@ -1,0 +1,14 @@
+# The wire cross-check test (WireCrossCheckTest.cpp includes "core/wire/CrossCheck.pb.h") compares our bytes with the reference Protocol Buffers library. That
+# library is a test-only dependency: it is linked into the core test binary and nothing else.
+if(TARGET ${RUVO_AREA_TESTS})
+  find_package(Protobuf REQUIRED)
+  set(_ruvo_wire_proto_out ${PROJECT_BINARY_DIR}/generated/crosscheck)
+  file(MAKE_DIRECTORY ${_ruvo_wire_proto_out})
+  protobuf_generate(TARGET ${RUVO_AREA_TESTS} LANGUAGE cpp OUT_VAR _ruvo_wire_proto_files
+                    PROTOS ${RUVO_FOLDER}/CrossCheck.proto
+                    PROTOC_OUT_DIR ${_ruvo_wire_proto_out})
+  # Generated code is not ours to keep warning-free.
+  set_source_files_properties(${_ruvo_wire_proto_files} PROPERTIES COMPILE_OPTIONS "-w")
+  target_include_directories(${RUVO_AREA_TESTS} PRIVATE ${_ruvo_wire_proto_out})
+  target_link_libraries(${RUVO_AREA_TESTS} PRIVATE protobuf::libprotobuf)
+endif()

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "core/wire/WireError.h"
+#include "core/wire/WireType.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvo::wire {
+
+// Reads the standard Protocol Buffers encoding from bytes that it does not own (the caller keeps
+// them alive for the reader's lifetime and for every string_view it hands out).
+//
+// Every read is checked against the end of the current message: a length beyond what remains, a
+// varint longer than ten bytes, a bad tag or wire type, or nesting deeper than the limit records
+// an error and moves the reader to the end, so that every loop over ReadTag() ends. Nothing is
+// allocated from a length before that length has been checked against the remaining bytes.
+// One reader serves one read on one thread.
+class ProtoReader {
+public:
+    explicit ProtoReader(std::span<const std::uint8_t> data, int maxDepth = MaxNestingDepth)
+        : _pos(data.data())
+        , _limit(data.data() + data.size())
+        , _end(data.data() + data.size())
+        , _maxDepth(maxDepth)
+    { }
+    ProtoReader(const ProtoReader&) = delete;
+    ProtoReader& operator=(const ProtoReader&) = delete;
+
+    // The next field's number, or 0 at the end of the current message (or after an error). The
+    // field's wire type is then LastWireType().
+    std::uint32_t ReadTag()
+    {
+        if (_pos >= _limit) {
+            return 0;
+        }
+        std::uint64_t tag = *_pos;
+        if (tag < 0x80) {
+            ++_pos;
+        } else {
+            tag = ReadVarintSlow();
+        }
+        std::uint32_t field = static_cast<std::uint32_t>(tag >> 3);
+        _wireType = static_cast<WireType>(tag & 7);
+        if (field == 0 || tag > 0xFFFFFFFFu || (tag & 7) > 5) {
+            FailMalformed("invalid field header");
+            return 0;
+        }
+        return field;
+    }
+    WireType LastWireType() const { return _wireType; }
+
+    std::uint64_t ReadVarint()
+    {
+        if (_pos < _limit && *_pos < 0x80) {
+            return *_pos++;
+        }
+        return ReadVarintSlow();
+    }
+    // An int32 is the low 32 bits of its varint, so both the ten-byte form of a negative value and
+    // a shorter one read alike.
+    std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadVarint()); }
+    std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadVarint()); }
+    std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(ReadVarint()); }
+    std::uint64_t ReadUInt64() { return ReadVarint(); }
+    bool ReadBool() { return ReadVarint() != 0; }
+    std::int32_t ReadSInt32() { return ZigZagDecode32(static_cast<std::uint32_t>(ReadVarint())); }
+    std::int64_t ReadSInt64() { return ZigZagDecode64(ReadVarint()); }
+
+    std::uint32_t ReadFixed32()
+    {
+        if (_limit - _pos < 4) {
+            FailMalformed("truncated fixed32");
+            return 0;
+        }
+        std::uint32_t value = LoadLittleEndian<std::uint32_t>(_pos);
+        _pos += 4;
+        return value;
+    }
+    std::uint64_t ReadFixed64()
+    {
+        if (_limit - _pos < 8) {
+            FailMalformed("truncated fixed64");
+            return 0;
+        }
+        std::uint64_t value = LoadLittleEndian<std::uint64_t>(_pos);
+        _pos += 8;
+        return value;
+    }
+    float ReadFloat() { return std::bit_cast<float>(ReadFixed32()); }
+    double ReadDouble() { return std::bit_cast<double>(ReadFixed64()); }
+
+    // The contents of a length-delimited field, checked against the current message's end.
+    std::string_view ReadBytesView()
+    {
+        std::uint64_t length = ReadVarint();
+        if (length > static_cast<std::uint64_t>(_limit - _pos)) {
+            FailMalformed("length beyond the end of the data");
+            return {};
+        }
+        std::string_view view(reinterpret_cast<const char*>(_pos), static_cast<std::size_t>(length));
+        _pos += length;
+        return view;
+    }
+    void ReadString(std::string& out)
+    {
+        std::string_view view = ReadBytesView();
+        out.assign(view.data(), view.size());
+    }
+    void ReadBytes(std::vector<std::uint8_t>& out)
+    {
+        std::string_view view = ReadBytesView();
+        out.assign(reinterpret_cast<const std::uint8_t*>(view.data()),
+            reinterpret_cast<const std::uint8_t*>(view.data()) + view.size());
+    }
+
+    // A nested message (or a packed run): EnterMessage reads the length and narrows the reader to
+    // it; ExitMessage moves past whatever of it was not read and restores the outer end. Returns
+    // false (with the error recorded) when the length is bad or the nesting too deep; ExitMessage
+    // must still be called.
+    struct Scope {
+        const std::uint8_t* OuterLimit;
+    };
+    bool EnterMessage(Scope& scope)
+    {
+        scope.OuterLimit = _limit;
+        std::uint64_t length = ReadVarint();
+        if (length > static_cast<std::uint64_t>(_limit - _pos)) {
+            FailMalformed("length beyond the end of the data");
+            return false;
+        }
+        if (++_depth > _maxDepth) {
+            FailDepth();
+            return false;
+        }
+        _limit = _pos + length;
+        return true;
+    }
+    void ExitMessage(const Scope& scope)
+    {
+        if (Ok()) {
+            _pos = _limit;
+        }
+        _limit = scope.OuterLimit;
+        --_depth;
+    }
+    bool AtEnd() const { return _pos >= _limit; }
+
+    // Skips the field whose header was just read (groups included, within the depth limit).
+    void SkipField();
+
+    bool Ok() const { return !_error; }
+    const WireError& Error() const { return _error; }
+    // Records the first error and moves to the end, so that every enclosing loop stops.
+    void Fail(WireErrorKind kind, std::string message);
+    void FailMalformed(const char* what);
+    void FailWireType(std::uint32_t field);
+
+private:
+    std::uint64_t ReadVarintSlow();
+    void FailDepth();
+    void SkipGroup(std::uint32_t field);
+
+    template<class U> static U LoadLittleEndian(const std::uint8_t* p)
+    {
+        U value;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, p, sizeof(U));
+        } else {
+            value = 0;
+            for (std::size_t i = 0; i < sizeof(U); ++i) {
+                value |= static_cast<U>(p[i]) << (8 * i);
+            }
+        }
+        return value;
+    }
+
+    const std::uint8_t* _pos;
+    const std::uint8_t* _limit;
+    const std::uint8_t* _end;
+    int _depth = 0;
+    int _maxDepth;
+    WireType _wireType = WireType::Varint;
+    WireError _error;
+};
+
+} // namespace ruvo::wire

@@ -1,0 +1,411 @@
+#include "core/wire/Record.h"
+#include "core/wire/ProtobufSerializer.h"
+
+#include <gtest/gtest.h>
+
+namespace ruvo::wire::test {
+namespace {
+
+// Sample records in the shapes the message Parts use; none is registered at a position.
+enum class Suit : std::int32_t { Hearts = 0, Spades = 1, Clubs = 5 };
+constexpr auto RuvoWireEnum(Suit)
+{
+    using enum Suit;
+    return MakeEnumTable<Suit>(EnumMode::Strict, {{Hearts, "Hearts"}, {Spades, "Spades"}, {Clubs, "Clubs"}});
+}
+
+enum class Mode : std::int32_t { A = 0, B = 1 };
+constexpr auto RuvoWireEnum(Mode)
+{
+    using enum Mode;
+    return MakeEnumTable<Mode>(EnumMode::PassThrough, {{A, "A"}, {B, "B"}});
+}
+
+struct Picture {
+    std::optional<std::string> Url;
+    static constexpr auto WireFields() { return Fields(Field(1, &Picture::Url)); }
+};
+
+struct PlayerBase {
+    std::int32_t UserId = 0;
+    std::optional<std::string> Name;
+    static constexpr auto WireFields() { return Fields(Field(1, &PlayerBase::UserId), Field(2, &PlayerBase::Name)); }
+};
+
+struct Player : PlayerBase {
+    std::optional<std::int64_t> Score;
+    Suit Favourite = Suit::Hearts;
+    Mode Play = Mode::A;
+    std::optional<std::vector<std::int32_t>> Dice;
+    std::optional<std::map<std::string, std::int32_t>> Counters;
+    std::shared_ptr<Picture> Avatar;
+    std::optional<std::vector<Picture>> Gallery;
+    DateTime Created;
+    Decimal Balance;
+    Guid Id;
+    static constexpr auto WireFields()
+    {
+        return Fields(PlayerBase::WireFields(), Field(101, &Player::Score), Field(102, &Player::Favourite),
+            Field(103, &Player::Play), Field(104, &Player::Dice), Field(105, &Player::Counters),
+            Field(106, &Player::Avatar), Field(107, &Player::Gallery), Field(108, &Player::Created),
+            Field(109, &Player::Balance), Field(110, &Player::Id));
+    }
+};
+
+Bytes Write(const auto& value)
+{
+    Bytes out;
+    ProtoWriter writer(out);
+    WriteTopLevel(writer, value);
+    writer.Finish();
+    EXPECT_TRUE(writer.Ok()) << writer.Error().Message;
+    return out;
+}
+
+TEST(Record, WritesBaseFieldsFirstThenOwnInAscendingOrder)
+{
+    Player player;
+    player.UserId = 7;
+    player.Name = "ab";
+    player.Score = 300;
+    Bytes bytes = Write(player);
+    // 1: 7; 2: "ab"; 101: 300; 102: 0; 103: 0; 108: the default date-time, the smallest (count -1,
+    // scale 15); 109 and 110: empty nested messages (zero decimal, empty GUID).
+    Bytes expected = {0x08, 0x07, 0x12, 0x02, 'a', 'b', 0xA8, 0x06, 0xAC, 0x02, 0xB0, 0x06, 0x00, 0xB8, 0x06, 0x00,
+        0xE2, 0x06, 0x04, 0x08, 0x01, 0x10, 0x0F, 0xEA, 0x06, 0x00, 0xF2, 0x06, 0x00};
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(Record, RoundTripsEveryMemberKind)
+{
+    Player player;
+    player.UserId = -1;
+    player.Name = "";
+    player.Favourite = Suit::Clubs;
+    player.Play = static_cast<Mode>(42);
+    player.Dice = std::vector<std::int32_t> {1, -2, 3};
+    player.Counters = std::map<std::string, std::int32_t> {{"a", 1}, {"b", 0}};
+    player.Avatar = std::make_shared<Picture>(Picture {"u"});
+    player.Gallery = std::vector<Picture> {Picture {}, Picture {"x"}};
+    player.Created = DateTime(2020, 5, 17, 10, 30, 0);
+    player.Balance = Decimal(15, 0, true, 1);
+    player.Id = *Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+    Bytes bytes = Write(player);
+
+    ProtoReader reader(bytes);
+    Player read;
+    ReadTopLevel(reader, read);
+    ASSERT_TRUE(reader.Ok()) << reader.Error().Message;
+    EXPECT_EQ(read.UserId, -1);
+    EXPECT_EQ(read.Name, std::optional<std::string>(""));
+    EXPECT_FALSE(read.Score.has_value());
+    EXPECT_EQ(read.Favourite, Suit::Clubs);
+    EXPECT_EQ(static_cast<int>(read.Play), 42);
+    EXPECT_EQ(read.Dice, player.Dice);
+    EXPECT_EQ(read.Counters, player.Counters);
+    ASSERT_TRUE(read.Avatar);
+    EXPECT_EQ(read.Avatar->Url, "u");
+    ASSERT_TRUE(read.Gallery);
+    ASSERT_EQ(read.Gallery->size(), 2u);
+    EXPECT_FALSE((*read.Gallery)[0].Url.has_value());
+    EXPECT_EQ(read.Created, player.Created);
+    EXPECT_EQ(read.Balance.ToString(), "-1.5");
+    EXPECT_EQ(read.Id, player.Id);
+}
+
+// A polymorphic root with two registered subtypes and one that is not registered.
+struct Action {
+    using WireRoot = Action;
+    Action() = default;
+    Action(const Action&) = default;
+    Action& operator=(const Action&) = default;
+    virtual ~Action() = default;
+    std::optional<std::string> Id;
+    std::int32_t Kind = 0;
+    static constexpr auto WireFields() { return Fields(Field(1, &Action::Id), Field(2, &Action::Kind)); }
+};
+struct EquipAction : Action {
+    std::int32_t ItemId = 0;
+    static constexpr auto WireFields() { return Fields(Action::WireFields(), Field(101, &EquipAction::ItemId)); }
+};
+struct BuyAction : Action {
+    std::optional<std::string> Sku;
+    static constexpr auto WireFields() { return Fields(Action::WireFields(), Field(101, &BuyAction::Sku)); }
+};
+struct RogueAction : Action { };
+inline const bool kEquipAction = RegisterSubtypeField<EquipAction>(100);
+inline const bool kBuyAction = RegisterSubtypeField<BuyAction>(100000);
+
+// An abstract root: every value is one of its subtypes.
+struct Goal {
+    using WireRoot = Goal;
+    Goal() = default;
+    Goal(const Goal&) = default;
+    Goal& operator=(const Goal&) = default;
+    virtual ~Goal() = default;
+    virtual int Points() const = 0;
+    std::int32_t Target = 0;
+    static constexpr auto WireFields() { return Fields(Field(1, &Goal::Target)); }
+};
+struct CountGoal : Goal {
+    int Points() const override { return 1; }
+    static constexpr auto WireFields() { return Goal::WireFields(); }
+};
+inline const bool kCountGoal = RegisterSubtypeField<CountGoal>(100000);
+
+struct Batch {
+    std::optional<std::vector<std::shared_ptr<Action>>> Actions;
+    std::shared_ptr<Action> Last;
+    static constexpr auto WireFields() { return Fields(Field(1, &Batch::Actions), Field(2, &Batch::Last)); }
+};
+
+template<class T> T Read(const Bytes& bytes, WireErrorKind expected = WireErrorKind::None)
+{
+    ProtoReader reader(bytes);
+    T value {};
+    ReadTopLevel(reader, value);
+    EXPECT_EQ(reader.Error().Kind, expected) << reader.Error().Message;
+    return value;
+}
+
+WireError WriteError(const auto& value)
+{
+    Bytes out;
+    ProtoWriter writer(out);
+    WriteTopLevel(writer, value);
+    return writer.Error();
+}
+
+TEST(PolymorphicRoot, NestsTheSubtypeFirstThenWritesTheRootFields)
+{
+    EquipAction equip;
+    equip.Id = "a";
+    equip.Kind = 2;
+    equip.ItemId = 9;
+    Bytes bytes = Write(static_cast<const Action&>(equip));
+    // 100 { 1: "a", 2: 2, 101: 9 }, then 1: "a", 2: 2 again as the root's own fields.
+    Bytes expected = {0xA2, 0x06, 0x08, 0x0A, 0x01, 'a', 0x10, 0x02, 0xA8, 0x06, 0x09, 0x0A, 0x01, 'a', 0x10, 0x02};
+    EXPECT_EQ(bytes, expected);
+
+    Action plain;
+    plain.Id = "a";
+    EXPECT_EQ(Write(plain), (Bytes {0x0A, 0x01, 'a', 0x10, 0x00}));
+    EXPECT_EQ(WriteError(static_cast<const Action&>(RogueAction {})).Kind, WireErrorKind::UnexpectedSubtype);
+}
+
+TEST(PolymorphicRoot, ReadsBackAsTheSubtypeWithTheFieldsAlreadyHeld)
+{
+    BuyAction buy;
+    buy.Kind = 4;
+    buy.Sku = "gem";
+    auto read = Read<std::shared_ptr<Action>>(Write(std::shared_ptr<Action>(std::make_shared<BuyAction>(buy))));
+    auto* asBuy = dynamic_cast<BuyAction*>(read.get());
+    ASSERT_NE(asBuy, nullptr);
+    EXPECT_EQ(asBuy->Kind, 4);
+    EXPECT_EQ(asBuy->Sku, "gem");
+
+    // Root fields before the subtype field: the object read so far becomes the subtype.
+    Bytes rootFirst = {0x0A, 0x01, 'z', 0xA2, 0x06, 0x03, 0xA8, 0x06, 0x05};
+    auto existing = std::make_shared<Action>();
+    auto object = existing;
+    ProtoReader reader(rootFirst);
+    ReadRoot(reader, object);
+    ASSERT_TRUE(reader.Ok());
+    auto* equip = dynamic_cast<EquipAction*>(object.get());
+    ASSERT_NE(equip, nullptr);
+    EXPECT_NE(object, existing);
+    EXPECT_EQ(equip->Id, "z");
+    EXPECT_EQ(equip->ItemId, 5);
+}
+
+TEST(PolymorphicRoot, AnAbstractRootNeedsItsSubtypeFieldFirst)
+{
+    EXPECT_EQ(Read<std::shared_ptr<Goal>>({}, WireErrorKind::CannotCreateInstance), nullptr);
+    Read<std::shared_ptr<Goal>>({0x08, 0x01, 0x82, 0xB5, 0x18, 0x00}, WireErrorKind::CannotCreateInstance);
+    Read<std::shared_ptr<Goal>>({0x78, 0x01}, WireErrorKind::CannotCreateInstance); // unknown field 15 first
+    auto goal = Read<std::shared_ptr<Goal>>({0x82, 0xEA, 0x30, 0x00, 0x08, 0x03});
+    ASSERT_NE(dynamic_cast<CountGoal*>(goal.get()), nullptr);
+    EXPECT_EQ(goal->Target, 3);
+}
+
+TEST(PolymorphicRoot, MembersAndListsOfARootGoThroughIt)
+{
+    Batch batch;
+    batch.Actions = std::vector<std::shared_ptr<Action>> {std::make_shared<EquipAction>(), std::make_shared<Action>()};
+    batch.Last = std::make_shared<BuyAction>();
+    Batch read = Read<Batch>(Write(batch));
+    ASSERT_TRUE(read.Actions);
+    ASSERT_EQ(read.Actions->size(), 2u);
+    EXPECT_NE(dynamic_cast<EquipAction*>((*read.Actions)[0].get()), nullptr);
+    const Action& second = *(*read.Actions)[1];
+    EXPECT_EQ(typeid(second), typeid(Action));
+    EXPECT_NE(dynamic_cast<BuyAction*>(read.Last.get()), nullptr);
+
+    batch.Actions->push_back(nullptr);
+    EXPECT_EQ(WriteError(batch).Kind, WireErrorKind::NullElement);
+    // A member of a subtype's type holding another subtype's bytes cannot be that member.
+    Read<std::shared_ptr<EquipAction>>(
+        Write(std::shared_ptr<Action>(std::make_shared<BuyAction>())), WireErrorKind::InvalidCast);
+}
+
+struct Node {
+    std::int32_t Value = 0;
+    std::shared_ptr<Node> Next;
+    static constexpr auto WireFields() { return Fields(Field(1, &Node::Value), Field(2, &Node::Next)); }
+};
+
+TEST(Record, RefusesAMessageThatContainsItself)
+{
+    auto node = std::make_shared<Node>();
+    node->Next = node;
+    EXPECT_EQ(WriteError(*node).Kind, WireErrorKind::Recursion);
+    node->Next = nullptr;
+}
+
+struct Flags {
+    std::int32_t Count = 0;
+    bool Seen = false;
+    std::int64_t Rank = 0;
+    static constexpr auto WireFields()
+    {
+        return Fields(
+            Field(1, &Flags::Count, WhenNotZero), Field(2, &Flags::Seen, WhenNotZero), Field(3, &Flags::Rank));
+    }
+};
+
+TEST(Record, WritesScalarsAlwaysUnlessMarkedWhenNotZero)
+{
+    EXPECT_EQ(Write(Flags {}), (Bytes {0x18, 0x00}));
+    EXPECT_EQ(Write(Flags {3, true, 0}), (Bytes {0x08, 0x03, 0x10, 0x01, 0x18, 0x00}));
+}
+
+struct Texts {
+    std::optional<std::string> Name;
+    std::optional<std::vector<std::string>> Tags;
+    std::optional<std::vector<std::int32_t>> Numbers;
+    std::optional<Picture> Cover;
+    static constexpr auto WireFields()
+    {
+        return Fields(
+            Field(1, &Texts::Name), Field(2, &Texts::Tags), Field(3, &Texts::Numbers), Field(4, &Texts::Cover));
+    }
+};
+
+TEST(Record, KeepsNullApartFromEmpty)
+{
+    EXPECT_EQ(Write(Texts {}), Bytes {});
+    Texts empty {std::string(), std::vector<std::string>(), std::vector<std::int32_t>(), Picture {}};
+    EXPECT_EQ(Write(empty), (Bytes {0x0A, 0x00, 0x22, 0x00}));
+    Texts read = Read<Texts>(Write(empty));
+    EXPECT_EQ(read.Name, std::optional<std::string>(""));
+    EXPECT_FALSE(read.Tags.has_value()); // an empty list writes nothing, so it reads back as null
+    EXPECT_TRUE(read.Cover.has_value());
+    Texts none = Read<Texts>({});
+    EXPECT_FALSE(none.Name.has_value());
+    EXPECT_FALSE(none.Cover.has_value());
+}
+
+TEST(Record, ReadsRepeatedScalarsPackedOrUnpackedAndAppends)
+{
+    Texts unpacked = Read<Texts>({0x18, 0x01, 0x18, 0x02});
+    Texts packed = Read<Texts>({0x1A, 0x02, 0x01, 0x02});
+    Texts mixed
+        = Read<Texts>({0x18, 0x01, 0x1A, 0x0B, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
+    EXPECT_EQ(unpacked.Numbers, (std::vector<std::int32_t> {1, 2}));
+    EXPECT_EQ(packed.Numbers, unpacked.Numbers);
+    EXPECT_EQ(mixed.Numbers, (std::vector<std::int32_t> {1, 2, -1}));
+    // A nested record that occurs twice is merged; unknown fields are skipped.
+    Texts merged = Read<Texts>({0x22, 0x03, 0x0A, 0x01, 'a', 0x7A, 0x01, 'q', 0x22, 0x00});
+    EXPECT_EQ(merged.Cover->Url, "a");
+    Read<Texts>({0x18, 0x01, 0x1A, 0x05, 0x01}, WireErrorKind::Malformed);
+    Read<Texts>({0x0D, 0x01, 0x02, 0x03, 0x04}, WireErrorKind::Malformed); // string field as fixed32
+}
+
+struct Maps {
+    std::optional<std::map<std::string, std::optional<std::vector<std::int32_t>>>> Lists;
+    std::optional<std::map<std::int32_t, Suit>> Suits;
+    static constexpr auto WireFields() { return Fields(Field(1, &Maps::Lists), Field(2, &Maps::Suits)); }
+};
+
+TEST(Record, WritesMapsAsEntriesAndRefusesBadEntries)
+{
+    Maps maps;
+    maps.Lists = std::map<std::string, std::optional<std::vector<std::int32_t>>> {
+        {"k", std::vector<std::int32_t> {1, 2}}, {"n", std::nullopt}};
+    maps.Suits = std::map<std::int32_t, Suit> {{0, Suit::Spades}};
+    Bytes bytes = Write(maps);
+    Bytes expected = {0x0A, 0x07, 0x0A, 0x01, 'k', 0x10, 0x01, 0x10, 0x02, 0x0A, 0x03, 0x0A, 0x01, 'n', 0x12, 0x04,
+        0x08, 0x00, 0x10, 0x01};
+    EXPECT_EQ(bytes, expected);
+    Maps read = Read<Maps>(bytes);
+    EXPECT_EQ(read.Lists, maps.Lists);
+    EXPECT_EQ(read.Suits, maps.Suits);
+
+    Read<Maps>({0x0A, 0x02, 0x10, 0x01}, WireErrorKind::NullKey);
+    Read<Maps>({0x12, 0x02, 0x10, 0x01, 0x12, 0x02, 0x10, 0x00}, WireErrorKind::DuplicateKey);
+    Maps defaultKey = Read<Maps>({0x12, 0x02, 0x10, 0x01}); // an int key may be absent: 0
+    EXPECT_EQ(defaultKey.Suits->at(0), Suit::Spades);
+}
+
+enum class Tiny : std::int8_t { Human = 0, Bot = 1, Supernatural = 2, LoadTesting = 3 };
+constexpr auto RuvoWireEnum(Tiny)
+{
+    using enum Tiny;
+    return MakeEnumTable<Tiny>(EnumMode::PassThrough,
+        {{Human, "Human"}, {Bot, "Bot"}, {Supernatural, "Supernatural"}, {LoadTesting, "LoadTesting"}});
+}
+
+struct Enums {
+    Suit Strict = Suit::Hearts;
+    Mode Loose = Mode::A;
+    Tiny Small = Tiny::Human;
+    Suit Unchecked = Suit::Hearts;
+    static constexpr auto WireFields()
+    {
+        return Fields(Field(1, &Enums::Strict), Field(2, &Enums::Loose), Field(3, &Enums::Small),
+            Field(4, &Enums::Unchecked, PassThroughEnum));
+    }
+};
+
+TEST(Record, StrictEnumerationsRefuseUndeclaredNumbers)
+{
+    Enums value;
+    value.Strict = static_cast<Suit>(3);
+    WireError error = WriteError(value);
+    EXPECT_EQ(error.Kind, WireErrorKind::UnknownEnumValue);
+    value.Strict = Suit::Spades;
+    value.Loose = static_cast<Mode>(77);
+    value.Small = static_cast<Tiny>(-1);
+    value.Unchecked = static_cast<Suit>(9);
+    Bytes bytes = Write(value);
+    EXPECT_EQ(bytes,
+        (Bytes {0x08, 0x01, 0x10, 0x4D, 0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x20, 0x09}));
+    Enums read = Read<Enums>(bytes);
+    EXPECT_EQ(static_cast<int>(read.Loose), 77);
+    EXPECT_EQ(static_cast<int>(read.Small), -1);
+    EXPECT_EQ(static_cast<int>(read.Unchecked), 9);
+
+    Read<Enums>({0x08, 0x03}, WireErrorKind::UnknownEnumValue);
+    Read<Enums>({0x18, 0xC8, 0x01}, WireErrorKind::Overflow); // 200 does not fit a signed byte
+    EXPECT_EQ(EnumToString(Suit::Clubs), "Clubs");
+    EXPECT_EQ(EnumToString(static_cast<Suit>(3)), "3");
+    EXPECT_EQ(EnumParse<Suit>("Spades"), Suit::Spades);
+}
+
+template<class T> struct Envelope {
+    std::shared_ptr<T> Data;
+    std::int32_t Status = 0;
+    static constexpr auto WireFields() { return Fields(Field(1, &Envelope::Data), Field(2, &Envelope::Status)); }
+};
+
+TEST(Record, GenericMessageClassesAreTemplates)
+{
+    Envelope<Picture> envelope {std::make_shared<Picture>(Picture {"p"}), 200};
+    EXPECT_EQ(Write(envelope), (Bytes {0x0A, 0x03, 0x0A, 0x01, 'p', 0x10, 0xC8, 0x01}));
+    auto read = Read<Envelope<Picture>>(Write(envelope));
+    EXPECT_EQ(read.Data->Url, "p");
+    EXPECT_EQ(read.Status, 200);
+}
+
+} // namespace
+} // namespace ruvo::wire::test

@@ -1,0 +1,62 @@
+#pragma once
+
+// Test support: installs a logger factory that records every entry of every logger, and restores the
+// previous factory when it goes out of scope.
+
+#include "core/common/LogManager.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ruvo {
+
+class CapturedLog {
+public:
+    using Entry = std::pair<LogLevel, std::string>;
+
+    CapturedLog()
+        : _previous(LogManager::Instance().GetFactory())
+    {
+        LogManager::Instance().SetFactory(_factory);
+    }
+    ~CapturedLog() { LogManager::Instance().SetFactory(_previous); }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    std::vector<Entry> Entries() const { return _factory->_logger->Entries(); }
+
+private:
+    class Logger final : public ILogger {
+    public:
+        using ILogger::Log;
+        bool IsEnabled(LogLevel) const override { return true; }
+        void Log(LogLevel level, std::string_view message) override
+        {
+            std::lock_guard lock(_lock);
+            _entries.emplace_back(level, std::string(message));
+        }
+        std::vector<Entry> Entries() const
+        {
+            std::lock_guard lock(_lock);
+            return _entries;
+        }
+
+    private:
+        mutable std::mutex _lock;
+        std::vector<Entry> _entries;
+    };
+
+    class Factory final : public ILoggerFactory {
+    public:
+        std::shared_ptr<ILogger> GetLogger(std::string_view) override { return _logger; }
+        std::shared_ptr<Logger> _logger = std::make_shared<Logger>();
+    };
+
+    std::shared_ptr<ILoggerFactory> _previous;
+    std::shared_ptr<Factory> _factory = std::make_shared<Factory>();
+};
+
+} // namespace ruvo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/rules/AbstractRulesService.h"
+#include "game/rules/IUpperBonusSource.h"
+
+#include <memory>
+
+namespace ruvo {
+
+// The rules of the game-mode boards: the classic values, except that the upper bonus comes from the
+// game's board layout when it sets one, and that scoring never fails toward the caller. A roll that
+// the scorer refuses scores -1 with an error log line; a missing roll scores 0. One instance per game;
+// it holds nothing but the source of its game's layout bonus (none means the classic bonus).
+class GameModesRuleService final : public AbstractRulesService {
+public:
+    explicit GameModesRuleService(std::shared_ptr<const IUpperBonusSource> gameData);
+
+    int SmallStraightValue() const override { return 30; }
+    int LargeStraightValue() const override { return 40; }
+    int FullHouseValue() const override { return 25; }
+    int FiveOfAKindValue() const override { return 50; }
+    int FiveOfAKindBonusValue() const override { return 50; }
+    int TwoPairsValue() const override { return 20; }
+    int MaximumNumberOfRolls() const override { return 3; }
+    int DazuQuantity() const override { return 5; }
+    int RerollCostAmount() const override { return 1; }
+    std::string RerollCostCommodity() const override { return "BonusRoll"; }
+
+    int UpperScoreNeededForBonus() const override;
+    int UpperScoreBonus() const override;
+
+    int ScoreRollForCategory(const RollData* rollData, RollCategory category) const override;
+    int ScoreRollForCategory(std::span<const std::int32_t> rollData, RollCategory category) const override;
+
+private:
+    std::shared_ptr<const IUpperBonusSource> _gameData;
+};
+
+} // namespace ruvo

@@ -1,0 +1,54 @@
+#pragma once
+
+// Timed wait objects for resumable routines. Their deadline is in the engine's unscaled time, so a
+// paused or slowed game (time scale 0) never stretches a wait that guards networking or loading.
+// The predicate is tested first on every check, so a predicate that holds at the deadline still ends the
+// wait as satisfied. Main thread.
+
+#include "platform/engine/GameTime.h"
+#include "platform/engine/Routine.h"
+
+#include <functional>
+
+namespace ruvo {
+
+class WaitUntilWithTimeout : public engine::WaitObject {
+public:
+    // Reads the time of the current world.
+    WaitUntilWithTimeout(std::function<bool()> predicate, float timeoutSeconds);
+    WaitUntilWithTimeout(std::function<bool()> predicate, float timeoutSeconds, const engine::GameTime& time);
+
+    // Keep waiting while the predicate is false and the deadline has not come.
+    bool KeepWaiting() override;
+
+private:
+    const engine::GameTime& _time;
+    double _timeoutTime;
+    std::function<bool()> _predicate;
+};
+
+class WaitWhileWithTimeout : public engine::WaitObject {
+public:
+    WaitWhileWithTimeout(std::function<bool()> predicate, float timeoutSeconds);
+    WaitWhileWithTimeout(std::function<bool()> predicate, float timeoutSeconds, const engine::GameTime& time);
+
+    // Keep waiting while the predicate is true and the deadline has not come.
+    bool KeepWaiting() override;
+
+private:
+    const engine::GameTime& _time;
+    double _timeoutTime;
+    std::function<bool()> _predicate;
+};
+
+// Keeps its routine waiting until Go is called (the request limiter lets waiters go this way).
+class ManualEventYieldInstruction : public engine::WaitObject {
+public:
+    bool KeepWaiting() override { return _waiting; }
+    void Go() { _waiting = false; }
+
+private:
+    bool _waiting = true;
+};
+
+} // namespace ruvo
