@@ -166,8 +166,8 @@ struct NotAnEvent { };
 
 TEST(ServerEventDataAttribute, MarksServerEventsByClassName)
 {
-    static_assert(ServerEvent<ClubChatEvent>);
-    static_assert(!ServerEvent<NotAnEvent>);
+    static_assert(MarkedServerEvent<ClubChatEvent>);
+    static_assert(!MarkedServerEvent<NotAnEvent>);
     EXPECT_EQ(ServerEventDataOf<ClubChatEvent>().Name(), "ClubChatEvent");
 }
 

@@ -18,13 +18,13 @@ struct ServerEventDataAttribute {
 void RuvoServerEventData() = delete; // names the marker function for argument-dependent lookup
 
 template<class T>
-concept ServerEvent = requires
+concept MarkedServerEvent = requires
 {
     RuvoServerEventData(std::type_identity<T> {});
 };
 
 // The marker of a server event type.
-template<ServerEvent T> constexpr ServerEventDataAttribute ServerEventDataOf()
+template<MarkedServerEvent T> constexpr ServerEventDataAttribute ServerEventDataOf()
 {
     return RuvoServerEventData(std::type_identity<T> {});
 }

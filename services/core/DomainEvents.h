@@ -118,7 +118,7 @@ public:
     }
 
     // Only the class's own marker counts, never one of a base class.
-    template<class T> static constexpr bool IsServerEvent() { return ServerEvent<T>; }
+    template<class T> static constexpr bool IsServerEvent() { return MarkedServerEvent<T>; }
 
     static void RemoveAllHandlers();
     static void ShutDown();
@@ -233,7 +233,7 @@ template<class T> void DomainEvents::UnregisterDomainEventHandler(IDomainEventHa
 
 template<class T> void ServerEvents::RegisterServerEvent()
 {
-    if constexpr (ServerEvent<T>) {
+    if constexpr (MarkedServerEvent<T>) {
         Add(DomainEventType::Of<T>(), EventNameOf<T>(),
             [](const IServerEventsSerializer& serializer, std::span<const std::uint8_t> payload) {
                 // A payload is outside input: one that does not read as T raises nothing.

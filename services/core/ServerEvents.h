@@ -58,7 +58,7 @@ private:
 
 template<class T> std::string ServerEvents::EventNameOf()
 {
-    if constexpr (ServerEvent<T>) {
+    if constexpr (MarkedServerEvent<T>) {
         std::string_view name = ServerEventDataOf<T>().EventName;
         if (!name.empty()) {
             return std::string(name);

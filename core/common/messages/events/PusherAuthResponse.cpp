@@ -1,0 +1,13 @@
+#include "core/common/messages/events/PusherAuthResponse.h"
+
+#include "core/common/messages/CredentialText.h"
+
+namespace ruvo {
+
+std::string PusherAuthResponse::ToString() const
+{
+    using namespace CredentialText;
+    return "[PusherAuthResponse Auth=" + Masked(Auth) + " ChannelData=" + Plain(ChannelData) + "]";
+}
+
+} // namespace ruvo

@@ -1,0 +1,42 @@
+#include "core/common/messages/local/UserAttributes.h"
+
+namespace ruvo {
+
+UserAttributes::UserAttributes(const std::optional<AnyMap>& attributes)
+{
+    if (!attributes)
+        return;
+    IntAttributes.emplace();
+    FloatAttributes.emplace();
+    StringAttributes.emplace();
+    for (const auto& [key, value] : *attributes) {
+        if (const auto* number = std::any_cast<std::int32_t>(&value))
+            (*IntAttributes)[key] = *number;
+        else if (const auto* text = std::any_cast<std::string>(&value))
+            (*StringAttributes)[key] = *text;
+        else if (const auto* real = std::any_cast<float>(&value))
+            (*FloatAttributes)[key] = *real;
+    }
+}
+
+UserAttributes::AnyMap UserAttributes::Attributes() const
+{
+    AnyMap merged;
+    if (IntAttributes) {
+        for (const auto& [key, value] : *IntAttributes)
+            merged[key] = value;
+    }
+    if (StringAttributes) {
+        for (const auto& [key, value] : *StringAttributes) {
+            if (value)
+                merged[key] = *value;
+        }
+    }
+    if (FloatAttributes) {
+        for (const auto& [key, value] : *FloatAttributes)
+            merged[key] = value;
+    }
+    return merged;
+}
+
+} // namespace ruvo

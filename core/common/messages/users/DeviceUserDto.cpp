@@ -1,0 +1,18 @@
+#include "core/common/messages/users/DeviceUserDto.h"
+
+namespace ruvo {
+
+namespace {
+const char* BoolText(bool value)
+{
+    return value ? "True" : "False";
+}
+} // namespace
+
+std::string DeviceUserDto::ToString() const
+{
+    return "[DeviceUser Email=" + Email.value_or("") + ", ShowAds=" + BoolText(ShowAds) + ", IsGuest="
+        + BoolText(IsGuest) + ", Id=" + std::to_string(Id) + ", DisplayName=" + DisplayName.value_or("") + "]";
+}
+
+} // namespace ruvo

@@ -1,0 +1,12 @@
+#include "core/common/messages/users/GooglePlayGamesRequest.h"
+
+#include "core/common/messages/CredentialText.h"
+
+namespace ruvo {
+
+std::string GooglePlayGamesRequest::ToString() const
+{
+    return "[GooglePlayGamesRequest AuthCode=" + CredentialText::Masked(AuthCode) + "]";
+}
+
+} // namespace ruvo

@@ -1,0 +1,10 @@
+#include "core/common/messages/users/UserDto.h"
+
+namespace ruvo {
+
+std::string UserDto::ToString() const
+{
+    return "id=" + std::to_string(Id) + ", name=" + GetDisplayName().value_or("");
+}
+
+} // namespace ruvo

@@ -1,0 +1,419 @@
+#include "services/core/LocalStorage.h"
+
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "services/core/BackgroundWorkComponent.h"
+#include "services/core/ObfuscatedFileStream.h"
+#include "services/core/OrvantaServices.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace ruvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<BackgroundWork> g_backgroundWork; // main thread
+std::atomic<ISerializer*> g_serializer {nullptr};
+
+std::shared_ptr<ILogger> Logger()
+{
+    // Looked up per entry: failures are rare, and the sink installed by start-up (or a test) is then used.
+    return LogManager::Instance().GetLogger();
+}
+
+bool PersistenceOn()
+{
+    return OrvantaServices::IsFilePersistenceEnabled.load();
+}
+
+void RequirePath(const std::string& filePath)
+{
+    if (filePath.empty()) {
+        throw std::invalid_argument("Value cannot be null. (Parameter 'filePath')");
+    }
+}
+
+// The saves that are queued or running, so that a delete asked later can drop them. The lock is held
+// while a save decides to rename its finished file into place and while a delete drops saves, so a save
+// either lands before the delete (which then removes it) or not at all.
+class PendingSaves {
+public:
+    struct Ticket {
+        fs::path Path;
+        bool Dropped = false; // under the lock
+    };
+
+    std::shared_ptr<Ticket> Add(const std::string& filePath)
+    {
+        auto ticket = std::make_shared<Ticket>();
+        ticket->Path = fs::path(filePath).lexically_normal();
+        std::lock_guard lock(_lock);
+        _tickets.push_back(ticket);
+        return ticket;
+    }
+
+    void Remove(const std::shared_ptr<Ticket>& ticket)
+    {
+        std::lock_guard lock(_lock);
+        std::erase(_tickets, ticket);
+    }
+
+    bool IsDropped(const Ticket& ticket)
+    {
+        std::lock_guard lock(_lock);
+        return ticket.Dropped;
+    }
+
+    void Drop(const std::string& fileOrFolder)
+    {
+        const fs::path target = fs::path(fileOrFolder).lexically_normal();
+        std::lock_guard lock(_lock);
+        for (auto& ticket : _tickets) {
+            if (Covers(target, ticket->Path)) {
+                ticket->Dropped = true;
+            }
+        }
+    }
+
+    // Commits the stream unless its save was dropped; false when it was dropped.
+    bool CommitUnlessDropped(const Ticket& ticket, ObfuscatedFileStream& stream)
+    {
+        std::lock_guard lock(_lock);
+        if (ticket.Dropped) {
+            stream.Close();
+            return false;
+        }
+        stream.Commit();
+        return true;
+    }
+
+private:
+    static bool Covers(const fs::path& target, const fs::path& path)
+    {
+        auto targetEnd = std::mismatch(target.begin(), target.end(), path.begin(), path.end()).first;
+        // A trailing separator leaves an empty last element on the target.
+        return targetEnd == target.end() || (std::next(targetEnd) == target.end() && targetEnd->empty());
+    }
+
+    std::mutex _lock;
+    std::vector<std::shared_ptr<Ticket>> _tickets;
+};
+
+PendingSaves& Pending()
+{
+    static PendingSaves pending;
+    return pending;
+}
+
+BackgroundWork& RequireWorker()
+{
+    if (!g_backgroundWork) {
+        throw std::logic_error("LocalStorage is not initialised");
+    }
+    return *g_backgroundWork;
+}
+
+// The whole file; none when it does not exist. Other failures throw.
+std::optional<Bytes> ReadWholeFile(const std::string& filePath, bool unscramble)
+{
+    if (!unscramble) {
+        std::error_code error;
+        if (!fs::exists(filePath, error) && !error) {
+            return std::nullopt;
+        }
+        std::ifstream in(filePath, std::ios::binary);
+        if (!in) {
+            throw std::runtime_error("Cannot open " + filePath);
+        }
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            throw std::runtime_error("Cannot read " + filePath);
+        }
+        return bytes;
+    }
+    std::unique_ptr<ObfuscatedFileStream> stream;
+    try {
+        stream = ObfuscatedFileStream::Read(filePath);
+    } catch (const std::system_error& e) {
+        if (e.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        throw;
+    }
+    const auto length = stream->Length();
+    if (length > static_cast<std::int64_t>(INT32_MAX)) {
+        throw std::length_error("File too large: " + filePath);
+    }
+    Bytes bytes(static_cast<std::size_t>(length));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        auto n = stream->Read(bytes, static_cast<std::int32_t>(got), static_cast<std::int32_t>(bytes.size() - got));
+        if (n == 0) {
+            break; // the file shrank meanwhile
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+} // namespace
+
+void LocalStorage::Initialize(engine::Component& host)
+{
+    g_serializer.store(&CommonServiceFactory::GetService<ISerializer>());
+    auto& component = host.GetGameObject().AddComponent<BackgroundWorkComponent>();
+    g_backgroundWork = component.SharedWork();
+}
+
+bool LocalStorage::IsWriting()
+{
+    return g_backgroundWork && g_backgroundWork->HasWorkRemaining();
+}
+
+ISerializer& LocalStorage::Serializer()
+{
+    if (ISerializer* held = g_serializer.load()) {
+        return *held;
+    }
+    ISerializer& taken = CommonServiceFactory::GetService<ISerializer>();
+    ISerializer* expected = nullptr;
+    g_serializer.compare_exchange_strong(expected, &taken);
+    return expected ? *expected : taken;
+}
+
+void LocalStorage::Schedule(std::function<void()> work, std::function<void()> completion)
+{
+    RequireWorker().ScheduleBackgroundWork(std::move(work), std::move(completion));
+}
+
+void LocalStorage::QueueObjectSave(
+    const std::string& filePath, std::any obj, std::string objectText, Callback callback, bool serializeInMainThread)
+{
+    if (!PersistenceOn()) {
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    auto& worker = RequireWorker();
+    auto& serializer = Serializer();
+    std::optional<wire::WireResult<Bytes>> serialized;
+    if (serializeInMainThread) {
+        serialized = serializer.SerializeObject(obj);
+        obj.reset();
+    }
+    auto ticket = Pending().Add(filePath);
+    auto work = [filePath, obj = std::move(obj), serialized = std::move(serialized), objectText = std::move(objectText),
+                    ticket, &serializer]() mutable {
+        auto logFailure = [&](const std::string& reason) {
+            Logger()->Error("Error writing " + objectText + " to LocalStorage with Serializer "
+                + wire::TypeDisplayName(typeid(serializer)) + " at " + filePath + ": " + reason);
+        };
+        try {
+            if (!Pending().IsDropped(*ticket)) {
+                if (!serialized) {
+                    serialized = serializer.SerializeObject(obj);
+                }
+                if (!serialized->Ok()) {
+                    logFailure(serialized->Error().Message);
+                } else {
+                    auto stream = ObfuscatedFileStream::Write(filePath);
+                    // The stream scrambles in place; these bytes are the job's own.
+                    Bytes& bytes = serialized->Value();
+                    stream->Write(bytes, 0, static_cast<std::int32_t>(bytes.size()));
+                    Pending().CommitUnlessDropped(*ticket, *stream);
+                }
+            }
+        } catch (const std::exception& e) {
+            // A save dropped by a delete of its folder may find the folder gone; that is not a failure.
+            if (!Pending().IsDropped(*ticket)) {
+                logFailure(e.what());
+            }
+        }
+        Pending().Remove(ticket);
+    };
+    worker.ScheduleBackgroundWork(std::move(work), [callback = std::move(callback)] {
+        if (callback) {
+            callback();
+        }
+    });
+}
+
+void LocalStorage::SaveDataAsync(const std::string& filePath, std::optional<Bytes> bytes, Callback callback)
+{
+    if (!PersistenceOn()) {
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    RequirePath(filePath);
+    auto& worker = RequireWorker();
+    auto ticket = bytes ? Pending().Add(filePath) : nullptr;
+    auto work = [filePath, bytes = std::move(bytes), ticket]() mutable {
+        if (!bytes) {
+            DeleteObject(filePath);
+            return;
+        }
+        try {
+            if (!Pending().IsDropped(*ticket)) {
+                auto stream = ObfuscatedFileStream::Write(filePath);
+                stream->Write(*bytes, 0, static_cast<std::int32_t>(bytes->size()));
+                Pending().CommitUnlessDropped(*ticket, *stream);
+            }
+        } catch (const std::exception& e) {
+            if (!Pending().IsDropped(*ticket)) {
+                Logger()->Error("Error writing bytes to LocalStorage at " + filePath + ": " + e.what());
+            }
+        }
+        Pending().Remove(ticket);
+    };
+    worker.ScheduleBackgroundWork(std::move(work), [callback = std::move(callback)] {
+        if (callback) {
+            callback();
+        }
+    });
+}
+
+std::any LocalStorage::ReadObject(const std::string& filePath, const std::type_info& type)
+{
+    if (!PersistenceOn()) {
+        return {};
+    }
+    RequirePath(filePath);
+    try {
+        auto bytes = ReadWholeFile(filePath, true);
+        if (!bytes) {
+            return {};
+        }
+        auto result = Serializer().Deserialize(*bytes, static_cast<std::int32_t>(bytes->size()), type);
+        if (!result.Ok()) {
+            LogReadFailure(filePath, result.Error().Message);
+            return {};
+        }
+        return std::move(result).Value();
+    } catch (const std::exception& e) {
+        LogReadFailure(filePath, e.what());
+        return {};
+    }
+}
+
+void LocalStorage::LogReadFailure(const std::string& filePath, const std::string& reason)
+{
+    Logger()->Error("Failed to get object for filePath " + filePath + " - " + reason);
+}
+
+namespace {
+
+std::optional<Bytes> ReadData(const std::string& filePath, bool unscramble)
+{
+    try {
+        return ReadWholeFile(filePath, unscramble);
+    } catch (const std::exception& e) {
+        Logger()->Error("Failed to get object for filePath " + filePath + " - " + e.what());
+        return std::nullopt;
+    }
+}
+
+void GetDataNow(const std::string& filePath, const LocalStorage::DataCallback& callback, bool unscramble)
+{
+    if (!PersistenceOn()) {
+        if (callback) {
+            callback(std::nullopt);
+        }
+        return;
+    }
+    RequirePath(filePath);
+    auto data = ReadData(filePath, unscramble);
+    if (callback) {
+        callback(std::move(data));
+    }
+}
+
+void GetDataLater(const std::string& filePath, LocalStorage::DataCallback callback, bool unscramble)
+{
+    if (!PersistenceOn()) {
+        if (callback) {
+            callback(std::nullopt);
+        }
+        return;
+    }
+    RequirePath(filePath);
+    auto result = std::make_shared<std::optional<Bytes>>();
+    RequireWorker().ScheduleBackgroundWork([filePath, result, unscramble] { *result = ReadData(filePath, unscramble); },
+        [result, callback = std::move(callback)] {
+            if (callback) {
+                callback(std::move(*result));
+            }
+        });
+}
+
+} // namespace
+
+void LocalStorage::GetData(const std::string& filePath, const DataCallback& callback)
+{
+    GetDataNow(filePath, callback, true);
+}
+
+void LocalStorage::GetDataAsync(const std::string& filePath, DataCallback callback)
+{
+    GetDataLater(filePath, std::move(callback), true);
+}
+
+void LocalStorage::GetUnobfuscatedData(const std::string& filePath, const DataCallback& callback)
+{
+    GetDataNow(filePath, callback, false);
+}
+
+void LocalStorage::GetUnobfuscatedDataAsync(const std::string& filePath, DataCallback callback)
+{
+    GetDataLater(filePath, std::move(callback), false);
+}
+
+void LocalStorage::DeleteObject(const std::string& filePath)
+{
+    if (!PersistenceOn()) {
+        return;
+    }
+    RequirePath(filePath);
+    Pending().Drop(filePath);
+    std::error_code error;
+    fs::remove(filePath, error);
+    if (error) {
+        Logger()->Error("Failed to delete object at filePath " + filePath + " - " + error.message());
+    }
+}
+
+void LocalStorage::CancelQueuedSaves(const std::string& fileOrFolder)
+{
+    if (!fileOrFolder.empty()) {
+        Pending().Drop(fileOrFolder);
+    }
+}
+
+void LocalStorage::ShutDown(Callback onComplete)
+{
+    auto work = std::move(g_backgroundWork);
+    g_backgroundWork.reset();
+    if (work) {
+        work->ShutDown(onComplete);
+    } else if (onComplete) {
+        onComplete();
+    }
+}
+
+} // namespace ruvo

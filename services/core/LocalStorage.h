@@ -1,0 +1,152 @@
+#pragma once
+
+// LocalStorage: keeps objects and byte blocks in files between runs. Callers name their files (a full
+// path, by convention the application data folder joined with a name that carries the content's format
+// version). A stored object file is exactly the default serializer's bytes for the object, each byte
+// scrambled (ObfuscatedFileStream); a stored byte file is the given bytes, scrambled. No header.
+//
+// Threads: the public operations are called on the main thread. Saves and asynchronous reads are jobs on
+// the background worker, run one at a time in the order asked; their callbacks run on the main thread in
+// a later frame, also when the work failed. The synchronous reads and DeleteObject run on the calling
+// thread. The serializer is used from the worker as well (serializers keep no mutable state).
+//
+// Guarantees:
+// - A save never leaves a half-written or emptied file: it writes a temporary file and renames it into
+//   place, so a failure leaves the previous file whole.
+// - A delete (DeleteObject, CancelQueuedSaves) wins over every save of the same file asked before it and
+//   still queued or running: that save is dropped, so it cannot bring the file back.
+// - Reading never throws for a missing, unreadable or corrupt file: it gives none (the type's default),
+//   logs the failure (nothing for a file that does not exist) and leaves the file alone.
+// - Files are private to the user (mode 0600).
+// - With file persistence off (OrvantaServices::IsFilePersistenceEnabled false) nothing touches the disk:
+//   reads give none, saves and deletes do nothing, and save callbacks run before the call returns.
+// Only an empty path on the calling thread throws (std::invalid_argument naming "filePath"), and using the
+// asynchronous operations before Initialize is std::logic_error.
+
+#include "core/wire/ISerializer.h"
+#include "core/wire/KeyValuePair.h"
+#include "core/wire/TypeRegistry.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace ruvo {
+
+class BackgroundWork;
+namespace engine {
+class Component;
+}
+
+class LocalStorage {
+public:
+    using Callback = std::function<void()>;
+    using DataCallback = std::function<void(std::optional<Bytes>)>;
+
+    LocalStorage() = delete;
+
+    // Adds a background worker component to the host's object and keeps its worker; takes the default
+    // serializer (ISerializer) from the service locator. Called once by the services' start-up.
+    static void Initialize(engine::Component& host);
+    // Whether the worker has any job queued or running (storage jobs or others).
+    static bool IsWriting();
+
+    // Writes obj (a record, std::shared_ptr to one, or a date-time) as a stored object file. With
+    // serializeInMainThread the object is serialized now, so later changes to it are not saved; otherwise
+    // it is serialized on the worker and must not change until the callback.
+    template<class T>
+    static void SaveObjectAsync(const std::string& filePath, T obj, Callback callback, bool serializeInMainThread)
+    {
+        std::any boxed(std::move(obj));
+        QueueObjectSave(filePath, std::move(boxed), ObjectText<T>(), std::move(callback), serializeInMainThread);
+    }
+
+    // Writes bytes scrambled; none deletes the file (on the worker, in order with the saves). The bytes
+    // are copied, so the caller's array is never scrambled.
+    static void SaveDataAsync(const std::string& filePath, std::optional<Bytes> bytes, Callback callback);
+
+    // Reads a stored object on the calling thread. T is a nullable record (std::shared_ptr), a record by
+    // value, or a (nullable) date-time; none and failures give T's default.
+    template<class T> static T GetObject(const std::string& filePath)
+    {
+        std::any value = ReadObject(filePath, typeid(T));
+        if (!value.has_value()) {
+            return T {};
+        }
+        if (auto* exact = std::any_cast<T>(&value)) {
+            return std::move(*exact);
+        }
+        if constexpr (std::is_copy_constructible_v<T>) {
+            if (auto* shared = std::any_cast<std::shared_ptr<T>>(&value); shared && *shared) {
+                return **shared;
+            }
+        }
+        LogReadFailure(filePath, "the stored object is not a " + ObjectText<T>());
+        return T {};
+    }
+
+    // GetObject as a worker job; the callback gets the result on the main thread. The persistence and
+    // path tests happen inside the job (a failed test gives the callback T's default).
+    template<class T> static void GetObjectAsync(const std::string& filePath, std::function<void(T)> callback)
+    {
+        auto result = std::make_shared<T>();
+        Schedule(
+            [filePath, result] {
+                try {
+                    *result = GetObject<T>(filePath);
+                } catch (const std::exception& e) {
+                    LogReadFailure(filePath, e.what());
+                }
+            },
+            [result, callback = std::move(callback)] {
+                if (callback) {
+                    callback(std::move(*result));
+                }
+            });
+    }
+
+    // The whole file unscrambled, handed to callback before the call returns (none when missing or failed).
+    static void GetData(const std::string& filePath, const DataCallback& callback);
+    static void GetDataAsync(const std::string& filePath, DataCallback callback);
+    // As GetData and GetDataAsync, for plain files that are not scrambled.
+    static void GetUnobfuscatedData(const std::string& filePath, const DataCallback& callback);
+    static void GetUnobfuscatedDataAsync(const std::string& filePath, DataCallback callback);
+
+    // Deletes the file now (when it exists) and drops every save of it that is still queued; a failure is
+    // logged.
+    static void DeleteObject(const std::string& filePath);
+
+    // Drops the queued or running saves of this file, or of any file inside this folder, that have not
+    // been written yet. For callers that delete files or folders themselves (the disk cache's flush).
+    static void CancelQueuedSaves(const std::string& fileOrFolder);
+
+    // Forgets the worker and shuts it down (queued jobs still run), then onComplete; without a worker,
+    // onComplete at once.
+    static void ShutDown(Callback onComplete);
+
+    // The default serializer, taken from the service locator by Initialize (or by the first use before it).
+    static ISerializer& Serializer();
+
+private:
+    template<class T> static std::string ObjectText()
+    {
+        if constexpr (requires { typename T::element_type; }) {
+            return wire::TypeDisplayName(typeid(typename T::element_type));
+        } else {
+            return wire::TypeDisplayName(typeid(T));
+        }
+    }
+
+    static void QueueObjectSave(const std::string& filePath, std::any obj, std::string objectText, Callback callback,
+        bool serializeInMainThread);
+    static std::any ReadObject(const std::string& filePath, const std::type_info& type);
+    static void LogReadFailure(const std::string& filePath, const std::string& reason);
+    static void Schedule(std::function<void()> work, std::function<void()> completion);
+};
+
+} // namespace ruvo
