@@ -1,0 +1,225 @@
+#pragma once
+
+// Shared support of the network tests (included by *Test.cpp only): a body record, reply encoders,
+// a capturing logger, and a fixture that runs the queue frame by frame on the fake clock with the
+// real background worker and the scripted HTTP exchange.
+
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
+#include "core/common/messages/BatchedRequest.h"
+#include "core/common/messages/BatchedResponse.h"
+#include "core/common/messages/StringResponse.h"
+#include "core/wire/ClientProtobufSerializer.h"
+#include "services/core/BackgroundWorkComponent.h"
+#include "services/core/OrvantaServices.h"
+#include "services/network/NetworkRequestFactory.h"
+#include "services/network/NetworkService.h"
+#include "services/network/NetworkServiceFlusher.h"
+#include "testing/EngineFixture.h"
+#include "testing/ScriptedHttp.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ruvo::nettest {
+
+// A request body.
+struct EchoRequest : Request {
+    std::optional<std::string> Text;
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &EchoRequest::Text)); }
+};
+
+// A body that cannot be written: a strict enumeration holding an undeclared value.
+struct BrokenRequest : Request {
+    HttpMethod Method = static_cast<HttpMethod>(99);
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &BrokenRequest::Method)); }
+};
+
+inline std::shared_ptr<EchoRequest> Echo(std::string text)
+{
+    auto body = std::make_shared<EchoRequest>();
+    body->Text = std::move(text);
+    return body;
+}
+
+inline const ProtobufSerializer& Protobuf()
+{
+    static const ClientProtobufSerializer serializer(std::make_shared<Serializers>());
+    return serializer;
+}
+
+template<class T> Bytes Encode(const T& value)
+{
+    auto bytes = Protobuf().Serialize(value);
+    EXPECT_TRUE(bytes.Ok()) << bytes.Error().Message;
+    return bytes.Ok() ? std::move(bytes).Value() : Bytes {};
+}
+
+inline Bytes StringReply(std::string value)
+{
+    Response<StringResponse> reply;
+    reply.Data = std::make_shared<StringResponse>();
+    reply.Data->Value = std::move(value);
+    return Encode(reply);
+}
+
+inline Bytes ErrorReply(int code, std::string message)
+{
+    return Encode(Response<>::Failure(std::make_shared<Error>(code, std::move(message), 400)));
+}
+
+inline Bytes BatchReply(std::vector<Bytes> slices)
+{
+    BatchedResponse reply;
+    reply.Data = std::move(slices);
+    return Encode(reply);
+}
+
+inline std::vector<BatchedRequest> DecodeBatchBody(const std::optional<Bytes>& body)
+{
+    if (!body)
+        return {};
+    auto entries = Protobuf().Deserialize<std::vector<BatchedRequest>>(*body);
+    EXPECT_TRUE(entries.Ok()) << entries.Error().Message;
+    return entries.Ok() ? std::move(entries).Value() : std::vector<BatchedRequest> {};
+}
+
+// Keeps every log line while it is installed.
+class CapturingLogger final : public ILogger, public ILoggerFactory {
+public:
+    using ILogger::Log;
+    bool IsEnabled(LogLevel) const override { return true; }
+    void Log(LogLevel level, std::string_view message) override
+    {
+        std::lock_guard lock(_mutex);
+        _lines.emplace_back(level, std::string(message));
+    }
+    std::shared_ptr<ILogger> GetLogger(std::string_view) override { return _self.lock(); }
+
+    static std::shared_ptr<CapturingLogger> Install()
+    {
+        auto logger = std::make_shared<CapturingLogger>();
+        logger->_self = logger;
+        LogManager::Instance().SetFactory(logger);
+        return logger;
+    }
+    std::size_t Count(LogLevel level, std::string_view containing) const
+    {
+        std::lock_guard lock(_mutex);
+        std::size_t count = 0;
+        for (const auto& [lineLevel, text] : _lines)
+            count += lineLevel == level && text.find(containing) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::pair<LogLevel, std::string>> _lines;
+    std::weak_ptr<CapturingLogger> _self;
+};
+
+// What a caller received.
+struct Outcome {
+    int Calls = 0;
+    ErrorPtr Error;
+    bool Succeeded = false;
+    std::optional<std::string> Value; // typed StringResponse data
+
+    bool FailedWith(int code) const { return Calls == 1 && Error && Error->ErrorCode == code; }
+};
+
+class RoutineHost final : public engine::Component { };
+
+class NetworkServiceFixture : public testing::EngineFixture {
+protected:
+    static constexpr const char* BaseUrl = "https://api.test.invalid";
+
+    void SetUp() override
+    {
+        Logs = CapturingLogger::Install();
+        CommonServiceFactory::Register<ISerializer>(
+            std::make_shared<ClientProtobufSerializer>(std::make_shared<Serializers>()));
+        auto& services = World().CreateGameObject("Services");
+        auto& worker = services.AddComponent<BackgroundWorkComponent>();
+        CommonServiceFactory::Register<BackgroundWork>(worker.SharedWork());
+        Http = std::make_shared<testing::ScriptedHttp>(World(), BaseUrl);
+        CommonServiceFactory::Register<net::IHttpTransport>(Http);
+        auto& host = services.AddComponent<RoutineHost>();
+        NetworkService::RestoreInitialState();
+        NetworkService::Initialize(
+            BaseUrl, engine::Handle<engine::Component>(&host), nullptr, 40, 3, false, true, false);
+        services.AddComponent<NetworkServiceFlusher>();
+        StepFrames(1); // components start: the worker runs, the flusher switches AutoFlush off
+    }
+
+    void TearDown() override
+    {
+        NetworkService::RestoreInitialState();
+        OrvantaServices::IsShuttingDown = false;
+        WaitForWorker();
+        ShutDown();
+        CommonServiceFactory::Unregister<net::IHttpTransport>();
+        CommonServiceFactory::Unregister<BackgroundWork>();
+        CommonServiceFactory::Unregister<ISerializer>();
+        LogManager::Instance().SetFactory(nullptr);
+        NetworkRequestFactory::GlobalErrorHandlers().clear();
+    }
+
+    // Jobs handed to the worker finish before the next frame, so that their completions run in it.
+    void WaitForWorker()
+    {
+        auto* worker = CommonServiceFactory::GetServiceIfExists<BackgroundWork>();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (worker && worker->HasWorkRemaining()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the worker never became idle";
+            std::this_thread::yield();
+        }
+    }
+
+    void Frames(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            WaitForWorker();
+            StepFrames(1);
+        }
+    }
+
+    // Untyped request whose outcome lands in `outcome`.
+    static NetworkService::Request Plain(std::string route, Outcome& outcome,
+        NetworkRequestPriority priority = NetworkRequestPriority::High, RequestBody body = Echo("x"))
+    {
+        return NetworkRequestFactory::CreateNetworkRequest(
+            std::move(route), HttpMethod::Post, std::move(body),
+            [&outcome](const Response<>& response) {
+                ++outcome.Calls;
+                outcome.Error = response.Error;
+                outcome.Succeeded = response.Succeeded();
+            },
+            priority);
+    }
+
+    static NetworkService::Request Typed(std::string route, Outcome& outcome,
+        NetworkRequestPriority priority = NetworkRequestPriority::High, RequestBody body = Echo("x"))
+    {
+        return NetworkRequestFactory::CreateNetworkRequest<StringResponse>(std::move(route), HttpMethod::Post,
+            std::move(body),
+            std::function<void(const Response<StringResponse>&)>([&outcome](const Response<StringResponse>& response) {
+                ++outcome.Calls;
+                outcome.Error = response.Error;
+                outcome.Succeeded = response.Succeeded();
+                if (response.Data)
+                    outcome.Value = response.Data->Value;
+            }),
+            priority);
+    }
+
+    std::shared_ptr<CapturingLogger> Logs;
+    std::shared_ptr<testing::ScriptedHttp> Http;
+};
+
+} // namespace ruvo::nettest

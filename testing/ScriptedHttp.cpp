@@ -1,0 +1,144 @@
+#include "testing/ScriptedHttp.h"
+
+#include <algorithm>
+
+namespace ruvo::testing {
+
+class ScriptedHttp::Call final : public net::IHttpCall {
+public:
+    Call(ScriptedHttp& owner, std::size_t index)
+        : _owner(&owner)
+        , _index(index)
+    { }
+    void Abort() override
+    {
+        if (Done)
+            return;
+        Aborted = true;
+        Done = true;
+        if (_owner)
+            _owner->_sent[_index].Aborted = true;
+    }
+    bool IsDone() const override { return Done; }
+    std::int64_t BytesSent() const override { return Done ? SentBytes : 0; }
+    std::int64_t BytesReceived() const override { return ReceivedBytes; }
+    void Detach() { _owner = nullptr; }
+
+    bool Done = false;
+    bool Aborted = false;
+    std::int64_t SentBytes = 0;
+    std::int64_t ReceivedBytes = 0;
+
+private:
+    ScriptedHttp* _owner;
+    std::size_t _index;
+};
+
+ScriptedHttp::ScriptedHttp(engine::World& world, std::string baseUrl)
+    : _world(world)
+    , _baseUrl(std::move(baseUrl))
+{
+    _default.StatusCode = 404;
+    _hook = _world.AddPhaseHook(engine::FramePhase::Input, [this] { Deliver(); });
+}
+
+ScriptedHttp::~ScriptedHttp()
+{
+    for (auto& pending : _pending)
+        pending.Exchange->Detach();
+}
+
+ScriptedHttp::Answer ScriptedHttp::Protobuf(std::vector<std::uint8_t> body, int statusCode)
+{
+    Answer answer;
+    answer.StatusCode = statusCode;
+    answer.Headers = {{"Content-Type", "application/x-protobuf"}};
+    answer.Body = std::move(body);
+    return answer;
+}
+
+ScriptedHttp::Answer ScriptedHttp::TransportFailure()
+{
+    Answer answer;
+    answer.StatusCode = 0;
+    answer.NetworkError = true;
+    return answer;
+}
+
+void ScriptedHttp::On(const std::string& route, Answer answer)
+{
+    _answers[route].push_back(std::move(answer));
+}
+
+std::size_t ScriptedHttp::CountFor(const std::string& route) const
+{
+    return static_cast<std::size_t>(
+        std::count_if(_sent.begin(), _sent.end(), [&](const Sent& sent) { return sent.Route == route; }));
+}
+
+std::size_t ScriptedHttp::InFlight() const
+{
+    return static_cast<std::size_t>(std::count_if(
+        _pending.begin(), _pending.end(), [](const Pending& pending) { return !pending.Exchange->Done; }));
+}
+
+std::string ScriptedHttp::RouteOf(const std::string& url) const
+{
+    std::string rest = url;
+    if (rest.rfind(_baseUrl + "/", 0) == 0)
+        rest = rest.substr(_baseUrl.size() + 1);
+    return rest.substr(0, rest.find('?'));
+}
+
+std::shared_ptr<net::IHttpCall> ScriptedHttp::Send(net::HttpRequestMessage request, Completion onDone)
+{
+    const std::string route = RouteOf(request.Url);
+    Answer answer = _default;
+    if (auto it = _answers.find(route); it != _answers.end() && !it->second.empty()) {
+        answer = it->second.front();
+        if (it->second.size() > 1)
+            it->second.pop_front();
+    }
+    const std::int64_t bodySize = request.Body ? static_cast<std::int64_t>(request.Body->size()) : 0;
+    _sent.push_back({std::move(request), route, _world.GetTime().FrameCount(), false});
+
+    auto call = std::make_shared<Call>(*this, _sent.size() - 1);
+    call->SentBytes = bodySize;
+    Pending pending;
+    pending.Exchange = call;
+    pending.DueFrame = _world.GetTime().FrameCount() + std::max(1, answer.DelayFrames);
+    pending.Reply.StatusCode = answer.StatusCode;
+    pending.Reply.Headers = answer.Headers;
+    pending.Reply.Body = answer.Body;
+    pending.Reply.NetworkError = answer.NetworkError;
+    pending.Reply.ErrorText = answer.NetworkError ? "scripted transport failure" : "";
+    pending.Reply.BytesSent = bodySize;
+    pending.OnDone = std::move(onDone);
+    pending.Hang = answer.Hang;
+    _pending.push_back(std::move(pending));
+    return call;
+}
+
+void ScriptedHttp::Deliver()
+{
+    const std::int64_t frame = _world.GetTime().FrameCount();
+    std::vector<Pending> due;
+    for (auto it = _pending.begin(); it != _pending.end();) {
+        if (it->Exchange->Aborted) {
+            it = _pending.erase(it);
+        } else if (!it->Hang && it->DueFrame <= frame) {
+            due.push_back(std::move(*it));
+            it = _pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& pending : due) {
+        pending.Exchange->Done = true;
+        pending.Exchange->ReceivedBytes = static_cast<std::int64_t>(pending.Reply.Body.size());
+        pending.Exchange->Detach();
+        pending.OnDone(std::move(pending.Reply));
+    }
+}
+
+} // namespace ruvo::testing
