@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/games/BaseEndGameRewardDto.h"
+#include "core/wire/Record.h"
+
+namespace ruvo {
+
+// The rewards of the head-to-head game itself; nothing beyond the base.
+struct PvPEndGameRewardDto : BaseEndGameRewardDto {
+    static constexpr auto WireFields() { return wire::Fields(BaseEndGameRewardDto::WireFields()); }
+};
+RUVO_WIRE_KEY(738, PvPEndGameRewardDto);
+
+} // namespace ruvo

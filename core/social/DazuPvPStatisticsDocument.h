@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/games/RollCategoriesDocument.h"
+#include "core/wire/Record.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace ruvo {
+
+// The head-to-head statistics of two players. Only the fields that the rivalry screen reads are here;
+// the social messages complete the rest.
+struct DazuPvPStatisticsDocument {
+    // Games played between the two.
+    std::int32_t TotalPlayed = 0;
+    std::shared_ptr<RollCategoriesDocument> RollCategories;
+    std::shared_ptr<RollCategoriesDocument> OpponentRollCategories;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using R = DazuPvPStatisticsDocument;
+        return Fields(Field(6, &R::TotalPlayed), Field(19, &R::RollCategories), Field(20, &R::OpponentRollCategories));
+    }
+};
+RUVO_WIRE_KEY(910, DazuPvPStatisticsDocument);
+
+} // namespace ruvo
