@@ -1,5 +1,6 @@
 #include "core/common/ClientVersion.h"
 #include "core/common/StringFormat.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace ruvo {
 namespace {
+
+using namespace testing;
 
 TEST(ClientVersion, ParsesAndPrints)
 {
@@ -83,33 +86,18 @@ TEST(ClientVersion, EqualVersionsHashAlike)
     EXPECT_EQ(set.size(), 1u);
 }
 
-std::vector<std::uint8_t> Write(const ClientVersion& version)
-{
-    std::vector<std::uint8_t> bytes;
-    wire::ProtoWriter writer(bytes);
-    wire::WriteRecord(writer, version);
-    writer.Finish();
-    return bytes;
-}
-
-ClientVersion Read(std::vector<std::uint8_t> bytes, ClientVersion into = {})
-{
-    wire::ProtoReader reader(bytes);
-    wire::ReadRecord(reader, into);
-    EXPECT_TRUE(reader.Ok()) << reader.Error().Message;
-    return into;
-}
-
 TEST(ClientVersion, WireFormWritesAllThreeFields)
 {
-    EXPECT_EQ(Write(ClientVersion(6, 12, 1)), (std::vector<std::uint8_t> {0x08, 0x06, 0x10, 0x0C, 0x18, 0x01}));
-    EXPECT_EQ(Write(ClientVersion()), (std::vector<std::uint8_t> {0x08, 0x00, 0x10, 0x00, 0x18, 0x00}));
-    EXPECT_EQ(Read({}), ClientVersion(0, 0, 0));
-    EXPECT_EQ(Read({0x10, 0x04}), ClientVersion(0, 4, 0));
-    EXPECT_EQ(Read({0x10, 0x04}, ClientVersion(1, 2, 3)), ClientVersion(1, 4, 3)); // absent fields keep their value
-    EXPECT_EQ(Read({0x08, 0x05, 0x20, 0x07, 0x18, 0x02}), ClientVersion(5, 0, 2)); // field 4 is skipped
+    EXPECT_EQ(BytesOf(ClientVersion(6, 12, 1)), (std::vector<std::uint8_t> {0x08, 0x06, 0x10, 0x0C, 0x18, 0x01}));
+    EXPECT_EQ(BytesOf(ClientVersion()), (std::vector<std::uint8_t> {0x08, 0x00, 0x10, 0x00, 0x18, 0x00}));
+    EXPECT_EQ(ValueOf<ClientVersion>({}), ClientVersion(0, 0, 0));
+    EXPECT_EQ(ValueOf<ClientVersion>({0x10, 0x04}), ClientVersion(0, 4, 0));
+    EXPECT_EQ(ValueOf<ClientVersion>({0x10, 0x04}, ClientVersion(1, 2, 3)),
+        ClientVersion(1, 4, 3)); // absent fields keep their value
+    EXPECT_EQ(
+        ValueOf<ClientVersion>({0x08, 0x05, 0x20, 0x07, 0x18, 0x02}), ClientVersion(5, 0, 2)); // field 4 is skipped
     const ClientVersion negative(-1, 0, 0);
-    EXPECT_EQ(Read(Write(negative)), negative);
+    EXPECT_EQ(ValueOf<ClientVersion>(BytesOf(negative)), negative);
     EXPECT_EQ(wire::KeyOf<ClientVersion>, 22);
 }
 

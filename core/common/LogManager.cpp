@@ -1,5 +1,10 @@
 #include "core/common/LogManager.h"
 
+#include "core/common/EngineLogger.h"
+#include "platform/engine/Console.h"
+
+#include <utility>
+
 namespace ruvo {
 
 std::string ToString(LogLevel level)
@@ -46,6 +51,31 @@ void ILogger::LogFormatted(LogLevel level, std::string_view format, std::span<co
     Log(level, text);
 }
 
+namespace {
+
+// Hands every line to the console's observer before passing it on. Used only while an observer is
+// installed (the test run checks every line for secrets), so that a factory whose loggers keep or
+// drop lines cannot hide them from it. The engine logger is not wrapped: it writes to the console,
+// which reports its lines itself.
+class ObservedLogger final : public ILogger {
+public:
+    explicit ObservedLogger(std::shared_ptr<ILogger> inner)
+        : _inner(std::move(inner))
+    { }
+    using ILogger::Log;
+    bool IsEnabled(LogLevel level) const override { return _inner->IsEnabled(level); }
+    void Log(LogLevel level, std::string_view message) override
+    {
+        engine::Console::Observe(message);
+        _inner->Log(level, message);
+    }
+
+private:
+    std::shared_ptr<ILogger> _inner;
+};
+
+} // namespace
+
 LogManager& LogManager::Instance()
 {
     static LogManager instance;
@@ -76,7 +106,11 @@ std::shared_ptr<ILogger> LogManager::GetLogger(std::optional<std::string_view> c
     if (!factory)
         return NullLoggerInstance();
     auto logger = factory->GetLogger(context.value_or(std::string_view {}));
-    return logger ? logger : NullLoggerInstance();
+    if (!logger)
+        return NullLoggerInstance();
+    if (engine::Console::IsObserved() && !dynamic_cast<EngineLogger*>(logger.get()))
+        return std::make_shared<ObservedLogger>(std::move(logger));
+    return logger;
 }
 
 } // namespace ruvo

@@ -24,6 +24,8 @@ public:
 
     // The logger the installed factory gives for `context` (a component name, or none), or the
     // shared null logger when there is no factory or it gives none. Never null, never throws.
+    // While the console has a line observer (the test run), a logger other than the engine logger
+    // comes wrapped so that the observer sees its lines too.
     std::shared_ptr<ILogger> GetLogger(std::optional<std::string_view> context = std::nullopt) const;
 
     std::shared_ptr<ILoggerFactory> GetFactory() const;

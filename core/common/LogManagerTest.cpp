@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace ruvo {
@@ -189,6 +190,31 @@ TEST_F(EngineLoggerTest, AppliesTheMinimumLevel)
     logger->Log(LogLevel::Fatal, "fatal {0}", 1);
     ASSERT_EQ(_entries.size(), 1u);
     EXPECT_EQ(_entries[0].first, engine::ConsoleSeverity::Error);
+}
+
+std::vector<std::string>& ObservedLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// A factory's own loggers (a test's capture) cannot hide lines from the console's observer, which
+// the test run uses to check every line for secrets; the engine logger's lines are seen once.
+TEST_F(LoggingTest, LinesOfAnyFactoryReachTheConsoleObserverToo)
+{
+    ObservedLines().clear();
+    const auto previous
+        = engine::Console::SetObserver([](std::string_view line) { ObservedLines().emplace_back(line); });
+    LogManager::Instance().GetLogger("A")->Warn("captured {0}", 1);
+    const auto sink = engine::Console::SetSink([](engine::ConsoleSeverity, std::string_view) {});
+    LogManager::Instance().SetFactory(std::make_shared<EngineLoggerFactory>());
+    LogManager::Instance().GetLogger("B")->Info("written");
+    engine::Console::SetSink(sink);
+    engine::Console::SetObserver(previous);
+
+    ASSERT_EQ(Captured().Entries.size(), 1u);
+    EXPECT_EQ(Captured().Entries[0].Text, "captured 1");
+    EXPECT_EQ(ObservedLines(), (std::vector<std::string> {"captured 1", "written"}));
 }
 
 } // namespace

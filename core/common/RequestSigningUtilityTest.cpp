@@ -1,5 +1,6 @@
 #include "core/common/RequestSigningUtility.h"
 #include "core/common/DeploymentSettings.h"
+#include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,10 @@ namespace {
 
 using namespace RequestSigningUtility;
 
-// Throwaway values of the deployed shape (40 lowercase hexadecimal characters each).
-constexpr const char* TestSecret = "0123456789abcdef0123456789abcdef01234567";
-constexpr const char* TestToken = "fedcba9876543210fedcba9876543210fedcba98";
+// Throwaway values of the deployed shape (40 lowercase hexadecimal characters each), shared with the
+// run-wide check that no log line holds them.
+constexpr const char* TestSecret = testing::TestSecrets::SigningSecret;
+constexpr const char* TestToken = testing::TestSecrets::DefaultSessionToken;
 
 class SigningTest : public ::testing::Test {
 protected:
@@ -87,11 +89,11 @@ TEST_F(SigningTest, SigningWithoutConfiguredSettingsIsAnError)
 TEST(DeploymentSettings, ReadsTheEnvironment)
 {
     const DeploymentSettings saved = DeploymentSettings::Current();
-    setenv(DeploymentSettings::SigningSecretVariable, "abc", 1);
+    setenv(DeploymentSettings::SigningSecretVariable, TestSecret, 1);
     setenv(DeploymentSettings::DefaultSessionTokenVariable, "", 1);
     setenv(DeploymentSettings::ScrambleMaskVariable, "0x5a", 1);
     const auto settings = DeploymentSettings::FromEnvironment();
-    EXPECT_EQ(settings.SigningSecret, "abc");
+    EXPECT_EQ(settings.SigningSecret, TestSecret);
     EXPECT_FALSE(settings.DefaultSessionToken.has_value());
     EXPECT_EQ(settings.ScrambleMask, 0x5A);
     setenv(DeploymentSettings::ScrambleMaskVariable, "300", 1);

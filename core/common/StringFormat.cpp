@@ -114,14 +114,9 @@ std::string FixedText(const Number& n, int decimals, bool grouped, const NumberC
     return out;
 }
 
-// Shortest digits that read back as the same value, and the decimal exponent of the first digit.
-void ShortestDigits(const Number& n, std::string& digits, int& exponent)
+// The digits (without the point) and the exponent of a number written in scientific form ("1.25e+02").
+void SplitScientific(std::string_view text, std::string& digits, int& exponent)
 {
-    char buffer[64];
-    const auto result = n.Single
-        ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(n.Abs), std::chars_format::scientific)
-        : std::to_chars(buffer, buffer + sizeof buffer, n.Abs, std::chars_format::scientific);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     digits.clear();
     for (char c : text.substr(0, e)) {
@@ -131,19 +126,22 @@ void ShortestDigits(const Number& n, std::string& digits, int& exponent)
     exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
 }
 
+// Shortest digits that read back as the same value, and the decimal exponent of the first digit.
+void ShortestDigits(const Number& n, std::string& digits, int& exponent)
+{
+    char buffer[64];
+    const auto result = n.Single
+        ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(n.Abs), std::chars_format::scientific)
+        : std::to_chars(buffer, buffer + sizeof buffer, n.Abs, std::chars_format::scientific);
+    SplitScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), digits, exponent);
+}
+
 // Digits rounded to `precision` significant places (trailing zeros removed) and their exponent.
 void SignificantDigits(const Number& n, int precision, std::string& digits, int& exponent)
 {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, n.Abs);
-    std::string_view text(buffer);
-    const std::size_t e = text.find('e');
-    digits.clear();
-    for (char c : text.substr(0, e)) {
-        if (c != '.')
-            digits += c;
-    }
-    exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    SplitScientific(buffer, digits, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 }

@@ -13,13 +13,29 @@ std::uint64_t WidenWithSign(std::int32_t version)
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(version));
 }
 
+using Url = std::optional<std::string>;
+
+void SetPictures(PlayerDto& player, const Url& small, const Url& medium, const Url& large)
+{
+    player.PictureUrlSmall = small;
+    player.PictureUrlMedium = medium;
+    player.PictureUrlLarge = large;
+}
+
 void CopyPictures(PlayerDto& player, const std::shared_ptr<UserPicture>& picture)
 {
     if (picture) {
-        player.PictureUrlSmall = picture->Small;
-        player.PictureUrlMedium = picture->Medium;
-        player.PictureUrlLarge = picture->Large;
+        SetPictures(player, picture->Small, picture->Medium, picture->Large);
     }
+}
+
+std::shared_ptr<UserPicture> NewPicture(const Url& small, const Url& medium, const Url& large)
+{
+    auto picture = std::make_shared<UserPicture>();
+    picture->Small = small;
+    picture->Medium = medium;
+    picture->Large = large;
+    return picture;
 }
 
 } // namespace
@@ -52,10 +68,7 @@ std::shared_ptr<UserInfo> PlayerDtoToUserInfo(const PlayerDto* player)
     result->StarLevel = player->Level;
     result->EquippedVanityItems = player->EquippedVanityItems;
     result->Presence = player->Presence;
-    result->UserPicture = std::make_shared<UserPicture>();
-    result->UserPicture->Small = player->PictureUrlSmall;
-    result->UserPicture->Medium = player->PictureUrlMedium;
-    result->UserPicture->Large = player->PictureUrlLarge;
+    result->UserPicture = NewPicture(player->PictureUrlSmall, player->PictureUrlMedium, player->PictureUrlLarge);
     return result;
 }
 
@@ -96,9 +109,7 @@ std::shared_ptr<PlayerDto> SuggestedUserToPlayerDto(const SuggestedUser* user)
     result->Name = user->Name;
     result->DisplayName = user->DisplayName;
     result->UserId = user->Id;
-    result->PictureUrlSmall = user->PictureSmall;
-    result->PictureUrlMedium = user->PictureMedium;
-    result->PictureUrlLarge = user->PictureLarge;
+    SetPictures(*result, user->PictureSmall, user->PictureMedium, user->PictureLarge);
     result->Level = user->StarLevel;
     result->Presence = user->Presence;
     result->EquippedVanityItems = user->EquippedVanityItems;
@@ -114,9 +125,7 @@ std::shared_ptr<PlayerDto> PvpWageringPalloToPlayerDto(const PvPWageringPallo* p
     result->Name = pallo->Name;
     result->DisplayName = pallo->DisplayName;
     result->UserId = pallo->Id;
-    result->PictureUrlSmall = pallo->PictureUrlSmall;
-    result->PictureUrlMedium = pallo->PictureUrlMedium;
-    result->PictureUrlLarge = pallo->PictureUrlLarge;
+    SetPictures(*result, pallo->PictureUrlSmall, pallo->PictureUrlMedium, pallo->PictureUrlLarge);
     result->Level = pallo->Level;
     result->EquippedVanityItems = pallo->EquippedVanityItems;
     return result;
@@ -131,9 +140,7 @@ std::shared_ptr<PlayerDto> PalloListItemToPlayerDto(const PalloListItem* item)
     result->Name = item->Name;
     result->DisplayName = item->DisplayName;
     result->UserId = item->Id;
-    result->PictureUrlSmall = item->PictureUrlSmall;
-    result->PictureUrlMedium = item->PictureUrlMedium;
-    result->PictureUrlLarge = item->PictureUrlLarge;
+    SetPictures(*result, item->PictureUrlSmall, item->PictureUrlMedium, item->PictureUrlLarge);
     result->Level = item->Level;
     result->Presence = item->Presence;
     result->EquippedVanityItems = item->EquippedVanityItems;
@@ -152,10 +159,7 @@ std::shared_ptr<UserInfo> PalloListItemToUserInfo(const PalloListItem* item)
     result->StarLevel = item->Level;
     result->EquippedVanityItems = item->EquippedVanityItems;
     result->Presence = item->Presence;
-    result->UserPicture = std::make_shared<UserPicture>();
-    result->UserPicture->Small = item->PictureUrlSmall;
-    result->UserPicture->Medium = item->PictureUrlMedium;
-    result->UserPicture->Large = item->PictureUrlLarge;
+    result->UserPicture = NewPicture(item->PictureUrlSmall, item->PictureUrlMedium, item->PictureUrlLarge);
     return result;
 }
 
@@ -187,9 +191,8 @@ std::shared_ptr<PlayerDto> FriendDtoToPlayerDto(const FriendDto* friendDto)
     result->Name = friendDto->Name;
     result->DisplayName = friendDto->DisplayName;
     result->UserId = friendDto->UserId.value_or(0);
-    result->PictureUrlSmall = friendDto->PictureUrlLarge;
-    result->PictureUrlMedium = friendDto->PictureUrlLarge;
-    result->PictureUrlLarge = friendDto->PictureUrlLarge;
+    // The friend record has only the large picture.
+    SetPictures(*result, friendDto->PictureUrlLarge, friendDto->PictureUrlLarge, friendDto->PictureUrlLarge);
     result->Level = friendDto->Level.value_or(-1);
     result->Presence = friendDto->Presence;
     result->EquippedVanityItems = friendDto->EquippedVanityItems;
@@ -204,9 +207,7 @@ std::shared_ptr<PlayerDto> InvitableFriendDtoToPlayerDto(const InvitableFriendDt
     }
     result->Name = friendDto->Name;
     result->UserId = 0;
-    result->PictureUrlSmall = friendDto->PictureUrl;
-    result->PictureUrlMedium = friendDto->PictureUrl;
-    result->PictureUrlLarge = friendDto->PictureUrl;
+    SetPictures(*result, friendDto->PictureUrl, friendDto->PictureUrl, friendDto->PictureUrl);
     result->Level = -1;
     return result;
 }

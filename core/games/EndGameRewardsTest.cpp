@@ -5,7 +5,7 @@
 #include "core/games/GameExtensions.h"
 #include "core/games/GameNudgeStatus.h"
 #include "core/games/GameRematchSummary.h"
-#include "core/games/testdata/RecordBytes.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace ruvo {
 namespace {
 
-using namespace games_test;
+using namespace testing;
 using Items = std::vector<std::pair<std::string, std::int32_t>>;
 
 LineItemAdjustmentDto Item(std::string key, std::int32_t quantity)
@@ -36,15 +36,15 @@ Items Pairs(const std::vector<LineItemAdjustmentDto>& items)
 
 TEST(EndGameRewardContext, AnEmptyMessageKeepsTheDefaults)
 {
-    EndGameRewardContext context = Read<EndGameRewardContext>({});
+    EndGameRewardContext context = ValueOf<EndGameRewardContext>({});
     EXPECT_EQ(context.Threshold, 50);
     EXPECT_EQ(context.Multiplier, 1);
     EXPECT_EQ(context.RewardAmount, 10);
     EXPECT_EQ(context.CommodityKey, "DiamondDazu");
     EXPECT_FALSE(context.MaxScoreRewardThreshold);
-    EXPECT_EQ(FieldNumbers(Write(context)), (std::vector<std::uint32_t> {1, 2, 3, 4, 5, 6, 8, 11}));
+    EXPECT_EQ(FieldNumbers(BytesOf(context)), (std::vector<std::uint32_t> {1, 2, 3, 4, 5, 6, 8, 11}));
     // An unused number (9) is skipped; a present maximum becomes set.
-    EXPECT_EQ(Read<EndGameRewardContext>(Hex("48 05 60 00")).MaxScoreRewardThreshold, 0);
+    EXPECT_EQ(ValueOf<EndGameRewardContext>(Hex("48 05 60 00")).MaxScoreRewardThreshold, 0);
 }
 
 TEST(EndGameRewardContext, ScratchersRewardAmount)
@@ -134,10 +134,10 @@ TEST(EndGameRewardsDto, DerivedRewardsWriteBaseFieldsThenTheirOwn)
     EndGameRewardsDto rewards;
     rewards.Summary = std::make_shared<EndGameRewardSummaryDto>(summary);
     rewards.PvPRewards = std::make_shared<PvPEndGameRewardDto>();
-    Bytes bytes = Write(rewards);
+    Bytes bytes = BytesOf(rewards);
     EXPECT_EQ(FieldNumbers(bytes), (std::vector<std::uint32_t> {1, 100}));
-    EXPECT_EQ(FieldNumbers(Write(summary)), (std::vector<std::uint32_t> {2, 101}));
-    EndGameRewardsDto read = Read<EndGameRewardsDto>(bytes);
+    EXPECT_EQ(FieldNumbers(BytesOf(summary)), (std::vector<std::uint32_t> {2, 101}));
+    EndGameRewardsDto read = ValueOf<EndGameRewardsDto>(bytes);
     ASSERT_TRUE(read.Summary && read.PvPRewards);
     EXPECT_EQ(read.Summary->RewardInboxId, "i");
     EXPECT_EQ(read.Summary->Bonuses->size(), 1u);
@@ -145,14 +145,14 @@ TEST(EndGameRewardsDto, DerivedRewardsWriteBaseFieldsThenTheirOwn)
 
 TEST(GameNudgeStatus, NewStatusWritesOnlyTheTime)
 {
-    Bytes bytes = Write(GameNudgeStatus {});
+    Bytes bytes = BytesOf(GameNudgeStatus {});
     EXPECT_EQ(FieldNumbers(bytes), (std::vector<std::uint32_t> {2}));
-    EXPECT_FALSE(Read<GameNudgeStatus>(bytes).GameId);
+    EXPECT_FALSE(ValueOf<GameNudgeStatus>(bytes).GameId);
 
     GameNudgeStatus status;
     status.GameId = "g";
     status.LastNudgedTime = DateTime(2025, 1, 2, 3, 4, 5);
-    GameNudgeStatus read = Read<GameNudgeStatus>(Write(status));
+    GameNudgeStatus read = ValueOf<GameNudgeStatus>(BytesOf(status));
     EXPECT_EQ(read.GameId, "g");
     EXPECT_EQ(read.LastNudgedTime, status.LastNudgedTime);
 }
@@ -161,14 +161,14 @@ TEST(GameRematchSummary, EmptyTierIsWrittenAndAnUnsetTimeIsNot)
 {
     GameRematchSummary summary;
     summary.TierKey = "";
-    Bytes bytes = Write(summary);
+    Bytes bytes = BytesOf(summary);
     EXPECT_EQ(bytes, Hex("0A 00"));
-    GameRematchSummary read = Read<GameRematchSummary>(bytes);
+    GameRematchSummary read = ValueOf<GameRematchSummary>(bytes);
     EXPECT_EQ(read.TierKey, "");
     EXPECT_FALSE(read.LastPlayedAt);
 
     summary.LastPlayedAt = DateTime(2025, 6, 1);
-    EXPECT_EQ(Read<GameRematchSummary>(Write(summary)).LastPlayedAt, summary.LastPlayedAt);
+    EXPECT_EQ(ValueOf<GameRematchSummary>(BytesOf(summary)).LastPlayedAt, summary.LastPlayedAt);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "core/games/GameDto.h"
 #include "core/games/GameGetResponse.h"
-#include "core/games/testdata/RecordBytes.h"
 #include "core/wire/Serializers.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace ruvo {
 namespace {
 
-using namespace games_test;
+using namespace testing;
 using Numbers = std::vector<std::uint32_t>;
 
 std::shared_ptr<PlayerDto> Player(std::int32_t userId)
@@ -22,23 +22,23 @@ std::shared_ptr<PlayerDto> Player(std::int32_t userId)
 
 TEST(GameDto, NewRecordWritesOnlyItsScalarsAndReadsBackEqual)
 {
-    Bytes bytes = Write(GameDto {});
+    Bytes bytes = BytesOf(GameDto {});
     EXPECT_EQ(FieldNumbers(bytes), (Numbers {2, 4, 7, 13, 15, 16, 17, 18, 23, 28, 40}));
-    GameDto read = Read<GameDto>(bytes);
+    GameDto read = ValueOf<GameDto>(bytes);
     EXPECT_EQ(read.TournamentPricePaid, Decimal(0));
     EXPECT_FALSE(read.GameId);
     EXPECT_FALSE(read.WinningPlayerId);
-    EXPECT_EQ(Write(read), bytes);
+    EXPECT_EQ(BytesOf(read), bytes);
 }
 
 TEST(GameDto, NullableScalarsAreWrittenOnlyWhenSetAndZeroCounts)
 {
     GameDto game;
     game.WinningPlayerId = 0;
-    Bytes bytes = Write(game);
+    Bytes bytes = BytesOf(game);
     EXPECT_EQ(FieldNumbers(bytes), (Numbers {2, 4, 5, 7, 13, 15, 16, 17, 18, 23, 28, 40}));
-    EXPECT_EQ(Read<GameDto>(bytes).WinningPlayerId, 0);
-    EXPECT_FALSE(Read<GameDto>(Write(GameDto {})).WinningPlayerId);
+    EXPECT_EQ(ValueOf<GameDto>(bytes).WinningPlayerId, 0);
+    EXPECT_FALSE(ValueOf<GameDto>(BytesOf(GameDto {})).WinningPlayerId);
 }
 
 TEST(GameDto, UncheckedEnumerationsPassAnyNumberAndTournamentTypeIsChecked)
@@ -49,7 +49,7 @@ TEST(GameDto, UncheckedEnumerationsPassAnyNumberAndTournamentTypeIsChecked)
     game.GameMode = static_cast<GameMode>(99);
     game.StartContext = static_cast<StartContext>(35);
     game.PhantomUserType = static_cast<PhantomUserType>(9);
-    GameDto read = Read<GameDto>(Write(game));
+    GameDto read = ValueOf<GameDto>(BytesOf(game));
     EXPECT_EQ(static_cast<int>(read.Status), 42);
     EXPECT_EQ(static_cast<int>(read.Outcome), -3);
     EXPECT_EQ(static_cast<int>(read.GameMode), 99);
@@ -57,12 +57,13 @@ TEST(GameDto, UncheckedEnumerationsPassAnyNumberAndTournamentTypeIsChecked)
     EXPECT_EQ(static_cast<int>(*read.PhantomUserType), 9);
 
     game.TournamentType = TournamentType::Premium;
-    EXPECT_EQ(Read<GameDto>(Write(game)).TournamentType, TournamentType::Premium);
+    EXPECT_EQ(ValueOf<GameDto>(BytesOf(game)).TournamentType, TournamentType::Premium);
     game.TournamentType = static_cast<TournamentType>(6);
-    EXPECT_EQ(WriteError(game), wire::WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(WriteWire(game).Error.Kind, wire::WireErrorKind::UnknownEnumValue);
     // Field 20: 6, and -1 as its ten-byte varint.
-    EXPECT_EQ(ReadError<GameDto>(Hex("A0 01 06")), wire::WireErrorKind::UnknownEnumValue);
-    EXPECT_EQ(ReadError<GameDto>(Hex("A0 01 FF FF FF FF FF FF FF FF FF 01")), wire::WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(ReadWire<GameDto>(Hex("A0 01 06")).Error.Kind, wire::WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(ReadWire<GameDto>(Hex("A0 01 FF FF FF FF FF FF FF FF FF 01")).Error.Kind,
+        wire::WireErrorKind::UnknownEnumValue);
 }
 
 TEST(GameDto, EnumerationsStandingAloneAreField1)
@@ -167,10 +168,10 @@ TEST(GameDto, AModelDerivedFromTheRecordIsRefusedByTheWriter)
         int ModelOnly = 1;
     };
     Game model;
-    EXPECT_EQ(WriteError<GameDto>(model), wire::WireErrorKind::UnexpectedSubtype);
+    EXPECT_EQ(WriteWire<GameDto>(model).Error.Kind, wire::WireErrorKind::UnexpectedSubtype);
     GameGetResponse response;
     response.Game = std::make_shared<Game>();
-    EXPECT_EQ(WriteError(response), wire::WireErrorKind::UnexpectedSubtype);
+    EXPECT_EQ(WriteWire(response).Error.Kind, wire::WireErrorKind::UnexpectedSubtype);
 }
 
 TEST(GameDto, NestedPlayersAndDatesRoundTrip)
@@ -186,7 +187,7 @@ TEST(GameDto, NestedPlayersAndDatesRoundTrip)
     game.LastRoll = std::make_shared<LastRollDto>();
     game.LastRoll->Category = RollCategory::FullHouse;
     game.LastRoll->Points = 25;
-    GameDto read = Read<GameDto>(Write(game));
+    GameDto read = ValueOf<GameDto>(BytesOf(game));
     EXPECT_EQ(read.GameId, "-12");
     EXPECT_EQ(read.CreatedDate, game.CreatedDate);
     EXPECT_EQ(read.GameOverDate, game.GameOverDate);
@@ -205,13 +206,13 @@ TEST(GameGetResponse, SkipsNullIncentivesAndAppendsARunToThoseHeld)
     GameGetResponse response;
     response.Incentives = std::vector<std::shared_ptr<IncentiveModel>> {
         std::make_shared<IncentiveModel>(), nullptr, std::make_shared<IncentiveModel>()};
-    Bytes bytes = Write(response);
+    Bytes bytes = BytesOf(response);
     EXPECT_EQ(FieldNumbers(bytes), (Numbers {3, 4, 5, 13, 13}));
-    EXPECT_EQ(Read<GameGetResponse>(bytes).Incentives->size(), 2u);
+    EXPECT_EQ(ValueOf<GameGetResponse>(bytes).Incentives->size(), 2u);
 
     GameGetResponse held;
     held.Incentives = std::vector<std::shared_ptr<IncentiveModel>> {std::make_shared<IncentiveModel>()};
-    EXPECT_EQ(Read<GameGetResponse>(bytes, held).Incentives->size(), 3u);
+    EXPECT_EQ(ValueOf<GameGetResponse>(bytes, held).Incentives->size(), 3u);
 }
 
 TEST(GameGetResponse, CommunityRewardsWriteAKeyAloneForANullListAndRefuseARepeatedKey)
@@ -219,13 +220,14 @@ TEST(GameGetResponse, CommunityRewardsWriteAKeyAloneForANullListAndRefuseARepeat
     GameGetResponse response;
     response.CommunityEventsPvPRewards.emplace();
     (*response.CommunityEventsPvPRewards)["e"] = std::nullopt;
-    Bytes bytes = Write(response);
+    Bytes bytes = BytesOf(response);
     EXPECT_EQ(bytes, Hex("18 00 20 00 28 00 62 03 0A 01 65"));
-    GameGetResponse read = Read<GameGetResponse>(bytes);
+    GameGetResponse read = ValueOf<GameGetResponse>(bytes);
     ASSERT_TRUE(read.CommunityEventsPvPRewards);
     EXPECT_EQ(read.CommunityEventsPvPRewards->count("e"), 1u);
 
-    EXPECT_EQ(ReadError<GameGetResponse>(Hex("62 03 0A 01 65 62 03 0A 01 65")), wire::WireErrorKind::DuplicateKey);
+    EXPECT_EQ(
+        ReadWire<GameGetResponse>(Hex("62 03 0A 01 65 62 03 0A 01 65")).Error.Kind, wire::WireErrorKind::DuplicateKey);
 }
 
 TEST(GameGetResponse, TravelsInItsEnvelopeThroughTheModel)
@@ -236,7 +238,7 @@ TEST(GameGetResponse, TravelsInItsEnvelopeThroughTheModel)
     envelope.Data->Game->GameId = "g";
     envelope.Data->BonusRollCount = 3;
     envelope.DataHash = "h";
-    auto read = Read<Response<GameGetResponse>>(Write(envelope));
+    auto read = ValueOf<Response<GameGetResponse>>(BytesOf(envelope));
     ASSERT_TRUE(read.Data && read.Data->Game);
     EXPECT_EQ(read.Data->Game->GameId, "g");
     EXPECT_EQ(read.Data->BonusRollCount, 3);

@@ -3,7 +3,7 @@
 #include "core/games/testdata/GamesCrossCheck.pb.h"
 
 #include "core/games/GameDto.h"
-#include "core/games/testdata/RecordBytes.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,8 @@
 namespace ruvo {
 namespace {
 
-using namespace games_test;
+using namespace testing;
 namespace pb = games_crosscheck;
-
-std::string AsString(const Bytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-Bytes AsBytes(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
 
 std::shared_ptr<PlayerDto> FullPlayer(std::int32_t userId)
 {
@@ -112,9 +102,9 @@ GameDto FullGame()
 
 TEST(GamesCrossCheck, TheReferenceReadsOurGameAndWritesTheSameBytes)
 {
-    Bytes ours = Write(FullGame());
+    Bytes ours = BytesOf(FullGame());
     pb::GameDtoProto reference;
-    ASSERT_TRUE(reference.ParseFromString(AsString(ours)));
+    ASSERT_TRUE(reference.ParseFromString(TextOf(ours)));
     EXPECT_TRUE(reference.unknown_fields().empty());
     EXPECT_EQ(reference.game_id(), "game-1");
     EXPECT_TRUE(reference.has_winning_player_id());
@@ -136,7 +126,7 @@ TEST(GamesCrossCheck, TheReferenceReadsOurGameAndWritesTheSameBytes)
     EXPECT_EQ(reference.player1().user_picture().large(), "big");
     EXPECT_EQ(reference.player1().player_type(), 1);
     EXPECT_EQ(reference.tournament_price_paid().lo(), 12345u);
-    EXPECT_EQ(AsBytes(reference.SerializeAsString()), ours);
+    EXPECT_EQ(Text(reference.SerializeAsString()), ours);
 }
 
 TEST(GamesCrossCheck, WeReadTheReferencePlayer)
@@ -159,9 +149,9 @@ TEST(GamesCrossCheck, WeReadTheReferencePlayer)
     auto* entry = state->add_rolls_container();
     entry->set_key(0);
     entry->add_value()->set_die(5);
-    Bytes bytes = AsBytes(reference.SerializeAsString());
+    Bytes bytes = Text(reference.SerializeAsString());
 
-    PlayerDto player = Read<PlayerDto>(bytes);
+    PlayerDto player = ValueOf<PlayerDto>(bytes);
     EXPECT_EQ(player.UserId, -5);
     EXPECT_EQ(player.DisplayName, "d");
     EXPECT_EQ(player.Score, 300);
@@ -180,7 +170,7 @@ TEST(GamesCrossCheck, WeReadTheReferencePlayer)
     // The reference writes only the fields it holds; ours also writes the scalars it always writes,
     // so compare by reading ours back with the reference.
     pb::PlayerDtoProto again;
-    ASSERT_TRUE(again.ParseFromString(AsString(Write(player))));
+    ASSERT_TRUE(again.ParseFromString(TextOf(BytesOf(player))));
     EXPECT_EQ(again.user_id(), -5);
     EXPECT_EQ(again.rolled_dazu_size(), 2);
     EXPECT_EQ(again.state().rolls_container(0).value(0).die(), 5);

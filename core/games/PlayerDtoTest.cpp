@@ -1,6 +1,6 @@
 #include "core/games/PlayerDto.h"
 #include "core/games/LastRollDto.h"
-#include "core/games/testdata/RecordBytes.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,34 +9,34 @@
 namespace ruvo {
 namespace {
 
-using namespace games_test;
+using namespace testing;
 
 TEST(PlayerDto, NewRecordWritesItsScalarsOnly)
 {
-    EXPECT_EQ(Write(PlayerDto {}), Hex("08 00 20 00 28 00 30 00 78 00 80 01 00"));
+    EXPECT_EQ(BytesOf(PlayerDto {}), Hex("08 00 20 00 28 00 30 00 78 00 80 01 00"));
 }
 
 TEST(PlayerDto, DiceQueueIsWrittenUnpackedAndAppendedOnRead)
 {
     PlayerDto player;
     player.RolledDazu = std::vector<std::int32_t> {3, 5, 1};
-    Bytes bytes = Write(player);
+    Bytes bytes = BytesOf(player);
     EXPECT_EQ(bytes, Hex("08 00 20 00 28 00 30 00 60 03 60 05 60 01 78 00 80 01 00"));
 
     PlayerDto held;
     held.RolledDazu = std::vector<std::int32_t> {6};
-    EXPECT_EQ(Read<PlayerDto>(bytes, held).RolledDazu, (std::vector<std::int32_t> {6, 3, 5, 1}));
+    EXPECT_EQ(ValueOf<PlayerDto>(bytes, held).RolledDazu, (std::vector<std::int32_t> {6, 3, 5, 1}));
     // Packed form of 2, 4.
-    EXPECT_EQ(Read<PlayerDto>(Hex("62 02 02 04")).RolledDazu, (std::vector<std::int32_t> {2, 4}));
+    EXPECT_EQ(ValueOf<PlayerDto>(Hex("62 02 02 04")).RolledDazu, (std::vector<std::int32_t> {2, 4}));
 }
 
 TEST(PlayerDto, PlayerTypeIsEightBitsAndUnchecked)
 {
     PlayerDto player;
     player.PlayerType = PlayerType::LoadTesting;
-    EXPECT_EQ(Read<PlayerDto>(Write(player)).PlayerType, PlayerType::LoadTesting);
-    EXPECT_EQ(static_cast<int>(Read<PlayerDto>(Hex("80 01 07")).PlayerType), 7);
-    EXPECT_EQ(ReadError<PlayerDto>(Hex("80 01 C8 01")), wire::WireErrorKind::Overflow);
+    EXPECT_EQ(ValueOf<PlayerDto>(BytesOf(player)).PlayerType, PlayerType::LoadTesting);
+    EXPECT_EQ(static_cast<int>(ValueOf<PlayerDto>(Hex("80 01 07")).PlayerType), 7);
+    EXPECT_EQ(ReadWire<PlayerDto>(Hex("80 01 C8 01")).Error.Kind, wire::WireErrorKind::Overflow);
 }
 
 TEST(PlayerDto, StateVersionAndRollsInMemory)
@@ -45,7 +45,7 @@ TEST(PlayerDto, StateVersionAndRollsInMemory)
     player.StateVersion = 0;
     player.Rolls = std::vector<std::vector<Roll>> {{Roll {1, true}}};
     player.State = std::make_shared<ClientGameState>(ClientGameState::Initial());
-    PlayerDto read = Read<PlayerDto>(Write(player));
+    PlayerDto read = ValueOf<PlayerDto>(BytesOf(player));
     EXPECT_EQ(read.StateVersion, 0u);
     EXPECT_FALSE(read.Rolls);
     ASSERT_TRUE(read.State);
@@ -65,7 +65,7 @@ TEST(LastRollDto, CopiesAScoredCategoryAndRefusesNone)
     EXPECT_EQ(last.Ruvo, scored.Ruvo);
     EXPECT_EQ(last.ActiveBuffIds, scored.ActiveBuffIds);
     EXPECT_EQ(last.GameEmoteCommodityKey, "e");
-    EXPECT_EQ(Write(last), Hex("08 0B 10 32 18 04 18 04 18 04 18 04 18 04 22 01 62 2A 01 65"));
+    EXPECT_EQ(BytesOf(last), Hex("08 0B 10 32 18 04 18 04 18 04 18 04 18 04 22 01 62 2A 01 65"));
 
     try {
         LastRollDto none(nullptr);
@@ -77,7 +77,7 @@ TEST(LastRollDto, CopiesAScoredCategoryAndRefusesNone)
 
 TEST(LastRollDto, CategoryIsCarriedUnchecked)
 {
-    EXPECT_EQ(Read<LastRollDto>(Hex("08 14")).CategoryOrdinal(), 20);
+    EXPECT_EQ(ValueOf<LastRollDto>(Hex("08 14")).CategoryOrdinal(), 20);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "core/games/TurnCreateRequest.h"
-#include "core/games/testdata/RecordBytes.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace ruvo {
 namespace {
 
-using namespace games_test;
+using namespace testing;
 using Messages = std::vector<std::string>;
 
 constexpr const char* StateError = "ClientGameState cannot be null when the  turn is not a resign or decline.";
@@ -48,32 +48,33 @@ TEST(TurnCreateRequest, ValidationMessagesInOrder)
 
 TEST(TurnCreateRequest, NewRequestWritesItsFlagsOnly)
 {
-    EXPECT_EQ(Write(TurnCreateRequest {}), Hex("10 00 18 00 38 00 40 00 48 00 50 00 58 00 70 00"));
+    EXPECT_EQ(BytesOf(TurnCreateRequest {}), Hex("10 00 18 00 38 00 40 00 48 00 50 00 58 00 70 00"));
 }
 
 TEST(TurnCreateRequest, RollsTravelAsEntriesByPosition)
 {
     TurnCreateRequest request;
     request.Rolls = std::vector<std::vector<Roll>> {{Roll {1, false}}, {Roll {2, true}}, {}};
-    Bytes bytes = Write(request);
+    Bytes bytes = BytesOf(request);
     // Keys 0, 1, 2; the empty third roll writes its key alone.
     EXPECT_EQ(bytes,
         Hex("10 00 18 00 32 08 08 00 12 04 08 01 10 00 32 08 08 01 12 04 08 02 10 01 32 02 08 02 "
             "38 00 40 00 48 00 50 00 58 00 70 00"));
-    EXPECT_EQ(Read<TurnCreateRequest>(bytes).Rolls, request.Rolls);
+    EXPECT_EQ(ValueOf<TurnCreateRequest>(bytes).Rolls, request.Rolls);
 
     request.Rolls = std::vector<std::vector<Roll>> {};
-    Bytes empty = Write(request);
-    EXPECT_EQ(empty, Write(TurnCreateRequest {}));
-    EXPECT_FALSE(Read<TurnCreateRequest>(empty).Rolls);
+    Bytes empty = BytesOf(request);
+    EXPECT_EQ(empty, BytesOf(TurnCreateRequest {}));
+    EXPECT_FALSE(ValueOf<TurnCreateRequest>(empty).Rolls);
 }
 
 TEST(TurnCreateRequest, RollEntriesOutsideTheirPositionsFailTheRead)
 {
     // One entry with key 3: there is no place 3 in a list of one roll.
-    EXPECT_EQ(ReadError<TurnCreateRequest>(Hex("32 02 08 03")), wire::WireErrorKind::OutOfRange);
+    EXPECT_EQ(ReadWire<TurnCreateRequest>(Hex("32 02 08 03")).Error.Kind, wire::WireErrorKind::OutOfRange);
     // Key 0 twice.
-    EXPECT_EQ(ReadError<TurnCreateRequest>(Hex("32 02 08 00 32 02 08 00")), wire::WireErrorKind::DuplicateKey);
+    EXPECT_EQ(
+        ReadWire<TurnCreateRequest>(Hex("32 02 08 00 32 02 08 00")).Error.Kind, wire::WireErrorKind::DuplicateKey);
 }
 
 TEST(TurnCreateRequest, StateVersionParsesUnsignedDecimalText)
@@ -100,7 +101,7 @@ TEST(TurnCreateRequest, StateAndStringsRoundTrip)
     request.StateVersion = "7";
     request.Accepted = true;
     request.GameEmoteCommodityKey = "e";
-    TurnCreateRequest read = Read<TurnCreateRequest>(Write(request));
+    TurnCreateRequest read = ValueOf<TurnCreateRequest>(BytesOf(request));
     EXPECT_EQ(read.GameId, "g");
     ASSERT_TRUE(read.State);
     EXPECT_TRUE(read.State->AreIdentical(*request.State));

@@ -1,5 +1,6 @@
 #include "core/wire/Guid.h"
 
+#include "platform/crypto/HexDigit.h"
 #include "platform/crypto/SecureRandom.h"
 
 #include <cstring>
@@ -10,20 +11,6 @@ namespace {
 
 // Position in the 16-byte form of each byte in text order.
 constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -54,8 +41,8 @@ std::optional<Guid> Guid::Parse(std::string_view text)
                 return std::nullopt;
             }
         }
-        int high = HexValue(text[pos++]);
-        int low = HexValue(text[pos++]);
+        int high = crypto::HexValue(text[pos++]);
+        int low = crypto::HexValue(text[pos++]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -1,10 +1,13 @@
 #include "core/wire/Record.h"
 #include "core/wire/ProtobufSerializer.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo::wire::test {
 namespace {
+
+using namespace ruvo::testing;
 
 // Sample records in the shapes the message Parts use; none is registered at a position.
 enum class Suit : std::int32_t { Hearts = 0, Spades = 1, Clubs = 5 };
@@ -52,23 +55,13 @@ struct Player : PlayerBase {
     }
 };
 
-Bytes Write(const auto& value)
-{
-    Bytes out;
-    ProtoWriter writer(out);
-    WriteTopLevel(writer, value);
-    writer.Finish();
-    EXPECT_TRUE(writer.Ok()) << writer.Error().Message;
-    return out;
-}
-
 TEST(Record, WritesBaseFieldsFirstThenOwnInAscendingOrder)
 {
     Player player;
     player.UserId = 7;
     player.Name = "ab";
     player.Score = 300;
-    Bytes bytes = Write(player);
+    Bytes bytes = BytesOf(player);
     // 1: 7; 2: "ab"; 101: 300; 102: 0; 103: 0; 108: the default date-time, the smallest (count -1,
     // scale 15); 109 and 110: empty nested messages (zero decimal, empty GUID).
     Bytes expected = {0x08, 0x07, 0x12, 0x02, 'a', 'b', 0xA8, 0x06, 0xAC, 0x02, 0xB0, 0x06, 0x00, 0xB8, 0x06, 0x00,
@@ -90,7 +83,7 @@ TEST(Record, RoundTripsEveryMemberKind)
     player.Created = DateTime(2020, 5, 17, 10, 30, 0);
     player.Balance = Decimal(15, 0, true, 1);
     player.Id = *Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
-    Bytes bytes = Write(player);
+    Bytes bytes = BytesOf(player);
 
     ProtoReader reader(bytes);
     Player read;
@@ -159,38 +152,21 @@ struct Batch {
     static constexpr auto WireFields() { return Fields(Field(1, &Batch::Actions), Field(2, &Batch::Last)); }
 };
 
-template<class T> T Read(const Bytes& bytes, WireErrorKind expected = WireErrorKind::None)
-{
-    ProtoReader reader(bytes);
-    T value {};
-    ReadTopLevel(reader, value);
-    EXPECT_EQ(reader.Error().Kind, expected) << reader.Error().Message;
-    return value;
-}
-
-WireError WriteError(const auto& value)
-{
-    Bytes out;
-    ProtoWriter writer(out);
-    WriteTopLevel(writer, value);
-    return writer.Error();
-}
-
 TEST(PolymorphicRoot, NestsTheSubtypeFirstThenWritesTheRootFields)
 {
     EquipAction equip;
     equip.Id = "a";
     equip.Kind = 2;
     equip.ItemId = 9;
-    Bytes bytes = Write(static_cast<const Action&>(equip));
+    Bytes bytes = BytesOf(static_cast<const Action&>(equip));
     // 100 { 1: "a", 2: 2, 101: 9 }, then 1: "a", 2: 2 again as the root's own fields.
     Bytes expected = {0xA2, 0x06, 0x08, 0x0A, 0x01, 'a', 0x10, 0x02, 0xA8, 0x06, 0x09, 0x0A, 0x01, 'a', 0x10, 0x02};
     EXPECT_EQ(bytes, expected);
 
     Action plain;
     plain.Id = "a";
-    EXPECT_EQ(Write(plain), (Bytes {0x0A, 0x01, 'a', 0x10, 0x00}));
-    EXPECT_EQ(WriteError(static_cast<const Action&>(RogueAction {})).Kind, WireErrorKind::UnexpectedSubtype);
+    EXPECT_EQ(BytesOf(plain), (Bytes {0x0A, 0x01, 'a', 0x10, 0x00}));
+    EXPECT_EQ(WriteWire(static_cast<const Action&>(RogueAction {})).Error.Kind, WireErrorKind::UnexpectedSubtype);
 }
 
 TEST(PolymorphicRoot, ReadsBackAsTheSubtypeWithTheFieldsAlreadyHeld)
@@ -198,7 +174,7 @@ TEST(PolymorphicRoot, ReadsBackAsTheSubtypeWithTheFieldsAlreadyHeld)
     BuyAction buy;
     buy.Kind = 4;
     buy.Sku = "gem";
-    auto read = Read<std::shared_ptr<Action>>(Write(std::shared_ptr<Action>(std::make_shared<BuyAction>(buy))));
+    auto read = ValueOf<std::shared_ptr<Action>>(BytesOf(std::shared_ptr<Action>(std::make_shared<BuyAction>(buy))));
     auto* asBuy = dynamic_cast<BuyAction*>(read.get());
     ASSERT_NE(asBuy, nullptr);
     EXPECT_EQ(asBuy->Kind, 4);
@@ -220,10 +196,14 @@ TEST(PolymorphicRoot, ReadsBackAsTheSubtypeWithTheFieldsAlreadyHeld)
 
 TEST(PolymorphicRoot, AnAbstractRootNeedsItsSubtypeFieldFirst)
 {
-    EXPECT_EQ(Read<std::shared_ptr<Goal>>({}, WireErrorKind::CannotCreateInstance), nullptr);
-    Read<std::shared_ptr<Goal>>({0x08, 0x01, 0x82, 0xB5, 0x18, 0x00}, WireErrorKind::CannotCreateInstance);
-    Read<std::shared_ptr<Goal>>({0x78, 0x01}, WireErrorKind::CannotCreateInstance); // unknown field 15 first
-    auto goal = Read<std::shared_ptr<Goal>>({0x82, 0xEA, 0x30, 0x00, 0x08, 0x03});
+    auto none = ReadWire<std::shared_ptr<Goal>>({});
+    EXPECT_EQ(none.Error.Kind, WireErrorKind::CannotCreateInstance);
+    EXPECT_EQ(none.Value, nullptr);
+    EXPECT_EQ(ReadWire<std::shared_ptr<Goal>>({0x08, 0x01, 0x82, 0xB5, 0x18, 0x00}).Error.Kind,
+        WireErrorKind::CannotCreateInstance);
+    EXPECT_EQ(ReadWire<std::shared_ptr<Goal>>({0x78, 0x01}).Error.Kind,
+        WireErrorKind::CannotCreateInstance); // unknown field 15 first
+    auto goal = ValueOf<std::shared_ptr<Goal>>({0x82, 0xEA, 0x30, 0x00, 0x08, 0x03});
     ASSERT_NE(dynamic_cast<CountGoal*>(goal.get()), nullptr);
     EXPECT_EQ(goal->Target, 3);
 }
@@ -233,7 +213,7 @@ TEST(PolymorphicRoot, MembersAndListsOfARootGoThroughIt)
     Batch batch;
     batch.Actions = std::vector<std::shared_ptr<Action>> {std::make_shared<EquipAction>(), std::make_shared<Action>()};
     batch.Last = std::make_shared<BuyAction>();
-    Batch read = Read<Batch>(Write(batch));
+    Batch read = ValueOf<Batch>(BytesOf(batch));
     ASSERT_TRUE(read.Actions);
     ASSERT_EQ(read.Actions->size(), 2u);
     EXPECT_NE(dynamic_cast<EquipAction*>((*read.Actions)[0].get()), nullptr);
@@ -242,10 +222,11 @@ TEST(PolymorphicRoot, MembersAndListsOfARootGoThroughIt)
     EXPECT_NE(dynamic_cast<BuyAction*>(read.Last.get()), nullptr);
 
     batch.Actions->push_back(nullptr);
-    EXPECT_EQ(WriteError(batch).Kind, WireErrorKind::NullElement);
+    EXPECT_EQ(WriteWire(batch).Error.Kind, WireErrorKind::NullElement);
     // A member of a subtype's type holding another subtype's bytes cannot be that member.
-    Read<std::shared_ptr<EquipAction>>(
-        Write(std::shared_ptr<Action>(std::make_shared<BuyAction>())), WireErrorKind::InvalidCast);
+    EXPECT_EQ(ReadWire<std::shared_ptr<EquipAction>>(BytesOf(std::shared_ptr<Action>(std::make_shared<BuyAction>())))
+                  .Error.Kind,
+        WireErrorKind::InvalidCast);
 }
 
 struct Node {
@@ -258,7 +239,7 @@ TEST(Record, RefusesAMessageThatContainsItself)
 {
     auto node = std::make_shared<Node>();
     node->Next = node;
-    EXPECT_EQ(WriteError(*node).Kind, WireErrorKind::Recursion);
+    EXPECT_EQ(WriteWire(*node).Error.Kind, WireErrorKind::Recursion);
     node->Next = nullptr;
 }
 
@@ -275,8 +256,8 @@ struct Flags {
 
 TEST(Record, WritesScalarsAlwaysUnlessMarkedWhenNotZero)
 {
-    EXPECT_EQ(Write(Flags {}), (Bytes {0x18, 0x00}));
-    EXPECT_EQ(Write(Flags {3, true, 0}), (Bytes {0x08, 0x03, 0x10, 0x01, 0x18, 0x00}));
+    EXPECT_EQ(BytesOf(Flags {}), (Bytes {0x18, 0x00}));
+    EXPECT_EQ(BytesOf(Flags {3, true, 0}), (Bytes {0x08, 0x03, 0x10, 0x01, 0x18, 0x00}));
 }
 
 struct Texts {
@@ -293,32 +274,33 @@ struct Texts {
 
 TEST(Record, KeepsNullApartFromEmpty)
 {
-    EXPECT_EQ(Write(Texts {}), Bytes {});
+    EXPECT_EQ(BytesOf(Texts {}), Bytes {});
     Texts empty {std::string(), std::vector<std::string>(), std::vector<std::int32_t>(), Picture {}};
-    EXPECT_EQ(Write(empty), (Bytes {0x0A, 0x00, 0x22, 0x00}));
-    Texts read = Read<Texts>(Write(empty));
+    EXPECT_EQ(BytesOf(empty), (Bytes {0x0A, 0x00, 0x22, 0x00}));
+    Texts read = ValueOf<Texts>(BytesOf(empty));
     EXPECT_EQ(read.Name, std::optional<std::string>(""));
     EXPECT_FALSE(read.Tags.has_value()); // an empty list writes nothing, so it reads back as null
     EXPECT_TRUE(read.Cover.has_value());
-    Texts none = Read<Texts>({});
+    Texts none = ValueOf<Texts>({});
     EXPECT_FALSE(none.Name.has_value());
     EXPECT_FALSE(none.Cover.has_value());
 }
 
 TEST(Record, ReadsRepeatedScalarsPackedOrUnpackedAndAppends)
 {
-    Texts unpacked = Read<Texts>({0x18, 0x01, 0x18, 0x02});
-    Texts packed = Read<Texts>({0x1A, 0x02, 0x01, 0x02});
+    Texts unpacked = ValueOf<Texts>({0x18, 0x01, 0x18, 0x02});
+    Texts packed = ValueOf<Texts>({0x1A, 0x02, 0x01, 0x02});
     Texts mixed
-        = Read<Texts>({0x18, 0x01, 0x1A, 0x0B, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
+        = ValueOf<Texts>({0x18, 0x01, 0x1A, 0x0B, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
     EXPECT_EQ(unpacked.Numbers, (std::vector<std::int32_t> {1, 2}));
     EXPECT_EQ(packed.Numbers, unpacked.Numbers);
     EXPECT_EQ(mixed.Numbers, (std::vector<std::int32_t> {1, 2, -1}));
     // A nested record that occurs twice is merged; unknown fields are skipped.
-    Texts merged = Read<Texts>({0x22, 0x03, 0x0A, 0x01, 'a', 0x7A, 0x01, 'q', 0x22, 0x00});
+    Texts merged = ValueOf<Texts>({0x22, 0x03, 0x0A, 0x01, 'a', 0x7A, 0x01, 'q', 0x22, 0x00});
     EXPECT_EQ(merged.Cover->Url, "a");
-    Read<Texts>({0x18, 0x01, 0x1A, 0x05, 0x01}, WireErrorKind::Malformed);
-    Read<Texts>({0x0D, 0x01, 0x02, 0x03, 0x04}, WireErrorKind::Malformed); // string field as fixed32
+    EXPECT_EQ(ReadWire<Texts>({0x18, 0x01, 0x1A, 0x05, 0x01}).Error.Kind, WireErrorKind::Malformed);
+    EXPECT_EQ(ReadWire<Texts>({0x0D, 0x01, 0x02, 0x03, 0x04}).Error.Kind,
+        WireErrorKind::Malformed); // string field as fixed32
 }
 
 struct Maps {
@@ -333,17 +315,17 @@ TEST(Record, WritesMapsAsEntriesAndRefusesBadEntries)
     maps.Lists = std::map<std::string, std::optional<std::vector<std::int32_t>>> {
         {"k", std::vector<std::int32_t> {1, 2}}, {"n", std::nullopt}};
     maps.Suits = std::map<std::int32_t, Suit> {{0, Suit::Spades}};
-    Bytes bytes = Write(maps);
+    Bytes bytes = BytesOf(maps);
     Bytes expected = {0x0A, 0x07, 0x0A, 0x01, 'k', 0x10, 0x01, 0x10, 0x02, 0x0A, 0x03, 0x0A, 0x01, 'n', 0x12, 0x04,
         0x08, 0x00, 0x10, 0x01};
     EXPECT_EQ(bytes, expected);
-    Maps read = Read<Maps>(bytes);
+    Maps read = ValueOf<Maps>(bytes);
     EXPECT_EQ(read.Lists, maps.Lists);
     EXPECT_EQ(read.Suits, maps.Suits);
 
-    Read<Maps>({0x0A, 0x02, 0x10, 0x01}, WireErrorKind::NullKey);
-    Read<Maps>({0x12, 0x02, 0x10, 0x01, 0x12, 0x02, 0x10, 0x00}, WireErrorKind::DuplicateKey);
-    Maps defaultKey = Read<Maps>({0x12, 0x02, 0x10, 0x01}); // an int key may be absent: 0
+    EXPECT_EQ(ReadWire<Maps>({0x0A, 0x02, 0x10, 0x01}).Error.Kind, WireErrorKind::NullKey);
+    EXPECT_EQ(ReadWire<Maps>({0x12, 0x02, 0x10, 0x01, 0x12, 0x02, 0x10, 0x00}).Error.Kind, WireErrorKind::DuplicateKey);
+    Maps defaultKey = ValueOf<Maps>({0x12, 0x02, 0x10, 0x01}); // an int key may be absent: 0
     EXPECT_EQ(defaultKey.Suits->at(0), Suit::Spades);
 }
 
@@ -371,22 +353,23 @@ TEST(Record, StrictEnumerationsRefuseUndeclaredNumbers)
 {
     Enums value;
     value.Strict = static_cast<Suit>(3);
-    WireError error = WriteError(value);
+    WireError error = WriteWire(value).Error;
     EXPECT_EQ(error.Kind, WireErrorKind::UnknownEnumValue);
     value.Strict = Suit::Spades;
     value.Loose = static_cast<Mode>(77);
     value.Small = static_cast<Tiny>(-1);
     value.Unchecked = static_cast<Suit>(9);
-    Bytes bytes = Write(value);
+    Bytes bytes = BytesOf(value);
     EXPECT_EQ(bytes,
         (Bytes {0x08, 0x01, 0x10, 0x4D, 0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x20, 0x09}));
-    Enums read = Read<Enums>(bytes);
+    Enums read = ValueOf<Enums>(bytes);
     EXPECT_EQ(static_cast<int>(read.Loose), 77);
     EXPECT_EQ(static_cast<int>(read.Small), -1);
     EXPECT_EQ(static_cast<int>(read.Unchecked), 9);
 
-    Read<Enums>({0x08, 0x03}, WireErrorKind::UnknownEnumValue);
-    Read<Enums>({0x18, 0xC8, 0x01}, WireErrorKind::Overflow); // 200 does not fit a signed byte
+    EXPECT_EQ(ReadWire<Enums>({0x08, 0x03}).Error.Kind, WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(
+        ReadWire<Enums>({0x18, 0xC8, 0x01}).Error.Kind, WireErrorKind::Overflow); // 200 does not fit a signed byte
     EXPECT_EQ(EnumToString(Suit::Clubs), "Clubs");
     EXPECT_EQ(EnumToString(static_cast<Suit>(3)), "3");
     EXPECT_EQ(EnumParse<Suit>("Spades"), Suit::Spades);
@@ -401,8 +384,8 @@ template<class T> struct Envelope {
 TEST(Record, GenericMessageClassesAreTemplates)
 {
     Envelope<Picture> envelope {std::make_shared<Picture>(Picture {"p"}), 200};
-    EXPECT_EQ(Write(envelope), (Bytes {0x0A, 0x03, 0x0A, 0x01, 'p', 0x10, 0xC8, 0x01}));
-    auto read = Read<Envelope<Picture>>(Write(envelope));
+    EXPECT_EQ(BytesOf(envelope), (Bytes {0x0A, 0x03, 0x0A, 0x01, 'p', 0x10, 0xC8, 0x01}));
+    auto read = ValueOf<Envelope<Picture>>(BytesOf(envelope));
     EXPECT_EQ(read.Data->Url, "p");
     EXPECT_EQ(read.Status, 200);
 }

@@ -3,11 +3,14 @@
 #include "core/wire/CrossCheck.pb.h"
 
 #include "core/wire/ProtobufSerializer.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo::wire::crosscheck {
 namespace {
+
+using namespace testing;
 
 enum class Suit : std::int32_t { Hearts = 0, Spades = 1, Clubs = 5 };
 constexpr auto RuvoWireEnum(Suit)
@@ -88,16 +91,6 @@ Player SamplePlayer()
     return player;
 }
 
-std::string AsString(const Bytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-Bytes AsBytes(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
-
 TEST(WireCrossCheck, TheReferenceReadsWhatWeWrite)
 {
     ProtobufSerializer serializer(std::make_shared<Serializers>());
@@ -106,7 +99,7 @@ TEST(WireCrossCheck, TheReferenceReadsWhatWeWrite)
     ASSERT_TRUE(bytes) << bytes.Error().Message;
 
     ruvo::crosscheck::PlayerProto proto;
-    ASSERT_TRUE(proto.ParseFromString(AsString(bytes.Value())));
+    ASSERT_TRUE(proto.ParseFromString(TextOf(bytes.Value())));
     EXPECT_EQ(proto.user_id(), -7);
     EXPECT_EQ(proto.name(), "Zoë");
     EXPECT_EQ(proto.score(), 1234567890123);
@@ -134,7 +127,7 @@ TEST(WireCrossCheck, TheReferenceReadsWhatWeWrite)
     EXPECT_TRUE(proto.unknown_fields().empty());
 
     // With one map entry the order of every field is fixed, so the bytes must be identical.
-    EXPECT_EQ(proto.SerializeAsString(), AsString(bytes.Value()));
+    EXPECT_EQ(proto.SerializeAsString(), TextOf(bytes.Value()));
 }
 
 TEST(WireCrossCheck, WeReadWhatTheReferenceWrites)
@@ -160,7 +153,7 @@ TEST(WireCrossCheck, WeReadWhatTheReferenceWrites)
     proto.set_speed(3.0f);
 
     ProtobufSerializer serializer(std::make_shared<Serializers>());
-    auto read = serializer.Deserialize<Player>(AsBytes(proto.SerializeAsString()));
+    auto read = serializer.Deserialize<Player>(Text(proto.SerializeAsString()));
     ASSERT_TRUE(read) << read.Error().Message;
     const Player& player = read.Value();
     EXPECT_EQ(player.UserId, -2147483647 - 1);
@@ -183,7 +176,7 @@ TEST(WireCrossCheck, WeReadWhatTheReferenceWrites)
 
     // A packed list, as a newer writer may send it, reads the same.
     std::string packedBytes = "\xBA\x06\x03\x01\x02\x03"; // field 103, length-delimited
-    auto fromPacked = serializer.Deserialize<Player>(AsBytes(packedBytes));
+    auto fromPacked = serializer.Deserialize<Player>(Text(packedBytes));
     ASSERT_TRUE(fromPacked);
     EXPECT_EQ(fromPacked.Value().Dice, (std::vector<std::int32_t> {1, 2, 3}));
 }
@@ -199,14 +192,14 @@ TEST(WireCrossCheck, SubtypesNestAsTheReferenceSeesThem)
     ASSERT_TRUE(bytes);
 
     ruvo::crosscheck::ActionProto proto;
-    ASSERT_TRUE(proto.ParseFromString(AsString(bytes.Value())));
+    ASSERT_TRUE(proto.ParseFromString(TextOf(bytes.Value())));
     EXPECT_EQ(proto.id(), "act-1");
     EXPECT_EQ(proto.kind(), 3);
     EXPECT_EQ(proto.equip().id(), "act-1");
     EXPECT_EQ(proto.equip().item_id(), 42);
 
     proto.mutable_equip()->set_item_id(7);
-    auto read = serializer.Deserialize<std::shared_ptr<Action>>(AsBytes(proto.SerializeAsString()));
+    auto read = serializer.Deserialize<std::shared_ptr<Action>>(Text(proto.SerializeAsString()));
     ASSERT_TRUE(read);
     auto* asEquip = dynamic_cast<EquipAction*>(read.Value().get());
     ASSERT_NE(asEquip, nullptr);
@@ -222,7 +215,7 @@ TEST(WireCrossCheck, AnUndeclaredNumberOfAStrictEnumerationIsRefused)
     ASSERT_TRUE(proto.ParseFromString(bytes));
     EXPECT_FALSE(proto.has_favourite());
     ProtobufSerializer serializer(std::make_shared<Serializers>());
-    EXPECT_EQ(serializer.Deserialize<Player>(AsBytes(bytes)).Error().Kind, WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(serializer.Deserialize<Player>(Text(bytes)).Error().Kind, WireErrorKind::UnknownEnumValue);
 }
 
 } // namespace

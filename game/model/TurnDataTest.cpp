@@ -1,6 +1,6 @@
 #include "game/model/TurnData.h"
 
-#include "game/model/CapturedLog.h"
+#include "testing/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 
 namespace ruvo {
 namespace {
+
+using testing::CapturedLog;
 
 using Values = std::vector<std::int32_t>;
 

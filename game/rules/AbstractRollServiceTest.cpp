@@ -4,7 +4,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/IRandom.h"
 #include "core/common/RandomGenerator.h"
-#include "game/model/CapturedLog.h"
+#include "testing/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 
 namespace ruvo {
 namespace {
+
+using testing::CapturedLog;
 
 using Values = std::vector<std::int32_t>;
 
@@ -34,7 +36,7 @@ Values ValuesOf(const RollData& roll)
     return roll.RollIntArray().value_or(Values {});
 }
 
-class RollServiceTest : public testing::Test {
+class RollServiceTest : public ::testing::Test {
 protected:
     RollServiceTest() { _service.NumberOfDazuToRoll(5); }
 

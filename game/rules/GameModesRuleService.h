@@ -15,17 +15,6 @@ class GameModesRuleService final : public AbstractRulesService {
 public:
     explicit GameModesRuleService(std::shared_ptr<const IUpperBonusSource> gameData);
 
-    int SmallStraightValue() const override { return 30; }
-    int LargeStraightValue() const override { return 40; }
-    int FullHouseValue() const override { return 25; }
-    int FiveOfAKindValue() const override { return 50; }
-    int FiveOfAKindBonusValue() const override { return 50; }
-    int TwoPairsValue() const override { return 20; }
-    int MaximumNumberOfRolls() const override { return 3; }
-    int DazuQuantity() const override { return 5; }
-    int RerollCostAmount() const override { return 1; }
-    std::string RerollCostCommodity() const override { return "BonusRoll"; }
-
     int UpperScoreNeededForBonus() const override;
     int UpperScoreBonus() const override;
 

@@ -1,7 +1,7 @@
-#include "game/model/CapturedLog.h"
 #include "game/model/RollData.h"
 #include "game/rules/DefaultRulesService.h"
 #include "game/rules/GameModesRuleService.h"
+#include "testing/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 namespace ruvo {
 namespace {
+
+using testing::CapturedLog;
 
 using Values = std::vector<std::int32_t>;
 

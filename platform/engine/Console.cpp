@@ -1,5 +1,6 @@
 #include "platform/engine/Console.h"
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -36,10 +37,13 @@ std::shared_ptr<const ConsoleSink>& SinkSlot()
     return sink;
 }
 
+std::atomic<LogLineObserver> gObserver {nullptr};
+
 } // namespace
 
 void Console::Write(ConsoleSeverity severity, std::string_view message)
 {
+    Observe(message);
     std::shared_ptr<const ConsoleSink> sink;
     {
         std::lock_guard lock(SinkMutex());
@@ -61,6 +65,22 @@ ConsoleSink Console::SetSink(ConsoleSink sink)
         previous = std::exchange(SinkSlot(), std::move(next));
     }
     return previous ? *previous : ConsoleSink {};
+}
+
+LogLineObserver Console::SetObserver(LogLineObserver observer)
+{
+    return gObserver.exchange(observer, std::memory_order_acq_rel);
+}
+
+void Console::Observe(std::string_view line)
+{
+    if (auto observer = gObserver.load(std::memory_order_acquire))
+        observer(line);
+}
+
+bool Console::IsObserved()
+{
+    return gObserver.load(std::memory_order_acquire) != nullptr;
 }
 
 } // namespace ruvo::engine

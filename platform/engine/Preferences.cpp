@@ -1,6 +1,7 @@
 #include "platform/engine/Preferences.h"
 
 #include "platform/engine/Console.h"
+#include "platform/engine/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,31 +23,6 @@ constexpr std::uintmax_t MaxFileBytes = 16u * 1024u * 1024u;
 // The format nests three levels; deeper text is rejected before parsing.
 constexpr int MaxNesting = 4;
 constexpr int FormatVersion = 1;
-
-bool NestingWithin(std::string_view text, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > limit)
-                return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 bool WriteAll(int fd, const std::string& data)
 {
@@ -84,7 +60,7 @@ Preferences::Preferences(std::filesystem::path filePath)
 bool Preferences::Parse(std::string_view text, Values& values)
 {
     values.clear();
-    if (!NestingWithin(text, MaxNesting))
+    if (!JsonNestingWithin(text, MaxNesting))
         return false;
     auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object())

@@ -1,25 +1,13 @@
 #include "services/core/UriExtensions.h"
 
+#include "platform/crypto/HexDigit.h"
+
 namespace ruvo::UriExtensions {
 
 namespace {
 
 constexpr std::string_view ParamSeparators = "?&";
 constexpr char PairSeparator = '=';
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // The query with its leading '?', without the fragment; empty when the URI has no query.
 std::string_view QueryPart(std::string_view uri)
@@ -40,8 +28,8 @@ std::string UnescapeDataString(std::string_view text)
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            int high = HexValue(text[i + 1]);
-            int low = HexValue(text[i + 2]);
+            int high = crypto::HexValue(text[i + 1]);
+            int low = crypto::HexValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 decoded += static_cast<char>(high * 16 + low);
                 i += 2;

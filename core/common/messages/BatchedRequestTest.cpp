@@ -2,38 +2,14 @@
 
 #include "core/common/errors/Errors.h"
 #include "core/common/messages/BatchedResponse.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-template<class T> Bytes Write(const T& value)
-{
-    Bytes out;
-    wire::ProtoWriter writer(out);
-    wire::WriteTopLevel(writer, value);
-    writer.Finish();
-    EXPECT_TRUE(writer.Ok()) << writer.Error().Message;
-    return out;
-}
-
-template<class T> wire::WireResult<T> Read(const Bytes& bytes)
-{
-    wire::ProtoReader reader(bytes);
-    T value {};
-    wire::ReadTopLevel(reader, value);
-    if (!reader.Ok())
-        return reader.Error();
-    return value;
-}
-
-template<class T> T ReadOk(const Bytes& bytes)
-{
-    auto result = Read<T>(bytes);
-    EXPECT_TRUE(result.Ok()) << result.Error().Message;
-    return result.Ok() ? std::move(result).Value() : T {};
-}
+using namespace testing;
 
 TEST(BatchedRequest, BodyBytesTravelOneFieldPerByte)
 {
@@ -41,15 +17,15 @@ TEST(BatchedRequest, BodyBytesTravelOneFieldPerByte)
     request.Method = HttpMethod::Post;
     request.Content = ByteList {0x08, 0x96};
     // 2: Post; 3: 0x08; 3: 0x96 (two-byte varint).
-    EXPECT_EQ(Write(request), (Bytes {0x10, 0x02, 0x18, 0x08, 0x18, 0x96, 0x01}));
+    EXPECT_EQ(BytesOf(request), (Bytes {0x10, 0x02, 0x18, 0x08, 0x18, 0x96, 0x01}));
 
     // Packed: one length-delimited field 3 holding both varints.
-    const auto packed = ReadOk<BatchedRequest>({0x1A, 0x03, 0x08, 0x96, 0x01});
+    const auto packed = ValueOf<BatchedRequest>({0x1A, 0x03, 0x08, 0x96, 0x01});
     ASSERT_TRUE(packed.Content);
     EXPECT_EQ(*packed.Content, (ByteList {0x08, 0x96}));
 
     // Packed and unpacked runs append to one list.
-    const auto mixed = ReadOk<BatchedRequest>({0x18, 0x01, 0x1A, 0x02, 0x02, 0x03, 0x18, 0x04});
+    const auto mixed = ValueOf<BatchedRequest>({0x18, 0x01, 0x1A, 0x02, 0x02, 0x03, 0x18, 0x04});
     EXPECT_EQ(*mixed.Content, (ByteList {1, 2, 3, 4}));
 }
 
@@ -57,17 +33,17 @@ TEST(BatchedRequest, EmptyAndAbsentBodiesAreTheSameOnTheWire)
 {
     BatchedRequest empty;
     empty.Content = ByteList {};
-    const Bytes bytes = Write(empty);
+    const Bytes bytes = BytesOf(empty);
     // Get is still written, as 0.
     EXPECT_EQ(bytes, (Bytes {0x10, 0x00}));
-    EXPECT_FALSE(ReadOk<BatchedRequest>(bytes).Content);
-    EXPECT_EQ(Write(BatchedRequest {}), bytes);
+    EXPECT_FALSE(ValueOf<BatchedRequest>(bytes).Content);
+    EXPECT_EQ(BytesOf(BatchedRequest {}), bytes);
 }
 
 TEST(BatchedRequest, AnElementThatIsNoByteFailsTheRead)
 {
-    EXPECT_EQ(Read<BatchedRequest>(Bytes {0x18, 0x80, 0x02}).Error().Kind, wire::WireErrorKind::Overflow);
-    EXPECT_EQ(Read<BatchedRequest>(Bytes {0x1A, 0x02, 0x80, 0x02}).Error().Kind, wire::WireErrorKind::Overflow);
+    EXPECT_EQ(ReadWire<BatchedRequest>(Bytes {0x18, 0x80, 0x02}).Error.Kind, wire::WireErrorKind::Overflow);
+    EXPECT_EQ(ReadWire<BatchedRequest>(Bytes {0x1A, 0x02, 0x80, 0x02}).Error.Kind, wire::WireErrorKind::Overflow);
 }
 
 TEST(BatchedRequest, RoundTripsRouteAndMaps)
@@ -78,21 +54,21 @@ TEST(BatchedRequest, RoundTripsRouteAndMaps)
     request.Content = ByteList {0x00, 0x7F, 0xFF};
     request.Headers = std::map<std::string, std::string> {{"X-Orvanta-Encrypted", "true"}};
     request.QueryParams = std::map<std::string, std::string> {{"a", "1"}, {"b", ""}};
-    const Bytes bytes = Write(request);
-    const auto read = ReadOk<BatchedRequest>(bytes);
+    const Bytes bytes = BytesOf(request);
+    const auto read = ValueOf<BatchedRequest>(bytes);
     EXPECT_EQ(read.MethodName, request.MethodName);
     EXPECT_EQ(read.Method, HttpMethod::Put);
     EXPECT_EQ(read.Content, request.Content);
     EXPECT_EQ(read.Headers, request.Headers);
     EXPECT_EQ(read.QueryParams, request.QueryParams);
-    EXPECT_EQ(Write(read), bytes);
+    EXPECT_EQ(BytesOf(read), bytes);
 
     // A header entry without a key, or a key given twice, fails the whole read.
-    EXPECT_EQ(Read<BatchedRequest>(Bytes {0x22, 0x03, 0x12, 0x01, 'v'}).Error().Kind, wire::WireErrorKind::NullKey);
+    EXPECT_EQ(ReadWire<BatchedRequest>(Bytes {0x22, 0x03, 0x12, 0x01, 'v'}).Error.Kind, wire::WireErrorKind::NullKey);
     const Bytes entry = {0x22, 0x03, 0x0A, 0x01, 'k'};
     Bytes twice = entry;
     twice.insert(twice.end(), entry.begin(), entry.end());
-    EXPECT_EQ(Read<BatchedRequest>(twice).Error().Kind, wire::WireErrorKind::DuplicateKey);
+    EXPECT_EQ(ReadWire<BatchedRequest>(twice).Error.Kind, wire::WireErrorKind::DuplicateKey);
 }
 
 TEST(BatchedRequest, MethodOutsideTheEnumerationFailsBothWays)
@@ -103,10 +79,10 @@ TEST(BatchedRequest, MethodOutsideTheEnumerationFailsBothWays)
     wire::ProtoWriter writer(out);
     wire::WriteTopLevel(writer, request);
     EXPECT_EQ(writer.Error().Kind, wire::WireErrorKind::UnknownEnumValue);
-    EXPECT_EQ(Read<BatchedRequest>(Bytes {0x10, 0x06}).Error().Kind, wire::WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(ReadWire<BatchedRequest>(Bytes {0x10, 0x06}).Error.Kind, wire::WireErrorKind::UnknownEnumValue);
     EXPECT_EQ(wire::EnumToString(HttpMethod::Delete), "Delete");
     // Written by itself: field 1.
-    EXPECT_EQ(Write(HttpMethod::Patch), (Bytes {0x08, 0x05}));
+    EXPECT_EQ(BytesOf(HttpMethod::Patch), (Bytes {0x08, 0x05}));
 }
 
 TEST(BatchedRequest, BatchBodyIsATopLevelListOfEntries)
@@ -118,8 +94,8 @@ TEST(BatchedRequest, BatchBodyIsATopLevelListOfEntries)
     second.Content = ByteList {0x01};
     const std::vector<BatchedRequest> body = {first, second};
     const Bytes expected = {0x0A, 0x05, 0x0A, 0x01, 'a', 0x10, 0x00, 0x0A, 0x04, 0x10, 0x02, 0x18, 0x01};
-    EXPECT_EQ(Write(body), expected);
-    const auto read = ReadOk<std::vector<BatchedRequest>>(expected);
+    EXPECT_EQ(BytesOf(body), expected);
+    const auto read = ValueOf<std::vector<BatchedRequest>>(expected);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].MethodName, "a");
     EXPECT_EQ(read[1].Content, second.Content);
@@ -132,19 +108,19 @@ TEST(BatchedResponse, CarriesOneReplyBodyPerCallInOrder)
     response.Data = std::vector<Bytes> {{0x10, 0x01}, {}};
     // 2: true; 101: "10 01"; 101: empty.
     const Bytes expected = {0x10, 0x01, 0xAA, 0x06, 0x02, 0x10, 0x01, 0xAA, 0x06, 0x00};
-    EXPECT_EQ(Write(response), expected);
+    EXPECT_EQ(BytesOf(response), expected);
 
-    const auto read = ReadOk<BatchedResponse>(expected);
+    const auto read = ValueOf<BatchedResponse>(expected);
     ASSERT_TRUE(read.Data);
     ASSERT_EQ(read.Data->size(), 2u);
     // Each entry is a call's own envelope.
-    EXPECT_TRUE(ReadOk<Response<>>((*read.Data)[0]).Succeeded());
+    EXPECT_TRUE(ValueOf<Response<>>((*read.Data)[0]).Succeeded());
     EXPECT_TRUE((*read.Data)[1].empty());
 
     BatchedResponse failed;
     failed.Error = Errors::General::InternalServerError();
     failed.IsSuccess = false;
-    const auto readFailed = ReadOk<BatchedResponse>(Write(failed));
+    const auto readFailed = ValueOf<BatchedResponse>(BytesOf(failed));
     EXPECT_FALSE(readFailed.Data);
     EXPECT_EQ(readFailed.Error->ErrorCode, -1);
     EXPECT_FALSE(readFailed.Succeeded());

@@ -7,52 +7,20 @@
 #include "core/common/messages/StringResponse.h"
 #include "core/common/messages/UnauthorizedResponse.h"
 #include "core/wire/Record.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-template<class T> Bytes Write(const T& value)
-{
-    Bytes out;
-    wire::ProtoWriter writer(out);
-    wire::WriteTopLevel(writer, value);
-    writer.Finish();
-    EXPECT_TRUE(writer.Ok()) << writer.Error().Message;
-    return out;
-}
-
-template<class T> wire::WireResult<T> Read(const Bytes& bytes)
-{
-    wire::ProtoReader reader(bytes);
-    T value {};
-    wire::ReadTopLevel(reader, value);
-    if (!reader.Ok())
-        return reader.Error();
-    return value;
-}
-
-template<class T> T ReadOk(const Bytes& bytes)
-{
-    auto result = Read<T>(bytes);
-    EXPECT_TRUE(result.Ok()) << result.Error().Message;
-    return result.Ok() ? std::move(result).Value() : T {};
-}
-
-template<class T> wire::WireError WriteError(const T& value)
-{
-    Bytes out;
-    wire::ProtoWriter writer(out);
-    wire::WriteTopLevel(writer, value);
-    return writer.Error();
-}
+using namespace testing;
 
 // --- Envelope ---------------------------------------------------------------------------------
 
 TEST(Response, SuccessEncodesAsFieldTwoAlone)
 {
-    EXPECT_EQ(Write(Response<>::Success()), (Bytes {0x10, 0x01}));
+    EXPECT_EQ(BytesOf(Response<>::Success()), (Bytes {0x10, 0x01}));
     EXPECT_TRUE(Response<>::Success().Succeeded());
 }
 
@@ -65,7 +33,7 @@ TEST(Response, FailureEncodesTheErrorThenFieldTwoFalse)
     // Field 1 {1: -4 (ten bytes), 2: 403, 3: "Unauthorized"}, then field 2 false.
     const Bytes expected = {0x0A, 0x1C, 0x08, 0xFC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x10, 0x93,
         0x03, 0x1A, 0x0C, 'U', 'n', 'a', 'u', 't', 'h', 'o', 'r', 'i', 'z', 'e', 'd', 0x10, 0x00};
-    EXPECT_EQ(Write(failure), expected);
+    EXPECT_EQ(BytesOf(failure), expected);
 }
 
 TEST(Response, ReplyWithoutFieldTwoReadsAsSuccessButCarriedErrorIsNotSucceeded)
@@ -84,16 +52,16 @@ TEST(Response, ReplyWithoutFieldTwoReadsAsSuccessButCarriedErrorIsNotSucceeded)
         {"field 2 false, no error", {0x10, 0x00}, false, false},
     };
     for (const Case& c : cases) {
-        const auto response = ReadOk<Response<>>(c.bytes);
+        const auto response = ValueOf<Response<>>(c.bytes);
         EXPECT_EQ(response.IsSuccess, c.isSuccess) << c.name;
         EXPECT_EQ(response.Error != nullptr, c.hasError) << c.name;
         EXPECT_EQ(response.Succeeded(), c.isSuccess && !c.hasError) << c.name;
         // What was read is what is written back.
         if (c.isSuccess && !c.hasError)
             continue;
-        EXPECT_EQ(ReadOk<Response<>>(Write(response)).IsSuccess, c.isSuccess) << c.name;
+        EXPECT_EQ(ValueOf<Response<>>(BytesOf(response)).IsSuccess, c.isSuccess) << c.name;
     }
-    const auto response = ReadOk<Response<>>({0x0A, 0x04, 0x08, 0x07, 0x10, 0x64});
+    const auto response = ValueOf<Response<>>({0x0A, 0x04, 0x08, 0x07, 0x10, 0x64});
     EXPECT_EQ(response.Error->ErrorCode, 7);
     EXPECT_EQ(response.Error->StatusCode, 100);
 }
@@ -107,9 +75,9 @@ TEST(Response, TypedEnvelopeCarriesDataAfterTheBaseFields)
     response.Trace = "t";
     // 2: true; 3: "t"; 101: {1: "hi"}; 102: "h".
     const Bytes expected = {0x10, 0x01, 0x1A, 0x01, 't', 0xAA, 0x06, 0x04, 0x0A, 0x02, 'h', 'i', 0xB2, 0x06, 0x01, 'h'};
-    EXPECT_EQ(Write(response), expected);
+    EXPECT_EQ(BytesOf(response), expected);
 
-    const auto read = ReadOk<Response<StringResponse>>(expected);
+    const auto read = ValueOf<Response<StringResponse>>(expected);
     ASSERT_TRUE(read.Data);
     EXPECT_EQ(read.Data->Value, "hi");
     EXPECT_EQ(read.DataHash, "h");
@@ -144,9 +112,9 @@ TEST(Response, ListDataIsOneFieldPerElementAppendedOnRead)
 {
     Response<std::vector<StringResponse>> response;
     response.Data = std::vector<StringResponse> {{"a"}, {}};
-    const Bytes bytes = Write(response);
+    const Bytes bytes = BytesOf(response);
     EXPECT_EQ(bytes, (Bytes {0x10, 0x01, 0xAA, 0x06, 0x03, 0x0A, 0x01, 'a', 0xAA, 0x06, 0x00}));
-    const auto read = ReadOk<Response<std::vector<StringResponse>>>(bytes);
+    const auto read = ValueOf<Response<std::vector<StringResponse>>>(bytes);
     ASSERT_TRUE(read.Data);
     ASSERT_EQ(read.Data->size(), 2u);
     EXPECT_EQ((*read.Data)[0].Value, "a");
@@ -166,11 +134,11 @@ TEST(Response, TextFormShowsErrorAndData)
 
 TEST(ErrorWire, ZeroCodeAndStatusAreStillWritten)
 {
-    EXPECT_EQ(Write(Error()), (Bytes {0x08, 0x00, 0x10, 0x00}));
-    const auto read = ReadOk<std::shared_ptr<Error>>({0x08, 0xE7, 0x07, 0x10, 0xE7, 0x07});
+    EXPECT_EQ(BytesOf(Error()), (Bytes {0x08, 0x00, 0x10, 0x00}));
+    const auto read = ValueOf<std::shared_ptr<Error>>({0x08, 0xE7, 0x07, 0x10, 0xE7, 0x07});
     EXPECT_EQ(read->ErrorCode, 999);
     EXPECT_EQ(read->StatusCode, 999);
-    EXPECT_EQ(Write(*read), (Bytes {0x08, 0xE7, 0x07, 0x10, 0xE7, 0x07}));
+    EXPECT_EQ(BytesOf(*read), (Bytes {0x08, 0xE7, 0x07, 0x10, 0xE7, 0x07}));
 }
 
 TEST(ErrorWire, FacebookErrorWritesItsFieldFirst)
@@ -180,7 +148,7 @@ TEST(ErrorWire, FacebookErrorWritesItsFieldFirst)
     error.StatusCode = 400;
     error.FacebookErrorCode = 190;
     const Bytes expected = {0xA2, 0x06, 0x03, 0x08, 0xBE, 0x01, 0x08, 0xC0, 0x3E, 0x10, 0x90, 0x03};
-    EXPECT_EQ(Write(std::shared_ptr<Error>(std::make_shared<FacebookError>(error))), expected);
+    EXPECT_EQ(BytesOf(std::shared_ptr<Error>(std::make_shared<FacebookError>(error))), expected);
 }
 
 TEST(ErrorWire, FacebookFieldAfterTheBaseFieldsStillReadsAsAFacebookError)
@@ -188,7 +156,7 @@ TEST(ErrorWire, FacebookFieldAfterTheBaseFieldsStillReadsAsAFacebookError)
     // 1: 8001; 2: 403; 3: "m"; 4: "s"; then 100: {1: 7}.
     const Bytes bytes
         = {0x08, 0xC1, 0x3E, 0x10, 0x93, 0x03, 0x1A, 0x01, 'm', 0x22, 0x01, 's', 0xA2, 0x06, 0x02, 0x08, 0x07};
-    const auto read = ReadOk<std::shared_ptr<Error>>(bytes);
+    const auto read = ValueOf<std::shared_ptr<Error>>(bytes);
     const auto* facebook = dynamic_cast<const FacebookError*>(read.get());
     ASSERT_NE(facebook, nullptr);
     EXPECT_EQ(facebook->ErrorCode, 8001);
@@ -201,7 +169,7 @@ TEST(ErrorWire, FacebookFieldAfterTheBaseFieldsStillReadsAsAFacebookError)
     // Inside an envelope too.
     Bytes envelope = {0x0A, static_cast<std::uint8_t>(bytes.size())};
     envelope.insert(envelope.end(), bytes.begin(), bytes.end());
-    const auto response = ReadOk<Response<>>(envelope);
+    const auto response = ValueOf<Response<>>(envelope);
     EXPECT_NE(dynamic_cast<const FacebookError*>(response.Error.get()), nullptr);
 }
 
@@ -209,7 +177,7 @@ TEST(ErrorWire, AnErrorOfAnUnknownSubclassIsRefused)
 {
     class OtherError : public Error { };
     const OtherError other;
-    EXPECT_EQ(WriteError(static_cast<const Error&>(other)).Kind, wire::WireErrorKind::UnexpectedSubtype);
+    EXPECT_EQ(WriteWire(static_cast<const Error&>(other)).Error.Kind, wire::WireErrorKind::UnexpectedSubtype);
 }
 
 TEST(ErrorWire, ErrorMapRefusesMissingAndRepeatedKeys)
@@ -220,31 +188,31 @@ TEST(ErrorWire, ErrorMapRefusesMissingAndRepeatedKeys)
     };
     Holder holder;
     holder.Errors = ErrorMap {{"q", Errors::General::EntityNotFound()}};
-    const Bytes bytes = Write(holder);
-    const auto read = ReadOk<Holder>(bytes);
+    const Bytes bytes = BytesOf(holder);
+    const auto read = ValueOf<Holder>(bytes);
     ASSERT_TRUE(read.Errors);
     EXPECT_EQ(read.Errors->at("q")->ErrorCode, -3);
 
     Bytes repeated = bytes;
     repeated.insert(repeated.end(), bytes.begin(), bytes.end());
-    EXPECT_EQ(Read<Holder>(repeated).Error().Kind, wire::WireErrorKind::DuplicateKey);
-    EXPECT_EQ(Read<Holder>(Bytes {0x0A, 0x04, 0x12, 0x02, 0x08, 0x01}).Error().Kind, wire::WireErrorKind::NullKey);
+    EXPECT_EQ(ReadWire<Holder>(repeated).Error.Kind, wire::WireErrorKind::DuplicateKey);
+    EXPECT_EQ(ReadWire<Holder>(Bytes {0x0A, 0x04, 0x12, 0x02, 0x08, 0x01}).Error.Kind, wire::WireErrorKind::NullKey);
 }
 
 // --- Records beside the envelope ---------------------------------------------------------------
 
 TEST(UnauthorizedResponse, ReadsTheBanAndRefusesAnUnknownType)
 {
-    const auto permanent = ReadOk<UnauthorizedResponse>({0x08, 0x01});
+    const auto permanent = ValueOf<UnauthorizedResponse>({0x08, 0x01});
     EXPECT_EQ(permanent.Type, UnauthorizedRequestType::UserIsBanned);
     EXPECT_FALSE(permanent.ExpiresOn);
-    EXPECT_EQ(Read<UnauthorizedResponse>(Bytes {0x08, 0x03}).Error().Kind, wire::WireErrorKind::UnknownEnumValue);
-    EXPECT_EQ(Read<UnauthorizedRequestType>(Bytes {0x08, 0x03}).Error().Kind, wire::WireErrorKind::UnknownEnumValue);
-    EXPECT_EQ(WriteError(UnauthorizedResponse {static_cast<UnauthorizedRequestType>(3), std::nullopt}).Kind,
+    EXPECT_EQ(ReadWire<UnauthorizedResponse>(Bytes {0x08, 0x03}).Error.Kind, wire::WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(ReadWire<UnauthorizedRequestType>(Bytes {0x08, 0x03}).Error.Kind, wire::WireErrorKind::UnknownEnumValue);
+    EXPECT_EQ(WriteWire(UnauthorizedResponse {static_cast<UnauthorizedRequestType>(3), std::nullopt}).Error.Kind,
         wire::WireErrorKind::UnknownEnumValue);
 
     UnauthorizedResponse temporary {UnauthorizedRequestType::DeviceIsBanned, DateTime(2024, 1, 2, 0, 0, 0)};
-    const auto read = ReadOk<UnauthorizedResponse>(Write(temporary));
+    const auto read = ValueOf<UnauthorizedResponse>(BytesOf(temporary));
     EXPECT_EQ(read.Type, UnauthorizedRequestType::DeviceIsBanned);
     EXPECT_EQ(read.ExpiresOn, temporary.ExpiresOn);
 }
@@ -262,9 +230,9 @@ TEST(UnauthorizedResponse, BanChoosesTheSessionsEntry)
 
 TEST(ResponseVersion, WithoutValueIsAnEmptyMessage)
 {
-    EXPECT_TRUE(Write(ResponseVersion {}).empty());
-    EXPECT_FALSE(ReadOk<ResponseVersion>({}).Value);
-    EXPECT_EQ(ReadOk<ResponseVersion>(Write(ResponseVersion {"v7"})).Value, "v7");
+    EXPECT_TRUE(BytesOf(ResponseVersion {}).empty());
+    EXPECT_FALSE(ValueOf<ResponseVersion>({}).Value);
+    EXPECT_EQ(ValueOf<ResponseVersion>(BytesOf(ResponseVersion {"v7"})).Value, "v7");
 }
 
 TEST(HeartbeatResponse, WritesTimeAlwaysAndTextsWhenPresent)
@@ -274,8 +242,8 @@ TEST(HeartbeatResponse, WritesTimeAlwaysAndTextsWhenPresent)
     heartbeat.Version = "1.2";
     // 1: the epoch (an empty nested date-time); 3: "1.2".
     const Bytes expected = {0x0A, 0x00, 0x1A, 0x03, '1', '.', '2'};
-    EXPECT_EQ(Write(heartbeat), expected);
-    const auto read = ReadOk<HeartbeatResponse>(expected);
+    EXPECT_EQ(BytesOf(heartbeat), expected);
+    const auto read = ValueOf<HeartbeatResponse>(expected);
     EXPECT_EQ(read.Time, DateTime::UnixEpoch());
     EXPECT_FALSE(read.MachineName);
     EXPECT_EQ(read.Version, "1.2");

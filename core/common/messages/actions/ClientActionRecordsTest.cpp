@@ -1,5 +1,4 @@
 #include "core/common/messages/ClientEffect.h"
-#include "core/common/messages/RecordTestHelpers.h"
 #include "core/common/messages/actions/ClientActionsRequest.h"
 #include "core/common/messages/actions/ClientActionsResponse.h"
 #include "core/common/messages/actions/TransactionClientAction.h"
@@ -9,13 +8,14 @@
 #include "core/progression/PlayerXpLevelUpAction.h"
 #include "core/progression/PlayerXpMigrateAction.h"
 #include "core/wire/Serializers.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 // Fields 1 to 3 of an action with the id "a", Timestamp 5 and 1.5 seconds.
 const Bytes RootFields {0x0A, 0x01, 'a', 0x10, 0x05, 0x1D, 0x00, 0x00, 0xC0, 0x3F};

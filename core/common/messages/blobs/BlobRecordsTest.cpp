@@ -1,15 +1,15 @@
-#include "core/common/messages/RecordTestHelpers.h"
 #include "core/common/messages/blobs/AttachmentCreateRequest.h"
 #include "core/common/messages/blobs/BlobStorePutRequest.h"
 #include "core/common/messages/blobs/BlobStoreResponse.h"
 #include "core/common/messages/blobs/ImageUpload.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 TEST(BlobRecords, BlobStoreRequestsWriteTheirDateAndVersionByTheRules)
 {

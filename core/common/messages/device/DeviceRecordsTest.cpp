@@ -1,4 +1,3 @@
-#include "core/common/messages/RecordTestHelpers.h"
 #include "core/common/messages/device/AppDataId.h"
 #include "core/common/messages/device/BuildType.h"
 #include "core/common/messages/device/ClientUpdate.h"
@@ -13,13 +12,14 @@
 #include "core/common/messages/device/Platform.h"
 #include "core/common/messages/device/SettingGetResponse.h"
 #include "core/common/messages/users/DeviceUserDto.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 TEST(DeviceRecords, OpenRequestWritesOnlyTheTokensGiven)
 {

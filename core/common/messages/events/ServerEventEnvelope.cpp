@@ -1,6 +1,7 @@
 #include "core/common/messages/events/ServerEventEnvelope.h"
 
 #include "platform/crypto/Base64.h"
+#include "platform/engine/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,31 +12,6 @@ namespace {
 // The envelope is one flat object; anything nested deeper than this is not an envelope, and
 // refusing it before parsing keeps a hostile text from building a deep tree.
 constexpr int MaxDepth = 16;
-
-bool WithinDepth(std::string_view json)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : json) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > MaxDepth)
-                return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 std::optional<ServerEventEnvelope> Fail(std::string* error, std::string reason)
 {
@@ -48,7 +24,7 @@ std::optional<ServerEventEnvelope> Fail(std::string* error, std::string reason)
 
 std::optional<ServerEventEnvelope> ServerEventEnvelope::Parse(std::string_view json, std::string* error)
 {
-    if (!WithinDepth(json))
+    if (!engine::JsonNestingWithin(json, MaxDepth))
         return Fail(error, "server event nests too deep");
     nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded())

@@ -1,4 +1,3 @@
-#include "core/common/messages/RecordTestHelpers.h"
 #include "core/common/messages/events/ClubEvent.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
@@ -6,13 +5,14 @@
 #include "core/common/messages/events/ServerEvent.h"
 #include "core/common/messages/events/ServerEventEnvelope.h"
 #include "core/common/messages/events/ServerEventUtils.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 TEST(ServerEventRecords, EnvelopeRecordsWriteTheirFieldsByTheRules)
 {

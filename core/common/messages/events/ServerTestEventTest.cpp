@@ -1,14 +1,14 @@
 // Kept apart from the other server-event tests: the envelope record ServerEvent and the marker
 // concept of server-event types share a name, so one file cannot include both headers.
 #include "core/common/messages/events/ServerTestEvent.h"
-#include "core/common/messages/RecordTestHelpers.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 TEST(ServerTestEvent, WritesItsScalarsAlwaysAndIsNamedByItsClass)
 {

@@ -1,15 +1,15 @@
-#include "core/common/messages/RecordTestHelpers.h"
 #include "core/common/messages/local/DiskLRUCacheCollection.h"
 #include "core/common/messages/local/TestDto.h"
 #include "core/common/messages/local/UserAttributes.h"
 #include "core/common/messages/local/XP.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 TEST(LocalRecords, UserAttributesSplitByExactValueType)
 {

@@ -1,5 +1,4 @@
 #include "core/common/errors/Errors.h"
-#include "core/common/messages/RecordTestHelpers.h"
 #include "core/common/messages/users/AuthorizationAppleIdCredential.h"
 #include "core/common/messages/users/AutoLoginResponse.h"
 #include "core/common/messages/users/GameCenterAuthRequest.h"
@@ -8,13 +7,14 @@
 #include "core/common/messages/users/GooglePlayGamesRequest.h"
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 std::shared_ptr<GameCenterAuthRequest> ValidGameCenter()
 {

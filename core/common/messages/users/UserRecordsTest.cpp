@@ -1,4 +1,3 @@
-#include "core/common/messages/RecordTestHelpers.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/common/messages/users/HelpShiftUserMetadata.h"
 #include "core/common/messages/users/UserBanStatus.h"
@@ -8,13 +7,14 @@
 #include "core/common/messages/users/UserInfoLeaderboard.h"
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/common/messages/users/UserUpdateRequest.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace ruvo {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 TEST(UserRecords, UserDtoWritesIdAndPlayerTypeAlways)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
-// Test support: installs a logger factory that records every entry of every logger, and restores the
-// previous factory when it goes out of scope.
+// Test support: installs a client logger factory that records every entry of every logger (level and
+// message exactly as logged, before any sink formats them), and restores the previous factory when it
+// goes out of scope. Header-only, because ruvo_testing links only the platform layer; include it from
+// test binaries of core and above. For what reaches the engine console, see ConsoleCapture.
 
 #include "core/common/LogManager.h"
 
@@ -11,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace ruvo {
+namespace ruvo::testing {
 
 class CapturedLog {
 public:
@@ -59,4 +61,4 @@ private:
     std::shared_ptr<Factory> _factory = std::make_shared<Factory>();
 };
 
-} // namespace ruvo
+} // namespace ruvo::testing

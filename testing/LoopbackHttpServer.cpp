@@ -1,0 +1,186 @@
+#include "testing/LoopbackHttpServer.h"
+
+#include "testing/TestCertificates.h"
+
+// Boost 1.74 recognises the standard coroutines of g++ only; clang has them as well (the engine's
+// routines use them), so the server's coroutines are switched on for it too.
+#if defined(__clang__) && defined(__cpp_impl_coroutine) && !defined(BOOST_ASIO_HAS_CO_AWAIT)
+#define BOOST_ASIO_HAS_CO_AWAIT 1
+#define BOOST_ASIO_HAS_STD_COROUTINE 1
+#endif
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
+#include <mutex>
+#include <thread>
+
+namespace ruvo::testing {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+std::string ReasonOf(int status)
+{
+    const auto reason = http::obsolete_reason(static_cast<http::status>(status));
+    return reason.empty() ? std::string("Status") : std::string(reason);
+}
+
+std::string HeadOf(const LoopbackHttpServer::Reply& reply)
+{
+    std::string head = "HTTP/1.1 " + std::to_string(reply.Status) + " " + ReasonOf(reply.Status) + "\r\n";
+    bool hasLength = false;
+    for (const auto& [name, value] : reply.Headers) {
+        hasLength = hasLength || boost::beast::iequals(name, "Content-Length");
+        head += name + ": " + value + "\r\n";
+    }
+    if (!hasLength)
+        head += "Content-Length: " + std::to_string(reply.Body.size()) + "\r\n";
+    head += "\r\n";
+    return head;
+}
+
+} // namespace
+
+struct LoopbackHttpServer::Impl {
+    Security Mode;
+    Handler OnRequest;
+    asio::io_context Io;
+    asio::ssl::context Tls {asio::ssl::context::tls_server};
+    tcp::acceptor Acceptor {Io};
+    std::thread Thread;
+    mutable std::mutex Mutex;
+    std::vector<Request> Recorded;
+
+    template<class Stream> asio::awaitable<void> Serve(Stream& stream)
+    {
+        boost::beast::flat_buffer buffer;
+        for (;;) {
+            http::request_parser<http::vector_body<std::uint8_t>> parser;
+            parser.body_limit(64U * 1024U * 1024U);
+            co_await http::async_read_header(stream, buffer, parser, asio::use_awaitable);
+            if (boost::beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+                static constexpr std::string_view interim = "HTTP/1.1 100 Continue\r\n\r\n";
+                co_await asio::async_write(stream, asio::buffer(interim.data(), interim.size()), asio::use_awaitable);
+            }
+            co_await http::async_read(stream, buffer, parser, asio::use_awaitable);
+
+            Request request;
+            const auto& message = parser.get();
+            request.Method = std::string(message.method_string());
+            request.Target = std::string(message.target());
+            for (const auto& field : message)
+                request.Headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+            request.Body = message.body();
+            {
+                std::lock_guard lock(Mutex);
+                Recorded.push_back(request);
+            }
+            Reply reply = OnRequest(request);
+
+            if (reply.Behaviour == Reply::Kind::Close)
+                co_return;
+            const std::string head = HeadOf(reply);
+            co_await asio::async_write(stream, asio::buffer(head), asio::use_awaitable);
+            if (reply.Behaviour == Reply::Kind::Stall) {
+                const std::size_t part = std::min(reply.StallAfterBodyBytes, reply.Body.size());
+                if (part > 0)
+                    co_await asio::async_write(stream, asio::buffer(reply.Body.data(), part), asio::use_awaitable);
+                asio::steady_timer silence(Io, std::chrono::hours(24));
+                co_await silence.async_wait(asio::use_awaitable);
+                co_return;
+            }
+            if (!reply.Body.empty())
+                co_await asio::async_write(stream, asio::buffer(reply.Body), asio::use_awaitable);
+            if (!message.keep_alive())
+                co_return;
+        }
+    }
+
+    asio::awaitable<void> Connection(tcp::socket socket)
+    {
+        try {
+            if (Mode == Security::Tls) {
+                asio::ssl::stream<tcp::socket> stream(std::move(socket), Tls);
+                co_await stream.async_handshake(asio::ssl::stream_base::server, asio::use_awaitable);
+                co_await Serve(stream);
+            } else {
+                co_await Serve(socket);
+            }
+        } catch (const std::exception&) {
+            // The client closed, or refused our certificate: the connection just ends.
+        }
+    }
+
+    asio::awaitable<void> AcceptLoop()
+    {
+        for (;;) {
+            tcp::socket socket = co_await Acceptor.async_accept(asio::use_awaitable);
+            asio::co_spawn(Io, Connection(std::move(socket)), asio::detached);
+        }
+    }
+};
+
+LoopbackHttpServer::LoopbackHttpServer(Security security, Handler handler)
+    : _impl(std::make_unique<Impl>())
+{
+    _impl->Mode = security;
+    _impl->OnRequest = std::move(handler);
+    if (security == Security::Tls) {
+        const auto& certificates = TestCertificates::Get();
+        _impl->Tls.use_certificate_chain(asio::buffer(certificates.ServerCertificatePem));
+        _impl->Tls.use_private_key(asio::buffer(certificates.ServerPrivateKeyPem), asio::ssl::context::pem);
+    }
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    _impl->Acceptor.open(endpoint.protocol());
+    _impl->Acceptor.set_option(tcp::acceptor::reuse_address(true));
+    _impl->Acceptor.bind(endpoint);
+    _impl->Acceptor.listen();
+    asio::co_spawn(
+        _impl->Io,
+        [impl = _impl.get()]() -> asio::awaitable<void> {
+            try {
+                co_await impl->AcceptLoop();
+            } catch (const std::exception&) { }
+        },
+        asio::detached);
+    _impl->Thread = std::thread([impl = _impl.get()] { impl->Io.run(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    _impl->Io.stop();
+    _impl->Thread.join();
+}
+
+std::string LoopbackHttpServer::BaseUrl() const
+{
+    const auto port = _impl->Acceptor.local_endpoint().port();
+    return std::string(_impl->Mode == Security::Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port);
+}
+
+std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const
+{
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->Recorded;
+}
+
+std::size_t LoopbackHttpServer::RequestCount() const
+{
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->Recorded.size();
+}
+
+} // namespace ruvo::testing
