@@ -1,6 +1,8 @@
 #include "testing/ScriptedHttp.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace ruvo::testing {
 
@@ -87,7 +89,19 @@ std::string ScriptedHttp::RouteOf(const std::string& url) const
     std::string rest = url;
     if (rest.rfind(_baseUrl + "/", 0) == 0)
         rest = rest.substr(_baseUrl.size() + 1);
-    return rest.substr(0, rest.find('?'));
+    rest = rest.substr(0, rest.find('?'));
+    // Scripts name routes as requests do; the client sends them percent-encoded as a path.
+    std::string route;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1]))
+            && std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+            route += static_cast<char>(std::stoi(rest.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            route += rest[i];
+        }
+    }
+    return route;
 }
 
 std::shared_ptr<net::IHttpCall> ScriptedHttp::Send(net::HttpRequestMessage request, Completion onDone)

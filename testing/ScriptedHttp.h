@@ -33,7 +33,7 @@ public:
 
     struct Sent {
         net::HttpRequestMessage Request;
-        // The URL between the base URL's "/" and the query string.
+        // The URL between the base URL's "/" and the query string, percent-decoded (the request's route).
         std::string Route;
         std::int64_t Frame = 0;
         bool Aborted = false;

@@ -186,12 +186,8 @@ std::shared_ptr<Response<>> NetworkRequest<void>::ReadReply(std::span<const std:
     auto parsed = ParseReply<Response<>>(reply, _obfuscated);
     if (parsed)
         return std::make_shared<Response<>>(std::move(parsed).Value());
-    const ISerializer* serializer = Serializer();
-    if (serializer && serializer->MimeType() == "application/x-protobuf") {
-        Logger()->Warn("Failed to deserialize buffer of length " + std::to_string(reply.size()));
-    } else {
-        Logger()->Warn("Failed to deserialize [" + std::string(reply.begin(), reply.end()) + "]");
-    }
+    // Only the length is logged, whatever the serializer: a reply body can carry session data.
+    Logger()->Warn("Failed to deserialize buffer of length " + std::to_string(reply.size()));
     error = ParseFailureError(parsed.Error().Message);
     return nullptr;
 }

@@ -4,11 +4,14 @@
 #include "core/common/LogManager.h"
 #include "core/common/errors/Errors.h"
 #include "platform/engine/World.h"
+#include "services/core/ClientIdentifier.h"
 #include "services/core/OrvantaServices.h"
+#include "services/network/ApiRequestTracker.h"
 #include "services/network/BatchedNetworkRequest.h"
-#include "services/network/ServerDateTime.h"
+#include "services/network/NetworkDownloadHandler.h"
+#include "services/network/OfflineResponseProvider.h"
+#include "services/network/RequestPreparation.h"
 
-#include <cctype>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -33,29 +36,25 @@ void CompleteWithFailure(const NetworkService::Request& request, const ErrorPtr&
     request->OnComplete(std::make_shared<Response<>>(Response<>::Failure(error)));
 }
 
-// RFC 3986: everything outside the unreserved set is percent-encoded.
-std::string EscapeDataString(std::string_view text)
-{
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-            escaped += c;
-        } else {
-            escaped += '%';
-            escaped += Hex[byte >> 4];
-            escaped += Hex[byte & 0x0F];
-        }
-    }
-    return escaped;
-}
+// The connectivity used while none is registered: the client has no offline path, so the execution
+// runs with OfflineIsError (a lost connection or a time-out completes the caller with its error) and
+// never asks for a reconnect.
+class NoOfflinePath final : public IRequestConnectivity {
+public:
+    bool HasNetworkConnectivityForRequest(const NetworkRequest<>&) const override { return true; }
+    bool IsDeviceReachable() const override { return true; }
+    void SetOffline(const std::shared_ptr<NetworkRequest<>>&, std::string_view) override { }
+    void SetOnline() override { }
+    engine::Routine Reconnect() override { co_return; }
+};
 
-std::string UpperCase(std::string text)
+ErrorPtr SigningFailure(const NetworkRequest<>& request)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    const auto& unable = Errors::General::RequestMustBeSignedAndClientIsUnable();
+    return std::make_shared<Error>(unable->ErrorCode,
+        "The request to " + request.MethodName
+            + " was not sent: it could not be signed (a signing setting is missing, or its preparation failed)",
+        400);
 }
 
 } // namespace
@@ -103,6 +102,7 @@ void NetworkService::Initialize(std::string baseUrl, engine::Handle<engine::Comp
     _requestLimiter.SetMaxConcurrency(maxConcurrentRequests);
     AllowNetworkRequestBatching = allowBatching;
     _trackRequestAnalytics = trackRequestAnalytics;
+    NetworkDownloadHandler::Init(maxConcurrentRequests);
 }
 
 void NetworkService::RestoreInitialState()
@@ -118,8 +118,7 @@ void NetworkService::RestoreInitialState()
     _requestLimiter.SetMaxConcurrency(2);
     _trackRequestAnalytics = false;
     BaseUrl.clear();
-    DefaultHeaders.reset();
-    DefaultQueryString.reset();
+    RequestPreparation::RestoreInitialState();
     AutoFlush = false;
     MaxNumberOfRequestsPerBatch = 0;
     IncludeQueueTimeForRequestHandlers = false;
@@ -130,6 +129,10 @@ void NetworkService::RestoreInitialState()
     DisableResponseSignatures = false;
     OfflineIsError = false;
     MaxLowPriorityWaitSeconds = 10.0;
+    HandleReceivedGuestUser = nullptr;
+    TryCompleteWithOfflineResponse = nullptr;
+    MockResponseInjector = nullptr;
+    NetworkConnectivity::RestoreInitialState();
 }
 
 void NetworkService::Reset()
@@ -344,10 +347,11 @@ void NetworkService::StopRoutine(const ActiveRoutine& routine)
         world->StopCoroutine(routine.Routine);
 }
 
-// The final steps of every end of an execution routine, also when the routine is stopped: the call in
-// flight is aborted, the request is no longer running nor recorded, and the limiter slot is given back
-// (or, when the routine still waited for one, its wait is withdrawn, so that no slot is ever handed to a
-// routine that is gone).
+// The final steps of every end of an execution routine, also when the routine is stopped: the request
+// is no longer running nor recorded, and the limiter slot is given back (or, when the routine still
+// waited for one, its wait is withdrawn, so that no slot is ever handed to a routine that is gone). The
+// call in flight belongs to the nested execution, which aborts it when its frame is destroyed; that
+// frame is owned by a local declared after this guard, so it goes first.
 class NetworkService::RoutineEnd {
 public:
     explicit RoutineEnd(Request request)
@@ -357,10 +361,12 @@ public:
     RoutineEnd& operator=(const RoutineEnd&) = delete;
     ~RoutineEnd()
     {
-        if (Call && !Call->IsDone())
-            Call->Abort();
         _request->IsRunning = false;
         _activeNetworkRequestRoutines.erase(_request.get());
+        // Every routine that got past admission reports once; a no-op when the execution has already
+        // reported after the reply.
+        if (Tracker && HoldsSlot && _trackRequestAnalytics)
+            Tracker->End();
         if (Waiter && _requestLimiter.Withdraw(Waiter))
             return;
         if (HoldsSlot || Waiter)
@@ -369,51 +375,102 @@ public:
 
     PriorityConcurrencyLimiter<int>::Waiter Waiter;
     bool HoldsSlot = false;
-    std::shared_ptr<net::IHttpCall> Call;
+    std::shared_ptr<ApiRequestTracker> Tracker;
 
 private:
     Request _request;
 };
+
+RequestExecutionSettings NetworkService::ExecutionSettings(bool withOfflinePath)
+{
+    RequestExecutionSettings settings;
+    // Before start-up has configured it, the execution's own default applies (0 would time out at once).
+    if (NetworkTimeoutSeconds > 0)
+        settings.NetworkTimeoutSeconds = NetworkTimeoutSeconds;
+    settings.OfflineIsError = OfflineIsError || !withOfflinePath;
+    settings.DisableResponseSignatures = DisableResponseSignatures;
+    settings.MaxSizeToCheckSignature = MaxSizeToCheckSignature;
+    settings.HandleReceivedGuestUser = HandleReceivedGuestUser;
+    settings.TryCompleteWithOfflineResponse = TryCompleteWithOfflineResponse;
+    settings.MockResponseInjector = MockResponseInjector;
+    settings.TrackRequestAnalytics = _trackRequestAnalytics;
+    return settings;
+}
 
 engine::Routine NetworkService::DoNetworkRequest(Request request)
 {
     request->IsRunning = true;
     RoutineEnd end(request);
 
+    // What this routine awaits is owned by its frame and declared at its top level, and every wait is
+    // tested before it is awaited: g++ 12 destroys the temporaries of a co_await whose wait is already
+    // over twice, which for a temporary holding a shared_ptr (a captured owner, a nested routine and its
+    // arguments) is a use-after-free.
+    struct Preparing final : engine::WaitObject {
+        std::optional<RequestPreparation::PreparedRequest> Prepared;
+        bool Done = false;
+        bool KeepWaiting() override { return !Done; }
+    };
     PriorityConcurrencyLimiter<int>::Waiter waiter;
+    std::shared_ptr<Preparing> preparing;
+    engine::Routine execution;
+
+    // Answered offline before anything else: nothing is sent and no slot is taken.
+    if (OfflineResponseProvider::HasOfflineFeature() && (!IsOnline() || !HasNetworkConnectivity())
+        && OfflineResponseProvider::IsProviderInstalled(request->MethodName)) {
+        request->IsRunning = false;
+        _activeNetworkRequestRoutines.erase(request.get());
+        request->CompleteWithOfflineResponse();
+        co_return;
+    }
+    end.Tracker = std::make_shared<ApiRequestTracker>(ApiRequestTracker::Begin(*request));
+
     if (!_requestLimiter.Enter(GetPriority(*request), waiter)) {
         end.Waiter = waiter;
         Log()->Trace("Waiting for previous API requests to finish in order to stay under concurrent threshold while "
                      "preparing to send "
             + request->MethodName);
-        co_await *waiter;
+        if (waiter->KeepWaiting())
+            co_await *waiter;
         Log()->Trace(
             "Finished waiting for previous API requests to finish while preparing to send " + request->MethodName);
     }
     end.Waiter = nullptr;
     end.HoldsSlot = true;
+    end.Tracker->EndPhase("wait");
     if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug)
         Log()->Debug(std::to_string(_requestLimiter.CurrentCount()) + " API requests running...");
     if (OrvantaServices::IsShuttingDown.load())
         co_return;
 
-    // Waits are awaited through references to objects that this frame owns: no temporaries live across
-    // a suspension.
-    struct Built final : engine::WaitObject {
-        net::HttpRequestMessage Message;
-        bool Done = false;
-        bool KeepWaiting() override { return !Done; }
-    };
-    auto built = std::make_shared<Built>();
-    RunOnBackgroundWorker(
-        [request, built] { built->Message = BuildHttpRequestMessage(*request); }, [built] { built->Done = true; });
-    co_await *built;
+    {
+        // Read here, on the main thread, and handed to the worker by value.
+        RequestPreparation::Context context;
+        context.BaseUrl = BaseUrl;
+        if (const ISerializer* serializer = NetworkRequest<>::Serializer())
+            context.MimeType = std::string(serializer->MimeType());
+        if (ClientIdentifier::IsTemporaryOfflineUser())
+            context.TemporaryGuestClientId = ClientIdentifier::ClientId();
+        preparing = std::make_shared<Preparing>();
+        RunOnBackgroundWorker(
+            [request, preparing, context = std::move(context)] {
+                preparing->Prepared = RequestPreparation::Prepare(*request, context);
+            },
+            [preparing] { preparing->Done = true; });
+    }
+    if (!preparing->Done)
+        co_await *preparing;
     if (OrvantaServices::IsShuttingDown.load())
         co_return;
+    if (!preparing->Prepared) {
+        // Never sent unsigned: the server would refuse it, and it must not travel without its signature.
+        CompleteWithFailure(request, SigningFailure(*request));
+        co_return;
+    }
 
     if (!IncludeQueueTimeForRequestHandlers && NetworkRequestStarted().HasSubscribers()) {
         StringMap headers;
-        for (const auto& [name, value] : built->Message.Headers)
+        for (const auto& [name, value] : preparing->Prepared->Headers)
             headers[name] = value;
         NetworkRequestStarted().Raise({request, std::move(headers)});
     }
@@ -424,97 +481,18 @@ engine::Routine NetworkService::DoNetworkRequest(Request request)
         request->CompleteWithNetworkingError();
         co_return;
     }
-    struct Exchange final : engine::WaitObject {
-        std::optional<net::HttpReply> Reply;
-        bool KeepWaiting() override { return !Reply; }
-    };
-    auto exchange = std::make_shared<Exchange>();
-    end.Call = transport->Send(
-        std::move(built->Message), [exchange](net::HttpReply reply) { exchange->Reply = std::move(reply); });
-    co_await *exchange;
-    end.Call = nullptr;
-    if (OrvantaServices::IsShuttingDown.load())
-        co_return;
-
-    net::HttpReply& reply = *exchange->Reply;
-    ErrorPtr error = GetNetworkError(reply);
-    ServerClock::UpdateFromDateHeader(reply.Header("Date"));
-    const int length = static_cast<int>(reply.Body.size());
-    NetworkRequest<>::ReplyBytes content;
-    if (length > 0)
-        content = std::make_shared<const Bytes>(std::move(reply.Body));
-    const int sentLength = request->Content ? static_cast<int>(request->Content->size()) : 0;
-
-    // The flag outlives this routine: the finishing may report back after a Reset stopped it.
-    struct Finishing final : engine::WaitObject {
-        bool Pending = true;
-        bool KeepWaiting() override { return Pending; }
-    };
-    auto finishing = std::make_shared<Finishing>();
-    request->NetworkRequestFinished(reply.StatusCode, false, sentLength, std::move(content), length,
-        reply.Header("Content-Type"), std::move(error), [finishing] { finishing->Pending = false; });
-    co_await *finishing;
-}
-
-net::HttpRequestMessage NetworkService::BuildHttpRequestMessage(const NetworkRequest<>& request)
-{
-    net::HttpRequestMessage message;
-    message.Method = UpperCase(wire::EnumToString(request.Method));
-
-    std::string query = DefaultQueryString.value_or("");
-    if (request.QueryParams) {
-        for (const auto& [name, value] : *request.QueryParams) {
-            if (!query.empty())
-                query += '&';
-            query += EscapeDataString(name) + "=" + EscapeDataString(value);
-        }
+    // The locator keeps every instance it ever held alive, and the default is a static, so both references
+    // outlive this routine.
+    static NoOfflinePath noOfflinePath;
+    auto* connectivity = CommonServiceFactory::GetServiceIfExists<IRequestConnectivity>();
+    end.Tracker->EndPhase("start");
+    {
+        RequestExecutionSettings settings = ExecutionSettings(connectivity != nullptr);
+        settings.Tracker = end.Tracker;
+        execution = RequestExecution::SendAndFinish(request, std::move(*preparing->Prepared), *transport,
+            connectivity ? *connectivity : noOfflinePath, std::move(settings));
     }
-    message.Url = BaseUrl + "/" + request.MethodName + (query.empty() ? std::string() : "?" + query);
-
-    const ISerializer* serializer = NetworkRequest<>::Serializer();
-    StringMap headers;
-    if (serializer) {
-        headers["Accept"] = std::string(serializer->MimeType());
-        headers["Content-Type"] = std::string(serializer->MimeType());
-    }
-    if (DefaultHeaders)
-        for (const auto& [name, value] : *DefaultHeaders)
-            headers[name] = value;
-    if (request.Headers)
-        for (const auto& [name, value] : *request.Headers)
-            headers[name] = value;
-    for (const auto& [name, value] : headers) {
-        if (name.empty() || value.empty()) {
-            Log()->Warn("Empty header pair " + name + "=" + value);
-            continue;
-        }
-        message.Headers.emplace_back(name, value);
-    }
-
-    if (request.Content) {
-        if (request.Content->empty()) {
-            Log()->Warn("Attempting to send 0 byte payload in request to " + request.MethodName);
-        } else {
-            message.Body = *request.Content;
-            // Small bodies skip the expect-continue round trip.
-            message.ExpectContinue = request.Content->size() >= 40960;
-        }
-    }
-    return message;
-}
-
-ErrorPtr NetworkService::GetNetworkError(const net::HttpReply& reply)
-{
-    if (reply.NetworkError || reply.StatusCode == 0)
-        return Errors::General::NetworkingError();
-    if (reply.StatusCode == 569)
-        return Errors::General::Maintenance();
-    if (reply.StatusCode >= 500)
-        return Errors::General::InternalServerError();
-    if (reply.StatusCode == 403)
-        return Errors::General::Unauthorized();
-    // Other 4xx replies carry the server's own Response, which decides.
-    return nullptr;
+    co_await std::move(execution);
 }
 
 } // namespace ruvo

@@ -13,28 +13,38 @@
 // without an envelope) and every Background request on its own; the batch is started first.
 //
 // Execution: each request is admitted by the priority limiter (at most MaxNumberOfConcurrentApiRequests
-// in the network at once), its HTTP request is built on the worker, sent through the IHttpTransport of
-// the service locator, and the reply is handed to the request's finishing, which completes the caller.
-// A request whose body cannot be serialized is completed with a SerializationError and not sent.
+// in the network at once), prepared on the worker (RequestPreparation: query string with its nonce,
+// headers, signature), and carried out by RequestExecution::SendAndFinish through the IHttpTransport
+// and the IRequestConnectivity of the service locator, which completes the caller. A request whose body
+// cannot be serialized is completed with a SerializationError, and one that cannot be signed with
+// RequestMustBeSignedAndClientIsUnable; neither is sent. While no IRequestConnectivity is registered
+// there is no offline path: a lost connection or a time-out reaches the caller as an error, as with
+// OfflineIsError.
 //
 // Guarantees: every accepted request completes its caller exactly once, except a request dropped by
 // the services' shut-down or by Reset. A stopped execution routine gives its limiter slot back (or
 // withdraws its queued wait), so Reset leaves no slot held.
 //
-// Threads: all state belongs to the main thread; only serialization and building run on the
-// background worker, on requests that the queue has handed to the job. Subscribing to the three
-// request events is safe from any thread.
+// Threads: all state belongs to the main thread; only serialization and preparation (and the
+// execution's reply checks) run on the background worker, on requests that the queue has handed to the job. Subscribing
+// to the three request events is safe from any thread.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/net/HttpTransport.h"
+#include "services/network/MockResponse.h"
+#include "services/network/NetworkConnectivity.h"
 #include "services/network/NetworkEvent.h"
 #include "services/network/NetworkRequest.h"
 #include "services/network/NetworkingRoutes.h"
 #include "services/network/PriorityConcurrencyLimiter.h"
+#include "services/network/RawContentDownload.h"
+#include "services/network/RequestExecution.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,10 +106,8 @@ public:
     static NetworkEvent<NetworkRequestStartedEventArgs>& NetworkRequestStarted();
     static NetworkEvent<NetworkRequestFinishedEventArgs>& NetworkRequestFinished();
 
-    // Settings.
+    // Settings. The default query string and headers live in RequestPreparation, which the worker reads.
     static inline std::string BaseUrl;
-    static inline std::optional<StringMap> DefaultHeaders;
-    static inline std::optional<std::string> DefaultQueryString;
     static inline bool AutoFlush = false;
     static inline int MaxNumberOfRequestsPerBatch = 0;
     static inline bool IncludeQueueTimeForRequestHandlers = false;
@@ -112,6 +120,45 @@ public:
     // The longest a request waits in the queue for another request to flush it (a lone Low request
     // would otherwise never travel); 0 or less waits for ever. Unscaled seconds.
     static inline double MaxLowPriorityWaitSeconds = 10.0;
+    // Hooks of the execution (see RequestExecutionSettings); none: not used.
+    static inline std::function<void(std::int64_t userId, const std::string& sessionToken)> HandleReceivedGuestUser;
+    static inline std::function<bool(const Request& request)> TryCompleteWithOfflineResponse;
+    // Canned replies for test tools (MockResponse); nothing in the client sets it.
+    static inline std::function<std::optional<MockResponse>(HttpMethod method, const std::string& route)>
+        MockResponseInjector;
+
+    // Connectivity (NetworkConnectivity holds the state; these are the service's names for it).
+    static bool IsOnline() { return NetworkConnectivity::IsOnline(); }
+    static void SetOffline(const Request& request, std::string_view offlineReason)
+    {
+        NetworkConnectivity::SetOffline(request, offlineReason);
+    }
+    static void SetOnline() { NetworkConnectivity::SetOnline(); }
+    static bool HasNetworkConnectivity() { return NetworkConnectivity::HasNetworkConnectivity(); }
+    static bool HasNetworkConnectivityForRequest(const NetworkRequest<>* request)
+    {
+        return NetworkConnectivity::HasNetworkConnectivityForRequest(request);
+    }
+    static ErrorPtr GetNetworkError(const net::HttpReply* reply) { return NetworkConnectivity::GetNetworkError(reply); }
+    static bool ShouldReconnect(const net::HttpReply* reply, std::string_view url, ErrorPtr& error)
+    {
+        return NetworkConnectivity::ShouldReconnect(reply, url, error);
+    }
+    // The heartbeat routine, to be awaited.
+    static engine::Routine Reconnect() { return NetworkConnectivity::Reconnect(); }
+
+    // Raw content (no query string, headers, signature, batching or limiter).
+    static engine::Routine DownloadRawContent(
+        std::string url, RawContentDownload::Handler handler, std::shared_ptr<const void> itemBeingDownloaded = nullptr)
+    {
+        return RawContentDownload::DownloadRawContent(
+            std::move(url), std::move(handler), std::move(itemBeingDownloaded));
+    }
+    static void CancelAllDownloads() { RawContentDownload::CancelAllDownloads(); }
+
+    // What the execution of a request is run with, from the settings above. withOfflinePath: an
+    // IRequestConnectivity is registered (otherwise lost connections are errors).
+    static RequestExecutionSettings ExecutionSettings(bool withOfflinePath);
 
     static const std::shared_ptr<const NetworkingRoutes>& Routes() { return _routes; }
     static void SetRoutes(std::shared_ptr<const NetworkingRoutes> routes) { _routes = std::move(routes); }
@@ -139,8 +186,6 @@ private:
     static void SendAlone(const Request& request);
     static void EnqueueNetworkRequest(const Request& request);
     static engine::Routine DoNetworkRequest(Request request);
-    static net::HttpRequestMessage BuildHttpRequestMessage(const NetworkRequest<>& request);
-    static ErrorPtr GetNetworkError(const net::HttpReply& reply);
     static void StopRoutine(const ActiveRoutine& routine);
     static double Now();
 

@@ -1,7 +1,13 @@
 #include "services/network/NetworkService.h"
 
 #include "core/common/errors/Errors.h"
+#include "platform/net/CurlHttpClient.h"
 #include "services/network/NetworkTestSupport.h"
+#include "services/network/RequestPreparation.h"
+#include "testing/LoopbackHttpServer.h"
+
+#include <atomic>
+#include <regex>
 
 namespace ruvo::nettest {
 namespace {
@@ -435,24 +441,86 @@ TEST_F(NetworkQueue, ARequestStartedWhileShuttingDownEndsSilentlyAndGivesItsSlot
 
 TEST_F(NetworkQueue, TheHttpRequestCarriesVerbQueryHeadersAndBody)
 {
-    NetworkService::DefaultHeaders = StringMap {{"X-Orvanta-SessionToken", "token"}, {"X-Empty", ""}};
+    RequestPreparation::SetDefaultQueryString("c_platform=test");
+    DeviceUserDto user;
+    user.SecretKey = "token";
+    RequestPreparation::BuildDefaultQueryParameters(&user);
     Outcome outcome;
     auto request = NetworkRequestFactory::CreateNetworkRequest(
         "games/turn", HttpMethod::Put, Echo("hi"), [&](const Response<>&) { ++outcome.Calls; },
-        NetworkRequestPriority::Alone, StringMap {{"X-Extra", "1"}}, StringMap {{"name", "a b/c"}});
+        NetworkRequestPriority::Alone, StringMap {{"X-Extra", "1"}, {"X-Empty", ""}}, StringMap {{"name", "a b/c"}});
     NetworkService::QueueNetworkRequest(request);
     Frames(5);
     ASSERT_EQ(Http->Requests().size(), 1U);
     const auto& sent = Http->Requests()[0].Request;
     EXPECT_EQ(sent.Method, "PUT");
-    EXPECT_EQ(sent.Url, std::string(BaseUrl) + "/games/turn?name=a%20b%2Fc");
+    // The default query string, a fresh nonce, then the request's own parameters, escaped.
+    EXPECT_TRUE(std::regex_match(sent.Url,
+        std::regex(std::string(BaseUrl) + "/games/turn\\?c_platform=test&c_nonce=[0-9a-f-]{36}&name=a%20b%2Fc")))
+        << sent.Url;
     EXPECT_EQ(net::FindHeader(sent.Headers, "accept"), "application/x-protobuf");
     EXPECT_EQ(net::FindHeader(sent.Headers, "X-Orvanta-SessionToken"), "token");
     EXPECT_EQ(net::FindHeader(sent.Headers, "X-Extra"), "1");
     EXPECT_FALSE(net::FindHeader(sent.Headers, "X-Empty"));
+    ASSERT_FALSE(sent.Headers.empty());
+    EXPECT_EQ(sent.Headers.back().first, "X-Orvanta-Signature") << "the signature is the last header";
+    EXPECT_FALSE(sent.Headers.back().second.empty());
     EXPECT_EQ(sent.Body, Encode(*Echo("hi")));
     EXPECT_FALSE(sent.ExpectContinue);
     EXPECT_EQ(Logs->Count(LogLevel::Warn, "Empty header pair X-Empty="), 1U);
+}
+
+TEST_F(NetworkQueue, ARequestThatCannotBeSignedFailsAndIsNeverSent)
+{
+    DeploymentSettings unsigned_ = DeploymentSettings::Current();
+    unsigned_.SigningSecret.reset();
+    DeploymentSettings::Install(unsigned_);
+    Outcome outcome;
+    NetworkService::QueueNetworkRequest(Typed("games/turn", outcome, NetworkRequestPriority::Alone));
+    Frames(5);
+    EXPECT_TRUE(Http->Requests().empty());
+    EXPECT_TRUE(outcome.FailedWith(Errors::General::RequestMustBeSignedAndClientIsUnable()->ErrorCode))
+        << (outcome.Error ? outcome.Error->ToString() : "no error");
+    EXPECT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 0);
+    EXPECT_EQ(NetworkService::ActiveRequestCount(), 0U);
+}
+
+// ---- Offline path -------------------------------------------------------------------------------
+
+class CountingConnectivity final : public IRequestConnectivity {
+public:
+    bool HasNetworkConnectivityForRequest(const NetworkRequest<>&) const override { return true; }
+    bool IsDeviceReachable() const override { return true; }
+    void SetOffline(const std::shared_ptr<NetworkRequest<>>&, std::string_view) override { ++Offline; }
+    void SetOnline() override { ++Online; }
+    engine::Routine Reconnect() override
+    {
+        ++Reconnects;
+        co_return; // the server answers its heartbeat at once
+    }
+    int Offline = 0;
+    int Online = 0;
+    int Reconnects = 0;
+};
+
+TEST_F(NetworkQueue, ARegisteredConnectivityTakesALostConnectionAndTheRequestIsSentAgain)
+{
+    auto connectivity = std::make_shared<CountingConnectivity>();
+    CommonServiceFactory::Register<IRequestConnectivity>(connectivity);
+    Http->On("games/turn", ScriptedHttp::TransportFailure());
+    Http->On("games/turn", ScriptedHttp::Protobuf(StringReply("second try")));
+    Outcome outcome;
+    NetworkService::QueueNetworkRequest(Typed("games/turn", outcome, NetworkRequestPriority::Alone));
+    Frames(10);
+    CommonServiceFactory::Unregister<IRequestConnectivity>();
+
+    EXPECT_EQ(outcome.Calls, 1);
+    EXPECT_EQ(outcome.Value, "second try");
+    ASSERT_EQ(Http->CountFor("games/turn"), 2U);
+    EXPECT_EQ(Http->Requests()[0].Request.Url, Http->Requests()[1].Request.Url) << "the retry is the same request";
+    EXPECT_EQ(connectivity->Offline, 1);
+    EXPECT_EQ(connectivity->Reconnects, 1);
+    EXPECT_EQ(connectivity->Online, 1);
 }
 
 } // namespace

@@ -5,18 +5,23 @@
 // real background worker and the scripted HTTP exchange.
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "core/common/messages/BatchedRequest.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/StringResponse.h"
 #include "core/wire/ClientProtobufSerializer.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Hmac.h"
 #include "services/core/BackgroundWorkComponent.h"
 #include "services/core/OrvantaServices.h"
 #include "services/network/NetworkRequestFactory.h"
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkServiceFlusher.h"
 #include "testing/EngineFixture.h"
+#include "testing/LoopbackHttpServer.h"
 #include "testing/ScriptedHttp.h"
+#include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +94,42 @@ inline std::vector<BatchedRequest> DecodeBatchBody(const std::optional<Bytes>& b
     return entries.Ok() ? std::move(entries).Value() : std::vector<BatchedRequest> {};
 }
 
+// The server's side of signing, written from the wire form alone (the request line's path and query,
+// and the request's body, or the reply's for a reply signature), with the test suite's secrets.
+inline std::string ServerSignature(
+    const testing::LoopbackHttpServer::Request& request, const std::vector<std::uint8_t>& body)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (i > 0)
+            hex += '-';
+        hex += digits[body[i] >> 4];
+        hex += digits[body[i] & 0x0F];
+    }
+    const bool obfuscated = request.Header("X-Orvanta-Encrypted") == "true";
+    const std::string message = request.Method + "\n" + request.Path() + "\n" + request.Query() + "\n"
+        + (obfuscated ? "obfuscated" : "") + hex;
+    const std::string token
+        = request.Header("X-Orvanta-SessionToken").value_or(testing::TestSecrets::DefaultSessionToken);
+    std::string key = std::string(testing::TestSecrets::SigningSecret) + token;
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return crypto::Base64Encode(crypto::HmacSha256(key, message));
+}
+
+// A reply as the server sends it: Protocol Buffers, a Date header, and the reply's signature.
+inline testing::LoopbackHttpServer::Reply Signed(
+    const testing::LoopbackHttpServer::Request& request, int status, std::vector<std::uint8_t> body)
+{
+    testing::LoopbackHttpServer::Reply reply;
+    reply.Status = status;
+    reply.Headers = {{"Content-Type", "application/x-protobuf"}, {"Date", "Sun, 06 Nov 1994 08:49:37 GMT"},
+        {"X-Orvanta-Signature", ServerSignature(request, body)}};
+    reply.Body = std::move(body);
+    return reply;
+}
+
 // Keeps every log line while it is installed.
 class CapturingLogger final : public ILogger, public ILoggerFactory {
 public:
@@ -142,6 +183,12 @@ protected:
     void SetUp() override
     {
         Logs = CapturingLogger::Install();
+        // Every request is signed before it is sent; one that cannot be is never sent.
+        _savedDeployment = DeploymentSettings::Current();
+        DeploymentSettings signing = _savedDeployment;
+        signing.SigningSecret = testing::TestSecrets::SigningSecret;
+        signing.DefaultSessionToken = testing::TestSecrets::DefaultSessionToken;
+        DeploymentSettings::Install(signing);
         CommonServiceFactory::Register<ISerializer>(
             std::make_shared<ClientProtobufSerializer>(std::make_shared<Serializers>()));
         auto& services = World().CreateGameObject("Services");
@@ -153,6 +200,8 @@ protected:
         NetworkService::RestoreInitialState();
         NetworkService::Initialize(
             BaseUrl, engine::Handle<engine::Component>(&host), nullptr, 40, 3, false, true, false);
+        // Scripted replies carry no signature; the signed exchange is tested over real sockets.
+        NetworkService::DisableResponseSignatures = true;
         services.AddComponent<NetworkServiceFlusher>();
         StepFrames(1); // components start: the worker runs, the flusher switches AutoFlush off
     }
@@ -168,6 +217,7 @@ protected:
         CommonServiceFactory::Unregister<ISerializer>();
         LogManager::Instance().SetFactory(nullptr);
         NetworkRequestFactory::GlobalErrorHandlers().clear();
+        DeploymentSettings::Install(_savedDeployment);
     }
 
     // Jobs handed to the worker finish before the next frame, so that their completions run in it.
@@ -220,6 +270,9 @@ protected:
 
     std::shared_ptr<CapturingLogger> Logs;
     std::shared_ptr<testing::ScriptedHttp> Http;
+
+private:
+    DeploymentSettings _savedDeployment;
 };
 
 } // namespace ruvo::nettest

@@ -7,14 +7,16 @@
 // When the typed reading fails, the same bytes are read once more, directly, as a plain Response, so
 // that a server error reply in the plain envelope still reaches the caller with its Error.
 //
-// Offline answers: this request is the one kind that can be answered offline. Until an offline
-// response provider is installed in this client, the offline answer is the failure the provider gives
-// for a route without a provider: Response<T> with NetworkingError.
+// Offline answers: this request is the one kind that can be answered offline, from its route's
+// offline response provider (which gives Response<T> with NetworkingError for a route without one).
+// While the feature "Offline" is on and a provider is installed, every real Response<T> passes through
+// the provider's decorator before the caller sees it; plain envelopes and offline answers do not.
 
 #include "core/common/LogManager.h"
 #include "core/common/errors/Errors.h"
 #include "core/wire/TypeRegistry.h"
 #include "services/network/NetworkRequest.h"
+#include "services/network/OfflineResponseProvider.h"
 
 namespace ruvo {
 
@@ -25,7 +27,27 @@ public:
     void CompleteWithOfflineResponse() override
     {
         _hasOfflineResponse = true;
-        OnComplete(std::make_shared<Response<T>>(Response<>::Failure<T>(Errors::General::NetworkingError())));
+        // The provider may answer a few frames later; the request must still be there then.
+        auto self = weak_from_this().lock();
+        OfflineResponseProvider::GetResponse<T>(MethodName, [self, this](std::shared_ptr<Response<T>> response) {
+            (void)self;
+            OnComplete(std::move(response));
+        });
+    }
+
+    void RaiseCompletionHandler(const Response<>& response) override
+    {
+        if (!CompletionHandler())
+            return;
+        const auto* typed = dynamic_cast<const Response<T>*>(&response);
+        if (typed && !_hasOfflineResponse && OfflineResponseProvider::HasOfflineFeature()
+            && OfflineResponseProvider::IsProviderInstalled(MethodName)) {
+            Response<T> offered = *typed;
+            OfflineResponseProvider::DecorateCompletedResponse<T>(MethodName, offered);
+            CompletionHandler()(offered);
+            return;
+        }
+        CompletionHandler()(response);
     }
 
     bool HasOfflineResponse() const { return _hasOfflineResponse; }

@@ -1,0 +1,217 @@
+#include "services/network/OfflineResponseProvider.h"
+
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
+#include "platform/engine/World.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace ruvo {
+
+namespace {
+
+bool IsSafeNameChar(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return true;
+    if (c >= 'a' && c <= 'z')
+        return true;
+    if (c >= '0' && c <= '9')
+        return true;
+    return c == '-' || c == '_' || c == '.' || c == '=' || c == '+' || c == ',' || c == '@';
+}
+
+// Longest name kept as it is; longer ones keep a prefix and a digest of the whole route.
+constexpr std::size_t MaxFileNameLength = 200;
+constexpr std::size_t ShortenedPrefixLength = 100;
+
+std::string Escape(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string name;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsSafeNameChar(c)) {
+            name += ch;
+        } else {
+            name += '%';
+            name += Hex[c >> 4];
+            name += Hex[c & 0x0F];
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+std::map<std::string, std::shared_ptr<OfflineResponseProvider>>& OfflineResponseProvider::Providers()
+{
+    static std::map<std::string, std::shared_ptr<OfflineResponseProvider>> providers;
+    return providers;
+}
+
+std::set<std::string>& OfflineResponseProvider::PendingRoutesToBake()
+{
+    static std::set<std::string> routes;
+    return routes;
+}
+
+std::function<bool()>& OfflineResponseProvider::OfflineFeatureCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+std::shared_ptr<ILogger> OfflineResponseProvider::Logger()
+{
+    return LogManager::Instance().GetLogger("OfflineResponseProvider");
+}
+
+const ISerializer* OfflineResponseProvider::DefaultSerializer()
+{
+    const ISerializer* serializer = CommonServiceFactory::GetServiceIfExists<ISerializer>();
+    if (!serializer)
+        Logger()->Warn("No serializer is registered for offline responses");
+    return serializer;
+}
+
+void OfflineResponseProvider::Initialize(engine::Handle<engine::Component> routineHost)
+{
+    _runner = std::move(routineHost);
+    Providers().clear();
+}
+
+bool OfflineResponseProvider::IsProviderInstalled(const std::string& networkRoute)
+{
+    return Providers().contains(networkRoute);
+}
+
+void OfflineResponseProvider::BakeNextResponse(const std::string& networkRoute)
+{
+    PendingRoutesToBake().insert(networkRoute);
+}
+
+void OfflineResponseProvider::RestoreInitialState()
+{
+    Providers().clear();
+    PendingRoutesToBake().clear();
+    BakeAllResponses = false;
+    OfflineFeatureCheck() = nullptr;
+    _runner = nullptr;
+}
+
+std::filesystem::path OfflineResponseProvider::BakedResponsesDirectory()
+{
+    std::filesystem::path assets;
+    if (auto* world = engine::World::Current())
+        assets = world->GetApplication().StreamingAssetsPath();
+    return assets / std::string(BakedResponsesFolderName);
+}
+
+std::string OfflineResponseProvider::BakedResponseFileName(std::string_view networkRoute)
+{
+    std::string route(networkRoute.substr(0, networkRoute.find('?')));
+    for (char& c : route) {
+        if (c == '/')
+            c = '-';
+    }
+    std::string name = Escape(route);
+    // "", "." and ".." would name the folder itself or its parent. A '.' is never escaped otherwise,
+    // so "%2E" cannot come from another route, nor can a lone "%".
+    if (name.empty()) {
+        name = "%";
+    } else if (name.find_first_not_of('.') == std::string::npos) {
+        std::string dots;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            dots += "%2E";
+        name = dots;
+    }
+    if (name.size() <= MaxFileNameLength)
+        return name;
+    std::size_t cut = ShortenedPrefixLength;
+    // Never cut inside a %XX escape.
+    if (const auto escape = name.rfind('%', cut); escape != std::string::npos && escape + 3 > cut)
+        cut = escape;
+    const auto digest = crypto::Sha256(networkRoute);
+    static constexpr char LowerHex[] = "0123456789abcdef";
+    std::string shortened = name.substr(0, cut) + "%%";
+    for (std::size_t i = 0; i < 16; ++i) {
+        shortened += LowerHex[digest[i] >> 4];
+        shortened += LowerHex[digest[i] & 0x0F];
+    }
+    return shortened;
+}
+
+std::filesystem::path OfflineResponseProvider::GetBakedResponseFilename(std::string_view networkRoute)
+{
+    return BakedResponsesDirectory() / BakedResponseFileName(networkRoute);
+}
+
+std::optional<Bytes> OfflineResponseProvider::ReadBakedFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Logger()->Warn("Baked response file " + file.string() + " cannot be opened");
+        return std::nullopt;
+    }
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Logger()->Warn("Baked response file " + file.string() + " cannot be read");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void OfflineResponseProvider::WriteBakedFile(
+    const std::string& networkRoute, const std::filesystem::path& file, const Bytes& bytes)
+{
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        Logger()->Warn("Failed to create " + file.parent_path().string() + ": " + error.message());
+        return;
+    }
+    std::array<std::uint8_t, 8> random {};
+    crypto::FillSecureRandom(random);
+    std::string suffix = ".tmp";
+    for (auto b : random)
+        suffix += static_cast<char>('a' + (b % 26));
+    const auto temporary = std::filesystem::path(file.string() + suffix);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            Logger()->Warn("Failed to bake the response of " + networkRoute + " to " + file.string());
+            out.close();
+            std::filesystem::remove(temporary, error);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        Logger()->Warn("Failed to bake the response of " + networkRoute + ": " + error.message());
+        std::filesystem::remove(temporary, error);
+    }
+}
+
+bool OfflineResponseProvider::StartLoading(engine::Routine routine)
+{
+    engine::Component* host = _runner.Get();
+    if (host && host->IsActiveAndEnabled()) {
+        (void)host->StartCoroutine(std::move(routine));
+        return true;
+    }
+    if (auto* world = engine::World::Current()) {
+        (void)world->StartCoroutine(std::move(routine));
+        return true;
+    }
+    return false;
+}
+
+} // namespace ruvo
