@@ -64,15 +64,17 @@ int main(int argc, char** argv)
     worldOptions.Facts.StreamingAssetsPath = AssetFolder();
     worldOptions.Facts.Version = ruvo::build::Version;
     std::error_code error;
-    std::filesystem::create_directories(worldOptions.Facts.PersistentDataPath, error);
+    const bool created = std::filesystem::create_directories(worldOptions.Facts.PersistentDataPath, error);
     if (error) {
         std::cerr << "ruvo: cannot create the data folder " << worldOptions.Facts.PersistentDataPath << ": "
                   << error.message() << "\n";
         return 1;
     }
-    // The data folder holds session files; keep it private to the user.
-    std::filesystem::permissions(worldOptions.Facts.PersistentDataPath, std::filesystem::perms::owner_all,
-        std::filesystem::perm_options::replace, error);
+    // The data folder holds session files; keep it private to the user. Only a folder made here is
+    // narrowed: an existing one named with --data (say, a shared folder) keeps the modes its owner chose.
+    if (created)
+        std::filesystem::permissions(worldOptions.Facts.PersistentDataPath, std::filesystem::perms::owner_all,
+            std::filesystem::perm_options::replace, error);
 
     ruvo::engine::World world(std::move(worldOptions));
     std::signal(SIGINT, HandleQuitSignal);
