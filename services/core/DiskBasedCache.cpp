@@ -193,8 +193,9 @@ void DiskBasedCache::Flush()
     LocalStorage::CancelQueuedSaves(folder);
     auto logger = LogManager::Instance().GetLogger();
     FileUtility::DeleteDirectory(folder, *logger);
-    CreatePrivateFolder(folder);
-    state.EnsuredFolder = folder;
+    // Recreated through EnsureFolder, which logs a file-system failure instead of throwing it.
+    state.EnsuredFolder.clear();
+    EnsureFolder(folder);
 }
 
 void DiskBasedCache::OnDidReceiveMemoryWarning()

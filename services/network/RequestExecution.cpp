@@ -240,10 +240,10 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         ErrorPtr error = GetNetworkError(reply, alwaysOnline, connectivity.IsDeviceReachable());
         if (error && !alwaysOnline && !(offlineIsError && SameError(error, NetworkingError()))) {
             if (SameError(error, NetworkRequestTimedOut()))
-                Log()->Warn("Request to " + prepared.UrlString + " timed out");
+                Log()->Warn("Request to " + RequestPreparation::UrlForLog(prepared.UrlString) + " timed out");
             else if (SameError(error, NetworkingError()))
-                Log()->Warn("Network error from " + prepared.UrlString + " status code " + std::to_string(status) + ": "
-                    + (reply ? reply->ErrorText : std::string()));
+                Log()->Warn("Network error from " + RequestPreparation::UrlForLog(prepared.UrlString) + " status code "
+                    + std::to_string(status) + ": " + (reply ? reply->ErrorText : std::string()));
         }
         if (ShouldReconnect(error, alwaysOnline, offlineIsError)) {
             Log()->Warn("We appear to be offline while making API request; reconnecting...");
@@ -278,8 +278,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         }
 
         if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug)
-            Log()->Debug("Finish sending " + prepared.UrlString + "\nTotal time " + std::to_string(timeout->TotalTime())
-                + "\nsize:" + std::to_string(reply ? reply->Body.size() : 0));
+            Log()->Debug("Finish sending " + RequestPreparation::UrlForLog(prepared.UrlString) + "\nTotal time "
+                + std::to_string(timeout->TotalTime()) + "\nsize:" + std::to_string(reply ? reply->Body.size() : 0));
 
         NetworkRequest<>::ReplyBytes content;
         int length = 0;

@@ -233,10 +233,37 @@ bool RequestPreparation::IsSecretHeader(std::string_view name)
         || EqualsIgnoreCase(name, SignatureHeaderKey);
 }
 
+std::string RequestPreparation::UrlForLog(std::string_view url)
+{
+    const auto query = url.find('?');
+    if (query == std::string_view::npos)
+        return std::string(url);
+    std::string text(url.substr(0, query + 1));
+    std::string_view rest = url.substr(query + 1);
+    while (true) {
+        const auto end = rest.find('&');
+        const std::string_view pair = rest.substr(0, end);
+        const auto equals = pair.find('=');
+        std::string name(pair.substr(0, equals));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (equals != std::string_view::npos && name.find("token") != std::string::npos) {
+            text += pair.substr(0, equals + 1);
+            text += MaskedValue;
+        } else {
+            text += pair;
+        }
+        if (end == std::string_view::npos)
+            break;
+        text += '&';
+        rest = rest.substr(end + 1);
+    }
+    return text;
+}
+
 std::string RequestPreparation::DescribeForLog(
     HttpMethod method, const PreparedRequest& prepared, std::size_t bodyLength)
 {
-    std::string text = "Sending Request " + wire::EnumToString(method) + " " + prepared.UrlString
+    std::string text = "Sending Request " + wire::EnumToString(method) + " " + UrlForLog(prepared.UrlString)
         + "\nsize:" + std::to_string(bodyLength) + "\nheaders";
     bool first = true;
     for (const auto& [name, value] : prepared.Headers) {

@@ -93,6 +93,9 @@ public:
     // The Debug dump of a prepared request: method, URL, body size and headers, with secrets masked.
     static std::string DescribeForLog(HttpMethod method, const PreparedRequest& prepared, std::size_t bodyLength);
     static bool IsSecretHeader(std::string_view name);
+    // The URL as log lines show it: the values of query parameters whose names hold "token" (the
+    // device's push token among the default ones) are masked.
+    static std::string UrlForLog(std::string_view url);
 };
 
 } // namespace ruvo

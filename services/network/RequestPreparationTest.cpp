@@ -177,6 +177,22 @@ TEST_F(RequestPreparationTest, DumpsForDebugWithSecretsMaskedAndNoBody)
     EXPECT_EQ(dump.find("pass"), std::string::npos);
 }
 
+TEST(RequestPreparation, MasksTokenQueryValuesInLoggedUrls)
+{
+    const struct {
+        const char* url;
+        const char* logged;
+    } cases[] = {
+        {"https://api.test/games", "https://api.test/games"},
+        {"https://api.test/games?c_platform=ios&c_tessarin_token=abc&c_nonce=1",
+            "https://api.test/games?c_platform=ios&c_tessarin_token=********&c_nonce=1"},
+        {"https://api.test/g?Push_TOKEN=x&token", "https://api.test/g?Push_TOKEN=********&token"},
+        {"https://api.test/g?a=1&", "https://api.test/g?a=1&"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestPreparation::UrlForLog(c.url), c.logged) << c.url;
+}
+
 TEST_F(RequestPreparationTest, RefusesToPrepareARequestThatCannotBeSigned)
 {
     DeploymentSettings::Install({std::nullopt, TestToken, 0x5A});

@@ -5,6 +5,7 @@
 #include "core/common/LogManager.h"
 #include "core/common/ObfuscatorUtility.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/World.h"
 #include "services/core/OrvantaServices.h"
 #include "services/network/BatchedNetworkRequest.h"
@@ -22,6 +23,8 @@
 namespace ruvo {
 
 namespace {
+
+constexpr int MaxJsonNesting = 64;
 
 std::vector<NetworkEvent<NetworkRequestStartedEventArgs>::Connection>& StartedConnections()
 {
@@ -147,8 +150,10 @@ bool SimpleHttpMonitor::IsSensitiveRoute(std::string_view route)
     const std::string lower = Lower(route.substr(0, route.find('?')));
     if (lower == "users")
         return true;
-    static constexpr std::string_view Markers[]
-        = {"session", "login", "logout", "password", "purchase", "receipt", "store", "payment", "auth"};
+    // Device open and profile updates carry the session key, passwords and access tokens; the
+    // platform sign-ins carry signatures and salts.
+    static constexpr std::string_view Markers[] = {"session", "login", "logout", "password", "purchase", "receipt",
+        "store", "payment", "auth", "device/open", "me/profile", "gamecenter", "googleplaygames"};
     return std::any_of(std::begin(Markers), std::end(Markers),
         [&lower](std::string_view marker) { return lower.find(marker) != std::string::npos; });
 }
@@ -199,7 +204,10 @@ std::string SimpleHttpMonitor::BodyText(std::span<const std::uint8_t> bytes, boo
     if (obfuscated && !plain.empty())
         ObfuscatorUtility::Obfuscate(plain, 0, static_cast<std::int32_t>(plain.size()));
     const std::string text(plain.begin(), plain.end());
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    // A reply is outside input: deep nesting would overflow the stack of the parser and the dump.
+    const auto json = engine::JsonNestingWithin(text, MaxJsonNesting)
+        ? nlohmann::json::parse(text, nullptr, false)
+        : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!json.is_discarded() && (json.is_object() || json.is_array()))
         return EscapeHtml(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     static constexpr char Hex[] = "0123456789ABCDEF";
@@ -247,6 +255,9 @@ void SimpleHttpMonitor::Install()
     if (_level != LoggingLevel::Deep)
         head += R"(<p style="color:red;">Enable deep logging to see the data sent and received</p>)";
     std::ofstream(file, std::ios::binary | std::ios::app) << head;
+    // The log holds request and reply bodies: private to the user.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perm_options::replace, error);
     StartedConnections().push_back(NetworkService::NetworkRequestStarted().Subscribe(&OnStarted));
     FinishedConnections().push_back(NetworkService::NetworkRequestFinished().Subscribe(&OnFinished));
 }

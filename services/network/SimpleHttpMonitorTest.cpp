@@ -52,6 +52,15 @@ TEST_F(HttpMonitor, LevelNoneWritesOnlyTheConsoleHint)
     EXPECT_FALSE(NetworkService::NetworkRequestStarted().HasSubscribers());
 }
 
+TEST(HttpMonitorRoutes, SkipsEveryRouteThatCarriesCredentials)
+{
+    for (const char* route : {"users", "me/sessions", "me/sessions/autologin", "device/open", "me/profile",
+             "me/gamecenter", "me/googleplaygames", "pusher/authenticate", "store/purchase?x=1"})
+        EXPECT_TRUE(SimpleHttpMonitor::IsSensitiveRoute(route)) << route;
+    for (const char* route : {"games/turn", "games/12", "config"})
+        EXPECT_FALSE(SimpleHttpMonitor::IsSensitiveRoute(route)) << route;
+}
+
 TEST_F(HttpMonitor, SimpleLevelLogsEscapedMaskedEntriesButNeverSignInCalls)
 {
     SimpleHttpMonitor::SetNetworkLoggingLevel(SimpleHttpMonitor::LoggingLevel::Simple);
