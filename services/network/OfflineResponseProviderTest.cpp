@@ -1,6 +1,6 @@
 #include "services/network/OfflineResponseProvider.h"
 
-#include "services/network/GameSpecific.h"
+#include "services/network/GameTitleChoice.h"
 #include "services/network/NetworkTestSupport.h"
 
 #include <gtest/gtest.h>

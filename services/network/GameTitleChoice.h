@@ -1,7 +1,8 @@
 #pragma once
 
-// GameSpecific: the per-title choice of the services library. The services' start-up sets Game once
-// from the device facts' game number; 14 and 0 select the dice title. Main thread.
+// GameSpecific: the per-title choice of the services library (the file is named for what it chooses).
+// The services' start-up sets Game once from the device facts' game number; 14 and 0 select the dice
+// title. Main thread.
 
 #include <type_traits>
 #include <utility>
