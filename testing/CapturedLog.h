@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,15 @@ public:
     CapturedLog& operator=(const CapturedLog&) = delete;
 
     std::vector<Entry> Entries() const { return _factory->_logger->Entries(); }
+
+    // How many entries of that level contain the text.
+    std::size_t Count(LogLevel level, std::string_view containing) const
+    {
+        std::size_t count = 0;
+        for (const auto& [entryLevel, text] : Entries())
+            count += entryLevel == level && text.find(containing) != std::string::npos ? 1 : 0;
+        return count;
+    }
 
 private:
     class Logger final : public ILogger {

@@ -53,14 +53,7 @@ protected:
     std::vector<ConnectivityChangedEvent> Events;
 
 private:
-    struct Recorder final : IDomainEventHandler<ConnectivityChangedEvent> {
-        explicit Recorder(std::vector<ConnectivityChangedEvent>& events)
-            : Events(events)
-        { }
-        void Handle(const ConnectivityChangedEvent& event) override { Events.push_back(event); }
-        std::vector<ConnectivityChangedEvent>& Events;
-    };
-    Recorder _recorder {Events};
+    EventRecorder<ConnectivityChangedEvent> _recorder {Events};
 };
 
 TEST_F(Connectivity, OnlyRealChangesRaiseAndTheFirstOfflineSwitchKeepsItsRequest)

@@ -13,7 +13,7 @@ class NetworkRequestFinishing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Logs = CapturingLogger::Install();
+        Logs = std::make_unique<testing::CapturedLog>();
         CommonServiceFactory::Register<ISerializer>(
             std::make_shared<ClientProtobufSerializer>(std::make_shared<Serializers>()));
     }
@@ -48,17 +48,11 @@ protected:
     }
     static std::shared_ptr<NetworkRequest<>> Typed(Outcome& outcome)
     {
-        return NetworkRequestFactory::CreateNetworkRequest<StringResponse>("games/turn", HttpMethod::Get, nullptr,
-            std::function<void(const Response<StringResponse>&)>([&outcome](const Response<StringResponse>& response) {
-                ++outcome.Calls;
-                outcome.Error = response.Error;
-                outcome.Succeeded = response.Succeeded();
-                if (response.Data)
-                    outcome.Value = response.Data->Value;
-            }));
+        return NetworkRequestFactory::CreateNetworkRequest<StringResponse>(
+            "games/turn", HttpMethod::Get, nullptr, Outcome::RecordTyped(outcome));
     }
 
-    std::shared_ptr<CapturingLogger> Logs;
+    std::unique_ptr<testing::CapturedLog> Logs;
 };
 
 TEST_F(NetworkRequestFinishing, ConstructionDefaultsAndTheScrambledHeader)

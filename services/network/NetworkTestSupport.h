@@ -13,14 +13,18 @@
 #include "core/wire/ClientProtobufSerializer.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Hmac.h"
+#include "platform/net/CurlHttpClient.h"
 #include "services/core/BackgroundWorkComponent.h"
+#include "services/core/IDomainEventHandler.h"
 #include "services/core/OrvantaServices.h"
 #include "services/network/NetworkRequestFactory.h"
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkServiceFlusher.h"
+#include "testing/CapturedLog.h"
 #include "testing/EngineFixture.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/ScriptedHttp.h"
+#include "testing/TestCertificates.h"
 #include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
@@ -130,40 +134,6 @@ inline testing::LoopbackHttpServer::Reply Signed(
     return reply;
 }
 
-// Keeps every log line while it is installed.
-class CapturingLogger final : public ILogger, public ILoggerFactory {
-public:
-    using ILogger::Log;
-    bool IsEnabled(LogLevel) const override { return true; }
-    void Log(LogLevel level, std::string_view message) override
-    {
-        std::lock_guard lock(_mutex);
-        _lines.emplace_back(level, std::string(message));
-    }
-    std::shared_ptr<ILogger> GetLogger(std::string_view) override { return _self.lock(); }
-
-    static std::shared_ptr<CapturingLogger> Install()
-    {
-        auto logger = std::make_shared<CapturingLogger>();
-        logger->_self = logger;
-        LogManager::Instance().SetFactory(logger);
-        return logger;
-    }
-    std::size_t Count(LogLevel level, std::string_view containing) const
-    {
-        std::lock_guard lock(_mutex);
-        std::size_t count = 0;
-        for (const auto& [lineLevel, text] : _lines)
-            count += lineLevel == level && text.find(containing) != std::string::npos ? 1 : 0;
-        return count;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::pair<LogLevel, std::string>> _lines;
-    std::weak_ptr<CapturingLogger> _self;
-};
-
 // What a caller received.
 struct Outcome {
     int Calls = 0;
@@ -172,6 +142,27 @@ struct Outcome {
     std::optional<std::string> Value; // typed StringResponse data
 
     bool FailedWith(int code) const { return Calls == 1 && Error && Error->ErrorCode == code; }
+
+    // A typed callback that records what reached it here.
+    static std::function<void(const Response<StringResponse>&)> RecordTyped(Outcome& outcome)
+    {
+        return [&outcome](const Response<StringResponse>& response) {
+            ++outcome.Calls;
+            outcome.Error = response.Error;
+            outcome.Succeeded = response.Succeeded();
+            if (response.Data)
+                outcome.Value = response.Data->Value;
+        };
+    }
+};
+
+// Records every event of one type into a caller's list while it is registered on the bus.
+template<class Event> struct EventRecorder final : IDomainEventHandler<Event> {
+    explicit EventRecorder(std::vector<Event>& events)
+        : Events(events)
+    { }
+    void Handle(const Event& event) override { Events.push_back(event); }
+    std::vector<Event>& Events;
 };
 
 class RoutineHost final : public engine::Component { };
@@ -182,7 +173,7 @@ protected:
 
     void SetUp() override
     {
-        Logs = CapturingLogger::Install();
+        Logs = std::make_unique<testing::CapturedLog>();
         // Every request is signed before it is sent; one that cannot be is never sent.
         _savedDeployment = DeploymentSettings::Current();
         DeploymentSettings signing = _savedDeployment;
@@ -256,23 +247,41 @@ protected:
     static NetworkService::Request Typed(std::string route, Outcome& outcome,
         NetworkRequestPriority priority = NetworkRequestPriority::High, RequestBody body = Echo("x"))
     {
-        return NetworkRequestFactory::CreateNetworkRequest<StringResponse>(std::move(route), HttpMethod::Post,
-            std::move(body),
-            std::function<void(const Response<StringResponse>&)>([&outcome](const Response<StringResponse>& response) {
-                ++outcome.Calls;
-                outcome.Error = response.Error;
-                outcome.Succeeded = response.Succeeded();
-                if (response.Data)
-                    outcome.Value = response.Data->Value;
-            }),
-            priority);
+        return NetworkRequestFactory::CreateNetworkRequest<StringResponse>(
+            std::move(route), HttpMethod::Post, std::move(body), Outcome::RecordTyped(outcome), priority);
     }
 
-    std::shared_ptr<CapturingLogger> Logs;
+    std::unique_ptr<testing::CapturedLog> Logs;
     std::shared_ptr<testing::ScriptedHttp> Http;
 
 private:
     DeploymentSettings _savedDeployment;
+};
+
+// The same services, with the libcurl adapter as the transport (TLS trusting the test CA), for
+// tests against testing::LoopbackHttpServer.
+class CurlServiceFixture : public NetworkServiceFixture {
+protected:
+    void SetUp() override
+    {
+        NetworkServiceFixture::SetUp();
+        net::CurlHttpClientOptions options;
+        options.TrustedCertificatesPem = testing::TestCertificates::Get().CaCertificatePem;
+        Curl = std::make_shared<net::CurlHttpClient>(options);
+        _poll = Curl->PollEachFrame(World());
+        CommonServiceFactory::Register<net::IHttpTransport>(Curl);
+    }
+    void TearDown() override
+    {
+        NetworkServiceFixture::TearDown();
+        _poll.Disconnect();
+        Curl.reset();
+    }
+
+    std::shared_ptr<net::CurlHttpClient> Curl;
+
+private:
+    engine::PhaseHook _poll;
 };
 
 } // namespace ruvo::nettest

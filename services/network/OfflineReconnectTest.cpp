@@ -19,16 +19,11 @@ namespace {
 using namespace nettest;
 using Server = testing::LoopbackHttpServer;
 
-class OfflineOverLoopback : public NetworkServiceFixture {
+class OfflineOverLoopback : public CurlServiceFixture {
 protected:
     void SetUp() override
     {
-        NetworkServiceFixture::SetUp();
-        net::CurlHttpClientOptions options;
-        options.TrustedCertificatesPem = testing::TestCertificates::Get().CaCertificatePem;
-        Curl = std::make_shared<net::CurlHttpClient>(options);
-        _poll = Curl->PollEachFrame(World());
-        CommonServiceFactory::Register<net::IHttpTransport>(Curl);
+        CurlServiceFixture::SetUp();
         NetworkConnectivity::RestoreInitialState();
         NetworkConnectivity::Install();
         OfflineResponseProvider::RestoreInitialState();
@@ -41,9 +36,7 @@ protected:
         CommonServiceFactory::Unregister<IRequestConnectivity>();
         OfflineResponseProvider::RestoreInitialState();
         NetworkConnectivity::RestoreInitialState();
-        NetworkServiceFixture::TearDown();
-        _poll.Disconnect();
-        Curl.reset();
+        CurlServiceFixture::TearDown();
     }
 
     // Frames until the condition holds; a real-time bound ends a broken test.
@@ -66,19 +59,10 @@ protected:
         return reply;
     }
 
-    std::shared_ptr<net::CurlHttpClient> Curl;
     std::vector<ConnectivityChangedEvent> Events;
 
 private:
-    struct Recorder final : IDomainEventHandler<ConnectivityChangedEvent> {
-        explicit Recorder(std::vector<ConnectivityChangedEvent>& events)
-            : Events(events)
-        { }
-        void Handle(const ConnectivityChangedEvent& event) override { Events.push_back(event); }
-        std::vector<ConnectivityChangedEvent>& Events;
-    };
-    Recorder _recorder {Events};
-    engine::PhaseHook _poll;
+    EventRecorder<ConnectivityChangedEvent> _recorder {Events};
 };
 
 TEST_F(OfflineOverLoopback, ALostConnectionGoesOfflineHeartbeatsAndRetriesUntilItCompletesOnce)

@@ -142,15 +142,7 @@ protected:
         std::string route, Outcome& outcome, std::optional<StringMap> query = std::nullopt)
     {
         auto request = NetworkRequestFactory::CreateNetworkRequest<StringResponse>(std::move(route), HttpMethod::Post,
-            RequestBody(nettest::Echo("body")),
-            std::function<void(const Response<StringResponse>&)>([&outcome](const Response<StringResponse>& response) {
-                ++outcome.Calls;
-                outcome.Error = response.Error;
-                outcome.Succeeded = response.Succeeded();
-                if (response.Data)
-                    outcome.Value = response.Data->Value;
-            }),
-            NetworkRequestPriority::High);
+            RequestBody(nettest::Echo("body")), Outcome::RecordTyped(outcome), NetworkRequestPriority::High);
         request->QueryParams = std::move(query);
         return request;
     }
@@ -375,29 +367,7 @@ namespace ruvo {
 namespace {
 
 // The queue's batch call, carried by the libcurl adapter to a loopback server.
-class CurlBatchTest : public nettest::NetworkServiceFixture {
-protected:
-    void SetUp() override
-    {
-        NetworkServiceFixture::SetUp();
-        net::CurlHttpClientOptions options;
-        options.TrustedCertificatesPem = testing::TestCertificates::Get().CaCertificatePem;
-        Curl = std::make_shared<net::CurlHttpClient>(options);
-        _poll = Curl->PollEachFrame(World());
-        CommonServiceFactory::Register<net::IHttpTransport>(Curl);
-    }
-    void TearDown() override
-    {
-        NetworkServiceFixture::TearDown();
-        _poll.Disconnect();
-        Curl.reset();
-    }
-
-    std::shared_ptr<net::CurlHttpClient> Curl;
-
-private:
-    engine::PhaseHook _poll;
-};
+class CurlBatchTest : public nettest::CurlServiceFixture { };
 
 TEST_F(CurlBatchTest, SendsTwoRequestsAsOneBatchCallAndAnswersEachCaller)
 {
