@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
+#include "services/core/OrvantaServicesHost.h"
 
 #include <atomic>
 #include <csignal>
@@ -85,10 +86,15 @@ int main(int argc, char** argv)
             world.GetApplication().Quit();
     });
 
+    ruvo::OrvantaServicesHost services(world, options.ServerBaseUrl);
+    ruvo::engine::Console::Log("ruvo: services started");
+
     std::optional<std::int64_t> frames;
     if (options.Frames == ruvo::app::AppOptions::FrameMode::Count)
         frames = options.FrameCount;
     auto result = world.Run(frames);
+    services.ShutDown();
+    ruvo::engine::Console::Log("ruvo: services shut down");
     ruvo::engine::Console::Log("ruvo: ran " + std::to_string(result.Frames) + " frames");
     return 0;
 }

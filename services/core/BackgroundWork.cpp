@@ -138,6 +138,11 @@ BackgroundWork::~BackgroundWork()
 
 void BackgroundWork::Start()
 {
+    // Once only: a worker stopped before its component's start (see ShutDown) stays stopped.
+    if (_hasStarted) {
+        return;
+    }
+    _hasStarted = true;
     _mainThread.store(std::this_thread::get_id());
     _isRunning.store(true);
     if (UseThread() && !_workThread.joinable()) {
@@ -154,6 +159,11 @@ void BackgroundWork::Start()
 
 void BackgroundWork::ShutDown(const Action& onComplete)
 {
+    // A worker shut down before its first frame (the process quits in the frame it started) still runs
+    // the jobs handed to it, so no queued save is lost: its thread starts now and ends below.
+    if (!_hasStarted) {
+        Start();
+    }
     if (_isRunning.exchange(false)) {
         SignalWorkReady();
         if (_workThread.joinable()) {

@@ -171,6 +171,7 @@ private:
     std::atomic<std::thread::id> _workThreadId {};
     std::atomic<std::thread::id> _mainThread {};
     bool _wasApplicationPaused = false;
+    bool _hasStarted = false; // main thread
     std::atomic<bool> _isRunning {false};
 
     static inline std::atomic<double> _realtimeSinceStartup {0.0};

@@ -174,6 +174,15 @@ TEST_F(BackgroundWorkTest, ShutDownRunsQueuedJobsAndSecondCallOnlyCompletes)
 
     work.ShutDown([&] { ++completions; });
     EXPECT_EQ(completions, 2);
+
+    // Shut down before it was ever started (the frame that made it never reached its start): the jobs
+    // handed to it still run.
+    BackgroundWork unstarted;
+    unstarted.ScheduleBackgroundWork([&] { ++worked; });
+    unstarted.ShutDown([&] { ++completions; });
+    EXPECT_EQ(worked.load(), 6);
+    EXPECT_EQ(completions, 3);
+    EXPECT_FALSE(unstarted.HasWorkRemaining());
 }
 
 TEST_F(BackgroundWorkTest, ShutDownGivesUpWaitingButTheDestructorJoinsAfterTheJobEnds)

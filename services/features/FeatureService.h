@@ -1,0 +1,48 @@
+#pragma once
+
+// FeatureService: answers, for the whole client, whether a named feature is on. A feature is on when the
+// game does not veto it, the server rolled it out to this player (or it was forced on) and, when it has a
+// minimum client version, the device's client version reaches it. The rollout of the last run is read
+// from the disk cache when the service is made, so answers before the first refresh use it.
+//
+// One process-wide instance (Singleton: the service locator's slot, made on first use). Main thread.
+
+#include "core/common/ClientVersion.h"
+#include "core/common/CommonServiceFactory.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace ruvo {
+
+class FeatureService : public Singleton<FeatureService> {
+public:
+    using FeaturePredicate = std::function<bool(const std::string& feature)>;
+
+    // Reads the cached rollout and raises FeaturesUpdatingEvent.
+    FeatureService();
+
+    // Nothing to do: the service is ready once made. Called by the services' start-up.
+    void Initialize() { }
+
+    bool HasFeature(const std::string& feature) const;
+    bool HasRefreshed() const { return _hasRefreshed; }
+    // Whether the feature has a minimum client version.
+    bool IsValidFeature(const std::string& feature) const { return _features.contains(feature); }
+    // Sets or replaces the minimum versions given (others stay), then raises FeaturesUpdatedEvent.
+    void SetFeatureVersions(const std::map<std::string, ClientVersion>& versions);
+    // Forces a feature that has a minimum version on; a feature without one cannot be forced.
+    void SetFeature(const std::string& feature);
+    // Replaces the game's veto; none accepts every name.
+    void CanClientSupportFeature(FeaturePredicate predicate) { _canClientSupportFeature = std::move(predicate); }
+
+private:
+    std::map<std::string, ClientVersion> _features;
+    std::set<std::string> _featureRollout;
+    bool _hasRefreshed = false;
+    FeaturePredicate _canClientSupportFeature;
+};
+
+} // namespace ruvo
