@@ -4,6 +4,7 @@
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
+#include "services/features/ClientFeatureOverrider.h"
 #include "services/features/FeatureEvents.h"
 #include "services/network/DeviceInfo.h"
 #include "testing/EngineFixture.h"
@@ -25,6 +26,7 @@ protected:
     }
     void TearDown() override
     {
+        CommonServiceFactory::Unregister<FeatureService>();
         DiskBasedCache::ShutDown();
         DomainEvents::ShutDown();
         DeviceInfo::SetInstance(nullptr);
@@ -70,6 +72,29 @@ TEST_F(FeatureServiceTest, AFeatureIsOnWhenRolledOutNotVetoedAndTheClientIsRecen
     features.SetFeature("Unversioned");
     EXPECT_TRUE(features.HasFeature("Survivor"));
     EXPECT_FALSE(features.HasFeature("Unversioned"));
+}
+
+// Forced features come back on the events that follow a replacement of the feature set; the first
+// application, before the game has given the minimum versions, forces nothing.
+TEST_F(FeatureServiceTest, StoredOverridesApplyOnTheReadyEventAndEveryUpdate)
+{
+    auto stored = std::make_shared<PersistentFeatureOverrideCollection>();
+    stored->PersistentFeaturesOverrides = std::set<std::string> {"Survivor"};
+    DiskBasedCache::Set(ClientFeatureOverrider::PersistentOverridesCacheKey, stored, true);
+    DeviceVersion("9.0.0");
+    auto& features = FeatureService::Instance();
+
+    ClientFeatureOverrider::Initialize();
+    features.SetFeatureVersions({{"Survivor", ClientVersion(6, 8, 0)}});
+    EXPECT_FALSE(features.HasFeature("Survivor"));
+    DomainEvents::Raise(OrvantaServicesInitializedEvent {});
+    EXPECT_TRUE(features.HasFeature("Survivor"));
+
+    ClientFeatureOverrider::ClearPersistentFeatureOverride("Survivor");
+    auto kept = DiskBasedCache::Get<std::shared_ptr<PersistentFeatureOverrideCollection>>(
+        ClientFeatureOverrider::PersistentOverridesCacheKey);
+    ASSERT_TRUE(kept && kept->PersistentFeaturesOverrides);
+    EXPECT_TRUE(kept->PersistentFeaturesOverrides->empty());
 }
 
 } // namespace
