@@ -10,7 +10,16 @@
 // Response<T>. The untyped form hands the callback the Response exactly as the request completes.
 //
 // GlobalErrorHandlers is process-wide and belongs to the main thread; nothing clears it.
+//
+// The route methods of the services library (sessions and accounts, device open, profile and picture,
+// the realtime channel's authorization, features, inventory and commodities, buffs, content, in-app
+// messages, Facebook gifting, the client-action log, the store and one debug route) build their
+// request with RouteBuilder; those that the services' route table may redirect look their route up
+// there (NetworkService::Routes). They keep no state and send nothing.
 
+#include "core/common/messages/device/FidelityType.h"
+#include "core/common/messages/device/FormFactor.h"
+#include "core/common/messages/users/SsoType.h"
 #include "services/network/NetworkRequest.h"
 #include "services/network/TypedNetworkRequest.h"
 
@@ -20,6 +29,41 @@
 #include <string>
 
 namespace ruvo {
+
+struct AutoLoginResponse;
+class ClientActionsRequest;
+struct ClientActionsResponse;
+struct CommodityCreditRequest;
+template<class T> struct CommodityManifestResponse;
+struct BuffsManifest;
+struct FacebookGiftingCooldownResponse;
+struct FacebookGiftingSendRequest;
+struct FeatureManifestResponse;
+class GameCenterUpdateRequest;
+struct GetAllPossibleInventoryResponse;
+struct GetContentResponse;
+class GooglePlayGamesRequest;
+class ImageUpload;
+struct InventoryGetResponse;
+struct InventoryResponse;
+struct InventoryTransactionResponse;
+class OpenRequest;
+struct OpenResponse;
+struct ProductIdsResponseDto;
+struct PurchaseRequest;
+struct PurchaseResponse;
+class PusherAuthRequest;
+struct PusherAuthResponse;
+struct SkarnMessagesResponse;
+struct StoreListRequest;
+struct StoreResponseDto;
+struct UserBuffDto;
+class UserCreateRequest;
+class UserLoginRequest;
+class UserLoginResponse;
+struct UserPicture;
+class UserUpdateRequest;
+struct UserUpdateResponse;
 
 class NetworkRequestFactory {
 public:
@@ -49,7 +93,17 @@ public:
         std::optional<StringMap> queryParams = std::nullopt, bool obfuscated = false,
         bool dependsOnClientActions = false)
     {
-        auto adapter = [callback = std::move(callback)](const Response<>& response) {
+        return std::make_shared<NetworkRequest<T>>(std::move(methodName), TypedCompletion<T>(std::move(callback)),
+            method, std::move(request), priority, std::move(headers), std::move(queryParams), obfuscated,
+            dependsOnClientActions);
+    }
+
+    // The completion handler of a typed request: the global error handler first, then the caller's
+    // callback with a Response<T> (a reply of another type becomes a failed Response<T>).
+    template<class T>
+    static NetworkRequest<>::CompletionCallback TypedCompletion(std::function<void(const Response<T>&)> callback)
+    {
+        return [callback = std::move(callback)](const Response<>& response) {
             RunGlobalErrorHandler(response);
             if (!callback)
                 return;
@@ -59,10 +113,63 @@ public:
             }
             callback(Response<>::Failure<T>(UnexpectedReplyError(response, wire::TypeDisplayName(typeid(T)))));
         };
-        return std::make_shared<NetworkRequest<T>>(std::move(methodName), std::move(adapter), method,
-            std::move(request), priority, std::move(headers), std::move(queryParams), obfuscated,
-            dependsOnClientActions);
     }
+
+    // ---- the services library's routes
+    using RouteRequest = std::shared_ptr<NetworkRequest<>>;
+    template<class T> using Callback = std::function<void(const Response<T>&)>;
+    using UntypedCallback = NetworkRequest<>::CompletionCallback;
+    using Priority = NetworkRequestPriority;
+    static constexpr Priority DefaultPriority = NetworkRequestPriority::High;
+
+    RouteRequest RefreshFeatures(Callback<FeatureManifestResponse> callback) const;
+    RouteRequest SendFacebookGift(
+        std::shared_ptr<FacebookGiftingSendRequest> request, Callback<FacebookGiftingCooldownResponse> callback) const;
+    RouteRequest GetFacebookGiftingCooldowns(Callback<FacebookGiftingCooldownResponse> callback) const;
+    RouteRequest GetInAppMessages(std::optional<std::string> version, Callback<SkarnMessagesResponse> callBack,
+        Priority priority = DefaultPriority) const;
+    // The legacy reply form (the services' configuration asks for it), then the current one.
+    RouteRequest AdjustInventory(std::shared_ptr<CommodityCreditRequest> request,
+        Callback<InventoryGetResponse> callBack, Priority priority = DefaultPriority) const;
+    RouteRequest AdjustInventory(std::shared_ptr<CommodityCreditRequest> request,
+        Callback<InventoryTransactionResponse> callBack, Priority priority = DefaultPriority) const;
+    RouteRequest UpdateInventory(Callback<InventoryResponse> callBack, Priority priority = DefaultPriority) const;
+    RouteRequest AllPossibleInventory(
+        Callback<GetAllPossibleInventoryResponse> callBack, Priority priority = DefaultPriority) const;
+    // "version" is always sent, empty when none is given.
+    template<class T>
+    RouteRequest CommodityManifest(std::optional<std::string> version, Callback<CommodityManifestResponse<T>> callBack,
+        Priority priority = DefaultPriority) const;
+    RouteRequest AuthorizePusher(
+        std::shared_ptr<PusherAuthRequest> request, Callback<PusherAuthResponse> callback) const;
+    RouteRequest AutoLogin(Callback<UserLoginResponse> callback) const;
+    RouteRequest Login(std::shared_ptr<UserLoginRequest> userLoginRequest, Callback<UserLoginResponse> callback) const;
+    RouteRequest LogoutFromSso(SsoType ssoType, UntypedCallback callback) const;
+    RouteRequest MultipleAccountAutoLogin(Callback<AutoLoginResponse> callback) const;
+    RouteRequest GetRecoveryInfo(std::string_view secret, Callback<UserLoginResponse> callback) const;
+    RouteRequest CreateAccount(
+        std::shared_ptr<UserCreateRequest> userCreateRequest, Callback<UserLoginResponse> callback) const;
+    RouteRequest Open(std::shared_ptr<OpenRequest> openRequest, Callback<OpenResponse> callback) const;
+    RouteRequest Update(
+        std::shared_ptr<UserUpdateRequest> userUpdateRequest, Callback<UserUpdateResponse> callback) const;
+    RouteRequest Update(std::shared_ptr<GameCenterUpdateRequest> updateRequest, UntypedCallback callback) const;
+    RouteRequest Update(std::shared_ptr<GooglePlayGamesRequest> request, UntypedCallback callBack) const;
+    RouteRequest UpdatePicture(std::shared_ptr<ImageUpload> imageUpload, Callback<UserPicture> callback) const;
+    RouteRequest RemovePicture(UntypedCallback callback) const;
+    RouteRequest GetContentList(FormFactor formFactor, FidelityType fidelity, std::optional<std::string> version,
+        Callback<GetContentResponse> callback) const;
+    RouteRequest GetBuffsManifest(std::optional<std::string> version, Callback<BuffsManifest> callback) const;
+    RouteRequest GetUserActiveBuffs(Callback<std::vector<std::shared_ptr<UserBuffDto>>> callback) const;
+    RouteRequest OrvantaPurchase(std::shared_ptr<PurchaseRequest> request, Callback<PurchaseResponse> callback) const;
+    RouteRequest OrvantaPurchaseInternal(std::string storeListingName, Callback<PurchaseResponse> callback) const;
+    RouteRequest GetOrvantaProductsIds(
+        std::optional<std::string> existingVersion, Callback<ProductIdsResponseDto> callback) const;
+    RouteRequest GetOrvantaStore(
+        std::optional<std::string> version, const StoreListRequest& request, Callback<StoreResponseDto> callback) const;
+    RouteRequest TestServerEvent(UntypedCallback callBack, std::optional<std::string> channel = std::nullopt,
+        std::optional<std::string> uniqueId = std::nullopt, Priority priority = DefaultPriority) const;
+    RouteRequest RecordClientActions(std::shared_ptr<ClientActionsRequest> request,
+        Callback<ClientActionsResponse> callBack, Priority priority = DefaultPriority) const;
 
 private:
     static void RunGlobalErrorHandler(const Response<>& response);
@@ -74,3 +181,6 @@ private:
 std::string ResponseToJson(const Response<>& response);
 
 } // namespace ruvo
+
+// The builder of every route method, and the route templates defined with it.
+#include "services/network/RouteBuilder.h"

@@ -1,0 +1,34 @@
+#include "core/content/GetContentResponse.h"
+#include "testing/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace ruvo {
+namespace {
+
+using namespace testing;
+
+TEST(ContentRecords, ManifestRoundTripsAndWritesItsScalarsAlways)
+{
+    EXPECT_EQ(BytesOf(ContentItem {}), Hex("38 00 40 00 48 00"));
+    EXPECT_EQ(BytesOf(GetContentResponse {}), Hex("20 00 28 00"));
+
+    auto item = std::make_shared<ContentItem>();
+    item->Item = "InlineIcons>dice";
+    item->Url = "https://cdn.test.invalid/a.zip";
+    item->TimeStamp = 5;
+    item->Id = 0;
+    GetContentResponse manifest;
+    manifest.Content = std::vector<std::shared_ptr<ContentItem>> {item};
+    manifest.Version = "17";
+    auto back = ValueOf<GetContentResponse>(BytesOf(manifest));
+    ASSERT_EQ(back.Content->size(), 1U);
+    EXPECT_EQ(back.Content->at(0)->Item, "InlineIcons>dice");
+    EXPECT_EQ(back.Content->at(0)->TimeStamp, 5);
+    EXPECT_EQ(back.Content->at(0)->Id, 0) << "an id of 0 is present, not absent";
+    EXPECT_EQ(back.Version, "17");
+    EXPECT_EQ(wire::KeyOf<GetContentResponse>, 94);
+}
+
+} // namespace
+} // namespace ruvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/wire/Record.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ruvo {
+
+// The type of a ledger entry in the three vocabularies the server knows, with an optional finer
+// sub-type of the same form. Everything is absent on construction.
+struct LedgerEntryTypeDto {
+    std::optional<std::string> InternalValue;
+    std::optional<std::string> TessarinTransactionType;
+    std::optional<std::int32_t> LegacyValue;
+    std::shared_ptr<LedgerEntryTypeDto> TessarinTransactionSubType;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &LedgerEntryTypeDto::InternalValue),
+            Field(2, &LedgerEntryTypeDto::TessarinTransactionType), Field(3, &LedgerEntryTypeDto::LegacyValue),
+            Field(4, &LedgerEntryTypeDto::TessarinTransactionSubType));
+    }
+};
+RUVO_WIRE_KEY(164, LedgerEntryTypeDto);
+
+} // namespace ruvo
