@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+// A debug request: developer builds only.
+#if RUVO_DEVELOPER
+
 namespace ruvo {
 
 // Asks the server to finish a head-to-head game by itself within optional score bounds.
@@ -28,3 +31,5 @@ struct AutoplayRequest : Request {
 RUVO_WIRE_KEY(704, AutoplayRequest);
 
 } // namespace ruvo
+
+#endif // RUVO_DEVELOPER

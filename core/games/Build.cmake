@@ -1,5 +1,6 @@
 # The games cross-check test (GamesCrossCheckTest.cpp) compares our bytes for the head-to-head game
-# and player records with the reference Protocol Buffers library. Test-only: the library and the
+# and player records, the games list and the board layout with the reference Protocol Buffers
+# library. Test-only: the library and the
 # generated code go into the core test binary and nothing else.
 if(TARGET ${RUVO_AREA_TESTS})
   find_package(Protobuf REQUIRED)

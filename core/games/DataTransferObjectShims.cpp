@@ -56,6 +56,24 @@ std::shared_ptr<PlayerDto> UserInfoToPlayerDto(const UserInfo* user)
     return result;
 }
 
+std::shared_ptr<PlayerDto> GameInfoOpponentToPlayerDto(const GameInfoDto* game)
+{
+    auto result = Empty();
+    if (game == nullptr) {
+        return result;
+    }
+    result->DisplayName = game->OpponentDisplayName;
+    SetPictures(*result, game->OpponentPictureUrlSmall, game->OpponentPictureUrlMedium, game->OpponentPictureUrlMedium);
+    result->UserId = game->OpponentUserId;
+    result->Name = game->OpponentName;
+    if (game->Player1 && game->Player2) {
+        const auto& opponent = game->Player1->UserId == game->OpponentUserId ? game->Player1 : game->Player2;
+        result->Level = opponent->Level;
+        result->EquippedVanityItems = opponent->EquippedVanityItems;
+    }
+    return result;
+}
+
 std::shared_ptr<UserInfo> PlayerDtoToUserInfo(const PlayerDto* player)
 {
     auto result = std::make_shared<UserInfo>();

@@ -3,6 +3,7 @@
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/common/messages/users/UserInfo.h"
 #include "core/competitive/PvPWageringPallo.h"
+#include "core/games/GameInfoDto.h"
 #include "core/games/GamePlayerBaseDto.h"
 #include "core/games/GamePlayerDto.h"
 #include "core/games/PlayerDto.h"
@@ -23,6 +24,10 @@ namespace ruvo {
 namespace DataTransferObjectShims {
 
 std::shared_ptr<PlayerDto> UserInfoToPlayerDto(const UserInfo* user);
+// The summary's opponent: names, pictures (the medium one also as the large one, which the summary
+// lacks) and id; level and cosmetics from the opponent's player summary (Player1 when its id is the
+// opponent's, else Player2), 0 and none when either player summary is missing.
+std::shared_ptr<PlayerDto> GameInfoOpponentToPlayerDto(const GameInfoDto* game);
 // The picture addresses go into a new picture record.
 std::shared_ptr<UserInfo> PlayerDtoToUserInfo(const PlayerDto* player);
 // The level is the awards service's, passed in; 1 when that service is not available (none).

@@ -18,6 +18,13 @@ struct DoOverStatusModel {
     std::int32_t NumberRemainingInGame = 0;
     bool HasGlobalFreeDoOver = false;
 
+    // A do-over may be offered (the gameboard adds its own conditions on the turn).
+    bool CanOfferDoOver() const { return NumberRemainingInGame > 0 && NumberAvailable > 0; }
+    // Shown as free; otherwise its price is Cost units of CostCommodityKey.
+    bool IsShownAsFree() const { return Cost == 0 || HasGlobalFreeDoOver || FreeNumberAvailable > 0; }
+    // What asking for one debits and sends as BonusRollsSpent: Cost unless a free do-over is left.
+    std::int32_t BonusRollsToSpend() const { return FreeNumberAvailable == 0 && !HasGlobalFreeDoOver ? Cost : 0; }
+
     friend bool operator==(const DoOverStatusModel&, const DoOverStatusModel&) = default;
 
     static constexpr auto WireFields()

@@ -246,6 +246,7 @@ TEST(TrackIndicesRequest, SeenAndBurnedPositions)
     EXPECT_FALSE(mismatched.IndicesBurned);
 }
 
+#if RUVO_DEVELOPER
 TEST(AutoplayRequest, UnsetBoundsStayUnset)
 {
     AutoplayRequest request;
@@ -260,6 +261,7 @@ TEST(AutoplayRequest, UnsetBoundsStayUnset)
     EXPECT_EQ(read.OpponentMaxScore, 100);
     EXPECT_TRUE(read.IsValid().IsValid);
 }
+#endif
 
 // ---- stars, solitaire and harvest
 

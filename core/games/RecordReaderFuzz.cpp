@@ -1,19 +1,35 @@
 // Feeds arbitrary bytes to the wire reader as the records replies actually carry: the envelopes
 // (Response<>, a typed Response, the batch reply), the polymorphic Error, game and player records
 // and a login reply, both through the typed front end and through the type-erased dispatch that the
-// request finishing and local storage use. Any input must end in a value or an error value; what is
-// read must write, and what is written must read back.
+// request finishing and local storage use, and every record of the games list, game creation, board
+// layouts, local game files, showdown, computer-opponent and do-over exchanges through the dispatch by
+// key. Any input must end in a value or an error value; what is read must write, and what is written
+// must read back.
 #include "core/common/messages/BatchedRequest.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/Error.h"
 #include "core/common/messages/Response.h"
 #include "core/common/messages/device/OpenResponse.h"
 #include "core/common/messages/users/UserLoginResponse.h"
+#include "core/games/DazuGameCreateRequest.h"
+#include "core/games/DoOverRequest.h"
 #include "core/games/GameDto.h"
 #include "core/games/GameGetResponse.h"
+#include "core/games/GameLayoutDto.h"
+#include "core/games/GameListRequest.h"
+#include "core/games/GameModel.h"
+#include "core/games/LocalGameData.h"
+#include "core/games/MutateGameRequest.h"
+#include "core/games/PlayTurnResponse.h"
+#include "core/games/PlayedGameTurnDto.h"
 #include "core/games/PlayerDto.h"
+#include "core/games/PvEGameModel.h"
+#include "core/games/RecurringSettingModel.h"
+#include "core/games/RigType.h"
 #include "core/wire/ClientProtobufSerializer.h"
 
+#include <any>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +66,35 @@ template<class T> void ReadWriteRead(std::span<const std::uint8_t> bytes)
     }
 }
 
+// The positions read by key: the records above and the records of other subsystems that they carry.
+constexpr auto KeyedPositions = std::to_array<std::int32_t>(
+    {110, 210, 214, 589, 592, 593, 594, 632, 638, 639, 640, 642, 670, 675, 681, 707, 708, 709, 711, 712, 715, 728, 729,
+        730, 737, 747, 748, 749, 750, 753, 758, 759, 760, 761, 762, 764, 770, 771, 773, 774, 778, 789, 798, 799, 800,
+        801, 802, 803, 804, 805, 806, 807, 808, 809, 811, 813, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824, 825,
+        831, 835, 837, 843, 844, 845, 846, 847, 848, 849, 850, 851, 852, 853, 895, 1089, 1090, 1091, 1175, 1203, 1204});
+
+// The same promise through the dispatch by key, for one position.
+void ReadWriteReadByKey(const Serializers& model, std::int32_t key, std::span<const std::uint8_t> bytes)
+{
+    wire::ProtoReader reader(bytes);
+    std::any read = model.Deserialize(key, {}, reader);
+    if (!reader.Ok() || !read.has_value())
+        return;
+    Bytes written;
+    wire::ProtoWriter writer(written);
+    model.Serialize(key, read, writer);
+    writer.Finish();
+    if (!writer.Ok())
+        return;
+    wire::ProtoReader again(written);
+    (void)model.Deserialize(key, {}, again);
+    if (!again.Ok()) {
+        std::fprintf(stderr, "position %d: written bytes do not read back: %s\n", static_cast<int>(key),
+            again.Error().Message.c_str());
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,5 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::type_info* type : {&typeid(Response<GameGetResponse>), &typeid(std::shared_ptr<GameDto>),
              &typeid(std::shared_ptr<Error>), &typeid(BatchedResponse)})
         (void)erased.Deserialize(bytes, length, *type);
+
+    static const Serializers model;
+    for (std::int32_t key : KeyedPositions) {
+        if (!Serializers::IsBuilt(key)) {
+            std::fprintf(stderr, "position %d is not linked into the fuzz target\n", static_cast<int>(key));
+            std::abort();
+        }
+        ReadWriteReadByKey(model, key, bytes);
+    }
     return 0;
 }

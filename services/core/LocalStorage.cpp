@@ -317,6 +317,11 @@ void LocalStorage::LogReadFailure(const std::string& filePath, const std::string
     Logger()->Error("Failed to get object for filePath " + filePath + " - " + reason);
 }
 
+void LocalStorage::LogWriteFailure(const std::string& filePath, const std::string& reason)
+{
+    Logger()->Error("Error writing list to LocalStorage at " + filePath + ": " + reason);
+}
+
 namespace {
 
 std::optional<Bytes> ReadData(const std::string& filePath, bool unscramble)

@@ -25,6 +25,7 @@
 
 #include "core/wire/ISerializer.h"
 #include "core/wire/KeyValuePair.h"
+#include "core/wire/Record.h"
 #include "core/wire/TypeRegistry.h"
 
 #include <any>
@@ -35,6 +36,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace ruvo {
 
@@ -110,6 +112,49 @@ public:
             });
     }
 
+    // Writes a list of records (records by value or std::shared_ptr to them) as one stored file: the
+    // records as repeated field 1 of one message, the form a list takes at the top level. Serialized
+    // now, so later changes to the records are not saved; then written as SaveDataAsync writes, so a
+    // failure leaves the previous file whole. A list the writer refuses is logged and nothing is saved.
+    template<class T>
+    static void SaveListAsync(const std::string& filePath, const std::vector<T>& list, Callback callback)
+    {
+        Bytes bytes;
+        wire::ProtoWriter writer(bytes);
+        wire::WriteTopLevel(writer, list);
+        writer.Finish();
+        if (!writer.Ok()) {
+            LogWriteFailure(filePath, writer.Error().Message);
+            if (callback) {
+                callback();
+            }
+            return;
+        }
+        SaveDataAsync(filePath, std::move(bytes), std::move(callback));
+    }
+
+    // Reads a list file on the calling thread: none when it is missing; a damaged file (cut short,
+    // tampered, or holding what the records refuse) is logged, reads as none and stays until a good
+    // save replaces it. Lengths in the file are checked against its size before anything is allocated.
+    template<class T> static std::optional<std::vector<T>> GetList(const std::string& filePath)
+    {
+        std::optional<std::vector<T>> result;
+        GetData(filePath, [&](std::optional<Bytes> data) {
+            if (!data) {
+                return;
+            }
+            std::vector<T> list;
+            wire::ProtoReader reader(*data);
+            wire::ReadTopLevel(reader, list);
+            if (!reader.Ok()) {
+                LogReadFailure(filePath, reader.Error().Message);
+                return;
+            }
+            result = std::move(list);
+        });
+        return result;
+    }
+
     // The whole file unscrambled, handed to callback before the call returns (none when missing or failed).
     static void GetData(const std::string& filePath, const DataCallback& callback);
     static void GetDataAsync(const std::string& filePath, DataCallback callback);
@@ -146,6 +191,7 @@ private:
         bool serializeInMainThread);
     static std::any ReadObject(const std::string& filePath, const std::type_info& type);
     static void LogReadFailure(const std::string& filePath, const std::string& reason);
+    static void LogWriteFailure(const std::string& filePath, const std::string& reason);
     static void Schedule(std::function<void()> work, std::function<void()> completion);
 };
 

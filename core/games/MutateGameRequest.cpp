@@ -1,0 +1,33 @@
+#include "core/games/MutateGameRequest.h"
+
+#include <utility>
+
+namespace ruvo {
+
+std::optional<std::vector<PlayTurnRequest::RollArray>> PlayTurnRequest::Rolls() const
+{
+    if (!RollsFlattened || RollsFlattened->empty() || RollsFlattened->size() % DicePerRoll != 0) {
+        return std::nullopt;
+    }
+    std::vector<RollArray> rolls;
+    rolls.reserve(RollsFlattened->size() / DicePerRoll);
+    for (auto first = RollsFlattened->begin(); first != RollsFlattened->end(); first += DicePerRoll) {
+        rolls.emplace_back(first, first + DicePerRoll);
+    }
+    return rolls;
+}
+
+void PlayTurnRequest::SetRolls(const std::optional<std::vector<RollArray>>& rolls)
+{
+    if (!rolls) {
+        RollsFlattened.reset();
+        return;
+    }
+    std::vector<Roll> flat;
+    for (const auto& roll : *rolls) {
+        flat.insert(flat.end(), roll.begin(), roll.end());
+    }
+    RollsFlattened = std::move(flat);
+}
+
+} // namespace ruvo
