@@ -98,6 +98,7 @@ void NetworkService::Initialize(std::string baseUrl, engine::Handle<engine::Comp
     _routes = routes ? std::move(routes) : NetworkingRoutes::DefaultRoutes();
     BaseUrl = std::move(baseUrl);
     _routineHost = std::move(routineHost);
+    RequestPreparation::UpdateDefaultQueryString();
     AutoFlush = true;
     _requestLimiter.SetMaxConcurrency(maxConcurrentRequests);
     AllowNetworkRequestBatching = allowBatching;
