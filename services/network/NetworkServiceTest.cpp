@@ -271,6 +271,49 @@ TEST_F(NetworkQueue, EveryReplyCompletesTheCallerExactlyOnce)
     EXPECT_EQ(NetworkService::ActiveRequestCount(), 0U);
 }
 
+// An empty body is a reply like any other: its content type and status decide, never "no reply".
+TEST_F(NetworkQueue, AnEmptyReplyBodyIsReadByItsStatusAndContentType)
+{
+    ScriptedHttp::Answer bare;
+    bare.StatusCode = 404;
+    auto bare200 = bare;
+    bare200.StatusCode = 200;
+    struct EmptyCase {
+        const char* Name;
+        ScriptedHttp::Answer Answer;
+        bool TypedCaller;
+        int ExpectedCode; // 0: success without data
+    };
+    const std::vector<EmptyCase> cases {
+        {"404-bare", bare, false, Errors::General::EntityNotFound()->ErrorCode},
+        {"404-protobuf", ScriptedHttp::Protobuf(Bytes {}, 404), false, Errors::General::EntityNotFound()->ErrorCode},
+        {"200-bare", bare200, false, Errors::General::SerializationError()->ErrorCode},
+        {"200-protobuf", ScriptedHttp::Protobuf(Bytes {}, 200), false, 0},
+        {"204-typed", ScriptedHttp::Protobuf(Bytes {}, 204), true, 0},
+        {"404-typed", ScriptedHttp::Protobuf(Bytes {}, 404), true, Errors::General::EntityNotFound()->ErrorCode},
+    };
+    std::vector<Outcome> outcomes(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string route = std::string("empty/") + cases[i].Name;
+        Http->On(route, cases[i].Answer);
+        NetworkService::QueueNetworkRequest(cases[i].TypedCaller
+                ? Typed(route, outcomes[i], NetworkRequestPriority::Background)
+                : Plain(route, outcomes[i], NetworkRequestPriority::Background));
+    }
+    Frames(20);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        EXPECT_EQ(outcomes[i].Calls, 1);
+        if (cases[i].ExpectedCode == 0) {
+            EXPECT_TRUE(outcomes[i].Succeeded) << (outcomes[i].Error ? outcomes[i].Error->ToString() : "no error");
+            EXPECT_FALSE(outcomes[i].Value);
+        } else {
+            EXPECT_TRUE(outcomes[i].FailedWith(cases[i].ExpectedCode))
+                << (outcomes[i].Error ? outcomes[i].Error->ToString() : "no error");
+        }
+    }
+}
+
 TEST_F(NetworkQueue, BatchFailuresReachEveryEntryOnce)
 {
     auto wrongCount = ScriptedHttp::Protobuf(BatchReply({StringReply("1"), StringReply("2"), StringReply("3")}));

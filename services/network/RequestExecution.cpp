@@ -285,9 +285,12 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         int length = 0;
         std::optional<std::string> contentType;
         if (reply) {
-            length = static_cast<int>(reply->Body.size());
-            if (length > 0)
+            // A reply that came with a status line has a body, an empty one included: its content type and
+            // status decide what it means. Only an exchange that never got an answer has none.
+            if (reply->StatusCode > 0 && !reply->NetworkError) {
+                length = static_cast<int>(reply->Body.size());
                 content = std::make_shared<const Bytes>(std::move((*attempt->Reply)->Body));
+            }
             contentType = reply->Header("Content-Type");
             ServerClock::UpdateFromDateHeader(reply->Header("Date"));
         }
