@@ -424,6 +424,14 @@ engine::Routine NetworkService::DoNetworkRequest(Request request)
         request->CompleteWithOfflineResponse();
         co_return;
     }
+    // Offline is an error: without connectivity the caller learns it at once; nothing is sent and no
+    // slot is taken.
+    if (OfflineIsError && !HasNetworkConnectivityForRequest(request.get())) {
+        request->IsRunning = false;
+        _activeNetworkRequestRoutines.erase(request.get());
+        request->CompleteWithNetworkingError();
+        co_return;
+    }
     end.Tracker = std::make_shared<ApiRequestTracker>(ApiRequestTracker::Begin(*request));
 
     if (!_requestLimiter.Enter(GetPriority(*request), waiter)) {

@@ -2,6 +2,7 @@
 
 #include "core/common/errors/Errors.h"
 #include "platform/net/CurlHttpClient.h"
+#include "services/network/ConnectivitySwitches.h"
 #include "services/network/NetworkTestSupport.h"
 #include "services/network/RequestPreparation.h"
 #include "testing/LoopbackHttpServer.h"
@@ -433,6 +434,31 @@ TEST_F(NetworkQueue, AtMostTheConfiguredNumberOfRequestsAreInTheNetwork)
     for (const auto& outcome : outcomes)
         EXPECT_EQ(outcome.Value, "slow");
     EXPECT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 0);
+}
+
+TEST_F(NetworkQueue, OfflineIsErrorFailsARequestWithoutConnectivityAtOnceWithoutASlot)
+{
+    // Every slot is held by a call that never ends: a request that waited for admission would never finish.
+    NetworkService::SetMaxNumberOfConcurrentApiRequests(1);
+    auto hang = ScriptedHttp::Protobuf(StringReply("never"));
+    hang.Hang = true;
+    Http->On("hangs", hang);
+    Outcome inFlight, offline;
+    NetworkService::QueueNetworkRequest(Plain("hangs", inFlight, NetworkRequestPriority::Background));
+    Frames(4);
+    ASSERT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 1);
+
+    NetworkService::OfflineIsError = true;
+    ConnectivitySwitches::ForceOffline = true;
+    NetworkService::QueueNetworkRequest(Plain("games/turn", offline, NetworkRequestPriority::Background));
+    Frames(4);
+    ConnectivitySwitches::ForceOffline = false;
+
+    EXPECT_TRUE(offline.FailedWith(Errors::General::NetworkingError()->ErrorCode))
+        << (offline.Error ? offline.Error->ToString() : "not completed");
+    EXPECT_EQ(Http->CountFor("games/turn"), 0U);
+    EXPECT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 1);
+    EXPECT_EQ(inFlight.Calls, 0);
 }
 
 TEST_F(NetworkQueue, ResetStopsRunningAndWaitingRequestsAndGivesEverySlotBack)
