@@ -272,6 +272,33 @@ TEST_F(NetworkQueue, EveryReplyCompletesTheCallerExactlyOnce)
     EXPECT_EQ(NetworkService::ActiveRequestCount(), 0U);
 }
 
+TEST_F(NetworkQueue, ErrorStatusesAreLoggedAsNetworkErrorsAndABackOffNamesItsStatus)
+{
+    std::vector<Outcome> outcomes(5);
+    const std::vector<int> statuses {569, 500, 502, 403};
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        const std::string route = "err/" + std::to_string(statuses[i]);
+        Http->On(route, ScriptedHttp::Protobuf(ErrorReply(1, "no"), statuses[i]));
+        NetworkService::QueueNetworkRequest(Plain(route, outcomes[i], NetworkRequestPriority::Background));
+    }
+    Http->On("busy", ScriptedHttp::Protobuf(ErrorReply(1, "busy"), 503));
+    Http->On("busy", ScriptedHttp::Protobuf(StringReply("done")));
+    NetworkService::QueueNetworkRequest(Plain("busy", outcomes[4], NetworkRequestPriority::Background));
+    Frames(250); // the back-off waits up to 1.01 s
+
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        const std::string status = std::to_string(statuses[i]);
+        SCOPED_TRACE(status);
+        EXPECT_EQ(outcomes[i].Calls, 1);
+        EXPECT_EQ(
+            Logs->Count(LogLevel::Warn, std::string("Network error from ") + BaseUrl + "/err/" + status + "?"), 1U);
+        EXPECT_EQ(Logs->Count(LogLevel::Warn, " status code " + status + ": "), 1U);
+    }
+    EXPECT_TRUE(outcomes[4].Succeeded);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "Got 503 from server, backing off with retries..."), 1U);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "Got 429"), 0U);
+}
+
 // An empty body is a reply like any other: its content type and status decide, never "no reply".
 TEST_F(NetworkQueue, AnEmptyReplyBodyIsReadByItsStatusAndContentType)
 {
@@ -341,6 +368,45 @@ TEST_F(NetworkQueue, BatchFailuresReachEveryEntryOnce)
         EXPECT_TRUE(b.FailedWith(testCase.ExpectedCode)) << (b.Error ? b.Error->ToString() : "no error");
     }
     EXPECT_EQ(Logs->Count(LogLevel::Error, "Response batch had incorrect number of entries. Expected 2, found 3."), 1U);
+}
+
+TEST_F(NetworkQueue, ABatchCountMismatchNamesTheBatchReplysOwnErrorCode)
+{
+    BatchedResponse withError;
+    withError.Data = std::vector<Bytes> {StringReply("1"), StringReply("2"), StringReply("3")};
+    withError.Error = std::make_shared<Error>(77, "batch", 400);
+    BatchedResponse withoutError;
+    withoutError.Data = withError.Data;
+    struct Case {
+        Bytes Reply;
+        std::string Ending;
+    };
+    for (const Case& test : {Case {Encode(withError), "status code 500, error 77"},
+             Case {Encode(withoutError), "status code 500, error "}}) {
+        Http->Set("$batchparallel", ScriptedHttp::Protobuf(test.Reply, 500));
+        Outcome a, b;
+        NetworkService::QueueNetworkRequest(Typed("a", a));
+        NetworkService::QueueNetworkRequest(Typed("b", b));
+        Frames(10);
+        ASSERT_TRUE(a.FailedWith(Errors::General::InvalidResponse()->ErrorCode));
+        EXPECT_TRUE(a.Error->Message.value_or("").ends_with(test.Ending)) << a.Error->Message.value_or("");
+    }
+}
+
+TEST_F(NetworkQueue, ABatchReplyThatCannotBeReadIsLoggedByItsLengthOnly)
+{
+    const std::string text = "\xFF\xFF"
+                             "private reply text";
+    Http->On("$batchparallel", ScriptedHttp::Protobuf(Bytes(text.begin(), text.end())));
+    Outcome a, b;
+    NetworkService::QueueNetworkRequest(Typed("a", a));
+    NetworkService::QueueNetworkRequest(Typed("b", b));
+    Frames(10);
+    EXPECT_TRUE(a.FailedWith(Errors::General::SerializationError()->ErrorCode));
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "BatchedNetworkRequest failed to deserialize buffer of length 20"), 1U);
+    EXPECT_EQ(Logs->Count(LogLevel::Trace, "private reply text") + Logs->Count(LogLevel::Debug, "private reply text")
+            + Logs->Count(LogLevel::Warn, "private reply text"),
+        0U);
 }
 
 TEST_F(NetworkQueue, OneEntrysServerErrorFailsOnlyThatEntry)
