@@ -99,6 +99,12 @@ TEST(DateTimeExtensions, EpochMsIsNeverNegativeAndReadsUnspecifiedAsLocal)
     EXPECT_EQ(DateTimeExtensions::EpochMs(DateTime(1969, 12, 31, 23, 0, 0, 0, DateTimeKind::Utc)), 0);
     EXPECT_EQ(DateTimeExtensions::EpochMs(DateTime(1970, 1, 1, 0, 0, 1, 0, DateTimeKind::Utc)), 1000);
     EXPECT_EQ(DateTimeExtensions::EpochMs(DateTime(2024, 3, 1, 12, 0, 0, 250, DateTimeKind::Utc)), 1709294400250);
+    // Counted in double precision (ticks times 0.0001) and then truncated: this far from the epoch,
+    // 0.9999 ms short of the next millisecond already rounds up to it.
+    const std::int64_t ticks = 17700000000009999;
+    EXPECT_EQ(
+        DateTimeExtensions::EpochMs(DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc)), 1770000000001);
+    EXPECT_EQ(DateTimeExtensions::EpochMs(DateTime(DateTime::UnixEpochTicks + 9999, DateTimeKind::Utc)), 0);
     const DateTime local(2024, 7, 1, 12, 0, 0, 0, DateTimeKind::Local);
     const DateTime unspecified(2024, 7, 1, 12, 0, 0, 0, DateTimeKind::Unspecified);
     EXPECT_EQ(DateTimeExtensions::EpochMs(local), DateTimeExtensions::EpochMs(unspecified));

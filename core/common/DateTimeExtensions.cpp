@@ -37,8 +37,10 @@ std::int64_t EpochMs(const DateTime& dateTime)
     const DateTime utc = ToUniversalTime(dateTime);
     if (utc <= CommonConstants::UnixEpoch)
         return 0;
-    // Whole milliseconds, truncated (the difference is positive here).
-    return (utc.Ticks() - CommonConstants::UnixEpoch.Ticks()) / TimeSpan::TicksPerMillisecond;
+    // Milliseconds in double precision (ticks times 0.0001), then truncated, as the platform's date
+    // arithmetic counts them; far from the epoch this can be one above the exact count.
+    const double milliseconds = static_cast<double>(utc.Ticks() - CommonConstants::UnixEpoch.Ticks()) * 0.0001;
+    return static_cast<std::int64_t>(milliseconds);
 }
 
 DateTime UtcNow()

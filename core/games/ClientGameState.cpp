@@ -129,4 +129,16 @@ void ClientGameState::SetRollsContainer(const std::map<std::int32_t, RollList>& 
     Rolls = std::move(rolls);
 }
 
+void ClientGameState::AppendTimestampFromWire(std::optional<std::vector<std::uint8_t>> read)
+{
+    if (!read) {
+        return;
+    }
+    if (!Timestamp) {
+        Timestamp = std::move(read);
+        return;
+    }
+    Timestamp->insert(Timestamp->end(), read->begin(), read->end());
+}
+
 } // namespace ruvo

@@ -73,11 +73,17 @@ struct ClientGameState {
     // The wire sees Rolls through RollsContainer; a container whose keys are not 0..n-1 fails the read.
     void SetRollsContainerFromWire(std::map<std::int32_t, RollList> container) { SetRollsContainer(container); }
 
+    // The wire reads each occurrence of the counter's field on its own (a bytes field reads as a whole
+    // value) and hands it here, where it is appended to the bytes already held.
+    std::optional<std::vector<std::uint8_t>> TimestampOnWire() const { return Timestamp; }
+    void AppendTimestampFromWire(std::optional<std::vector<std::uint8_t>> read);
+
     static constexpr auto WireFields()
     {
         using namespace wire;
         using S = ClientGameState;
-        return Fields(Field(1, &S::TurnCount), Field(2, &S::RollDazu), Field(3, &S::Timestamp), Field(4, &S::TurnOver),
+        return Fields(Field(1, &S::TurnCount), Field(2, &S::RollDazu),
+            Property(3, &S::TimestampOnWire, &S::AppendTimestampFromWire), Field(4, &S::TurnOver),
             Field(5, &S::LastPlayed), Field(6, &S::CurrentTurn), Field(7, &S::Move), Field(8, &S::GameOver),
             Field(9, &S::GameBoard), Field(10, &S::NeedsToPlay),
             Property(11, &S::RollsContainer, &S::SetRollsContainerFromWire));

@@ -1,5 +1,7 @@
 #include "core/games/ClientGameState.h"
 
+#include "testing/WireBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -102,6 +104,18 @@ TEST(ClientGameState, RollsContainerKeysRollsByPosition)
     EXPECT_EQ(copy.Rolls, sheet.Rolls);
     EXPECT_THROW(copy.SetRollsContainer({{0, {}}, {2, {}}}), std::out_of_range);
     EXPECT_THROW(copy.SetRollsContainer({{-1, {}}}), std::out_of_range);
+}
+
+TEST(ClientGameState, EachCounterFieldReadAppendsItsBytes)
+{
+    const Bytes twice = testing::Hex("1A 02 01 02 1A 01 03");
+    EXPECT_EQ(testing::ValueOf<ClientGameState>(twice).Timestamp, (std::vector<std::uint8_t> {1, 2, 3}));
+    ClientGameState held;
+    held.Timestamp = std::vector<std::uint8_t> {9};
+    EXPECT_EQ(testing::ValueOf<ClientGameState>(testing::Hex("1A 01 03"), held).Timestamp,
+        (std::vector<std::uint8_t> {9, 3}));
+    EXPECT_EQ(testing::FieldNumbers(testing::BytesOf(ClientGameState::Initial()))[6], 3u)
+        << "the counter still goes out as field 3, after field 1 and five of field 2";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wire/Record.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +51,17 @@ struct DoOverState {
     void SafeIncrementBonusRollsSpentByTurn(int turnNumber, int incrementAmount);
 
     friend bool operator==(const DoOverState&, const DoOverState&) = default;
+
+    // Each list read appends its values (packed or not) after those its array already holds.
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using S = DoOverState;
+        return Fields(Field(1, &S::GameLimit), Field(2, &S::TurnLimit), Field(3, &S::FreeLimit),
+            Field(4, &S::PaidUsedByTurn), Field(5, &S::FreeUsedByTurn), Field(6, &S::BonusRollsUsedByTurn),
+            Field(7, &S::BonusRollsSpentByTurn), Field(8, &S::GlobalFreeUsed), Field(9, &S::GlobalFreeByTurn));
+    }
 };
+RUVO_WIRE_KEY(641, DoOverState);
 
 } // namespace ruvo

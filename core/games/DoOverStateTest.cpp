@@ -1,5 +1,8 @@
 #include "core/games/DoOverState.h"
 
+#include "core/wire/Serializers.h"
+#include "testing/WireBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +12,35 @@ namespace ruvo {
 namespace {
 
 const std::vector<std::int32_t> ThirteenZeros(13, 0);
+
+TEST(DoOverState, WritesItsNumbersAlwaysAndItsArraysUnpackedWhenPresent)
+{
+    EXPECT_EQ(wire::KeyOf<DoOverState>, 641);
+    EXPECT_TRUE(Serializers::IsBuilt(641));
+    EXPECT_EQ(testing::BytesOf(DoOverState {}), testing::Hex("08 00 10 00 18 00 40 00"));
+
+    DoOverState state;
+    state.GameLimit = 5;
+    state.TurnLimit = 2;
+    state.FreeLimit = 1;
+    state.PaidUsedByTurn = std::vector<std::int32_t> {0, 1};
+    state.BonusRollsSpentByTurn = std::vector<std::int32_t> {};
+    state.GlobalFreeUsed = 3;
+    state.GlobalFreeByTurn = std::vector<std::int32_t> {2};
+    const auto bytes = testing::BytesOf(state);
+    EXPECT_EQ(bytes, testing::Hex("08 05 10 02 18 01 20 00 20 01 40 03 48 02"));
+    DoOverState read = testing::ValueOf<DoOverState>(bytes);
+    EXPECT_EQ(read.PaidUsedByTurn, state.PaidUsedByTurn);
+    EXPECT_FALSE(read.BonusRollsSpentByTurn) << "an empty array writes nothing";
+    EXPECT_EQ(read.GlobalFreeUsed, 3);
+    EXPECT_EQ(read.GlobalFreeByTurn, state.GlobalFreeByTurn);
+
+    // Packed 4, 5 and then an unpacked 6 are appended after what the array holds.
+    DoOverState held;
+    held.PaidUsedByTurn = std::vector<std::int32_t> {1};
+    EXPECT_EQ(testing::ValueOf<DoOverState>(testing::Hex("22 02 04 05 20 06"), held).PaidUsedByTurn,
+        (std::vector<std::int32_t> {1, 4, 5, 6}));
+}
 
 TEST(DoOverState, ConfigurationGivesZeroArraysForEveryTurn)
 {

@@ -210,9 +210,13 @@ TEST(GameGetResponse, SkipsNullIncentivesAndAppendsARunToThoseHeld)
     EXPECT_EQ(FieldNumbers(bytes), (Numbers {3, 4, 5, 13, 13}));
     EXPECT_EQ(ValueOf<GameGetResponse>(bytes).Incentives->size(), 2u);
 
+    // Read into a record that holds a null place: the elements read come after it.
     GameGetResponse held;
-    held.Incentives = std::vector<std::shared_ptr<IncentiveModel>> {std::make_shared<IncentiveModel>()};
-    EXPECT_EQ(ValueOf<GameGetResponse>(bytes, held).Incentives->size(), 3u);
+    held.Incentives = std::vector<std::shared_ptr<IncentiveModel>> {std::make_shared<IncentiveModel>(), nullptr};
+    const auto merged = ValueOf<GameGetResponse>(bytes, held).Incentives;
+    ASSERT_EQ(merged->size(), 4u);
+    EXPECT_EQ((*merged)[1], nullptr);
+    EXPECT_NE((*merged)[2], nullptr);
 }
 
 TEST(GameGetResponse, CommunityRewardsWriteAKeyAloneForANullListAndRefuseARepeatedKey)

@@ -1,19 +1,3 @@
+// Compiled into the library so that the reply's wire registration is part of every program that
+// links it, whether or not the program includes the header itself.
 #include "core/games/GameGetResponse.h"
-
-namespace ruvo {
-
-GameGetResponse::IncentiveArray GameGetResponse::IncentivesOnWire() const
-{
-    if (!Incentives) {
-        return std::nullopt;
-    }
-    std::vector<std::shared_ptr<IncentiveModel>> present;
-    for (const auto& incentive : *Incentives) {
-        if (incentive) {
-            present.push_back(incentive);
-        }
-    }
-    return present;
-}
-
-} // namespace ruvo

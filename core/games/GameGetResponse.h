@@ -10,6 +10,7 @@
 #include "core/social/DazuPvPStatisticsDocument.h"
 #include "core/social/MessageDto.h"
 #include "core/social/RivalryDto.h"
+#include "core/wire/NullSkippingArray.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
@@ -48,9 +49,12 @@ struct GameGetResponse {
     std::shared_ptr<EndGameRewardsDto> EndGameRewards;
     std::shared_ptr<RivalryDto> Rivalry;
 
-    // The wire sees Incentives without its null places; a run read is appended to what is held.
-    IncentiveArray IncentivesOnWire() const;
-    void SetIncentivesFromWire(IncentiveArray incentives) { Incentives = std::move(incentives); }
+    // The wire sees Incentives without its null places; what is read is appended to what is held.
+    wire::NullSkippingArray<IncentiveModel> IncentivesOnWire() const { return {Incentives}; }
+    void SetIncentivesFromWire(wire::NullSkippingArray<IncentiveModel> incentives)
+    {
+        Incentives = std::move(incentives.Elements);
+    }
 
     static constexpr auto WireFields()
     {

@@ -10,8 +10,11 @@
 
 namespace ruvo {
 
-// One player's result in one game. Known to the wire model; nothing in the client holds it.
+// One player's result in one game. Known to the wire model; nothing in the client holds it. It is
+// abstract on the wire: reading it without an object to fill fails.
 struct PlayerSingleGameStats {
+    static constexpr bool WireAbstract = true;
+
     std::int32_t User = 0;
     bool Winner = false;
     bool Looser = false;

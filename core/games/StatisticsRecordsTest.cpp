@@ -80,9 +80,12 @@ TEST(PvPCustomStatDto, IsAbstractOnTheWire)
 {
     Serializers serializers;
     Bytes bytes = Hex("10 03");
-    wire::ProtoReader reader(bytes);
-    serializers.Deserialize(wire::KeyOf<PvPCustomStatDto>, {}, reader);
-    EXPECT_EQ(reader.Error().Kind, wire::WireErrorKind::CannotCreateInstance);
+    // Neither base of the statistics can be made by the reader: without an object to fill, it fails.
+    for (std::int32_t key : {wire::KeyOf<PvPCustomStatDto>, wire::KeyOf<PlayerSingleGameStats>}) {
+        wire::ProtoReader reader(bytes);
+        serializers.Deserialize(key, {}, reader);
+        EXPECT_EQ(reader.Error().Kind, wire::WireErrorKind::CannotCreateInstance) << key;
+    }
 
     // Into an object that the caller supplies, it reads.
     PvPCustomStatDto stat;

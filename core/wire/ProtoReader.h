@@ -32,8 +32,8 @@ public:
     ProtoReader(const ProtoReader&) = delete;
     ProtoReader& operator=(const ProtoReader&) = delete;
 
-    // The next field's number, or 0 at the end of the current message (or after an error). The
-    // field's wire type is then LastWireType().
+    // The next field's number, or 0 at the end of the current message, at a field number of 0
+    // (which ends it) or after an error. The field's wire type is then LastWireType().
     std::uint32_t ReadTag()
     {
         if (_pos >= _limit) {
@@ -48,6 +48,12 @@ public:
         std::uint32_t field = static_cast<std::uint32_t>(tag >> 3);
         _wireType = static_cast<WireType>(tag & 7);
         if (field == 0 || tag > 0xFFFFFFFFu || (tag & 7) > 5) {
+            if (tag <= 7) {
+                // A field number of 0 ends the current message, as the platform's reader ends its
+                // loop there; what follows in that message is not read.
+                _pos = _limit;
+                return 0;
+            }
             FailMalformed("invalid field header");
             return 0;
         }

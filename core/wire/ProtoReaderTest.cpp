@@ -47,7 +47,6 @@ TEST(ProtoReader, RefusesMalformedInputWithoutReadingPastTheEnd)
     const Case cases[] = {
         {"truncated varint", {0x08, 0x80}},
         {"varint of eleven bytes", {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
-        {"field number 0", {0x00, 0x01}},
         {"wire type 6", {0x0E, 0x01}},
         {"wire type 7", {0x0F}},
         {"length beyond the data", {0x0A, 0x05, 0x01}},
@@ -64,6 +63,33 @@ TEST(ProtoReader, RefusesMalformedInputWithoutReadingPastTheEnd)
         }
         EXPECT_EQ(r.Error().Kind, WireErrorKind::Malformed) << c.Name;
     }
+}
+
+TEST(ProtoReader, AFieldNumberOfZeroEndsTheCurrentMessage)
+{
+    // Field 1 = 5, then a header of field 0 and more bytes that are never read.
+    for (const Bytes& data : {Bytes {0x08, 0x05, 0x00, 0x10, 0x01}, Bytes {0x08, 0x05, 0x07, 0xFF}}) {
+        ProtoReader r(data);
+        ASSERT_EQ(r.ReadTag(), 1u);
+        EXPECT_EQ(r.ReadInt32(), 5);
+        EXPECT_EQ(r.ReadTag(), 0u);
+        EXPECT_TRUE(r.Ok());
+        EXPECT_TRUE(r.AtEnd());
+    }
+    // Inside a nested message it ends only that message: the outer one goes on.
+    const Bytes nested {0x12, 0x04, 0x08, 0x01, 0x00, 0x08, 0x18, 0x03};
+    ProtoReader r(nested);
+    ASSERT_EQ(r.ReadTag(), 2u);
+    ProtoReader::Scope scope;
+    ASSERT_TRUE(r.EnterMessage(scope));
+    EXPECT_EQ(r.ReadTag(), 1u);
+    EXPECT_EQ(r.ReadInt32(), 1);
+    EXPECT_EQ(r.ReadTag(), 0u);
+    r.ExitMessage(scope);
+    EXPECT_EQ(r.ReadTag(), 3u);
+    EXPECT_EQ(r.ReadInt32(), 3);
+    EXPECT_EQ(r.ReadTag(), 0u);
+    EXPECT_TRUE(r.Ok());
 }
 
 TEST(ProtoReader, ChecksAStringLengthBeforeAllocating)

@@ -29,7 +29,7 @@ RollData::RollData(int numberOfDice)
 
 RollData::RollData(std::span<const std::int32_t> rollIndices, std::span<const std::int32_t> originalDazuQueue)
 {
-    if (rollIndices.empty() || originalDazuQueue.empty()) {
+    if (rollIndices.empty()) {
         return;
     }
     Ruvo.reserve(rollIndices.size());

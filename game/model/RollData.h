@@ -19,7 +19,8 @@ public:
     RollData() = default;
     explicit RollData(int numberOfDice);
     // One unheld die per index, valued from the issued queue. An index at or past the queue's end
-    // gives a placeholder die of 0 and a warning (the server may list positions the client never got);
+    // (an empty queue included) gives a placeholder die of 0 and a warning (the server may list
+    // positions the client never got);
     // a negative index throws std::out_of_range because no queue position can produce one.
     RollData(std::span<const std::int32_t> rollIndices, std::span<const std::int32_t> originalDazuQueue);
 

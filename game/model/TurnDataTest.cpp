@@ -95,7 +95,11 @@ TEST(RollData, RollFromPositionsTakesQueueValues)
         "roll index 20 is beyond the dice list given from the server. The given dice list size is 15.");
     EXPECT_FALSE(roll.Ruvo[0]->isHeld);
     EXPECT_TRUE(RollData(Values {}, queue).Ruvo.empty());
-    EXPECT_TRUE(RollData(Values {1, 2}, Values {}).Ruvo.empty());
+    // Over an empty queue every position is past its end.
+    const RollData overNothing(Values {1, 2}, Values {});
+    EXPECT_EQ(overNothing.RollIntArray(), (Values {0, 0}));
+    EXPECT_EQ(
+        log.Count(LogLevel::Warn, "is beyond the dice list given from the server. The given dice list size is 0."), 2u);
     EXPECT_THROW(RollData(Values {0, -1}, queue), std::out_of_range);
     EXPECT_FALSE(RollData {}.RollIntArray());
     // A roll made for the dice source but not filled yet has no values to give.

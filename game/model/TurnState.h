@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/games/Roll.h"
+#include "core/wire/Record.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,13 @@ public:
     // Appends newRoll when its values are the ones dictated (false, and no change, otherwise).
     // std::logic_error when three rolls were already made.
     bool TryUpdate(std::span<const std::int32_t> dazu, std::span<const Roll> newRoll);
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &TurnState::GameId), Field(2, &TurnState::PlayerId));
+    }
 };
+RUVO_WIRE_KEY(886, TurnState);
 
 } // namespace ruvo

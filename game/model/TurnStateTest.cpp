@@ -1,5 +1,8 @@
 #include "game/model/TurnState.h"
 
+#include "core/wire/Serializers.h"
+#include "testing/WireBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -22,7 +25,26 @@ std::vector<Roll> RollOf(const Values& values, std::initializer_list<int> kept =
     return roll;
 }
 
-class TurnStateTest : public testing::Test {
+TEST(TurnStateWire, CarriesGameAndPlayerButNotTheRolls)
+{
+    EXPECT_EQ(wire::KeyOf<TurnState>, 886);
+    EXPECT_TRUE(Serializers::IsBuilt(886));
+    EXPECT_EQ(::ruvo::testing::BytesOf(TurnState {}), ::ruvo::testing::Hex("10 00"));
+
+    TurnState state;
+    state.GameId = "g";
+    state.PlayerId = 7;
+    state.Rolls.push_back(RollOf({1, 2, 3, 4, 5}));
+    const auto bytes = ::ruvo::testing::BytesOf(state);
+    EXPECT_EQ(bytes, ::ruvo::testing::Hex("0A 01 67 10 07"));
+    // Unknown fields are skipped; a read starts with no rolls.
+    const TurnState read = ::ruvo::testing::ValueOf<TurnState>(::ruvo::testing::Concat({bytes, {0x18, 0x01}}));
+    EXPECT_EQ(read.GameId, "g");
+    EXPECT_EQ(read.PlayerId, 7);
+    EXPECT_TRUE(read.Rolls.empty());
+}
+
+class TurnStateTest : public ::testing::Test {
 protected:
     TurnStateTest()
     {

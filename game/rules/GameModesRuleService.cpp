@@ -37,9 +37,12 @@ int GameModesRuleService::ScoreRollForCategory(const RollData* rollData, RollCat
     if (!rollData) {
         return 0;
     }
+    // A roll without dice scores nothing; it is not a refused roll.
     auto values = rollData->RollIntArray();
-    return ScoreRollForCategory(
-        values ? std::span<const std::int32_t>(*values) : std::span<const std::int32_t> {}, category);
+    if (!values) {
+        return 0;
+    }
+    return ScoreRollForCategory(std::span<const std::int32_t>(*values), category);
 }
 
 int GameModesRuleService::ScoreRollForCategory(std::span<const std::int32_t> rollData, RollCategory category) const

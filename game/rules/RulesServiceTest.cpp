@@ -138,6 +138,13 @@ TEST(GameModesRuleService, TurnsScorerFailuresIntoScores)
     EXPECT_EQ(rules.ScoreRollForCategory(Values {1, 2, 3, 4, 5}, static_cast<RollCategory>(16)), -1);
     EXPECT_EQ(rules.ScoreRollForCategory(Values {}, RollCategory::Chance), -1);
     EXPECT_EQ(rules.ScoreRollForCategory(static_cast<const RollData*>(nullptr), RollCategory::Chance), 0);
+    {
+        // A roll without dice has nothing to score: 0, and nothing to report.
+        CapturedLog log;
+        const RollData noDice;
+        EXPECT_EQ(rules.ScoreRollForCategory(&noDice, RollCategory::Chance), 0);
+        EXPECT_TRUE(log.Entries().empty());
+    }
     EXPECT_FALSE(rules.MatchesCombination(nullptr, RollCategory::Chance));
     EXPECT_FALSE(rules.MatchesCombination(RollOf({1, 2}).get(), RollCategory::Chance));
     // Scoring that works is the classic scoring.

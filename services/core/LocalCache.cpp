@@ -7,7 +7,7 @@
 namespace ruvo {
 
 std::mutex LocalCache::Lock;
-std::unordered_map<std::string, LocalCache::CacheResult> LocalCache::Cache;
+std::map<LocalCache::Slot, LocalCache::CacheResult> LocalCache::Cache;
 
 LocalCache::CacheResult::CacheResult(std::any obj, std::optional<TimeSpan> validFor)
     : Object(std::move(obj))
@@ -31,7 +31,7 @@ std::any LocalCache::Get(const CacheKey& key)
     std::any object;
     {
         std::lock_guard lock(Lock);
-        auto it = Cache.find(key.Key());
+        auto it = Cache.find(SlotOf(key));
         if (it == Cache.end()) {
             return {};
         }
@@ -43,7 +43,7 @@ std::any LocalCache::Get(const CacheKey& key)
         if (now > *validUntil) {
             std::lock_guard lock(Lock);
             // Another thread may have stored a fresh entry meanwhile; only the expired one goes.
-            auto it = Cache.find(key.Key());
+            auto it = Cache.find(SlotOf(key));
             if (it != Cache.end() && it->second.ValidUntil && now > *it->second.ValidUntil) {
                 Cache.erase(it);
             }
@@ -57,25 +57,25 @@ void LocalCache::SetObject(const CacheKey& key, std::any obj, std::optional<Time
 {
     CacheResult entry(std::move(obj), validFor);
     std::lock_guard lock(Lock);
-    Cache.insert_or_assign(key.Key(), std::move(entry));
+    Cache.insert_or_assign(SlotOf(key), std::move(entry));
 }
 
 void LocalCache::Remove(const CacheKey& key)
 {
     std::lock_guard lock(Lock);
-    Cache.erase(key.Key());
+    Cache.erase(SlotOf(key));
 }
 
 bool LocalCache::Exists(const CacheKey& key)
 {
     std::lock_guard lock(Lock);
-    return Cache.contains(key.Key());
+    return Cache.contains(SlotOf(key));
 }
 
 void LocalCache::Flush()
 {
     // The objects are released outside the lock: a destructor that reaches the cache must not deadlock.
-    std::unordered_map<std::string, CacheResult> released;
+    std::map<Slot, CacheResult> released;
     {
         std::lock_guard lock(Lock);
         released.swap(Cache);

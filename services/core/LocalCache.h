@@ -1,9 +1,9 @@
 #pragma once
 
-// LocalCache: the process-wide in-memory table of cached objects by CacheKey, each entry valid forever
-// or until a moment of the device's UTC clock (the engine's clock, so tests move it with a fake one). The
-// disk cache keeps its memory layer in this same table, so an entry put here by either cache is seen by
-// both.
+// LocalCache: the process-wide in-memory table of cached objects by CacheKey (its exact class and its
+// text), each entry valid forever or until a moment of the device's UTC clock (the engine's clock, so
+// tests move it with a fake one). The disk cache keeps its memory layer in this same table, so an entry
+// put here by either cache is seen by both.
 //
 // Threads: any thread; every access to the table holds Lock, and no callback runs under it. Objects are
 // held as given (usually std::shared_ptr), never copied. ShutDown runs on the main thread during the
@@ -15,13 +15,16 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 
 namespace ruvo {
 
@@ -106,8 +109,13 @@ private:
 
     static void SetObject(const CacheKey& key, std::any obj, std::optional<TimeSpan> validFor);
 
+    // Entries are found by the key's exact class and its text: a key of a derived class with the same
+    // text names another entry.
+    using Slot = std::pair<std::type_index, std::string>;
+    static Slot SlotOf(const CacheKey& key) { return {std::type_index(typeid(key)), key.Key()}; }
+
     static std::mutex Lock;
-    static std::unordered_map<std::string, CacheResult> Cache; // by the key's text
+    static std::map<Slot, CacheResult> Cache;
 };
 
 } // namespace ruvo

@@ -66,6 +66,20 @@ TEST_F(LocalCacheTest, EntriesExpireWhenTheDeviceClockPassesTheirValidity)
     EXPECT_EQ(LocalCache::Get<std::shared_ptr<Entry>>(forever)->Value, 3);
 }
 
+TEST_F(LocalCacheTest, KeysOfAnotherClassWithTheSameTextAreOtherEntries)
+{
+    const CacheKey plain("User", 1);
+    const DerivedKey derived("User", 1);
+    LocalCache::Set(plain, std::make_shared<Entry>(Entry {1}));
+    LocalCache::Set(derived, std::make_shared<Entry>(Entry {2}));
+    EXPECT_EQ(LocalCache::Get<std::shared_ptr<Entry>>(plain)->Value, 1);
+    EXPECT_EQ(LocalCache::Get<std::shared_ptr<Entry>>(DerivedKey("User", 1))->Value, 2);
+
+    LocalCache::Remove(derived);
+    EXPECT_FALSE(LocalCache::Exists(derived));
+    EXPECT_TRUE(LocalCache::Exists(CacheKey("User", 1)));
+}
+
 TEST_F(LocalCacheTest, GetOrCreateCreatesOnceAndNoneRemoves)
 {
     const CacheKey key("Created", 1);

@@ -120,7 +120,7 @@ void BatchedNetworkRequest::NetworkRequestFinished(int httpResponseCode, bool ti
     if (httpResponseCode == 403 && HandleForbiddenResponse(data, length, onFinished))
         return;
     if (!data) {
-        FinishEntries(httpResponseCode, timedOut, sentLength, contentType, std::move(error), std::nullopt, "");
+        FinishEntries(httpResponseCode, timedOut, sentLength, contentType, std::move(error), nullptr, std::nullopt, "");
         if (onFinished)
             onFinished();
         return;
@@ -150,15 +150,9 @@ void BatchedNetworkRequest::NetworkRequestFinished(int httpResponseCode, bool ti
             if (!plain) {
                 Logger()->Debug("Failed to deserialize batch response and also failed to deserialize it as a vanilla "
                                 "Response");
-                if (serializer->MimeType() == "application/x-protobuf") {
-                    Logger()->Warn(
-                        "BatchedNetworkRequest failed to deserialize buffer of length " + std::to_string(length));
-                    if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug)
-                        Logger()->Debug("UTF8 version of response was: " + std::string(bytes.begin(), bytes.end()));
-                } else {
-                    Logger()->Warn("BatchedNetworkRequest failed to deserialize ["
-                        + std::string(bytes.begin(), bytes.end()) + "]");
-                }
+                // Only the length, whatever the serializer: a reply body can carry session data.
+                Logger()->Warn(
+                    "BatchedNetworkRequest failed to deserialize buffer of length " + std::to_string(length));
             }
             shared->ReadError = ParseFailureError(reply.Error().Message);
         },
@@ -170,19 +164,22 @@ void BatchedNetworkRequest::NetworkRequestFinished(int httpResponseCode, bool ti
                 batchError = shared->Reply->Error;
             std::optional<std::vector<Bytes>> slices;
             std::string replyText;
+            ErrorPtr replyError;
             if (shared->Reply) {
                 slices = shared->Reply->Data;
                 replyText = shared->Reply->ToString();
+                replyError = shared->Reply->Error;
             }
-            self->FinishEntries(httpResponseCode, timedOut, sentLength, contentType, batchError, slices, replyText);
+            self->FinishEntries(
+                httpResponseCode, timedOut, sentLength, contentType, batchError, replyError, slices, replyText);
             if (onFinished)
                 onFinished();
         });
 }
 
 void BatchedNetworkRequest::FinishEntries(int httpResponseCode, bool timedOut, int sentLength,
-    const std::optional<std::string>& contentType, ErrorPtr batchError, const std::optional<std::vector<Bytes>>& slices,
-    const std::string& replyText)
+    const std::optional<std::string>& contentType, ErrorPtr batchError, const ErrorPtr& replyError,
+    const std::optional<std::vector<Bytes>>& slices, const std::string& replyText)
 {
     const std::size_t found = slices ? slices->size() : 0;
     const bool mismatch = slices && found != _requests.size() && found != 0;
@@ -199,7 +196,6 @@ void BatchedNetworkRequest::FinishEntries(int httpResponseCode, bool timedOut, i
             Logger()->Error("Batch error {0}: {1} suppressed due to response batch mismatch: {2}",
                 batchError->ErrorCode, batchError->Message.value_or(""), batchError->StackTrace.value_or(""));
         }
-        const ErrorPtr replyError = batchError;
         batchError = std::make_shared<Error>(*Errors::General::InvalidResponse(),
             BatchMismatchText(_requests.size(), found, httpResponseCode, replyError));
     }

@@ -45,7 +45,7 @@ public:
 
 private:
     void FinishEntries(int httpResponseCode, bool timedOut, int sentLength,
-        const std::optional<std::string>& contentType, ErrorPtr batchError,
+        const std::optional<std::string>& contentType, ErrorPtr batchError, const ErrorPtr& replyError,
         const std::optional<std::vector<Bytes>>& slices, const std::string& replyText);
 
     std::vector<Entry> _requests;

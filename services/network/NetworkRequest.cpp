@@ -172,6 +172,14 @@ void NetworkRequest<void>::NetworkRequestFinished(int httpResponseCode, bool tim
                     httpResponseCode, serializer ? serializer->MimeType() : std::string_view(), contentType);
                 return;
             }
+            // An empty body would read as a success envelope; under an error status it says nothing of
+            // the kind, so the status speaks for it.
+            if (length == 0 && httpResponseCode >= 400 && !shared->Error) {
+                const ISerializer* serializer = Serializer();
+                shared->Error = GetSerializationMismatchError(
+                    httpResponseCode, serializer ? serializer->MimeType() : std::string_view(), contentType);
+                return;
+            }
             shared->Parsed = self->ReadReply(std::span(data->data(), static_cast<std::size_t>(length)), shared->Error);
         },
         [self, shared, onFinished = std::move(onFinished)] {

@@ -18,6 +18,7 @@
 // (TypedNetworkRequest.h) reads its reply as Response<T>.
 
 #include "core/common/ILogger.h"
+#include "core/common/InsertionOrderedMap.h"
 #include "core/common/messages/HttpMethod.h"
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
@@ -28,7 +29,6 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -44,7 +44,8 @@ enum class NetworkRequestPriority : std::int32_t {
     Background = 3, // flushed at the end of the frame, never batched
 };
 
-using StringMap = std::map<std::string, std::string>;
+// Headers and query parameters: kept and sent in the order they were added.
+using StringMap = InsertionOrderedMap<std::string, std::string>;
 
 // A request body: a wire message derived from Request, kept with the writer of its concrete type.
 class RequestBody {

@@ -233,7 +233,7 @@ TEST(BatchedNetworkRequest, EntriesCarryRouteMethodBodyBytesAndOwnMaps)
     CommonServiceFactory::Register<ISerializer>(
         std::make_shared<ClientProtobufSerializer>(std::make_shared<Serializers>()));
     auto withBody = std::make_shared<NetworkRequest<>>("games/turn", nullptr, HttpMethod::Post, Echo("hi"),
-        NetworkRequestPriority::High, StringMap {{"X-A", "1"}}, StringMap {{"q", "v"}});
+        NetworkRequestPriority::High, StringMap {{"X-Z", "1"}, {"X-A", "2"}}, StringMap {{"q", "v"}, {"a", "w"}});
     auto withoutBody = std::make_shared<NetworkRequest<>>("me/profile");
     std::deque<std::shared_ptr<NetworkRequest<>>> queue {withBody, withoutBody};
     BatchedNetworkRequest batch(queue);
@@ -242,7 +242,7 @@ TEST(BatchedNetworkRequest, EntriesCarryRouteMethodBodyBytesAndOwnMaps)
     EXPECT_EQ(batch.MethodName, "$batchparallel");
     EXPECT_EQ(batch.Method, HttpMethod::Post);
     EXPECT_EQ(
-        batch.Headers, (StringMap {{"Accept", "application/x-protobuf"}, {"Content-Type", "application/x-protobuf"}}));
+        batch.Headers, (StringMap {{"Content-Type", "application/x-protobuf"}, {"Accept", "application/x-protobuf"}}));
 
     const auto entries = DecodeBatchBody(batch.Content);
     ASSERT_EQ(entries.size(), 2U);
@@ -250,8 +250,16 @@ TEST(BatchedNetworkRequest, EntriesCarryRouteMethodBodyBytesAndOwnMaps)
     EXPECT_EQ(entries[0].Method, HttpMethod::Post);
     const Bytes body = Encode(*Echo("hi"));
     EXPECT_EQ(entries[0].Content, ByteList(body));
-    EXPECT_EQ(entries[0].Headers, (StringMap {{"X-A", "1"}}));
-    EXPECT_EQ(entries[0].QueryParams, (StringMap {{"q", "v"}}));
+    const std::string wireText(batch.Content->begin(), batch.Content->end());
+    EXPECT_LT(wireText.find("X-Z"), wireText.find("X-A")) << "headers travel in the order they were added";
+    EXPECT_LT(wireText.find("\x01"
+                            "q"),
+        wireText.find("\x01"
+                      "a"))
+        << "so do query parameters";
+    // In the order the caller added them (the maps compare in order).
+    EXPECT_EQ(entries[0].Headers, (StringMap {{"X-Z", "1"}, {"X-A", "2"}}));
+    EXPECT_EQ(entries[0].QueryParams, (StringMap {{"q", "v"}, {"a", "w"}}));
     EXPECT_EQ(entries[1].MethodName, "me/profile");
     EXPECT_FALSE(entries[1].Content);
     EXPECT_FALSE(entries[1].Headers);

@@ -98,6 +98,7 @@ void NetworkService::Initialize(std::string baseUrl, engine::Handle<engine::Comp
     _routes = routes ? std::move(routes) : NetworkingRoutes::DefaultRoutes();
     BaseUrl = std::move(baseUrl);
     _routineHost = std::move(routineHost);
+    RequestPreparation::UpdateDefaultQueryString();
     AutoFlush = true;
     _requestLimiter.SetMaxConcurrency(maxConcurrentRequests);
     AllowNetworkRequestBatching = allowBatching;
@@ -421,6 +422,14 @@ engine::Routine NetworkService::DoNetworkRequest(Request request)
         request->IsRunning = false;
         _activeNetworkRequestRoutines.erase(request.get());
         request->CompleteWithOfflineResponse();
+        co_return;
+    }
+    // Offline is an error: without connectivity the caller learns it at once; nothing is sent and no
+    // slot is taken.
+    if (OfflineIsError && !HasNetworkConnectivityForRequest(request.get())) {
+        request->IsRunning = false;
+        _activeNetworkRequestRoutines.erase(request.get());
+        request->CompleteWithNetworkingError();
         co_return;
     }
     end.Tracker = std::make_shared<ApiRequestTracker>(ApiRequestTracker::Begin(*request));

@@ -79,7 +79,8 @@ public:
 
     NetworkService() = delete;
 
-    // Called once by the services' start-up.
+    // Called once by the services' start-up. Builds the default query string from the device facts
+    // (DeviceInfo::Instance), so start-up makes those the instance first.
     static void Initialize(std::string baseUrl, engine::Handle<engine::Component> routineHost,
         std::shared_ptr<const NetworkingRoutes> routes, float timeoutSeconds, int maxConcurrentRequests,
         bool offlineIsError, bool allowBatching, bool trackRequestAnalytics);

@@ -2,6 +2,7 @@
 
 #include "core/common/errors/Errors.h"
 #include "platform/net/CurlHttpClient.h"
+#include "services/network/ConnectivitySwitches.h"
 #include "services/network/NetworkTestSupport.h"
 #include "services/network/RequestPreparation.h"
 #include "testing/LoopbackHttpServer.h"
@@ -271,6 +272,76 @@ TEST_F(NetworkQueue, EveryReplyCompletesTheCallerExactlyOnce)
     EXPECT_EQ(NetworkService::ActiveRequestCount(), 0U);
 }
 
+TEST_F(NetworkQueue, ErrorStatusesAreLoggedAsNetworkErrorsAndABackOffNamesItsStatus)
+{
+    std::vector<Outcome> outcomes(5);
+    const std::vector<int> statuses {569, 500, 502, 403};
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        const std::string route = "err/" + std::to_string(statuses[i]);
+        Http->On(route, ScriptedHttp::Protobuf(ErrorReply(1, "no"), statuses[i]));
+        NetworkService::QueueNetworkRequest(Plain(route, outcomes[i], NetworkRequestPriority::Background));
+    }
+    Http->On("busy", ScriptedHttp::Protobuf(ErrorReply(1, "busy"), 503));
+    Http->On("busy", ScriptedHttp::Protobuf(StringReply("done")));
+    NetworkService::QueueNetworkRequest(Plain("busy", outcomes[4], NetworkRequestPriority::Background));
+    Frames(250); // the back-off waits up to 1.01 s
+
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        const std::string status = std::to_string(statuses[i]);
+        SCOPED_TRACE(status);
+        EXPECT_EQ(outcomes[i].Calls, 1);
+        EXPECT_EQ(
+            Logs->Count(LogLevel::Warn, std::string("Network error from ") + BaseUrl + "/err/" + status + "?"), 1U);
+        EXPECT_EQ(Logs->Count(LogLevel::Warn, " status code " + status + ": "), 1U);
+    }
+    EXPECT_TRUE(outcomes[4].Succeeded);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "Got 503 from server, backing off with retries..."), 1U);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "Got 429"), 0U);
+}
+
+// An empty body is a reply like any other: its content type and status decide, never "no reply".
+TEST_F(NetworkQueue, AnEmptyReplyBodyIsReadByItsStatusAndContentType)
+{
+    ScriptedHttp::Answer bare;
+    bare.StatusCode = 404;
+    auto bare200 = bare;
+    bare200.StatusCode = 200;
+    struct EmptyCase {
+        const char* Name;
+        ScriptedHttp::Answer Answer;
+        bool TypedCaller;
+        int ExpectedCode; // 0: success without data
+    };
+    const std::vector<EmptyCase> cases {
+        {"404-bare", bare, false, Errors::General::EntityNotFound()->ErrorCode},
+        {"404-protobuf", ScriptedHttp::Protobuf(Bytes {}, 404), false, Errors::General::EntityNotFound()->ErrorCode},
+        {"200-bare", bare200, false, Errors::General::SerializationError()->ErrorCode},
+        {"200-protobuf", ScriptedHttp::Protobuf(Bytes {}, 200), false, 0},
+        {"204-typed", ScriptedHttp::Protobuf(Bytes {}, 204), true, 0},
+        {"404-typed", ScriptedHttp::Protobuf(Bytes {}, 404), true, Errors::General::EntityNotFound()->ErrorCode},
+    };
+    std::vector<Outcome> outcomes(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string route = std::string("empty/") + cases[i].Name;
+        Http->On(route, cases[i].Answer);
+        NetworkService::QueueNetworkRequest(cases[i].TypedCaller
+                ? Typed(route, outcomes[i], NetworkRequestPriority::Background)
+                : Plain(route, outcomes[i], NetworkRequestPriority::Background));
+    }
+    Frames(20);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        EXPECT_EQ(outcomes[i].Calls, 1);
+        if (cases[i].ExpectedCode == 0) {
+            EXPECT_TRUE(outcomes[i].Succeeded) << (outcomes[i].Error ? outcomes[i].Error->ToString() : "no error");
+            EXPECT_FALSE(outcomes[i].Value);
+        } else {
+            EXPECT_TRUE(outcomes[i].FailedWith(cases[i].ExpectedCode))
+                << (outcomes[i].Error ? outcomes[i].Error->ToString() : "no error");
+        }
+    }
+}
+
 TEST_F(NetworkQueue, BatchFailuresReachEveryEntryOnce)
 {
     auto wrongCount = ScriptedHttp::Protobuf(BatchReply({StringReply("1"), StringReply("2"), StringReply("3")}));
@@ -297,6 +368,45 @@ TEST_F(NetworkQueue, BatchFailuresReachEveryEntryOnce)
         EXPECT_TRUE(b.FailedWith(testCase.ExpectedCode)) << (b.Error ? b.Error->ToString() : "no error");
     }
     EXPECT_EQ(Logs->Count(LogLevel::Error, "Response batch had incorrect number of entries. Expected 2, found 3."), 1U);
+}
+
+TEST_F(NetworkQueue, ABatchCountMismatchNamesTheBatchReplysOwnErrorCode)
+{
+    BatchedResponse withError;
+    withError.Data = std::vector<Bytes> {StringReply("1"), StringReply("2"), StringReply("3")};
+    withError.Error = std::make_shared<Error>(77, "batch", 400);
+    BatchedResponse withoutError;
+    withoutError.Data = withError.Data;
+    struct Case {
+        Bytes Reply;
+        std::string Ending;
+    };
+    for (const Case& test : {Case {Encode(withError), "status code 500, error 77"},
+             Case {Encode(withoutError), "status code 500, error "}}) {
+        Http->Set("$batchparallel", ScriptedHttp::Protobuf(test.Reply, 500));
+        Outcome a, b;
+        NetworkService::QueueNetworkRequest(Typed("a", a));
+        NetworkService::QueueNetworkRequest(Typed("b", b));
+        Frames(10);
+        ASSERT_TRUE(a.FailedWith(Errors::General::InvalidResponse()->ErrorCode));
+        EXPECT_TRUE(a.Error->Message.value_or("").ends_with(test.Ending)) << a.Error->Message.value_or("");
+    }
+}
+
+TEST_F(NetworkQueue, ABatchReplyThatCannotBeReadIsLoggedByItsLengthOnly)
+{
+    const std::string text = "\xFF\xFF"
+                             "private reply text";
+    Http->On("$batchparallel", ScriptedHttp::Protobuf(Bytes(text.begin(), text.end())));
+    Outcome a, b;
+    NetworkService::QueueNetworkRequest(Typed("a", a));
+    NetworkService::QueueNetworkRequest(Typed("b", b));
+    Frames(10);
+    EXPECT_TRUE(a.FailedWith(Errors::General::SerializationError()->ErrorCode));
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "BatchedNetworkRequest failed to deserialize buffer of length 20"), 1U);
+    EXPECT_EQ(Logs->Count(LogLevel::Trace, "private reply text") + Logs->Count(LogLevel::Debug, "private reply text")
+            + Logs->Count(LogLevel::Warn, "private reply text"),
+        0U);
 }
 
 TEST_F(NetworkQueue, OneEntrysServerErrorFailsOnlyThatEntry)
@@ -390,6 +500,31 @@ TEST_F(NetworkQueue, AtMostTheConfiguredNumberOfRequestsAreInTheNetwork)
     for (const auto& outcome : outcomes)
         EXPECT_EQ(outcome.Value, "slow");
     EXPECT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 0);
+}
+
+TEST_F(NetworkQueue, OfflineIsErrorFailsARequestWithoutConnectivityAtOnceWithoutASlot)
+{
+    // Every slot is held by a call that never ends: a request that waited for admission would never finish.
+    NetworkService::SetMaxNumberOfConcurrentApiRequests(1);
+    auto hang = ScriptedHttp::Protobuf(StringReply("never"));
+    hang.Hang = true;
+    Http->On("hangs", hang);
+    Outcome inFlight, offline;
+    NetworkService::QueueNetworkRequest(Plain("hangs", inFlight, NetworkRequestPriority::Background));
+    Frames(4);
+    ASSERT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 1);
+
+    NetworkService::OfflineIsError = true;
+    ConnectivitySwitches::ForceOffline = true;
+    NetworkService::QueueNetworkRequest(Plain("games/turn", offline, NetworkRequestPriority::Background));
+    Frames(4);
+    ConnectivitySwitches::ForceOffline = false;
+
+    EXPECT_TRUE(offline.FailedWith(Errors::General::NetworkingError()->ErrorCode))
+        << (offline.Error ? offline.Error->ToString() : "not completed");
+    EXPECT_EQ(Http->CountFor("games/turn"), 0U);
+    EXPECT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 1);
+    EXPECT_EQ(inFlight.Calls, 0);
 }
 
 TEST_F(NetworkQueue, ResetStopsRunningAndWaitingRequestsAndGivesEverySlotBack)

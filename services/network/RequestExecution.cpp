@@ -229,7 +229,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         if (status != 429 && status != 503)
             numberOfBackoffRetries = 0;
         if (!timedOut && reply && (status == 429 || status == 503)) {
-            Log()->Warn("Got 429 from server, backing off with retries...");
+            // The status is named as it came: a 503 logged as a 429 sends whoever reads the log the wrong way.
+            Log()->Warn("Got " + std::to_string(status) + " from server, backing off with retries...");
             const float random = settings.BackoffRandom ? settings.BackoffRandom() : UniformRandom();
             const float wait = BackoffSeconds(numberOfBackoffRetries++, random);
             attempt->Dispose();
@@ -241,7 +242,7 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         if (error && !alwaysOnline && !(offlineIsError && SameError(error, NetworkingError()))) {
             if (SameError(error, NetworkRequestTimedOut()))
                 Log()->Warn("Request to " + RequestPreparation::UrlForLog(prepared.UrlString) + " timed out");
-            else if (SameError(error, NetworkingError()))
+            else
                 Log()->Warn("Network error from " + RequestPreparation::UrlForLog(prepared.UrlString) + " status code "
                     + std::to_string(status) + ": " + (reply ? reply->ErrorText : std::string()));
         }
@@ -285,9 +286,12 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         int length = 0;
         std::optional<std::string> contentType;
         if (reply) {
-            length = static_cast<int>(reply->Body.size());
-            if (length > 0)
+            // A reply that came with a status line has a body, an empty one included: its content type and
+            // status decide what it means. Only an exchange that never got an answer has none.
+            if (reply->StatusCode > 0 && !reply->NetworkError) {
+                length = static_cast<int>(reply->Body.size());
                 content = std::make_shared<const Bytes>(std::move((*attempt->Reply)->Body));
+            }
             contentType = reply->Header("Content-Type");
             ServerClock::UpdateFromDateHeader(reply->Header("Date"));
         }

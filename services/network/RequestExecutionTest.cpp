@@ -9,6 +9,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "services/core/DomainEvents.h"
 #include "services/network/ConnectivitySwitches.h"
+#include "services/network/DeviceInfo.h"
 #include "services/network/NetworkTestSupport.h"
 #include "services/network/ServerDateTime.h"
 #include "services/network/SlowNetworkStatusChangedEvent.h"
@@ -435,6 +436,35 @@ TEST_F(CurlBatchTest, AQueuedRequestIsSignedSentAnsweredAndCompletesItsCallerOnc
     EXPECT_TRUE(requestSignatureValid) << "the server verifies the request's signature";
     EXPECT_EQ(NetworkService::NumberOfConcurrentApiRequests(), 0);
     EXPECT_EQ(NetworkService::ActiveRequestCount(), 0U);
+}
+
+TEST_F(CurlBatchTest, EveryRequestCarriesTheDeviceFactsFromTheServicesStartUp)
+{
+    Server server(Server::Security::Tls,
+        [](const Server::Request& request) { return Signed(request, 200, nettest::StringReply("ok")); });
+    auto device = std::make_shared<DeviceInfo>();
+    device->Platform = Platform::Android;
+    device->SetVersion("2.31.0");
+    device->Locale = "de DE";
+    DeviceInfo::SetInstance(device);
+    NetworkService::Initialize(server.BaseUrl(), NetworkService::RoutineHost(), nullptr, 40, 3, false, true, false);
+
+    Outcome outcome;
+    NetworkService::QueueNetworkRequest(Typed("games/turn", outcome));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (outcome.Calls == 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the request never completed";
+        Curl->Poll(std::chrono::milliseconds(5));
+        Frames(1);
+    }
+    DeviceInfo::SetInstance(nullptr);
+
+    ASSERT_EQ(server.RequestCount(), 1U);
+    const std::string query = server.Requests().front().Query();
+    const std::string facts = device->ToQueryString();
+    EXPECT_TRUE(facts.starts_with("c_platform=android&c_version=2.31.0&")) << facts;
+    EXPECT_TRUE(query.starts_with(facts + "&c_nonce=")) << query;
+    EXPECT_EQ(query.size(), facts.size() + std::string("&c_nonce=").size() + 36) << query;
 }
 
 } // namespace

@@ -79,6 +79,8 @@ TEST_F(RequestPreparationTest, ComposesTheQueryStringFromDefaultsNonceAndParamet
             "c_platform=android&c_version=1.2&c_store=3&c_android_id=abc&c_nonce=N&version=7"},
         {StringMap {{"c_store", "3"}}, "c_platform=android&c_version=1.2&c_store=3&c_android_id=abc&c_nonce=N&"},
         {StringMap {{"q", "a b&c=d"}}, base + "&q=a%20b%26c%3Dd"},
+        // In the order the caller added them.
+        {StringMap {{"zeta", "1"}, {"alpha", "2"}}, base + "&zeta=1&alpha=2"},
         {StringMap {{"c_interaction", "1"}}, base + "&c_interaction=1"},
         // A name that only ends like a device parameter is not one.
         {StringMap {{"c_id", "9"}}, base + "&c_id=9"},
@@ -116,7 +118,7 @@ TEST_F(RequestPreparationTest, BuildsHeadersInOrderWithTheSignatureLast)
 {
     LogIn("session-1");
     auto request = Make("games/turn", HttpMethod::Post, std::nullopt,
-        StringMap {{"Accept", "text/plain"}, {"X-Orvanta-Encrypted", "true"}});
+        StringMap {{"X-Zeta", "1"}, {"Accept", "text/plain"}, {"X-Orvanta-Encrypted", "true"}});
     request->Content = Bytes {0x0A, 0xFF};
     const auto prepared
         = RequestPreparation::Prepare(*request, {"https://api.test", "application/x-protobuf", "guest-7"});
@@ -126,7 +128,7 @@ TEST_F(RequestPreparationTest, BuildsHeadersInOrderWithTheSignatureLast)
     for (const auto& [name, value] : prepared->Headers)
         names.push_back(name);
     EXPECT_EQ(names,
-        (std::vector<std::string> {"Accept", "Content-Type", "X-Orvanta-SessionToken", "X-Orvanta-Encrypted",
+        (std::vector<std::string> {"Accept", "Content-Type", "X-Orvanta-SessionToken", "X-Zeta", "X-Orvanta-Encrypted",
             "X-Orvanta-GuestId", "X-Orvanta-Signature"}));
     EXPECT_EQ(net::FindHeader(prepared->Headers, "Accept"), "text/plain") << "the request's own value wins";
     EXPECT_EQ(net::FindHeader(prepared->Headers, "X-Orvanta-SessionToken"), "session-1");

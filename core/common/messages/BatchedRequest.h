@@ -4,13 +4,13 @@
 // position, and entry i of the BatchedResponse is its reply. The body of a batch request is the list
 // of entries in batch order as a top-level list: field 1 repeated, one BatchedRequest per entry.
 
+#include "core/common/InsertionOrderedMap.h"
 #include "core/common/messages/HttpMethod.h"
 #include "core/common/messages/Request.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +35,10 @@ struct BatchedRequest : Request {
     // The call's encoded (and, when marked, scrambled) body; none when the call has no request
     // record. An empty body and an absent one are the same on the wire: both read back as none.
     std::optional<ByteList> Content;
-    // The call's own extra headers and query parameters; the common ones travel once, on the batch.
-    std::optional<std::map<std::string, std::string>> Headers;
-    std::optional<std::map<std::string, std::string>> QueryParams;
+    // The call's own extra headers and query parameters, in the order the call added them; the common
+    // ones travel once, on the batch.
+    std::optional<InsertionOrderedMap<std::string, std::string>> Headers;
+    std::optional<InsertionOrderedMap<std::string, std::string>> QueryParams;
 
     static constexpr auto WireFields()
     {

@@ -52,8 +52,8 @@ TEST(BatchedRequest, RoundTripsRouteAndMaps)
     request.MethodName = "games/turn";
     request.Method = HttpMethod::Put;
     request.Content = ByteList {0x00, 0x7F, 0xFF};
-    request.Headers = std::map<std::string, std::string> {{"X-Orvanta-Encrypted", "true"}};
-    request.QueryParams = std::map<std::string, std::string> {{"a", "1"}, {"b", ""}};
+    request.Headers = InsertionOrderedMap<std::string, std::string> {{"X-Orvanta-Encrypted", "true"}};
+    request.QueryParams = InsertionOrderedMap<std::string, std::string> {{"b", ""}, {"a", "1"}};
     const Bytes bytes = BytesOf(request);
     const auto read = ValueOf<BatchedRequest>(bytes);
     EXPECT_EQ(read.MethodName, request.MethodName);

@@ -39,7 +39,8 @@ std::optional<ServerEventEnvelope> ServerEventEnvelope::Parse(std::string_view j
     if (data == root.end() || !data->is_string())
         return Fail(error, "server event has no string \"Base64Data\"");
     std::optional<std::string> uniqueId;
-    if (auto id = root.find("UniqueId"); id != root.end()) {
+    // A null id reads as no id.
+    if (auto id = root.find("UniqueId"); id != root.end() && !id->is_null()) {
         if (!id->is_string())
             return Fail(error, "server event \"UniqueId\" is not a string");
         uniqueId = id->get<std::string>();

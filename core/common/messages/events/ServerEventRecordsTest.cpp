@@ -63,6 +63,11 @@ TEST(ServerEventEnvelope, ReadsTypeBodyAndOptionalId)
     ASSERT_TRUE(withoutId);
     EXPECT_FALSE(withoutId->UniqueId);
     EXPECT_TRUE(withoutId->Body.empty());
+
+    // Present but null is the same as absent: the event is delivered, with no id to drop it by.
+    auto nullId = ServerEventEnvelope::Parse(R"({"Type":"T","Base64Data":"CAE=","UniqueId":null})");
+    ASSERT_TRUE(nullId);
+    EXPECT_FALSE(nullId->UniqueId);
 }
 
 TEST(ServerEventEnvelope, RefusesMalformedEnvelopesWithAReason)

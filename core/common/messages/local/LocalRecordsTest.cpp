@@ -29,11 +29,16 @@ TEST(LocalRecords, MergedAttributesPreferFloatOverStringOverInt)
 {
     UserAttributes attributes;
     attributes.IntAttributes = std::map<std::string, std::int32_t> {{"k", 1}, {"i", 4}};
-    attributes.StringAttributes = std::map<std::string, std::optional<std::string>> {{"k", "s"}};
+    // An absent text is set like any other: it replaces the whole number under its key with null.
+    attributes.StringAttributes
+        = std::map<std::string, std::optional<std::string>> {{"k", "s"}, {"i", std::nullopt}, {"n", std::nullopt}};
     attributes.FloatAttributes = std::map<std::string, float> {{"k", 2.0f}};
     auto merged = attributes.Attributes();
     EXPECT_EQ(std::any_cast<float>(merged.at("k")), 2.0f);
-    EXPECT_EQ(std::any_cast<std::int32_t>(merged.at("i")), 4);
+    ASSERT_TRUE(merged.contains("i"));
+    EXPECT_FALSE(merged.at("i").has_value());
+    ASSERT_TRUE(merged.contains("n"));
+    EXPECT_FALSE(merged.at("n").has_value());
 }
 
 TEST(LocalRecords, UserAttributesWithEmptyMapsReadBackAbsent)

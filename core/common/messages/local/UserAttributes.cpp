@@ -27,10 +27,9 @@ UserAttributes::AnyMap UserAttributes::Attributes() const
             merged[key] = value;
     }
     if (StringAttributes) {
-        for (const auto& [key, value] : *StringAttributes) {
-            if (value)
-                merged[key] = *value;
-        }
+        // An absent text is a null value; it is set all the same.
+        for (const auto& [key, value] : *StringAttributes)
+            merged[key] = value ? std::any(*value) : std::any();
     }
     if (FloatAttributes) {
         for (const auto& [key, value] : *FloatAttributes)

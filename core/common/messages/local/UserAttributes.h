@@ -26,8 +26,8 @@ struct UserAttributes {
     std::optional<std::map<std::string, std::optional<std::string>>> StringAttributes;
 
     // All three maps merged, made anew on every call: int32 values, then strings, then floats, so a
-    // key in more than one map ends with the value of the last of them. An absent string value is
-    // passed over.
+    // key in more than one map ends with the value of the last of them. An absent string value is set
+    // as a null value (an empty std::any).
     AnyMap Attributes() const;
 
     static constexpr auto WireFields()

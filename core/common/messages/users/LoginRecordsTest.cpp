@@ -164,8 +164,8 @@ TEST(LoginRecords, TextFormsMaskEveryCredential)
     create.GameCenterAuthRequest = ValidGameCenter();
     EXPECT_EQ(create.ToString(),
         "[UserCreateRequest Name=pat DisplayName= AutoGenerateName=False Email=pat@example.com Password=*** "
-        "SsoToken=*** SsoType=Facebook GameCenterAuthRequest={pluginKeyUrl: https://keys.example/k.cer\n"
-        "playerId: G:1\nbundleIdentifier: com.example.game\nsignature: ***\nsalt: ***\ntimestamp: 1}]");
+        "SsoToken=*** SsoType=Facebook GameCenterAuthRequest=pluginKeyUrl: https://keys.example/k.cer\n"
+        "playerId: G:1\nbundleIdentifier: com.example.game\nsignature: ***\nsalt: ***\ntimestamp: 1]");
 
     UserLoginRequest login;
     login.Password = "hunter2";

@@ -10,8 +10,7 @@ std::string UserCreateRequest::ToString() const
     return "[UserCreateRequest Name=" + Plain(Name) + " DisplayName=" + Plain(DisplayName)
         + " AutoGenerateName=" + Bool(AutoGenerateName) + " Email=" + Plain(Email) + " Password=" + Masked(Password)
         + " SsoToken=" + Masked(SsoToken) + " SsoType=" + (SsoType ? wire::EnumToString(*SsoType) : std::string())
-        + " GameCenterAuthRequest=" + (GameCenterAuthRequest ? "{" + GameCenterAuthRequest->ToString() + "}" : "")
-        + "]";
+        + " GameCenterAuthRequest=" + (GameCenterAuthRequest ? GameCenterAuthRequest->ToString() : std::string()) + "]";
 }
 
 } // namespace ruvo

@@ -1,0 +1,62 @@
+#include "core/games/TurnDataDto.h"
+
+#include "core/wire/Serializers.h"
+#include "testing/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace ruvo {
+namespace {
+
+using namespace testing;
+
+TEST(CachedTurnRecords, AreRegisteredAtTheirPositions)
+{
+    EXPECT_EQ(wire::KeyOf<DieDto>, 579);
+    EXPECT_EQ(wire::KeyOf<RollDataDto>, 581);
+    EXPECT_EQ(wire::KeyOf<TurnDataDto>, 582);
+    for (std::int32_t position : {579, 581, 582})
+        EXPECT_TRUE(Serializers::IsBuilt(position)) << position;
+}
+
+TEST(CachedTurnRecords, ADieWritesBothFieldsAlways)
+{
+    EXPECT_EQ(BytesOf(DieDto {}), Hex("08 00 10 00"));
+    EXPECT_EQ(BytesOf(DieDto(6, true)), Hex("08 06 10 01"));
+    const DieDto read = ValueOf<DieDto>(Hex("10 01 08 02 08 04 78 09"));
+    EXPECT_EQ(read.value, 4);
+    EXPECT_TRUE(read.isHeld);
+}
+
+TEST(CachedTurnRecords, ARollSkipsNullDiceSoTheOnesAfterMoveUp)
+{
+    RollDataDto roll({std::make_shared<DieDto>(1, false), std::make_shared<DieDto>(2, true), nullptr,
+        std::make_shared<DieDto>(4, false), std::make_shared<DieDto>(5, false)});
+    const Bytes bytes = BytesOf(roll);
+    EXPECT_EQ(bytes, Hex("0A 04 08 01 10 00  0A 04 08 02 10 01  0A 04 08 04 10 00  0A 04 08 05 10 00"));
+    const RollDataDto read = ValueOf<RollDataDto>(bytes);
+    ASSERT_TRUE(read.dieDtos);
+    ASSERT_EQ(read.dieDtos->size(), 4u);
+    EXPECT_EQ((*read.dieDtos)[2]->value, 4);
+
+    EXPECT_EQ(BytesOf(RollDataDto {}), Bytes {});
+    EXPECT_FALSE(ValueOf<RollDataDto>(Bytes {}).dieDtos);
+}
+
+TEST(CachedTurnRecords, ATurnWritesItsRollsThenTheBonusFlag)
+{
+    EXPECT_EQ(BytesOf(TurnDataDto {}), Hex("10 00"));
+    TurnDataDto turn({std::make_shared<RollDataDto>(std::vector {std::make_shared<DieDto>(3, true)})}, true);
+    const Bytes bytes = BytesOf(turn);
+    EXPECT_EQ(bytes, Hex("0A 06 0A 04 08 03 10 01 10 01"));
+    const TurnDataDto read = ValueOf<TurnDataDto>(bytes);
+    ASSERT_TRUE(read.rollDataDtos);
+    ASSERT_EQ(read.rollDataDtos->size(), 1u);
+    EXPECT_EQ((*(*read.rollDataDtos)[0]->dieDtos)[0]->value, 3);
+    EXPECT_TRUE(read.usedBonusRoll);
+    // A second run of field 1 appends a roll.
+    EXPECT_EQ(ValueOf<TurnDataDto>(Concat({bytes, Hex("0A 00")})).rollDataDtos->size(), 2u);
+}
+
+} // namespace
+} // namespace ruvo
