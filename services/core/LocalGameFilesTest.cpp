@@ -90,7 +90,10 @@ TEST_F(LocalGameFilesTest, ADamagedFileIsAnErrorAndTheLastGoodFileStays)
     const auto path = PathOf("LocalGames-v4.dat");
     const Bytes good = BytesOf(TwoGames());
     Bytes tampered = good;
-    tampered[1] = 0x7F; // the first record claims more bytes than the file holds
+    // The first record's two-byte length now claims 16383 bytes, more than the file holds.
+    ASSERT_NE(good[1] & 0x80, 0);
+    tampered[1] = 0xFF;
+    tampered[2] = 0x7F;
     const std::vector<Bytes> damaged = {
         {good.begin(), good.end() - 5}, // cut short
         tampered, {0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, // a record claiming 4 GiB
