@@ -80,6 +80,7 @@ struct WebSocket::Impl {
     std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>>> Stream;
     std::atomic<WebSocketState> State {WebSocketState::Connecting};
     std::atomic<bool> Started {false};
+    std::atomic<bool> CloseWanted {false};
     std::thread Thread;
 
     // Socket thread only.
@@ -251,6 +252,12 @@ WebSocket::WebSocket(std::string url, WebSocketOptions options, WebSocketCallbac
 
 WebSocket::~WebSocket()
 {
+    if (_impl->CloseWanted && _impl->Thread.joinable() && _impl->Thread.get_id() != std::this_thread::get_id()) {
+        // A close was asked for: give the closing handshake a moment before the connection is cut.
+        const auto deadline = std::chrono::steady_clock::now() + GracefulCloseWait;
+        while (_impl->State != WebSocketState::Closed && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     _impl->Io.stop();
     if (_impl->Thread.joinable()) {
         if (_impl->Thread.get_id() == std::this_thread::get_id()) {
@@ -293,6 +300,7 @@ void WebSocket::CloseAsync()
 {
     if (!_impl->Started || _impl->State == WebSocketState::Closed)
         return;
+    _impl->CloseWanted = true;
     asio::post(_impl->Io, [impl = _impl.get()] { impl->StartClose(); });
 }
 

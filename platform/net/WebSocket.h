@@ -10,6 +10,7 @@
 // time, and never after the destructor has returned. The destructor stops the loop at once (an open
 // connection is dropped without a closing handshake; call CloseAsync first for a clean close) and
 // joins the thread, so it must not run inside a callback nor while holding a lock a callback takes.
+// After CloseAsync it first waits up to GracefulCloseWait for the closing handshake to end.
 //
 // Guarantees:
 // - The peer's certificate chain and host name are always verified (against the system's trust store,
@@ -62,6 +63,8 @@ struct WebSocketUrl {
 
 class WebSocket {
 public:
+    static constexpr std::chrono::milliseconds GracefulCloseWait {250};
+
     WebSocket(std::string url, WebSocketOptions options, WebSocketCallbacks callbacks);
     ~WebSocket();
     WebSocket(const WebSocket&) = delete;

@@ -94,6 +94,15 @@ void Pusher::Disconnect()
         _connection->Disconnect();
 }
 
+void Pusher::ShutDown()
+{
+    if (!_connection)
+        return;
+    _connection->Disconnect();
+    _connection->Dispose();
+    _connection.reset();
+}
+
 std::optional<std::string> Pusher::SocketId() const
 {
     if (!_connection)

@@ -43,6 +43,9 @@ public:
 
     void Connect(const std::optional<std::string>& applicationKey, const std::optional<std::string>& cluster);
     void Disconnect();
+    // Disconnects and lets the connection go for good: no reconnection, no further reports, and the
+    // socket thread is gone when this returns.
+    void ShutDown();
 
     std::shared_ptr<Channel> CreateAndSubscribe(const std::string& channelName, SubscribeCallback callback = {});
     std::shared_ptr<Channel> CreateAndSubscribePrivateChannel(

@@ -117,7 +117,7 @@ void PusherService::Handle(const AppOpenEvent& event)
 void PusherService::Connect()
 {
     const auto userId = LoggedInUserId ? LoggedInUserId() : std::nullopt;
-    if (!userId || !PusherKey || IsConnected())
+    if (_isShutDown || !userId || !PusherKey || IsConnected())
         return;
     Log()->Info("Connecting to Pusher with app key {0}", *PusherKey);
     _pusher->Connect(PusherKey, PusherCluster);
@@ -347,9 +347,12 @@ void PusherService::HandleApplicationUnpaused()
 
 void PusherService::ShutDown()
 {
+    // The watchdog stops too: a shut-down service must not reconnect for a user who is still logged in.
+    _isShutDown = true;
+    if (auto* runner = _routineRunner.Get())
+        runner->StopCoroutine(_watchdog);
     _stateChanged.Disconnect();
-    if (_pusher->HasConnection())
-        _pusher->Disconnect();
+    _pusher->ShutDown();
 }
 
 } // namespace ruvo

@@ -126,6 +126,7 @@ private:
     std::atomic<bool> _hasEvents {false};
 
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    bool _isShutDown = false;
     NetworkEvent<ConnectionState>::Connection _stateChanged;
     // Last, so that it goes first: its socket thread, which queues into the members above, is joined
     // before they go.

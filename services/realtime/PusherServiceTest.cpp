@@ -45,6 +45,15 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Waits a little real time, stepping frames, so that a connection that should not come would have.
+    void Linger()
+    {
+        for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames(1);
+        }
+    }
+
     std::vector<int> Received;
 
 private:
@@ -274,6 +283,18 @@ TEST_F(PusherServiceTest, APauseClosesTheConnectionOnlyWhileTheSwitchIsSet)
     EXPECT_LE(std::chrono::duration<double>(Clock().Monotonic() - closedAt).count(), 5.1)
         << "the watchdog reconnects at its next check";
     EXPECT_EQ(Server->Server.ConnectionCount(), 2);
+}
+
+TEST_F(PusherServiceTest, AfterShutDownTheConnectionIsClosedAndNeverComesBack)
+{
+    ConnectAs(42, "auth");
+    Service->ShutDown();
+    EXPECT_FALSE(Service->Client().HasConnection());
+    ASSERT_TRUE(StepUntil([&] { return Server->Server.OpenConnectionCount() == 0; }));
+    AdvanceTime(11); // two watchdog checks with the user still logged in
+    Service->Connect();
+    Linger();
+    EXPECT_EQ(Server->Server.ConnectionCount(), 1);
 }
 
 } // namespace
