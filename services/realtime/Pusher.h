@@ -68,7 +68,8 @@ public:
 
     // The connection's socket id; none without a connection.
     std::optional<std::string> SocketId() const;
-    // The connection's state; Disconnected without a connection. Readable from any thread.
+    // The connection's state; Disconnected without a connection. Main thread (the connection's own
+    // State may be read anywhere).
     ConnectionState State() const;
     bool HasConnection() const { return _connection != nullptr; }
     const std::optional<std::string>& ApplicationKey() const { return _applicationKey; }

@@ -275,20 +275,18 @@ engine::Routine PusherService::ConnectionWatchdog()
 {
     double lastPingTime = RealtimeNow();
     for (;;) {
-        const ConnectionState previous = _pusher->State();
         engine::WaitForSecondsRealtime wait {WatchdogIntervalSeconds};
         co_await wait;
         try {
-            CheckConnection(previous, lastPingTime);
+            CheckConnection(lastPingTime);
         } catch (const std::exception& e) {
             Log()->Warn(std::string("Failed to reconnect to pusher ") + e.what());
         }
     }
 }
 
-void PusherService::CheckConnection(ConnectionState previous, double& lastPingTime)
+void PusherService::CheckConnection(double& lastPingTime)
 {
-    (void)previous;
     const ConnectionState state = _pusher->State();
     if (state == ConnectionState::Connected) {
         // Names asked for while the connection was down; also after a short outage between two checks.

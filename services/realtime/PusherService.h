@@ -107,7 +107,7 @@ private:
     void RunQueuedActions();
     engine::Routine EventPump();
     engine::Routine ConnectionWatchdog();
-    void CheckConnection(ConnectionState previous, double& lastPingTime);
+    void CheckConnection(double& lastPingTime);
 
     engine::Handle<engine::Component> _routineRunner;
     engine::Coroutine _pump;

@@ -45,15 +45,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Waits a little real time, stepping frames, so that a connection that should not come would have.
-    void Linger()
-    {
-        for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Frames(1);
-        }
-    }
-
     std::vector<int> Received;
 
 private:

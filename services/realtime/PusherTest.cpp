@@ -2,6 +2,7 @@
 
 #include "services/realtime/EnginePusherScheduler.h"
 #include "services/realtime/RealtimeTestSupport.h"
+#include "services/realtime/ServerEventUtilsExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,15 @@ TEST(PusherEvent, ReadsTheProtocolsOwnMessages)
     EXPECT_EQ(presence.Presence[0].first, "1");
 }
 
+TEST(ServerEventUtilsExtensions, ClientNamesAreTheServerNamesWithoutPrivate)
+{
+    EXPECT_EQ(ServerEventUtilsExtensions::GetClientChannelName("Club", "9f3"), "Club-9f3");
+    EXPECT_EQ(ServerEventUtilsExtensions::GetClientChannelName("LiveTournament", "SurvivorTournament_e1_3"),
+        "LiveTournament-SurvivorTournament_e1_3");
+    EXPECT_EQ(ServerEventUtilsExtensions::GetClientUserChannelName(42), "42");
+    EXPECT_EQ(ServerEventUtilsExtensions::RemovePrivate("private-a-private-b"), "a-b");
+}
+
 TEST(PusherEndpoint, PicksTheDefaultHostOrTheClustersHost)
 {
     PusherEndpoint endpoint;
@@ -132,14 +142,11 @@ protected:
 
     bool StepUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            StepFrames(1);
-        }
-        return true;
+        return realtimetest::StepUntil(condition, [this] { StepFrames(1); });
+    }
+    void Linger()
+    {
+        realtimetest::Linger([this] { StepFrames(1); });
     }
 
     bool ConnectedAs(int connection)
@@ -148,15 +155,6 @@ protected:
             return Client->State() == ConnectionState::Connected
                 && Client->SocketId() == PusherTestServer::SocketIdOf(connection);
         });
-    }
-
-    // Waits a little real time, stepping frames, so that a frame that should not come would have.
-    void Linger()
-    {
-        for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            StepFrames(1);
-        }
     }
 
     std::unique_ptr<testing::CapturedLog> Logs;

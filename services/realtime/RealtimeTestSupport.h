@@ -164,6 +164,29 @@ inline testing::ScriptedHttp::Answer AuthReply(const std::string& auth)
     return testing::ScriptedHttp::Protobuf(nettest::Encode(reply));
 }
 
+// Steps frames (each after a short real pause, since the socket works in real time) until the
+// condition holds; gives up after ten seconds of real time.
+inline bool StepUntil(const std::function<bool()>& condition, const std::function<void()>& stepFrame)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stepFrame();
+    }
+    return true;
+}
+
+// Steps frames over a little real time, so that a frame or connection that should not come would have.
+inline void Linger(const std::function<void()>& stepFrame)
+{
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        stepFrame();
+    }
+}
+
 class RealtimeFixture : public nettest::NetworkServiceFixture {
 protected:
     static constexpr const char* AuthRoute = "pusher/authenticate";
@@ -190,18 +213,13 @@ protected:
         nettest::NetworkServiceFixture::TearDown();
     }
 
-    // Steps frames (each after a short real pause, since the socket works in real time) until the
-    // condition holds; gives up after ten seconds of real time.
     bool StepUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frames(1);
-        }
-        return true;
+        return realtimetest::StepUntil(condition, [this] { Frames(1); });
+    }
+    void Linger()
+    {
+        realtimetest::Linger([this] { Frames(1); });
     }
 
     // The device open of user `userId` with the realtime key of the reply.
