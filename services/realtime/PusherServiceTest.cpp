@@ -274,6 +274,36 @@ TEST_F(PusherServiceTest, APauseClosesTheConnectionOnlyWhileTheSwitchIsSet)
     EXPECT_LE(std::chrono::duration<double>(Clock().Monotonic() - closedAt).count(), 5.1)
         << "the watchdog reconnects at its next check";
     EXPECT_EQ(Server->Server.ConnectionCount(), 2);
+
+    // The reconnection reused the user channel; it still has one listener, so an event without an id
+    // arrives once.
+    ReceiveTestEvents();
+    ASSERT_TRUE(StepUntil([&] { return Service->UserChannel()->IsSubscribed(); }));
+    Server->Push(1, "private-42", "server-event", Envelope("ServerTestEvent", Numbered(5), std::nullopt));
+    ASSERT_TRUE(Settle("private-42", 1));
+    EXPECT_EQ(Received, std::vector<int> {5});
+}
+
+TEST_F(PusherServiceTest, AFeatureChannelDroppedByAFailedReauthorizationCanBeSubscribedAgain)
+{
+    ConnectAs(42, "auth");
+    Server->Accept("private-Club-1", "auth");
+    bool subscribed = false;
+    Service->SubscribeToChannel("Club-1", [&](ErrorPtr) { subscribed = true; });
+    ASSERT_TRUE(StepUntil([&] { return subscribed; }));
+
+    // On the next connection every authorization fails, so the protocol client drops both channels.
+    Http->Set(AuthRoute, testing::ScriptedHttp::Protobuf(nettest::ErrorReply(403, "refused")));
+    Server->Server.Drop(0);
+    ASSERT_TRUE(StepUntil([&] { return Service->Client().Channels().empty(); }));
+
+    Http->Set(AuthRoute, realtimetest::AuthReply("auth"));
+    std::vector<ErrorPtr> outcomes;
+    Service->SubscribeToChannel("Club-1", [&](ErrorPtr error) { outcomes.push_back(error); });
+    ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+    EXPECT_EQ(outcomes[0], nullptr);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "Already subscribed to channel Club-1"), 0U);
+    ASSERT_TRUE(StepUntil([&] { return Server->Subscribed(1) == std::vector<std::string> {"private-Club-1"}; }));
 }
 
 TEST_F(PusherServiceTest, AfterShutDownTheConnectionIsClosedAndNeverComesBack)
