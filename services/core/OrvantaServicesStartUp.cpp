@@ -36,6 +36,7 @@
 #include "services/network/RequestPreparation.h"
 #include "services/network/ServerDateTime.h"
 #include "services/prerequisites/PrerequisiteService.h"
+#include "services/realtime/PusherService.h"
 
 #include <stdexcept>
 
@@ -99,9 +100,11 @@ void OrvantaServices::Initialize(const DeviceInfoFactory& getDeviceInfo, const O
 
     CommonServiceFactory::Register<InAppMessagesService>(std::make_shared<InAppMessagesService>());
 
-    // The realtime channel service is made by its own code through the hook (see RealtimeChannelStartUp.h).
-    if (config.IsPusherEnabled && RealtimeChannelStartUp::Start) {
-        RealtimeChannelStartUp::Start(host);
+    if (config.IsPusherEnabled) {
+        if (RealtimeChannelStartUp::Start)
+            RealtimeChannelStartUp::Start(host);
+        else
+            PusherService::StartUp(CoroutineRunner);
         IsPusherEnabled = true;
     }
 
@@ -229,6 +232,8 @@ void OrvantaServices::ShutDown(Action onShutdownComplete)
         IsInitialized = false;
         if (RealtimeChannelStartUp::ShutDown)
             RealtimeChannelStartUp::ShutDown();
+        else
+            PusherService::ShutDownRegistered();
         IsPusherEnabled = false;
         CommodityServiceRegistry::ShutDownAll();
         if (auto* work = CommonServiceFactory::GetServiceIfExists<BackgroundWork>())

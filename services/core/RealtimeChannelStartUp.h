@@ -1,9 +1,9 @@
 #pragma once
 
-// RealtimeChannelStartUp: how the services' start-up and shut-down reach the realtime channel service
-// without depending on it. The realtime channel's own code sets both hooks (before the services start);
-// while Start is unset, start-up makes no realtime channel and OrvantaServices::IsPusherEnabled stays
-// false. Main thread.
+// RealtimeChannelStartUp: replacements for the realtime step of the services' start-up and shut-down.
+// Unset (the normal case), start-up makes and registers PusherService itself and shut-down shuts it down;
+// tests set them to watch where in the order the step comes without opening a realtime connection.
+// Main thread.
 
 #include "platform/engine/Component.h"
 
@@ -14,9 +14,9 @@ namespace ruvo {
 struct RealtimeChannelStartUp {
     RealtimeChannelStartUp() = delete;
 
-    // Makes the realtime channel service on the routine host and registers it in the service locator.
+    // Takes the place of making the realtime channel service on the routine host.
     static inline std::function<void(engine::Component& routineHost)> Start;
-    // Shuts the registered realtime channel service down, when there is one.
+    // Takes the place of shutting the registered realtime channel service down.
     static inline std::function<void()> ShutDown;
 };
 

@@ -5,6 +5,7 @@
 #include "core/common/messages/device/OpenResponse.h"
 #include "core/common/messages/events/ServerEventEnvelope.h"
 #include "platform/engine/World.h"
+#include "services/account/UserService.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/ServerEvents.h"
 #include "services/network/NetworkRequestFactory.h"
@@ -57,6 +58,7 @@ PusherService::PusherService(engine::Handle<engine::Component> routineRunner)
 
 PusherService::PusherService(engine::Handle<engine::Component> routineRunner, PusherEndpoint endpoint)
     : AuthorizeRequest(&PusherService::DefaultAuthorizeRequest)
+    , LoggedInUserId(&PusherService::DefaultLoggedInUserId)
     , _routineRunner(std::move(routineRunner))
 {
     // By the handler object: neither event becomes receivable from the server this way.
@@ -92,8 +94,28 @@ PusherService& PusherService::Instance()
 std::shared_ptr<NetworkRequest<>> PusherService::DefaultAuthorizeRequest(
     std::shared_ptr<PusherAuthRequest> request, std::function<void(const Response<PusherAuthResponse>&)> callback)
 {
-    return NetworkRequestFactory::CreateNetworkRequest<PusherAuthResponse>(
-        "pusher/authenticate", HttpMethod::Post, std::move(request), std::move(callback), NetworkRequestPriority::High);
+    return NetworkRequestFactory().AuthorizePusher(std::move(request), std::move(callback));
+}
+
+std::optional<std::int32_t> PusherService::DefaultLoggedInUserId()
+{
+    if (!CommonServiceFactory::ServiceExists<UserService>())
+        return std::nullopt;
+    const auto& user = UserService::Instance().User();
+    if (!user)
+        return std::nullopt;
+    return user->Id;
+}
+
+void PusherService::StartUp(engine::Handle<engine::Component> routineRunner)
+{
+    CommonServiceFactory::Register<PusherService>(std::make_shared<PusherService>(std::move(routineRunner)));
+}
+
+void PusherService::ShutDownRegistered()
+{
+    if (auto* service = CommonServiceFactory::GetServiceIfExists<PusherService>())
+        service->ShutDown();
 }
 
 bool PusherService::IsConnected() const

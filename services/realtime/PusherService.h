@@ -90,13 +90,19 @@ public:
     bool DisconnectOnApplicationPause = true;
     std::int32_t MaxSeenEvents = 20;
 
-    // The authorization route: POST "pusher/authenticate", High, body PusherAuthRequest.
+    // The authorization route (by default the route catalogue's POST "pusher/authenticate") and who is logged
+    // in (by default the user service's user); tests replace them.
     AuthorizeRequestFactory AuthorizeRequest;
-    // Until the user service exists here, start-up tells the service who is logged in.
     LoggedInUserIdSource LoggedInUserId;
 
     static std::shared_ptr<NetworkRequest<>> DefaultAuthorizeRequest(
         std::shared_ptr<PusherAuthRequest> request, std::function<void(const Response<PusherAuthResponse>&)> callback);
+    static std::optional<std::int32_t> DefaultLoggedInUserId();
+
+    // What the services' start-up and shut-down call: make and register the service on the routine host;
+    // shut the registered one down, when there is one.
+    static void StartUp(engine::Handle<engine::Component> routineRunner);
+    static void ShutDownRegistered();
 
 private:
     void Listen(const std::shared_ptr<Channel>& channel);
