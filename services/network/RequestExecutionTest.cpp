@@ -31,7 +31,7 @@ using Server = testing::LoopbackHttpServer;
 // Throwaway values of the deployed shape (the ones the server side of signing in NetworkTestSupport uses).
 constexpr const char* TestSecret = testing::TestSecrets::SigningSecret;
 constexpr const char* TestDefaultToken = testing::TestSecrets::DefaultSessionToken;
-constexpr const char* SessionToken = "session-abc";
+constexpr const char* SessionToken = testing::TestSecrets::SessionToken;
 constexpr const char* DefaultQuery = "c_platform=android&c_version=1.0&c_store=2";
 
 using nettest::ServerSignature;
