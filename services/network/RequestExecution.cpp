@@ -147,11 +147,11 @@ ErrorPtr RequestExecution::GetNetworkError(const net::HttpReply* reply, bool alw
         return nullptr;
     if (!reply->NetworkError && reply->StatusCode >= 200 && reply->StatusCode <= 299)
         return nullptr;
-    // A redirect is the server's answer, but not one this client follows: not a success, nor worth a retry.
-    if (!reply->NetworkError && reply->StatusCode >= 300 && reply->StatusCode <= 399)
-        return InvalidResponse();
     if (reply->NetworkError || reply->StatusCode == 0 || (!alwaysOnline && !deviceReachable))
         return NetworkingError();
+    // A redirect is the server's answer, but not one this client follows: not a success, nor worth a retry.
+    if (reply->StatusCode >= 300 && reply->StatusCode <= 399)
+        return InvalidResponse();
     return nullptr;
 }
 

@@ -106,11 +106,11 @@ public:
 
     // The classification of a finished exchange (reply none: it timed out before it was done):
     // NetworkRequestTimedOut; 569 Maintenance; 500 or more InternalServerError; 403 Unauthorized;
-    // other 4xx none (the server's own Response decides); a refused oversized reply InvalidResponse; a 3xx
-    // InvalidResponse too (redirects are never followed: a signed request goes to its own server only);
+    // other 4xx none (the server's own Response decides); a refused oversized reply InvalidResponse;
     // a network error, status 0 or (unless alwaysOnline) an unreachable device NetworkingError, except
     // that a 2xx reply counts as received whatever the reachability: the server has answered, and a
-    // reconnect would send the request (a turn) a second time.
+    // reconnect would send the request (a turn) a second time. A 3xx otherwise is InvalidResponse: redirects
+    // are never followed (a signed request goes to its own server only), so a redirect is not a success.
     static ErrorPtr GetNetworkError(const net::HttpReply* reply, bool alwaysOnline, bool deviceReachable);
     // Whether the exchange should go to the offline path: a networking error or a time-out, never with
     // alwaysOnline or offlineIsError.
