@@ -27,6 +27,8 @@ inline constexpr const char* Salt = "c2FsdA==";
 inline constexpr const char* IdentityToken = "id-token-5e1c";
 inline constexpr const char* AuthorizationCode = "auth-code-93fa";
 inline constexpr const char* PlayAuthCode = "4/0Ab-code";
+// A device's platform token, sent in the default query string and masked wherever a URL is logged.
+inline constexpr const char* DeviceToken = "device-token-2c8e";
 
 struct Secret {
     std::string_view Name;
@@ -35,7 +37,7 @@ struct Secret {
     bool CheckEncodings = false;
 };
 
-inline constexpr std::array<Secret, 11> All = {{
+inline constexpr std::array<Secret, 12> All = {{
     {"SigningSecret", SigningSecret, true},
     {"DefaultSessionToken", DefaultSessionToken, true},
     {"SessionToken", SessionToken, false},
@@ -47,6 +49,7 @@ inline constexpr std::array<Secret, 11> All = {{
     {"IdentityToken", IdentityToken, false},
     {"AuthorizationCode", AuthorizationCode, false},
     {"PlayAuthCode", PlayAuthCode, false},
+    {"DeviceToken", DeviceToken, false},
 }};
 
 } // namespace ruvo::testing::TestSecrets

@@ -75,6 +75,7 @@ TEST_F(LocalStorageTest, ByteFilesKeepTheCallersBytesAndNoBytesDeletesTheFile)
     LocalStorage::SaveDataAsync(path, std::nullopt, [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(ObfuscatedFileStream::DigestPathFor(path))) << "its digest file goes too";
     LocalStorage::GetDataAsync(path, [&](std::optional<Bytes> data) { read = std::move(data); });
     EXPECT_EQ(read, std::nullopt);
     EXPECT_THROW(LocalStorage::SaveDataAsync("", plain, {}), std::invalid_argument);
