@@ -82,7 +82,7 @@ bool Preferences::Parse(std::string_view text, Values& values)
     if (!json.is_object())
         return false;
     auto version = json.find("Format");
-    if (version == json.end() || !version->is_number_integer() || version->get<int>() != FormatVersion)
+    if (version == json.end() || StoredInt(*version) != FormatVersion)
         return false;
     auto entries = json.find("Values");
     if (entries == json.end() || !entries->is_object())

@@ -72,6 +72,7 @@ TEST_F(PreferencesTest, ReadsACorruptFileAsEmptyWithAWarning)
         "not json at all",
         "{\"Format\":1,\"Values\":{\"a\":{\"int\":\"seven\"}}}",
         "{\"Format\":2,\"Values\":{}}",
+        "{\"Format\":4294967297,\"Values\":{}}", // 2^32 + 1 is not version 1
         "{\"Format\":1,\"Values\":{\"big\":{\"int\":99999999999}}}",
         // 2^64 - 1 must not wrap to -1, nor 2^63 to a negative number.
         "{\"Format\":1,\"Values\":{\"big\":{\"int\":18446744073709551615}}}",
