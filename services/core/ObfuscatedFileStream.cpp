@@ -240,13 +240,17 @@ void ObfuscatedFileStream::Commit()
         if (::close(fd) != 0) {
             ThrowErrno(errno, "Cannot close " + _path.string());
         }
-        // The digest file lists the new content and the one it replaces, so that whichever of the two the
-        // target holds after a crash between the renames reads as good.
+        // The digest file lists the new content and the one it replaces, and is renamed first, so that
+        // whichever of the two the target holds after a crash between the renames reads as good. When
+        // there is no digest of the old content (a file written before digests), the content goes first
+        // instead: a crash between then leaves the new content without a digest file, which reads.
         const auto digestPath = DigestPathFor(_path);
         std::string digests = DigestLine(_digest.Finish());
+        bool vouchesForOld = false;
         try {
             if (auto previous = ReadDigests(digestPath)) {
                 digests += DigestLine(previous->front());
+                vouchesForOld = true;
             }
         } catch (const StoredFileDamaged&) {
             // A damaged digest file is simply replaced.
@@ -266,12 +270,20 @@ void ObfuscatedFileStream::Commit()
         if (::close(digestFd) != 0) {
             ThrowErrno(errno, "Cannot close " + digestPath.string());
         }
-        if (::rename(digestTemporary.c_str(), digestPath.c_str()) != 0) {
-            ThrowErrno(errno, "Cannot replace " + digestPath.string());
+        auto renameDigest = [&] {
+            if (::rename(digestTemporary.c_str(), digestPath.c_str()) != 0) {
+                ThrowErrno(errno, "Cannot replace " + digestPath.string());
+            }
+            digestTemporary.clear();
+        };
+        if (vouchesForOld) {
+            renameDigest();
         }
-        digestTemporary.clear();
         if (::rename(temporary.c_str(), _path.c_str()) != 0) {
             ThrowErrno(errno, "Cannot replace " + _path.string());
+        }
+        if (!vouchesForOld) {
+            renameDigest();
         }
     } catch (...) {
         ::unlink(temporary.c_str());

@@ -14,7 +14,8 @@
 // its digest file, the target's name + ".sha256": the SHA-256 of the stored bytes as a line
 // "sha256 <64 hex digits>", followed by the digest of the content it replaces. Commit writes it in the
 // same temporary-and-rename step, before the content's rename, so that a crash between the two renames
-// leaves a digest file that still vouches for the old content. A read stream hashes what it reads;
+// leaves a digest file that still vouches for the old content (after it, when the old content has no
+// digest: the new content then reads without one). A read stream hashes what it reads;
 // CheckIntegrity, after the whole file has been read, refuses content that no digest line vouches for
 // (StoredFileDamaged). A file without a digest file was written before digests existed and is accepted,
 // unless it is empty: that is what a save cut short by a crash used to leave.
