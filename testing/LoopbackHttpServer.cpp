@@ -21,6 +21,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -46,7 +48,9 @@ std::string HeadOf(const LoopbackHttpServer::Reply& reply)
         hasLength = hasLength || boost::beast::iequals(name, "Content-Length");
         head += name + ": " + value + "\r\n";
     }
-    if (!hasLength)
+    if (reply.Behaviour == LoopbackHttpServer::Reply::Kind::Chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (!hasLength)
         head += "Content-Length: " + std::to_string(reply.Body.size()) + "\r\n";
     head += "\r\n";
     return head;
@@ -92,8 +96,49 @@ struct LoopbackHttpServer::Impl {
 
             if (reply.Behaviour == Reply::Kind::Close)
                 co_return;
+            if (reply.Behaviour == Reply::Kind::Silent) {
+                asio::steady_timer silence(Io, std::chrono::hours(24));
+                co_await silence.async_wait(asio::use_awaitable);
+                co_return;
+            }
             const std::string head = HeadOf(reply);
             co_await asio::async_write(stream, asio::buffer(head), asio::use_awaitable);
+            if (reply.Behaviour == Reply::Kind::Reset || reply.Behaviour == Reply::Kind::Truncate) {
+                const std::size_t part = std::min(reply.StallAfterBodyBytes, reply.Body.size());
+                if (part > 0)
+                    co_await asio::async_write(stream, asio::buffer(reply.Body.data(), part), asio::use_awaitable);
+                auto& socket = boost::beast::get_lowest_layer(stream);
+                if (reply.Behaviour == Reply::Kind::Reset)
+                    socket.set_option(asio::socket_base::linger(true, 0)); // the close sends a reset
+                else
+                    socket.shutdown(tcp::socket::shutdown_send);
+                socket.close();
+                co_return;
+            }
+            if (reply.Behaviour == Reply::Kind::Trickle) {
+                for (std::size_t i = 0; i < reply.Body.size(); ++i) {
+                    asio::steady_timer pause(Io, reply.TrickleInterval);
+                    co_await pause.async_wait(asio::use_awaitable);
+                    co_await asio::async_write(stream, asio::buffer(&reply.Body[i], 1), asio::use_awaitable);
+                }
+                co_return;
+            }
+            if (reply.Behaviour == Reply::Kind::Chunked) {
+                const std::size_t step = std::max<std::size_t>(reply.ChunkBytes, 1);
+                for (std::size_t at = 0; at < reply.Body.size(); at += step) {
+                    const std::size_t size = std::min(step, reply.Body.size() - at);
+                    char sizeLine[32];
+                    const int length = std::snprintf(sizeLine, sizeof sizeLine, "%zx\r\n", size);
+                    co_await asio::async_write(
+                        stream, asio::buffer(sizeLine, static_cast<std::size_t>(length)), asio::use_awaitable);
+                    co_await asio::async_write(stream, asio::buffer(&reply.Body[at], size), asio::use_awaitable);
+                    co_await asio::async_write(stream, asio::buffer("\r\n", 2), asio::use_awaitable);
+                }
+                co_await asio::async_write(stream, asio::buffer("0\r\n\r\n", 5), asio::use_awaitable);
+                if (!message.keep_alive())
+                    co_return;
+                continue;
+            }
             if (reply.Behaviour == Reply::Kind::Stall) {
                 const std::size_t part = std::min(reply.StallAfterBodyBytes, reply.Body.size());
                 if (part > 0)
@@ -133,13 +178,15 @@ struct LoopbackHttpServer::Impl {
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer(Security security, Handler handler)
+LoopbackHttpServer::LoopbackHttpServer(Security security, Handler handler, Certificate certificate)
     : _impl(std::make_unique<Impl>())
 {
     _impl->Mode = security;
     _impl->OnRequest = std::move(handler);
     if (security == Security::Tls) {
-        const auto& certificates = TestCertificates::Get();
+        const auto& certificates = certificate == Certificate::OtherHost ? TestCertificates::ForOtherHost()
+            : certificate == Certificate::Expired                        ? TestCertificates::Expired()
+                                                                         : TestCertificates::Get();
         _impl->Tls.use_certificate_chain(asio::buffer(certificates.ServerCertificatePem));
         _impl->Tls.use_private_key(asio::buffer(certificates.ServerPrivateKeyPem), asio::ssl::context::pem);
     }

@@ -49,16 +49,21 @@ void AddExtension(X509* cert, X509* issuer, int nid, const char* value)
     X509_EXTENSION_free(extension);
 }
 
+struct Validity {
+    long FromSeconds = -3600; // relative to now
+    long ToSeconds = 7L * 24 * 3600;
+};
+
 // issuer none: self-signed.
-Cert MakeCertificate(
-    EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long serial, bool isAuthority)
+Cert MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long serial,
+    bool isAuthority, const char* altNames = "IP:127.0.0.1,DNS:localhost", Validity validity = {})
 {
     Cert cert(X509_new());
     Check(cert != nullptr, "allocation");
     X509_set_version(cert.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7L * 24 * 3600);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), validity.FromSeconds);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), validity.ToSeconds);
     X509_set_pubkey(cert.get(), key);
     X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
@@ -73,7 +78,7 @@ Cert MakeCertificate(
         AddExtension(cert.get(), signer, NID_basic_constraints, "CA:FALSE");
         AddExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature");
         AddExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
-        AddExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+        AddExtension(cert.get(), signer, NID_subject_alt_name, altNames);
     }
     Check(X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256()) > 0, "signing");
     return cert;
@@ -97,17 +102,44 @@ std::string ToPem(EVP_PKEY* key)
     return std::string(data, static_cast<std::size_t>(length));
 }
 
+struct Authority {
+    Key CaKey = MakeKey();
+    Cert Ca = MakeCertificate(CaKey.get(), "ruvo loopback test CA", nullptr, nullptr, 1, true);
+
+    TestCertificates Issue(const char* commonName, long serial, const char* altNames, Validity validity) const
+    {
+        Key serverKey = MakeKey();
+        Cert server
+            = MakeCertificate(serverKey.get(), commonName, Ca.get(), CaKey.get(), serial, false, altNames, validity);
+        return TestCertificates {ToPem(Ca.get()), ToPem(server.get()), ToPem(serverKey.get())};
+    }
+};
+
+const Authority& TestAuthority()
+{
+    static const Authority authority;
+    return authority;
+}
+
 } // namespace
 
 const TestCertificates& TestCertificates::Get()
 {
-    static const TestCertificates certificates = [] {
-        Key caKey = MakeKey();
-        Cert ca = MakeCertificate(caKey.get(), "ruvo loopback test CA", nullptr, nullptr, 1, true);
-        Key serverKey = MakeKey();
-        Cert server = MakeCertificate(serverKey.get(), "127.0.0.1", ca.get(), caKey.get(), 2, false);
-        return TestCertificates {ToPem(ca.get()), ToPem(server.get()), ToPem(serverKey.get())};
-    }();
+    static const TestCertificates certificates
+        = TestAuthority().Issue("127.0.0.1", 2, "IP:127.0.0.1,DNS:localhost", {});
+    return certificates;
+}
+
+const TestCertificates& TestCertificates::ForOtherHost()
+{
+    static const TestCertificates certificates = TestAuthority().Issue("other.example", 3, "DNS:other.example", {});
+    return certificates;
+}
+
+const TestCertificates& TestCertificates::Expired()
+{
+    static const TestCertificates certificates
+        = TestAuthority().Issue("127.0.0.1", 4, "IP:127.0.0.1,DNS:localhost", {-8L * 24 * 3600, -24L * 3600});
     return certificates;
 }
 

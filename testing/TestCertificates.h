@@ -14,6 +14,10 @@ struct TestCertificates {
     std::string ServerPrivateKeyPem;
 
     static const TestCertificates& Get();
+    // The same authority, with a server certificate for another host ("other.example") or one that
+    // expired yesterday (for 127.0.0.1 and localhost).
+    static const TestCertificates& ForOtherHost();
+    static const TestCertificates& Expired();
     // A second, unrelated authority: a client that trusts only it must refuse the server.
     static const std::string& UntrustedCaPem();
 };

@@ -20,8 +20,15 @@ inline constexpr const char* OtherSessionToken = "s3cr3t-session";
 inline constexpr const char* Password = "hunter2";
 // A third-party access token (single sign-on, social login).
 inline constexpr const char* AccessToken = "EAAB-token";
-// A request or platform signature.
+// A request or platform signature, and the salt that goes with a platform signature.
 inline constexpr const char* Signature = "c2lnbmF0dXJl";
+inline constexpr const char* Salt = "c2FsdA==";
+// A platform sign-in's identity token and one-time authorization codes.
+inline constexpr const char* IdentityToken = "id-token-5e1c";
+inline constexpr const char* AuthorizationCode = "auth-code-93fa";
+inline constexpr const char* PlayAuthCode = "4/0Ab-code";
+// A device's platform token, sent in the default query string and masked wherever a URL is logged.
+inline constexpr const char* DeviceToken = "device-token-2c8e";
 
 struct Secret {
     std::string_view Name;
@@ -30,7 +37,7 @@ struct Secret {
     bool CheckEncodings = false;
 };
 
-inline constexpr std::array<Secret, 7> All = {{
+inline constexpr std::array<Secret, 12> All = {{
     {"SigningSecret", SigningSecret, true},
     {"DefaultSessionToken", DefaultSessionToken, true},
     {"SessionToken", SessionToken, false},
@@ -38,6 +45,11 @@ inline constexpr std::array<Secret, 7> All = {{
     {"Password", Password, false},
     {"AccessToken", AccessToken, false},
     {"Signature", Signature, false},
+    {"Salt", Salt, false},
+    {"IdentityToken", IdentityToken, false},
+    {"AuthorizationCode", AuthorizationCode, false},
+    {"PlayAuthCode", PlayAuthCode, false},
+    {"DeviceToken", DeviceToken, false},
 }};
 
 } // namespace ruvo::testing::TestSecrets

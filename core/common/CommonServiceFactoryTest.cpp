@@ -11,7 +11,8 @@
 namespace ruvo {
 namespace {
 
-// Each test uses its own service types: slots are process-wide and live for the whole run.
+// Each test uses its own service types: slots are process-wide and live for the whole run. A test that
+// counts constructions empties its slot and its counter first, so it passes again under --gtest_repeat.
 struct Counted {
     static inline std::atomic<int> Constructed = 0;
     Counted() { ++Constructed; }
@@ -52,6 +53,8 @@ struct Replaced {
 
 TEST(CommonServiceFactory, GetServiceCreatesOneInstanceAndKeepsIt)
 {
+    CommonServiceFactory::Unregister<Counted>();
+    Counted::Constructed = 0;
     EXPECT_FALSE(CommonServiceFactory::ServiceExists<Counted>());
     Counted& first = CommonServiceFactory::GetService<Counted>();
     EXPECT_EQ(&first, &CommonServiceFactory::GetService<Counted>());
@@ -117,6 +120,8 @@ TEST(CommonServiceFactory, UnregisterThenGetServiceConstructsANewInstance)
 
 TEST(CommonServiceFactory, AFailingConstructorLeavesTheSlotEmptyForTheNextTry)
 {
+    CommonServiceFactory::Unregister<Throwing>();
+    Throwing::Attempts = 0;
     EXPECT_THROW(CommonServiceFactory::GetService<Throwing>(), std::runtime_error);
     EXPECT_FALSE(CommonServiceFactory::ServiceExists<Throwing>());
     EXPECT_NO_THROW(CommonServiceFactory::GetService<Throwing>());
@@ -145,6 +150,8 @@ struct Raced {
 
 TEST(CommonServiceFactory, ThreadsAskingAtOnceShareTheOneInstance)
 {
+    CommonServiceFactory::Unregister<Raced>();
+    Raced::Constructed = 0;
     constexpr int threadCount = 8;
     std::barrier start(threadCount);
     std::vector<Raced*> seen(threadCount);

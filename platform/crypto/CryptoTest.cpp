@@ -37,6 +37,14 @@ TEST(Sha256, MatchesPublishedVectors)
 {
     EXPECT_EQ(Hex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Hex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+
+    // In pieces, the same digest; the hasher starts again after Finish.
+    Sha256Hasher hasher;
+    hasher.Update(Bytes("a"));
+    hasher.Update(Bytes(""));
+    hasher.Update(Bytes("bc"));
+    EXPECT_EQ(Hex(hasher.Finish()), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Hex(hasher.Finish()), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
 TEST(Base64, EncodesWithPaddingAndRoundTrips)

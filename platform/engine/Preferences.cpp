@@ -2,17 +2,19 @@
 
 #include "platform/engine/Console.h"
 #include "platform/engine/JsonLimits.h"
+#include "platform/engine/SafeFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
 #include <limits>
-#include <sys/stat.h>
+#include <optional>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace ruvo::engine {
 
@@ -24,19 +26,33 @@ constexpr std::uintmax_t MaxFileBytes = 16u * 1024u * 1024u;
 constexpr int MaxNesting = 4;
 constexpr int FormatVersion = 1;
 
-bool WriteAll(int fd, const std::string& data)
+// A stored int: a JSON integer within int's range. The range is checked on the number as the parser holds
+// it (unsigned or signed 64-bit) before any conversion, so 2^64 - 1 is refused rather than read as -1.
+std::optional<int> StoredInt(const nlohmann::json& value)
 {
-    std::size_t written = 0;
-    while (written < data.size()) {
-        ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
+    if (value.is_number_unsigned()) {
+        auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return static_cast<int>(number);
     }
-    return true;
+    if (!value.is_number_integer())
+        return std::nullopt;
+    auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// A stored float: any JSON number that a float can hold (a larger one would be undefined to convert).
+std::optional<float> StoredFloat(const nlohmann::json& value)
+{
+    if (!value.is_number())
+        return std::nullopt;
+    const auto number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(number);
 }
 
 } // namespace
@@ -66,7 +82,7 @@ bool Preferences::Parse(std::string_view text, Values& values)
     if (!json.is_object())
         return false;
     auto version = json.find("Format");
-    if (version == json.end() || !version->is_number_integer() || version->get<int>() != FormatVersion)
+    if (version == json.end() || StoredInt(*version) != FormatVersion)
         return false;
     auto entries = json.find("Values");
     if (entries == json.end() || !entries->is_object())
@@ -78,13 +94,16 @@ bool Preferences::Parse(std::string_view text, Values& values)
         auto field = entry.begin();
         const std::string& type = field.key();
         const nlohmann::json& value = field.value();
-        if (type == "int" && value.is_number_integer()) {
-            auto number = value.get<std::int64_t>();
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        if (type == "int") {
+            auto number = StoredInt(value);
+            if (!number)
                 return false;
-            parsed.emplace(key, static_cast<int>(number));
-        } else if (type == "float" && value.is_number()) {
-            parsed.emplace(key, value.get<float>());
+            parsed.emplace(key, *number);
+        } else if (type == "float") {
+            auto number = StoredFloat(value);
+            if (!number)
+                return false;
+            parsed.emplace(key, *number);
         } else if (type == "string" && value.is_string()) {
             parsed.emplace(key, value.get<std::string>());
         } else {
@@ -114,24 +133,22 @@ std::string Preferences::Format(const Values& values)
 
 void Preferences::Load()
 {
-    std::error_code error;
-    auto size = std::filesystem::file_size(_filePath, error);
-    if (error) {
-        if (std::filesystem::exists(_filePath, error))
-            Console::LogWarning("Preferences: cannot read " + _filePath.string() + "; starting empty");
-        return;
-    }
-    if (size > MaxFileBytes) {
+    // Saves that a kill interrupted leave their temporary files beside the store.
+    SafeFile::RemoveStaleTemporaryFiles(_filePath.has_parent_path() ? _filePath.parent_path() : ".");
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = SafeFile::ReadRegularFile(_filePath, MaxFileBytes);
+    } catch (const std::length_error&) {
         Console::LogWarning(
             "Preferences: " + _filePath.string() + " is too large to be a preference file; starting empty");
         return;
-    }
-    std::ifstream in(_filePath, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    } catch (const std::exception&) {
         Console::LogWarning("Preferences: cannot read " + _filePath.string() + "; starting empty");
         return;
     }
+    if (!bytes)
+        return;
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (!Parse(text, _values))
         Console::LogWarning("Preferences: " + _filePath.string() + " is corrupt; starting empty");
 }
@@ -216,24 +233,35 @@ bool Preferences::Save()
     std::error_code error;
     if (_filePath.has_parent_path())
         std::filesystem::create_directories(_filePath.parent_path(), error);
-    auto temporary = _filePath;
-    temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Console::LogWarning("Preferences: cannot write " + temporary.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    // An older temporary file may have been created with wider permissions.
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(temporary.c_str(), _filePath.c_str()) == 0;
-    if (!ok) {
-        Console::LogWarning("Preferences: cannot write " + _filePath.string() + ": " + std::strerror(errno));
+    // A name of its own, created exclusively: another process saving the same store at the same moment
+    // writes its own temporary file, and whichever rename comes last gives a whole file.
+    const auto temporary = SafeFile::TemporaryPathFor(_filePath);
+    int fd = -1;
+    try {
+        fd = SafeFile::CreateExclusive(temporary);
+        SafeFile::WriteAll(fd, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, temporary);
+        if (::fsync(fd) != 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot flush " + temporary.string());
+        const int closing = fd;
+        fd = -1;
+        if (::close(closing) != 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot close " + temporary.string());
+        if (::rename(temporary.c_str(), _filePath.c_str()) != 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot replace " + _filePath.string());
+    } catch (const std::exception& e) {
+        if (fd >= 0)
+            ::close(fd);
         ::unlink(temporary.c_str());
+        Console::LogWarning("Preferences: cannot write " + _filePath.string() + ": " + e.what());
         return false;
     }
     _dirty = false;
+    try {
+        SafeFile::SyncFolder(_filePath.has_parent_path() ? _filePath.parent_path() : ".");
+    } catch (const std::exception& e) {
+        // The new store is in place; only its durability across a power cut is in doubt.
+        Console::LogWarning("Preferences: " + std::string(e.what()));
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TestCertificates.h"
+#include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ TEST(CurlHttpClient, SendsVerbHeadersInOrderAndRawBodyOverVerifiedTls)
     Server server(Server::Security::Tls, [](const Server::Request&) {
         Server::Reply reply;
         reply.Status = 201;
-        reply.Headers = {{"Content-Type", "application/x-protobuf"}, {"X-Orvanta-Signature", "abc="}};
+        reply.Headers
+            = {{"Content-Type", "application/x-protobuf"}, {"X-Orvanta-Signature", testing::TestSecrets::Signature}};
         reply.Body = Bytes("reply-bytes");
         return reply;
     });
@@ -66,7 +68,8 @@ TEST(CurlHttpClient, SendsVerbHeadersInOrderAndRawBodyOverVerifiedTls)
     request.Method = "PUT";
     request.Url = server.BaseUrl() + "/games/turn?c_nonce=1&x=%20";
     request.Headers = {{"Accept", "application/x-protobuf"}, {"Content-Type", "application/x-protobuf"},
-        {"X-Orvanta-SessionToken", "token"}, {"X-Orvanta-Signature", "sig"}};
+        {"X-Orvanta-SessionToken", testing::TestSecrets::SessionToken},
+        {"X-Orvanta-Signature", testing::TestSecrets::Signature}};
     request.Body = std::vector<std::uint8_t> {0x0A, 0x00, 0xFF, 0x0D};
 
     Outcome outcome;
@@ -86,13 +89,14 @@ TEST(CurlHttpClient, SendsVerbHeadersInOrderAndRawBodyOverVerifiedTls)
             ours.push_back(name + "=" + value);
     EXPECT_EQ(ours,
         (std::vector<std::string> {"Accept=application/x-protobuf", "Content-Type=application/x-protobuf",
-            "X-Orvanta-SessionToken=token", "X-Orvanta-Signature=sig"}));
+            std::string("X-Orvanta-SessionToken=") + testing::TestSecrets::SessionToken,
+            std::string("X-Orvanta-Signature=") + testing::TestSecrets::Signature}));
 
     const HttpReply& reply = *outcome.Reply;
     EXPECT_FALSE(reply.NetworkError) << reply.ErrorText;
     EXPECT_EQ(reply.StatusCode, 201);
     EXPECT_EQ(reply.Body, Bytes("reply-bytes"));
-    EXPECT_EQ(reply.Header("x-orvanta-signature"), "abc=");
+    EXPECT_EQ(reply.Header("x-orvanta-signature"), testing::TestSecrets::Signature);
     EXPECT_EQ(reply.BytesSent, 4);
     EXPECT_TRUE(call->IsDone());
     EXPECT_GT(call->BytesReceived(), 11);

@@ -1,6 +1,7 @@
 #include "services/core/DiskBasedCache.h"
 
 #include "core/common/messages/ResponseVersion.h"
+#include "core/common/messages/local/DiskLRUCacheCollection.h"
 #include "services/core/StorageTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_F(DiskBasedCacheTest, KeysThatTryToLeaveTheFolderStayInsideAndApart)
 
     // Everything went into the cache folder, and each entry reads back from its own file.
     EXPECT_EQ(Entries(DataFolder()), (std::vector<std::string> {"DiskBasedCacheDirectory"}));
-    EXPECT_EQ(Entries(folder).size(), names.size());
+    EXPECT_EQ(Entries(folder).size(), 2 * names.size()); // each file and its digest file
     DiskBasedCache::OnDidReceiveMemoryWarning();
     for (const auto& name : names) {
         EXPECT_EQ(Cached(CacheKey(name, 1)), name);
@@ -126,6 +127,36 @@ TEST_F(DiskBasedCacheTest, ACorruptFileIsAMissingEntryUntilAGoodWriteReplacesIt)
     DiskBasedCache::Set(key, Version("good"), false);
     DiskBasedCache::OnDidReceiveMemoryWarning();
     EXPECT_EQ(Cached(key), "good");
+}
+
+// A manifest cut right after its second entry is still a well-formed message of two entries: only the
+// digest file tells that the third is missing.
+TEST_F(DiskBasedCacheTest, AManifestCutAtAnEntryBoundaryIsAMissingEntry)
+{
+    auto manifest = [](int entries) {
+        auto collection = std::make_shared<DiskLRUCacheCollection>();
+        collection->Entries.emplace();
+        for (int i = 0; i < entries; ++i) {
+            auto entry = std::make_shared<DiskLRUCacheEntry>();
+            entry->Filename = "file-" + std::to_string(i);
+            entry->Size = 100U + static_cast<std::uint64_t>(i);
+            (*collection->Entries)[entry->Filename.value()] = entry;
+        }
+        return collection;
+    };
+    const auto twoEntries = LocalStorage::Serializer().SerializeObject(std::any(manifest(2))).Value().size();
+    const CacheKey key("ContentManifest", 1);
+    const auto path = DiskBasedCache::FilePath(key);
+    DiskBasedCache::Set(key, manifest(3), true);
+    auto cut = ReadRaw(path);
+    ASSERT_GT(cut.size(), twoEntries);
+    cut.resize(twoEntries);
+    WriteRaw(path, cut);
+
+    DiskBasedCache::OnDidReceiveMemoryWarning();
+    EXPECT_EQ(DiskBasedCache::Get<std::shared_ptr<DiskLRUCacheCollection>>(key), nullptr);
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "Failed to get object for filePath " + path), 1U);
+    EXPECT_EQ(ReadRaw(path), cut);
 }
 
 TEST_F(DiskBasedCacheTest, FlushEmptiesMemoryAndTheFolderWithoutFollowingLinks)
@@ -186,7 +217,7 @@ TEST_F(DiskBasedCacheWorkerTest, RemoveAndFlushWinOverSavesStillQueued)
     DiskBasedCache::OnDidReceiveMemoryWarning();
     EXPECT_EQ(Cached(resaved), "after flush");
     EXPECT_EQ(Entries(fs::path(DiskBasedCache::FilePath(resaved)).parent_path()),
-        (std::vector<std::string> {"Resaved.1v4.dat"}));
+        (std::vector<std::string> {"Resaved.1v4.dat", "Resaved.1v4.dat.sha256"}));
     EXPECT_EQ(Console().Count(ConsoleSeverity::Error), 0U);
 }
 

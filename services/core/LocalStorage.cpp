@@ -4,7 +4,10 @@
 #include "core/common/LogManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SafeFile.h"
 #include "services/core/BackgroundWorkComponent.h"
+#include "services/core/DiskBasedCache.h"
+#include "services/core/IOUtility.h"
 #include "services/core/ObfuscatedFileStream.h"
 #include "services/core/OrvantaServices.h"
 
@@ -12,7 +15,6 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
@@ -126,23 +128,12 @@ BackgroundWork& RequireWorker()
     return *g_backgroundWork;
 }
 
-// The whole file; none when it does not exist. Other failures throw.
-std::optional<Bytes> ReadWholeFile(const std::string& filePath, bool unscramble)
+// The whole file, at most maxBytes long; none when it does not exist. Other failures, damage among them,
+// throw.
+std::optional<Bytes> ReadWholeFile(const std::string& filePath, bool unscramble, std::uint64_t maxBytes)
 {
     if (!unscramble) {
-        std::error_code error;
-        if (!fs::exists(filePath, error) && !error) {
-            return std::nullopt;
-        }
-        std::ifstream in(filePath, std::ios::binary);
-        if (!in) {
-            throw std::runtime_error("Cannot open " + filePath);
-        }
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            throw std::runtime_error("Cannot read " + filePath);
-        }
-        return bytes;
+        return engine::SafeFile::ReadRegularFile(filePath, maxBytes);
     }
     std::unique_ptr<ObfuscatedFileStream> stream;
     try {
@@ -154,7 +145,7 @@ std::optional<Bytes> ReadWholeFile(const std::string& filePath, bool unscramble)
         throw;
     }
     const auto length = stream->Length();
-    if (length > static_cast<std::int64_t>(INT32_MAX)) {
+    if (length < 0 || static_cast<std::uint64_t>(length) > maxBytes) {
         throw std::length_error("File too large: " + filePath);
     }
     Bytes bytes(static_cast<std::size_t>(length));
@@ -167,7 +158,27 @@ std::optional<Bytes> ReadWholeFile(const std::string& filePath, bool unscramble)
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
+    stream->CheckIntegrity();
     return bytes;
+}
+
+// Where the saves of this client leave temporary files when a kill interrupts them.
+void RemoveStaleTemporaryFiles()
+{
+    try {
+        const fs::path dataFolder = IOUtility::PersistentDataPath();
+        engine::SafeFile::RemoveStaleTemporaryFiles(dataFolder);
+        engine::SafeFile::RemoveStaleTemporaryFiles(dataFolder / DiskBasedCache::CacheDirectory);
+    } catch (const std::exception& e) {
+        Logger()->Warn(std::string("LocalStorage could not look for stale temporary files: ") + e.what());
+    }
+}
+
+void Complete(const SaveCallback& callback, const SaveResult& result)
+{
+    if (callback) {
+        callback(result);
+    }
 }
 
 } // namespace
@@ -175,6 +186,9 @@ std::optional<Bytes> ReadWholeFile(const std::string& filePath, bool unscramble)
 void LocalStorage::Initialize(engine::Component& host)
 {
     g_serializer.store(&CommonServiceFactory::GetService<ISerializer>());
+    if (PersistenceOn()) {
+        RemoveStaleTemporaryFiles();
+    }
     auto& component = host.GetGameObject().AddComponent<BackgroundWorkComponent>();
     g_backgroundWork = component.SharedWork();
 }
@@ -200,13 +214,11 @@ void LocalStorage::Schedule(std::function<void()> work, std::function<void()> co
     RequireWorker().ScheduleBackgroundWork(std::move(work), std::move(completion));
 }
 
-void LocalStorage::QueueObjectSave(
-    const std::string& filePath, std::any obj, std::string objectText, Callback callback, bool serializeInMainThread)
+void LocalStorage::QueueObjectSave(const std::string& filePath, std::any obj, std::string objectText,
+    SaveCallback callback, bool serializeInMainThread)
 {
     if (!PersistenceOn()) {
-        if (callback) {
-            callback();
-        }
+        Complete(callback, {});
         return;
     }
     auto& worker = RequireWorker();
@@ -217,11 +229,13 @@ void LocalStorage::QueueObjectSave(
         obj.reset();
     }
     auto ticket = Pending().Add(filePath);
+    auto result = std::make_shared<SaveResult>();
     auto work = [filePath, obj = std::move(obj), serialized = std::move(serialized), objectText = std::move(objectText),
-                    ticket, &serializer]() mutable {
+                    ticket, result, &serializer]() mutable {
         auto logFailure = [&](const std::string& reason) {
             Logger()->Error("Error writing " + objectText + " to LocalStorage with Serializer "
                 + wire::TypeDisplayName(typeid(serializer)) + " at " + filePath + ": " + reason);
+            result->Error = reason;
         };
         try {
             if (!Pending().IsDropped(*ticket)) {
@@ -246,27 +260,23 @@ void LocalStorage::QueueObjectSave(
         }
         Pending().Remove(ticket);
     };
-    worker.ScheduleBackgroundWork(std::move(work), [callback = std::move(callback)] {
-        if (callback) {
-            callback();
-        }
-    });
+    worker.ScheduleBackgroundWork(
+        std::move(work), [callback = std::move(callback), result] { Complete(callback, *result); });
 }
 
-void LocalStorage::SaveDataAsync(const std::string& filePath, std::optional<Bytes> bytes, Callback callback)
+void LocalStorage::SaveDataAsync(const std::string& filePath, std::optional<Bytes> bytes, SaveCallback callback)
 {
     if (!PersistenceOn()) {
-        if (callback) {
-            callback();
-        }
+        Complete(callback, {});
         return;
     }
     RequirePath(filePath);
     auto& worker = RequireWorker();
     auto ticket = bytes ? Pending().Add(filePath) : nullptr;
-    auto work = [filePath, bytes = std::move(bytes), ticket]() mutable {
+    auto result = std::make_shared<SaveResult>();
+    auto work = [filePath, bytes = std::move(bytes), ticket, result]() mutable {
         if (!bytes) {
-            DeleteObject(filePath);
+            result->Error = Delete(filePath);
             return;
         }
         try {
@@ -278,15 +288,13 @@ void LocalStorage::SaveDataAsync(const std::string& filePath, std::optional<Byte
         } catch (const std::exception& e) {
             if (!Pending().IsDropped(*ticket)) {
                 Logger()->Error("Error writing bytes to LocalStorage at " + filePath + ": " + e.what());
+                result->Error = e.what();
             }
         }
         Pending().Remove(ticket);
     };
-    worker.ScheduleBackgroundWork(std::move(work), [callback = std::move(callback)] {
-        if (callback) {
-            callback();
-        }
-    });
+    worker.ScheduleBackgroundWork(
+        std::move(work), [callback = std::move(callback), result] { Complete(callback, *result); });
 }
 
 std::any LocalStorage::ReadObject(const std::string& filePath, const std::type_info& type)
@@ -296,7 +304,7 @@ std::any LocalStorage::ReadObject(const std::string& filePath, const std::type_i
     }
     RequirePath(filePath);
     try {
-        auto bytes = ReadWholeFile(filePath, true);
+        auto bytes = ReadWholeFile(filePath, true, MaxObjectFileBytes);
         if (!bytes) {
             return {};
         }
@@ -327,7 +335,8 @@ namespace {
 std::optional<Bytes> ReadData(const std::string& filePath, bool unscramble)
 {
     try {
-        return ReadWholeFile(filePath, unscramble);
+        return ReadWholeFile(
+            filePath, unscramble, unscramble ? LocalStorage::MaxDataFileBytes : LocalStorage::MaxPlainFileBytes);
     } catch (const std::exception& e) {
         Logger()->Error("Failed to get object for filePath " + filePath + " - " + e.what());
         return std::nullopt;
@@ -391,16 +400,22 @@ void LocalStorage::GetUnobfuscatedDataAsync(const std::string& filePath, DataCal
 
 void LocalStorage::DeleteObject(const std::string& filePath)
 {
+    (void)Delete(filePath);
+}
+
+std::optional<std::string> LocalStorage::Delete(const std::string& filePath)
+{
     if (!PersistenceOn()) {
-        return;
+        return std::nullopt;
     }
     RequirePath(filePath);
     Pending().Drop(filePath);
     std::error_code error;
-    fs::remove(filePath, error);
-    if (error) {
+    if (!ObfuscatedFileStream::Remove(filePath, error)) {
         Logger()->Error("Failed to delete object at filePath " + filePath + " - " + error.message());
+        return error.message();
     }
+    return std::nullopt;
 }
 
 void LocalStorage::CancelQueuedSaves(const std::string& fileOrFolder)

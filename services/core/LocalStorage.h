@@ -15,8 +15,16 @@
 //   place, so a failure leaves the previous file whole.
 // - A delete (DeleteObject, CancelQueuedSaves) wins over every save of the same file asked before it and
 //   still queued or running: that save is dropped, so it cannot bring the file back.
-// - Reading never throws for a missing, unreadable or corrupt file: it gives none (the type's default),
-//   logs the failure (nothing for a file that does not exist) and leaves the file alone.
+// - Reading never throws for a missing, unreadable, damaged or corrupt file: it gives none (the type's
+//   default), logs the failure (nothing for a file that does not exist) and leaves the file alone until
+//   a good write replaces it. Damage is found by the digest file that every save writes beside its file
+//   (ObfuscatedFileStream): an emptied file, a flipped bit, a file cut short. Only regular files are read
+//   (a FIFO at the path is refused, never waited on), and a file larger than its kind's limit is refused
+//   before anything is allocated for it.
+// - A save reports how it ended to a callback that takes a SaveResult (a failure is also logged); a
+//   callback without arguments still works and is simply not told.
+// - Initialize removes the temporary files that saves interrupted by a kill left in the data folder and
+//   the disk-cache folder.
 // - Files are private to the user (mode 0600).
 // - With file persistence off (OrvantaServices::IsFilePersistenceEnabled false) nothing touches the disk:
 //   reads give none, saves and deletes do nothing, and save callbacks run before the call returns.
@@ -29,6 +37,8 @@
 #include "core/wire/TypeRegistry.h"
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,15 +55,62 @@ namespace engine {
 class Component;
 }
 
+// How a save ended. Ok also when there was nothing to write (persistence off) or when a delete asked
+// later dropped the save; otherwise Error says why the file could not be written (the old file stays).
+struct SaveResult {
+    std::optional<std::string> Error;
+    bool Ok() const { return !Error.has_value(); }
+};
+
+// The completion of a save: either a callable taking the SaveResult, or a plain one without arguments
+// (the existing callers), or none.
+class SaveCallback {
+public:
+    SaveCallback() = default;
+    SaveCallback(std::nullptr_t) { }
+    template<class F>
+    requires std::is_invocable_v<F&, const SaveResult&> SaveCallback(F f)
+        : _call(std::move(f))
+    { }
+    template<class F>
+    requires(!std::is_invocable_v<F&, const SaveResult&> && std::is_invocable_v<F&>) SaveCallback(F f)
+    {
+        if constexpr (std::is_constructible_v<bool, const F&>) {
+            if (!static_cast<bool>(f)) {
+                return; // an empty std::function
+            }
+        }
+        _call = [f = std::move(f)](const SaveResult&) mutable { f(); };
+    }
+
+    explicit operator bool() const { return static_cast<bool>(_call); }
+    void operator()(const SaveResult& result) const
+    {
+        if (_call) {
+            _call(result);
+        }
+    }
+
+private:
+    std::function<void(const SaveResult&)> _call;
+};
+
 class LocalStorage {
 public:
     using Callback = std::function<void()>;
     using DataCallback = std::function<void(std::optional<Bytes>)>;
 
+    // The largest file of each kind that a read accepts: stored objects (serialized records), stored byte
+    // blocks, and plain files. A larger file is refused as damaged before anything is allocated for it.
+    static constexpr std::uint64_t MaxObjectFileBytes = 16U * 1024U * 1024U;
+    static constexpr std::uint64_t MaxDataFileBytes = 64U * 1024U * 1024U;
+    static constexpr std::uint64_t MaxPlainFileBytes = 64U * 1024U * 1024U;
+
     LocalStorage() = delete;
 
     // Adds a background worker component to the host's object and keeps its worker; takes the default
-    // serializer (ISerializer) from the service locator. Called once by the services' start-up.
+    // serializer (ISerializer) from the service locator; removes stale temporary files of interrupted saves.
+    // Called once by the services' start-up.
     static void Initialize(engine::Component& host);
     // Whether the worker has any job queued or running (storage jobs or others).
     static bool IsWriting();
@@ -62,7 +119,7 @@ public:
     // serializeInMainThread the object is serialized now, so later changes to it are not saved; otherwise
     // it is serialized on the worker and must not change until the callback.
     template<class T>
-    static void SaveObjectAsync(const std::string& filePath, T obj, Callback callback, bool serializeInMainThread)
+    static void SaveObjectAsync(const std::string& filePath, T obj, SaveCallback callback, bool serializeInMainThread)
     {
         std::any boxed(std::move(obj));
         QueueObjectSave(filePath, std::move(boxed), ObjectText<T>(), std::move(callback), serializeInMainThread);
@@ -70,7 +127,7 @@ public:
 
     // Writes bytes scrambled; none deletes the file (on the worker, in order with the saves). The bytes
     // are copied, so the caller's array is never scrambled.
-    static void SaveDataAsync(const std::string& filePath, std::optional<Bytes> bytes, Callback callback);
+    static void SaveDataAsync(const std::string& filePath, std::optional<Bytes> bytes, SaveCallback callback);
 
     // Reads a stored object on the calling thread. T is a nullable record (std::shared_ptr), a record by
     // value, or a (nullable) date-time; none and failures give T's default.
@@ -187,9 +244,11 @@ private:
         }
     }
 
-    static void QueueObjectSave(const std::string& filePath, std::any obj, std::string objectText, Callback callback,
-        bool serializeInMainThread);
+    static void QueueObjectSave(const std::string& filePath, std::any obj, std::string objectText,
+        SaveCallback callback, bool serializeInMainThread);
     static std::any ReadObject(const std::string& filePath, const std::type_info& type);
+    // DeleteObject, giving the reason of a failure.
+    static std::optional<std::string> Delete(const std::string& filePath);
     static void LogReadFailure(const std::string& filePath, const std::string& reason);
     static void LogWriteFailure(const std::string& filePath, const std::string& reason);
     static void Schedule(std::function<void()> work, std::function<void()> completion);

@@ -1,6 +1,7 @@
 // Feeds arbitrary file contents to local storage's reads: a stored object file (scrambled wire bytes)
 // read back as the records the client keeps on disk, and a stored byte file. Whatever a file holds,
-// a read must give a value or none (logging the failure), never crash or throw.
+// a read must give a value or none (logging the failure), never crash or throw. An input may carry the
+// file's digest file too, so that the digest reader sees arbitrary text as well.
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/DeploymentSettings.h"
 #include "core/common/messages/local/DiskLRUCacheCollection.h"
@@ -9,6 +10,7 @@
 #include "core/games/GameDto.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "services/core/LocalStorage.h"
+#include "services/core/ObfuscatedFileStream.h"
 
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -54,9 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace ruvo;
     const std::string& path = FilePath();
+    // An input that starts with "sha256 " carries the file's digest file first, up to a blank line.
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto digestPath = ObfuscatedFileStream::DigestPathFor(path);
+    std::error_code ignored;
+    std::filesystem::remove(digestPath, ignored);
+    if (input.starts_with("sha256 ")) {
+        const auto end = input.find("\n\n");
+        const auto digest = input.substr(0, end == std::string_view::npos ? input.size() : end + 1);
+        std::ofstream(digestPath, std::ios::binary) << digest;
+        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 2);
+    }
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        file.write(input.data(), static_cast<std::streamsize>(input.size()));
     }
     (void)LocalStorage::GetObject<std::shared_ptr<UserAttributes>>(path);
     (void)LocalStorage::GetObject<std::shared_ptr<DiskLRUCacheCollection>>(path);

@@ -2,11 +2,15 @@
 
 #include "core/common/messages/ResponseVersion.h"
 #include "core/wire/DateTime.h"
+#include "platform/engine/SafeFile.h"
+#include "services/core/ObfuscatedFileStream.h"
 #include "services/core/StorageTestFixture.h"
+#include "testing/FileFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace ruvo {
 namespace {
@@ -71,6 +75,7 @@ TEST_F(LocalStorageTest, ByteFilesKeepTheCallersBytesAndNoBytesDeletesTheFile)
     LocalStorage::SaveDataAsync(path, std::nullopt, [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(ObfuscatedFileStream::DigestPathFor(path))) << "its digest file goes too";
     LocalStorage::GetDataAsync(path, [&](std::optional<Bytes> data) { read = std::move(data); });
     EXPECT_EQ(read, std::nullopt);
     EXPECT_THROW(LocalStorage::SaveDataAsync("", plain, {}), std::invalid_argument);
@@ -103,6 +108,145 @@ TEST_F(LocalStorageTest, TruncatedOrCorruptFilesReadAsNoneAndStayUntilReplaced)
     EXPECT_EQ(ReadVersion(path), "fixed");
 }
 
+// Damage that still parses (an emptied file, a flipped bit) is caught by the digest file each save writes,
+// and handled as any failed read: logged, read as missing, the file kept until a good write replaces it.
+TEST_F(LocalStorageTest, DamagedFilesAreFoundByTheirDigestAndReadAsMissing)
+{
+    const auto path = PathOf("Damaged-v1.dat");
+    const auto digestFile = ObfuscatedFileStream::DigestPathFor(path);
+    const struct {
+        const char* Name;
+        std::function<void(std::vector<std::uint8_t>& stored, std::vector<std::uint8_t>& digest)> Damage;
+    } cases[] = {
+        {"emptied", [](auto& stored, auto&) { stored.clear(); }},
+        {"one bit flipped in the text", [](auto& stored, auto&) { stored.back() ^= 0x01; }},
+        {"cut short", [](auto& stored, auto&) { stored.pop_back(); }},
+        {"digest file garbled",
+            [](auto&, auto& digest) {
+                digest = {'x', '\n'};
+            }},
+        {"emptied, digest file lost", [](auto& stored, auto& digest) { stored.clear(), digest.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LocalStorage::SaveObjectAsync(path, Version("a long version text"), {}, true);
+        ASSERT_EQ(ReadVersion(path), "a long version text");
+        auto stored = ReadRaw(path);
+        auto digest = ReadRaw(digestFile);
+        c.Damage(stored, digest);
+        WriteRaw(path, stored);
+        if (digest.empty())
+            std::filesystem::remove(digestFile);
+        else
+            WriteRaw(digestFile, digest);
+
+        Console().Clear();
+        EXPECT_EQ(ReadVersion(path), std::nullopt);
+        EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "Failed to get object for filePath " + path), 1U);
+        EXPECT_EQ(ReadRaw(path), stored);
+    }
+
+    // Byte files are checked the same way.
+    LocalStorage::SaveDataAsync(path, Bytes {1, 2, 3}, {});
+    WriteRaw(path, Scrambled({1, 2, 4}));
+    std::optional<Bytes> read = Bytes {};
+    LocalStorage::GetData(path, [&](std::optional<Bytes> data) { read = std::move(data); });
+    EXPECT_EQ(read, std::nullopt);
+
+    // A file written before digest files existed still reads; saving it again gives it one.
+    std::filesystem::remove(digestFile);
+    WriteRaw(path, Scrambled(LocalStorage::Serializer().SerializeObject(std::any(Version("older"))).Value()));
+    EXPECT_EQ(ReadVersion(path), "older");
+    LocalStorage::SaveObjectAsync(path, Version("newer"), {}, true);
+    EXPECT_TRUE(std::filesystem::exists(digestFile));
+    EXPECT_EQ(ReadVersion(path), "newer");
+}
+
+// A crash between the two renames of a save leaves the old content with the new digest file, which still
+// lists the digest of the content it replaced.
+TEST_F(LocalStorageTest, TheDigestFileStillVouchesForTheContentItReplaces)
+{
+    const auto path = PathOf("Crashed-v1.dat");
+    LocalStorage::SaveObjectAsync(path, Version("old"), {}, true);
+    const auto old = ReadRaw(path);
+    LocalStorage::SaveObjectAsync(path, Version("new"), {}, true);
+    WriteRaw(path, old); // as if the content's rename had not happened
+    EXPECT_EQ(ReadVersion(path), "old");
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Error), 0U);
+}
+
+TEST_F(LocalStorageTest, ReadsRefuseSpecialAndOversizedFilesWithoutWaitingOrAllocating)
+{
+    const auto fifo = PathOf("Fifo-v1.dat");
+    ASSERT_TRUE(testing::MakeFifo(fifo));
+    const std::function<void()> reads[] = {
+        [&] { EXPECT_EQ(ReadVersion(fifo), std::nullopt); },
+        [&] { LocalStorage::GetData(fifo, [](std::optional<Bytes> data) { EXPECT_EQ(data, std::nullopt); }); },
+        [&] {
+            LocalStorage::GetUnobfuscatedData(fifo, [](std::optional<Bytes> data) { EXPECT_EQ(data, std::nullopt); });
+        },
+    };
+    for (const auto& read : reads)
+        EXPECT_TRUE(testing::ReturnsWithoutBlocking(fifo, read));
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "Failed to get object for filePath " + fifo), 3U);
+
+    // Sparse files one byte over each limit: refused before a buffer of their size is made.
+    const auto huge = PathOf("Huge-v1.dat");
+    Console().Clear();
+    WriteRaw(huge, {});
+    std::filesystem::resize_file(huge, LocalStorage::MaxObjectFileBytes + 1);
+    EXPECT_EQ(ReadVersion(huge), std::nullopt);
+    std::filesystem::resize_file(huge, LocalStorage::MaxPlainFileBytes + 1);
+    LocalStorage::GetUnobfuscatedData(huge, [](std::optional<Bytes> data) { EXPECT_EQ(data, std::nullopt); });
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "File too large"), 2U);
+}
+
+TEST_F(LocalStorageTest, AFailedSaveReachesItsCaller)
+{
+    std::vector<SaveResult> results;
+    auto record = [&](const SaveResult& result) { results.push_back(result); };
+    const auto nowhere = PathOf("NoSuchFolder/Lost-v1.dat");
+    LocalStorage::SaveObjectAsync(nowhere, Version("x"), record, true);
+    LocalStorage::SaveDataAsync(nowhere, Bytes {1}, record);
+    LocalStorage::SaveObjectAsync(PathOf("Fine-v1.dat"), Version("x"), record, false);
+    LocalStorage::SaveDataAsync(PathOf("Fine.dat"), Bytes {1}, record);
+    LocalStorage::SaveDataAsync(PathOf("Fine.dat"), std::nullopt, record);
+    ASSERT_EQ(results.size(), 5U);
+    EXPECT_FALSE(results[0].Ok());
+    EXPECT_FALSE(results[1].Ok());
+    EXPECT_NE(results[0].Error->find("Cannot create a temporary file"), std::string::npos) << *results[0].Error;
+    EXPECT_TRUE(results[2].Ok());
+    EXPECT_TRUE(results[3].Ok());
+    EXPECT_TRUE(results[4].Ok());
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Error), 2U);
+}
+
+TEST_F(LocalStorageTest, ASaveSyncsTheFolderAfterItsRename)
+{
+    const auto before = engine::SafeFile::FolderSyncCount();
+    LocalStorage::SaveObjectAsync(PathOf("Durable-v1.dat"), Version("x"), {}, true);
+    EXPECT_GT(engine::SafeFile::FolderSyncCount(), before);
+}
+
+TEST_F(LocalStorageTest, InitialisingRemovesTheTemporaryFilesOfKilledSaves)
+{
+    const auto cacheFolder = DataFolder() / "DiskBasedCacheDirectory";
+    std::filesystem::create_directories(cacheFolder);
+    const auto stale
+        = testing::LeaveKilledSave(DataFolder() / "Games-v1.dat", "0011223344556677", std::chrono::hours(2));
+    const auto staleInCache
+        = testing::LeaveKilledSave(cacheFolder / "User.1v4.dat", "8899aabbccddeeff", std::chrono::minutes(3));
+    const auto fresh
+        = testing::LeaveKilledSave(DataFolder() / "Games-v1.dat", "0123456789abcdef", std::chrono::seconds(0));
+
+    LocalStorage::ShutDown({});
+    auto& host = World().CreateGameObject("RestartedHost");
+    LocalStorage::Initialize(host.AddComponent<ServicesHost>());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(staleInCache));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "may belong to a save of another process under way";
+}
+
 TEST_F(LocalStorageTest, AFailedSaveKeepsThePreviousFileAndStillCallsBack)
 {
     const auto path = PathOf("Kept-v1.dat");
@@ -116,7 +260,7 @@ TEST_F(LocalStorageTest, AFailedSaveKeepsThePreviousFileAndStillCallsBack)
     EXPECT_TRUE(called);
     EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "Error writing std::"), 1U);
     EXPECT_EQ(ReadRaw(path), before);
-    EXPECT_EQ(Entries(DataFolder()), (std::vector<std::string> {"Kept-v1.dat"}));
+    EXPECT_EQ(Entries(DataFolder()), (std::vector<std::string> {"Kept-v1.dat", "Kept-v1.dat.sha256"}));
 }
 
 TEST_F(LocalStorageTest, WithPersistenceOffNothingTouchesTheDisk)

@@ -1,16 +1,20 @@
 #include "services/core/ObfuscatedFileStream.h"
 
 #include "core/common/ObfuscatorUtility.h"
-#include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/HexDigit.h"
+#include "platform/engine/SafeFile.h"
 
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace ruvo {
 
@@ -29,22 +33,95 @@ void CheckRange(std::span<std::uint8_t> buffer, std::int32_t offset, std::int32_
     }
 }
 
-// A name beside the target that no stored file uses: hidden, random, and ending in ".tmp".
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path)
+constexpr std::string_view DigestSuffix = ".sha256";
+constexpr std::string_view DigestLinePrefix = "sha256 ";
+// A digest file holds two lines; anything far larger is not one.
+constexpr std::uint64_t MaxDigestFileBytes = 4096;
+constexpr std::size_t MaxDigestLines = 2;
+
+std::string DigestLine(const crypto::Sha256Digest& digest)
 {
-    std::array<std::uint8_t, 8> random {};
-    crypto::FillSecureRandom(random);
     static constexpr char Hex[] = "0123456789abcdef";
-    std::string suffix;
-    for (std::uint8_t b : random) {
-        suffix += Hex[b >> 4];
-        suffix += Hex[b & 0x0F];
+    std::string line(DigestLinePrefix);
+    for (std::uint8_t b : digest) {
+        line += Hex[b >> 4];
+        line += Hex[b & 0x0F];
     }
-    auto name = "." + path.filename().string() + "." + suffix + ".tmp";
-    return path.parent_path() / name;
+    line += '\n';
+    return line;
+}
+
+// The digests a digest file lists, newest first; none when the text is not a digest file.
+std::optional<std::vector<crypto::Sha256Digest>> ParseDigests(std::string_view text)
+{
+    std::vector<crypto::Sha256Digest> digests;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        if (end == std::string_view::npos || digests.size() == MaxDigestLines) {
+            return std::nullopt;
+        }
+        const auto line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (!line.starts_with(DigestLinePrefix) || line.size() != DigestLinePrefix.size() + 64) {
+            return std::nullopt;
+        }
+        crypto::Sha256Digest digest {};
+        for (std::size_t i = 0; i < digest.size(); ++i) {
+            const int high = crypto::HexValue(line[DigestLinePrefix.size() + 2 * i]);
+            const int low = crypto::HexValue(line[DigestLinePrefix.size() + 2 * i + 1]);
+            if (high < 0 || low < 0) {
+                return std::nullopt;
+            }
+            digest[i] = static_cast<std::uint8_t>(high << 4 | low);
+        }
+        digests.push_back(digest);
+    }
+    if (digests.empty()) {
+        return std::nullopt;
+    }
+    return digests;
+}
+
+// The digests of the stored file's digest file: none when there is no digest file; throws StoredFileDamaged
+// when there is one that cannot be read or is not a digest file.
+std::optional<std::vector<crypto::Sha256Digest>> ReadDigests(const std::filesystem::path& digestPath)
+{
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = engine::SafeFile::ReadRegularFile(digestPath, MaxDigestFileBytes);
+    } catch (const std::exception& e) {
+        throw StoredFileDamaged(std::string("its digest file cannot be read: ") + e.what());
+    }
+    if (!bytes) {
+        return std::nullopt;
+    }
+    auto digests = ParseDigests({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    if (!digests) {
+        throw StoredFileDamaged("its digest file is damaged");
+    }
+    return digests;
 }
 
 } // namespace
+
+std::filesystem::path ObfuscatedFileStream::DigestPathFor(const std::filesystem::path& path)
+{
+    auto digestPath = path;
+    digestPath += DigestSuffix;
+    return digestPath;
+}
+
+bool ObfuscatedFileStream::Remove(const std::filesystem::path& path, std::error_code& error)
+{
+    // The content first: a digest file left without its content vouches for nothing and is replaced by the
+    // next save.
+    std::filesystem::remove(path, error);
+    if (error) {
+        return false;
+    }
+    std::filesystem::remove(DigestPathFor(path), error);
+    return !error;
+}
 
 ObfuscatedFileStream::ObfuscatedFileStream(int fd, std::filesystem::path path, std::filesystem::path temporaryPath)
     : _fd(fd)
@@ -57,31 +134,20 @@ std::unique_ptr<ObfuscatedFileStream> ObfuscatedFileStream::Write(const std::fil
     if (path.empty() || !path.has_filename()) {
         throw std::system_error(std::make_error_code(std::errc::invalid_argument), "Cannot write " + path.string());
     }
-    auto temporary = TemporaryPathFor(path);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        ThrowErrno(errno, "Cannot create a temporary file for " + path.string());
+    auto temporary = engine::SafeFile::TemporaryPathFor(path);
+    int fd = -1;
+    try {
+        fd = engine::SafeFile::CreateExclusive(temporary);
+    } catch (const std::system_error& e) {
+        throw std::system_error(e.code(), "Cannot create a temporary file for " + path.string());
     }
     return std::unique_ptr<ObfuscatedFileStream>(new ObfuscatedFileStream(fd, path, std::move(temporary)));
 }
 
 std::unique_ptr<ObfuscatedFileStream> ObfuscatedFileStream::Read(const std::filesystem::path& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        ThrowErrno(errno, "Cannot open " + path.string());
-    }
-    struct stat info { };
-    if (::fstat(fd, &info) != 0) {
-        int error = errno;
-        ::close(fd);
-        ThrowErrno(error, "Cannot open " + path.string());
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        ThrowErrno(EISDIR, "Not a file: " + path.string());
-    }
-    return std::unique_ptr<ObfuscatedFileStream>(new ObfuscatedFileStream(fd, path, {}));
+    const auto file = engine::SafeFile::OpenRegularForReading(path);
+    return std::unique_ptr<ObfuscatedFileStream>(new ObfuscatedFileStream(file.Fd, path, {}));
 }
 
 ObfuscatedFileStream::~ObfuscatedFileStream()
@@ -110,6 +176,8 @@ std::int32_t ObfuscatedFileStream::Read(std::span<std::uint8_t> buffer, std::int
     if (got < 0) {
         ThrowErrno(errno, "Cannot read " + _path.string());
     }
+    _digest.Update(std::span<const std::uint8_t>(buffer.data() + offset, static_cast<std::size_t>(got)));
+    _read += got;
     ObfuscatorUtility::Obfuscate(buffer, offset, static_cast<std::int32_t>(got));
     return static_cast<std::int32_t>(got);
 }
@@ -128,20 +196,10 @@ void ObfuscatedFileStream::Write(std::span<std::uint8_t> buffer, std::int32_t of
         throw std::logic_error("Stream does not support writing.");
     }
     ObfuscatorUtility::Obfuscate(buffer, offset, count);
-    const std::uint8_t* data = buffer.data() + offset;
-    std::size_t left = static_cast<std::size_t>(count);
-    while (left > 0) {
-        ssize_t put = ::write(_fd, data, left);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ThrowErrno(errno, "Cannot write " + _path.string());
-        }
-        data += put;
-        left -= static_cast<std::size_t>(put);
-        _written += put;
-    }
+    const std::span<const std::uint8_t> stored(buffer.data() + offset, static_cast<std::size_t>(count));
+    engine::SafeFile::WriteAll(_fd, stored, _path);
+    _digest.Update(stored);
+    _written += count;
 }
 
 void ObfuscatedFileStream::WriteByte(std::uint8_t value)
@@ -176,17 +234,92 @@ void ObfuscatedFileStream::Commit()
     }
     int fd = _fd;
     _fd = -1;
-    if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(_temporaryPath.c_str());
-        ThrowErrno(error, "Cannot close " + _path.string());
+    const auto temporary = std::exchange(_temporaryPath, {});
+    std::filesystem::path digestTemporary;
+    try {
+        if (::close(fd) != 0) {
+            ThrowErrno(errno, "Cannot close " + _path.string());
+        }
+        // The digest file lists the new content and the one it replaces, and is renamed first, so that
+        // whichever of the two the target holds after a crash between the renames reads as good. When
+        // there is no digest of the old content (a file written before digests), the content goes first
+        // instead: a crash between then leaves the new content without a digest file, which reads.
+        const auto digestPath = DigestPathFor(_path);
+        std::string digests = DigestLine(_digest.Finish());
+        bool vouchesForOld = false;
+        try {
+            if (auto previous = ReadDigests(digestPath)) {
+                digests += DigestLine(previous->front());
+                vouchesForOld = true;
+            }
+        } catch (const StoredFileDamaged&) {
+            // A damaged digest file is simply replaced.
+        }
+        digestTemporary = engine::SafeFile::TemporaryPathFor(digestPath);
+        int digestFd = engine::SafeFile::CreateExclusive(digestTemporary);
+        try {
+            engine::SafeFile::WriteAll(
+                digestFd, {reinterpret_cast<const std::uint8_t*>(digests.data()), digests.size()}, digestPath);
+            if (::fsync(digestFd) != 0) {
+                ThrowErrno(errno, "Cannot flush " + digestPath.string());
+            }
+        } catch (...) {
+            ::close(digestFd);
+            throw;
+        }
+        if (::close(digestFd) != 0) {
+            ThrowErrno(errno, "Cannot close " + digestPath.string());
+        }
+        auto renameDigest = [&] {
+            if (::rename(digestTemporary.c_str(), digestPath.c_str()) != 0) {
+                ThrowErrno(errno, "Cannot replace " + digestPath.string());
+            }
+            digestTemporary.clear();
+        };
+        if (vouchesForOld) {
+            renameDigest();
+        }
+        if (::rename(temporary.c_str(), _path.c_str()) != 0) {
+            ThrowErrno(errno, "Cannot replace " + _path.string());
+        }
+        if (!vouchesForOld) {
+            renameDigest();
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        if (!digestTemporary.empty()) {
+            ::unlink(digestTemporary.c_str());
+        }
+        throw;
     }
-    if (::rename(_temporaryPath.c_str(), _path.c_str()) != 0) {
-        int error = errno;
-        ::unlink(_temporaryPath.c_str());
-        ThrowErrno(error, "Cannot replace " + _path.string());
+    // Without this a power cut could undo the renames.
+    engine::SafeFile::SyncFolder(_path.parent_path());
+}
+
+void ObfuscatedFileStream::CheckIntegrity()
+{
+    RequireOpen();
+    if (!_temporaryPath.empty()) {
+        throw std::logic_error("Only a read stream can be checked.");
     }
-    _temporaryPath.clear();
+    const auto length = Length();
+    if (_read != length) {
+        throw StoredFileDamaged("it was not read to its end");
+    }
+    auto digests = ReadDigests(DigestPathFor(_path));
+    if (!digests) {
+        if (length == 0) {
+            throw StoredFileDamaged("it is empty and has no digest file");
+        }
+        return; // written before digests existed
+    }
+    const auto digest = _digest.Finish();
+    for (const auto& vouched : *digests) {
+        if (vouched == digest) {
+            return;
+        }
+    }
+    throw StoredFileDamaged("its content does not match its digest");
 }
 
 void ObfuscatedFileStream::Close()

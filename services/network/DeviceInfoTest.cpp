@@ -5,6 +5,7 @@
 #include "services/network/ConnectivitySwitches.h"
 #include "services/network/RequestPreparation.h"
 #include "testing/EngineFixture.h"
+#include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TestDevice Android()
     device.Device = "Pixel 7";
     device.Locale = "en_US";
     device.PushEnabled = true;
-    device.TessarinToken = "tok";
+    device.TessarinToken = testing::TestSecrets::DeviceToken;
     device.Game = 14;
     device.BuildType = BuildType::Production;
     device.UtcOffsetInMinutes = -300;
@@ -56,9 +57,11 @@ TEST_F(DeviceInfoTest, WritesTheDefaultQueryStringInItsOrderWithValuesEscaped)
     TestDevice device = Android();
     EXPECT_EQ(device.ToQueryString(),
         "c_platform=android&c_version=2.31.0&c_bundle=com.example.game&c_os=Android%20OS%2013%20%2F%20API-33"
-        "&c_device=Pixel%207&c_locale=en_US&c_push_enabled=True&c_tessarin_token=tok&Game=14&c_utc_offset=-300"
-        "&c_app_data_id=app-data&c_form_factor=Tablet&c_fidelity=High&c_network=Wifi&c_build=2&c_store=2"
-        "&c_google_ad_id=&c_android_id=aid");
+        "&c_device=Pixel%207&c_locale=en_US&c_push_enabled=True&c_tessarin_token="
+            + std::string(testing::TestSecrets::DeviceToken)
+            + "&Game=14&c_utc_offset=-300"
+              "&c_app_data_id=app-data&c_form_factor=Tablet&c_fidelity=High&c_network=Wifi&c_build=2&c_store=2"
+              "&c_google_ad_id=&c_android_id=aid");
     EXPECT_EQ(device.ToString(), device.ToQueryString());
     EXPECT_EQ(device.ClientVersion.MinorVersion, 31);
 

@@ -146,7 +146,8 @@ TEST_F(Connectivity, ClassifiesExchangesAndReconnectsOnlyForLostConnections)
     Reachability(NetworkReachability::NotReachable);
     ConnectivitySwitches::AlwaysOnline = true;
     const auto redirect = Reply(302);
-    EXPECT_EQ(NetworkConnectivity::GetNetworkError(&redirect), nullptr) << "AlwaysOnline ignores reachability";
+    // AlwaysOnline ignores reachability; a redirect that is not followed is still no success.
+    EXPECT_EQ(NetworkConnectivity::GetNetworkError(&redirect), InvalidResponse());
     EXPECT_EQ(Logs->Count(LogLevel::Warn, "Request to https://x/y timed out"), 2U);
 }
 

@@ -578,7 +578,7 @@ TEST_F(NetworkQueue, TheHttpRequestCarriesVerbQueryHeadersAndBody)
 {
     RequestPreparation::SetDefaultQueryString("c_platform=test");
     DeviceUserDto user;
-    user.SecretKey = "token";
+    user.SecretKey = testing::TestSecrets::SessionToken;
     RequestPreparation::BuildDefaultQueryParameters(&user);
     Outcome outcome;
     auto request = NetworkRequestFactory::CreateNetworkRequest(
@@ -594,7 +594,7 @@ TEST_F(NetworkQueue, TheHttpRequestCarriesVerbQueryHeadersAndBody)
         std::regex(std::string(BaseUrl) + "/games/turn\\?c_platform=test&c_nonce=[0-9a-f-]{36}&name=a%20b%2Fc")))
         << sent.Url;
     EXPECT_EQ(net::FindHeader(sent.Headers, "accept"), "application/x-protobuf");
-    EXPECT_EQ(net::FindHeader(sent.Headers, "X-Orvanta-SessionToken"), "token");
+    EXPECT_EQ(net::FindHeader(sent.Headers, "X-Orvanta-SessionToken"), testing::TestSecrets::SessionToken);
     EXPECT_EQ(net::FindHeader(sent.Headers, "X-Extra"), "1");
     EXPECT_FALSE(net::FindHeader(sent.Headers, "X-Empty"));
     ASSERT_FALSE(sent.Headers.empty());

@@ -2,14 +2,16 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
-#include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
+#include "platform/engine/SafeFile.h"
 #include "platform/engine/World.h"
 
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace ruvo {
 
@@ -154,17 +156,17 @@ std::filesystem::path OfflineResponseProvider::GetBakedResponseFilename(std::str
 
 std::optional<Bytes> OfflineResponseProvider::ReadBakedFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Logger()->Warn("Baked response file " + file.string() + " cannot be opened");
+    // A baked file is one reply; nothing larger than a reply the client accepts is one.
+    static constexpr std::uint64_t MaxBakedFileBytes = 32U * 1024U * 1024U;
+    try {
+        auto bytes = engine::SafeFile::ReadRegularFile(file, MaxBakedFileBytes);
+        if (!bytes)
+            Logger()->Warn("Baked response file " + file.string() + " cannot be opened");
+        return bytes;
+    } catch (const std::exception& e) {
+        Logger()->Warn("Baked response file " + file.string() + " cannot be read: " + e.what());
         return std::nullopt;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Logger()->Warn("Baked response file " + file.string() + " cannot be read");
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 void OfflineResponseProvider::WriteBakedFile(
@@ -176,27 +178,22 @@ void OfflineResponseProvider::WriteBakedFile(
         Logger()->Warn("Failed to create " + file.parent_path().string() + ": " + error.message());
         return;
     }
-    std::array<std::uint8_t, 8> random {};
-    crypto::FillSecureRandom(random);
-    std::string suffix = ".tmp";
-    for (auto b : random)
-        suffix += static_cast<char>('a' + (b % 26));
-    const auto temporary = std::filesystem::path(file.string() + suffix);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            Logger()->Warn("Failed to bake the response of " + networkRoute + " to " + file.string());
-            out.close();
-            std::filesystem::remove(temporary, error);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        Logger()->Warn("Failed to bake the response of " + networkRoute + ": " + error.message());
+    // A name of its own, created exclusively, so that two bakes of one route never write one file.
+    const auto temporary = engine::SafeFile::TemporaryPathFor(file);
+    int fd = -1;
+    try {
+        fd = engine::SafeFile::CreateExclusive(temporary);
+        engine::SafeFile::WriteAll(fd, bytes, temporary);
+        const int closing = std::exchange(fd, -1);
+        if (::close(closing) != 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot close " + temporary.string());
+        std::filesystem::rename(temporary, file);
+        engine::SafeFile::SyncFolder(file.parent_path());
+    } catch (const std::exception& e) {
+        if (fd >= 0)
+            ::close(fd);
         std::filesystem::remove(temporary, error);
+        Logger()->Warn("Failed to bake the response of " + networkRoute + " to " + file.string() + ": " + e.what());
     }
 }
 

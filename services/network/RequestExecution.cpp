@@ -149,6 +149,9 @@ ErrorPtr RequestExecution::GetNetworkError(const net::HttpReply* reply, bool alw
         return nullptr;
     if (reply->NetworkError || reply->StatusCode == 0 || (!alwaysOnline && !deviceReachable))
         return NetworkingError();
+    // A redirect is the server's answer, but not one this client follows: not a success, nor worth a retry.
+    if (reply->StatusCode >= 300 && reply->StatusCode <= 399)
+        return InvalidResponse();
     return nullptr;
 }
 
@@ -213,6 +216,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         attempt->Call = transport.Send(BuildHttpRequestMessage(*request, prepared),
             [reply = attempt->Reply](net::HttpReply received) { *reply = std::move(received); });
         timeout = std::make_shared<TimeOutYieldInstruction>(attempt->Call, settings.NetworkTimeoutSeconds, false);
+        if (settings.MaxExchangeSeconds > 0)
+            timeout->SetDeadline(std::max(settings.MaxExchangeSeconds, settings.NetworkTimeoutSeconds));
         co_await *timeout;
 
         if (IsShuttingDown()) {
@@ -296,7 +301,11 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
             ServerClock::UpdateFromDateHeader(reply->Header("Date"));
         }
 
-        if (!settings.DisableResponseSignatures && length <= settings.MaxSizeToCheckSignature) {
+        // A reply over the size limit may come unsigned (the server need not sign it), but one that carries a
+        // signature is checked whatever its size: a forged or broken signature is never accepted.
+        if (!settings.DisableResponseSignatures
+            && (length <= settings.MaxSizeToCheckSignature
+                || (reply && reply->Header(RequestPreparation::SignatureHeaderKey)))) {
             check = std::make_shared<SignatureCheck>();
             check->Error = error;
             check->Content = content;

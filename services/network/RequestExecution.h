@@ -10,7 +10,8 @@
 // - with AlwaysOnline a time-out is retried three times and then reported; with OfflineIsError
 //   lost connections and time-outs are reported at once;
 // - otherwise the reply is read: the server clock takes its "Date" header, its signature is checked on
-//   the worker (a mismatch drops the body and reports ResponseSignatureValidationFailed), a guest
+//   the worker (a mismatch drops the body and reports ResponseSignatureValidationFailed; a reply over
+//   MaxSizeToCheckSignature may come unsigned, but a signature it carries is checked), a guest
 //   session it carries goes to the user service, and the request's finish operation makes the caller's
 //   Response.
 // The URL, query string (and so its nonce) and headers, signature included, are the same for every
@@ -55,9 +56,13 @@ public:
 struct RequestExecutionSettings {
     // Seconds of silence after which an attempt has timed out.
     float NetworkTimeoutSeconds = 10;
+    // Seconds after which an attempt has timed out however steadily its bytes flow (a reply that trickles
+    // in); never shorter than NetworkTimeoutSeconds; 0: no overall deadline.
+    float MaxExchangeSeconds = 120;
     bool OfflineIsError = false;
     bool DisableResponseSignatures = false;
-    // Replies longer than this are accepted without a signature check.
+    // Replies longer than this are accepted without a signature; one that carries a signature is checked
+    // whatever its size.
     int MaxSizeToCheckSignature = 5000;
     // The random part of a back-off wait, 0 to 1 (tests fix it); none: uniformly random.
     std::function<float()> BackoffRandom;
@@ -104,7 +109,8 @@ public:
     // other 4xx none (the server's own Response decides); a refused oversized reply InvalidResponse;
     // a network error, status 0 or (unless alwaysOnline) an unreachable device NetworkingError, except
     // that a 2xx reply counts as received whatever the reachability: the server has answered, and a
-    // reconnect would send the request (a turn) a second time.
+    // reconnect would send the request (a turn) a second time. A 3xx otherwise is InvalidResponse: redirects
+    // are never followed (a signed request goes to its own server only), so a redirect is not a success.
     static ErrorPtr GetNetworkError(const net::HttpReply* reply, bool alwaysOnline, bool deviceReachable);
     // Whether the exchange should go to the offline path: a networking error or a time-out, never with
     // alwaysOnline or offlineIsError.

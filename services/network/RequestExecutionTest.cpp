@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
 #include <atomic>
 #include <mutex>
 #include <regex>
@@ -32,7 +35,7 @@ using Server = testing::LoopbackHttpServer;
 // Throwaway values of the deployed shape (the ones the server side of signing in NetworkTestSupport uses).
 constexpr const char* TestSecret = testing::TestSecrets::SigningSecret;
 constexpr const char* TestDefaultToken = testing::TestSecrets::DefaultSessionToken;
-constexpr const char* SessionToken = "session-abc";
+constexpr const char* SessionToken = testing::TestSecrets::SessionToken;
 constexpr const char* DefaultQuery = "c_platform=android&c_version=1.0&c_store=2";
 
 using nettest::ServerSignature;
@@ -104,29 +107,35 @@ protected:
         DeploymentSettings::Install(_saved);
     }
 
-    void StartServer(std::function<Server::Reply(const Server::Request&, int index)> script)
+    void StartServer(std::function<Server::Reply(const Server::Request&, int index)> script,
+        Server::Certificate certificate = Server::Certificate::Valid)
     {
-        _server = std::make_unique<Server>(Server::Security::Tls, [this, script](const Server::Request& request) {
-            int index = 0;
-            {
-                std::lock_guard lock(_mutex);
-                index = static_cast<int>(Arrivals.size());
-                Arrivals.push_back(Clock().Monotonic());
-                SignatureValid.push_back(
-                    request.Header("X-Orvanta-Signature") == ServerSignature(request, request.Body));
-            }
-            return script(request, index);
-        });
+        _server = std::make_unique<Server>(
+            Server::Security::Tls,
+            [this, script](const Server::Request& request) {
+                int index = 0;
+                {
+                    std::lock_guard lock(_mutex);
+                    index = static_cast<int>(Arrivals.size());
+                    Arrivals.push_back(Clock().Monotonic());
+                    SignatureValid.push_back(
+                        request.Header("X-Orvanta-Signature") == ServerSignature(request, request.Body));
+                }
+                return script(request, index);
+            },
+            certificate);
     }
 
     // Runs the execution of a typed request until its caller has its Response (or the test's real-time
     // bound ends it).
-    void Execute(std::shared_ptr<NetworkRequest<>> request, Outcome& outcome)
+    void Execute(std::shared_ptr<NetworkRequest<>> request, Outcome& outcome,
+        const std::optional<std::string>& baseUrl = std::nullopt)
     {
         if (request->Body()) {
             ASSERT_TRUE(request->SerializeRequest().Ok());
         }
-        auto prepared = RequestPreparation::Prepare(*request, {_server->BaseUrl(), "application/x-protobuf", {}});
+        auto prepared = RequestPreparation::Prepare(
+            *request, {baseUrl.value_or(_server->BaseUrl()), "application/x-protobuf", {}});
         ASSERT_TRUE(prepared);
         World().StartCoroutine(RequestExecution::SendAndFinish(request, *prepared, *Http, Connectivity, Settings));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -358,6 +367,140 @@ TEST_F(RequestExecutionTest, GivesTheCallerTheErrorOfABadReply)
         EXPECT_TRUE(outcome.FailedWith(test.Code))
             << test.Name << ": " << (outcome.Error ? outcome.Error->ErrorCode : 0);
         EXPECT_EQ(_server->RequestCount(), 1U) << test.Name << " is not retried";
+    }
+}
+
+// A gzip member holding the bytes uncompressed (one stored deflate block): what a proxy that compresses
+// on its own would send.
+std::vector<std::uint8_t> Gzip(const std::vector<std::uint8_t>& plain)
+{
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (std::uint8_t byte : plain) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    crc = ~crc;
+    const auto size = static_cast<std::uint16_t>(plain.size());
+    std::vector<std::uint8_t> out {0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 0xFF, 0x01, static_cast<std::uint8_t>(size),
+        static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(~size), static_cast<std::uint8_t>(~size >> 8)};
+    out.insert(out.end(), plain.begin(), plain.end());
+    for (std::uint32_t value : {crc, static_cast<std::uint32_t>(plain.size())})
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(static_cast<std::uint8_t>(value >> shift));
+    return out;
+}
+
+// A port on which nothing listens: bound once and released.
+std::string RefusingBaseUrl()
+{
+    namespace asio = boost::asio;
+    asio::io_context io;
+    asio::ip::tcp::acceptor probe(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    const auto port = probe.local_endpoint().port();
+    probe.close();
+    return "https://127.0.0.1:" + std::to_string(port);
+}
+
+// The loopback failure table: each way a server or the network can fail one exchange, carried by the
+// libcurl adapter over real sockets, ends with the caller told once, with the error it should get. Lost
+// connections and time-outs are reported at once here (OfflineIsError), so every row ends in one attempt.
+TEST_F(RequestExecutionTest, TheLoopbackFailureTableEndsEachExchangeWithTheCallerToldOnce)
+{
+    using namespace Errors::General;
+    using Kind = Server::Reply::Kind;
+    Settings.OfflineIsError = true;
+    Settings.NetworkTimeoutSeconds = 2;
+    Settings.MaxExchangeSeconds = 3;
+    Settings.MaxSizeToCheckSignature = 100; // every reply body below is larger
+    const auto body = nettest::StringReply(std::string(200, 'v'));
+    auto behave = [](Server::Reply reply, Kind kind, std::size_t part = 0) {
+        reply.Behaviour = kind;
+        reply.StallAfterBodyBytes = part;
+        return reply;
+    };
+    struct Row {
+        const char* Name;
+        std::function<Server::Reply(const Server::Request&)> Reply;
+        int Code; // 0: success
+        std::size_t Requests = 1; // that the server read
+        Server::Certificate Certificate = Server::Certificate::Valid;
+        bool Refused = false;
+    };
+    const std::vector<Row> rows {
+        {"reset in the middle of the body",
+            [&](const auto& request) { return behave(Signed(request, 200, body), Kind::Reset, 50); },
+            NetworkingError()->ErrorCode},
+        {"body cut short by a close",
+            [&](const auto& request) { return behave(Signed(request, 200, body), Kind::Truncate, 50); },
+            NetworkingError()->ErrorCode},
+        {"body that trickles past the overall deadline",
+            [&](const auto& request) { return behave(Signed(request, 200, body), Kind::Trickle); },
+            NetworkRequestTimedOut()->ErrorCode},
+        {"accepts and never answers",
+            [&](const auto& request) { return behave(Signed(request, 200, body), Kind::Silent); },
+            NetworkRequestTimedOut()->ErrorCode},
+        {"connection refused", nullptr, NetworkingError()->ErrorCode, 0, Server::Certificate::Valid, true},
+        {"certificate for another host name", [&](const auto& request) { return Signed(request, 200, body); },
+            NetworkingError()->ErrorCode, 0, Server::Certificate::OtherHost},
+        {"expired certificate", [&](const auto& request) { return Signed(request, 200, body); },
+            NetworkingError()->ErrorCode, 0, Server::Certificate::Expired},
+        {"chunked reply", [&](const auto& request) { return behave(Signed(request, 200, body), Kind::Chunked); }, 0},
+        {"compressed reply the client did not ask for",
+            [&](const auto& request) {
+                auto reply = Signed(request, 200, body);
+                reply.Headers.emplace_back("Content-Encoding", "gzip");
+                reply.Body = Gzip(reply.Body);
+                return reply;
+            },
+            ResponseSignatureValidationFailed()->ErrorCode},
+        {"Content-Length shorter than the body",
+            [&](const auto& request) {
+                auto reply = Signed(request, 200, body);
+                reply.Headers.emplace_back("Content-Length", std::to_string(body.size() - 5));
+                return reply;
+            },
+            ResponseSignatureValidationFailed()->ErrorCode},
+        {"large reply without a signature (the server need not sign it)",
+            [&](const auto& request) {
+                auto reply = Signed(request, 200, body);
+                reply.Headers.pop_back();
+                return reply;
+            },
+            0},
+        {"large reply with a forged signature",
+            [&](const auto& request) {
+                auto reply = Signed(request, 200, body);
+                reply.Headers.back().second = crypto::Base64Encode(crypto::HmacSha256("wrong", "key"));
+                return reply;
+            },
+            ResponseSignatureValidationFailed()->ErrorCode},
+        {"signed redirect carrying a reply",
+            [&](const auto& request) {
+                auto reply = Signed(request, 302, body);
+                reply.Headers.emplace_back("Location", "https://127.0.0.1:1/elsewhere");
+                return reply;
+            },
+            InvalidResponse()->ErrorCode},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        StartServer([&row](const Server::Request& request, int) { return row.Reply(request); }, row.Certificate);
+        Outcome outcome;
+        Execute(Typed("games/mine", outcome), outcome,
+            row.Refused ? std::optional<std::string>(RefusingBaseUrl()) : std::nullopt);
+        StepFrames(10);
+        EXPECT_EQ(outcome.Calls, 1);
+        if (row.Code == 0) {
+            EXPECT_TRUE(outcome.Succeeded) << (outcome.Error ? outcome.Error->ErrorCode : 0);
+            EXPECT_EQ(outcome.Value, std::string(200, 'v'));
+        } else {
+            EXPECT_TRUE(outcome.FailedWith(row.Code)) << (outcome.Error ? outcome.Error->ErrorCode : 0);
+        }
+        EXPECT_EQ(_server->RequestCount(), row.Requests);
+        for (const auto& request : _server->Requests())
+            EXPECT_FALSE(request.Header("Accept-Encoding")) << "replies are asked for uncompressed";
+        EXPECT_EQ(Http->ActiveCount(), 0U);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Hmac.h"
 #include "services/network/DeviceInfo.h"
+#include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,8 @@
 namespace ruvo {
 namespace {
 
-// Throwaway values of the deployed shape.
-constexpr const char* TestSecret = "0123456789abcdef0123456789abcdef01234567";
-constexpr const char* TestToken = "fedcba9876543210fedcba9876543210fedcba98";
+constexpr const char* TestSecret = testing::TestSecrets::SigningSecret;
+constexpr const char* TestToken = testing::TestSecrets::DefaultSessionToken;
 constexpr const char* Defaults = "c_platform=android&c_version=1.2&c_store=2&c_android_id=abc";
 
 std::string Upper(std::string text)
@@ -116,7 +116,7 @@ TEST_F(RequestPreparationTest, EscapesARouteSoItCannotCarryAQuery)
 
 TEST_F(RequestPreparationTest, BuildsHeadersInOrderWithTheSignatureLast)
 {
-    LogIn("session-1");
+    LogIn(testing::TestSecrets::OtherSessionToken);
     auto request = Make("games/turn", HttpMethod::Post, std::nullopt,
         StringMap {{"X-Zeta", "1"}, {"Accept", "text/plain"}, {"X-Orvanta-Encrypted", "true"}});
     request->Content = Bytes {0x0A, 0xFF};
@@ -131,10 +131,11 @@ TEST_F(RequestPreparationTest, BuildsHeadersInOrderWithTheSignatureLast)
         (std::vector<std::string> {"Accept", "Content-Type", "X-Orvanta-SessionToken", "X-Zeta", "X-Orvanta-Encrypted",
             "X-Orvanta-GuestId", "X-Orvanta-Signature"}));
     EXPECT_EQ(net::FindHeader(prepared->Headers, "Accept"), "text/plain") << "the request's own value wins";
-    EXPECT_EQ(net::FindHeader(prepared->Headers, "X-Orvanta-SessionToken"), "session-1");
+    EXPECT_EQ(net::FindHeader(prepared->Headers, "X-Orvanta-SessionToken"), testing::TestSecrets::OtherSessionToken);
     EXPECT_EQ(net::FindHeader(prepared->Headers, "X-Orvanta-GuestId"), "guest-7");
     const std::string message = "POST\n/games/turn\n" + prepared->QueryString + "\nobfuscated0A-FF";
-    EXPECT_EQ(net::FindHeader(prepared->Headers, "X-Orvanta-Signature"), ServerSignature("session-1", message));
+    EXPECT_EQ(net::FindHeader(prepared->Headers, "X-Orvanta-Signature"),
+        ServerSignature(testing::TestSecrets::OtherSessionToken, message));
 }
 
 TEST_F(RequestPreparationTest, SignsALoggedOutRequestWithTheDefaultToken)
@@ -163,7 +164,7 @@ TEST_F(RequestPreparationTest, SignsALoggedOutRequestWithTheDefaultToken)
 
 TEST_F(RequestPreparationTest, DumpsForDebugWithSecretsMaskedAndNoBody)
 {
-    LogIn("secret-session-token");
+    LogIn(testing::TestSecrets::SessionToken);
     auto request = Make("games/turn", HttpMethod::Post);
     request->Content = Bytes {'p', 'a', 's', 's'};
     const auto prepared = RequestPreparation::Prepare(*request, {"https://api.test", "m", "guest-client-id"});
@@ -173,7 +174,7 @@ TEST_F(RequestPreparationTest, DumpsForDebugWithSecretsMaskedAndNoBody)
     EXPECT_NE(
         dump.find("\nsize:4\nheadersAccept:m\nContent-Type:m\nX-Orvanta-SessionToken:********\n"), std::string::npos)
         << dump;
-    EXPECT_EQ(dump.find("secret-session-token"), std::string::npos);
+    EXPECT_EQ(dump.find(testing::TestSecrets::SessionToken), std::string::npos);
     EXPECT_EQ(dump.find("guest-client-id"), std::string::npos);
     EXPECT_EQ(dump.find(*net::FindHeader(prepared->Headers, "X-Orvanta-Signature")), std::string::npos);
     EXPECT_EQ(dump.find("pass"), std::string::npos);
@@ -217,10 +218,10 @@ TEST(RequestPreparation, ReplacesTheDefaultsAsAWhole)
     auto empty = RequestPreparation::DefaultHeaders();
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty()) << "an empty key sends no header";
-    user.SecretKey = "t";
+    user.SecretKey = testing::TestSecrets::SessionToken;
     RequestPreparation::BuildDefaultQueryParameters(&user);
     EXPECT_TRUE(empty->empty()) << "a reader keeps the map it took";
-    EXPECT_EQ(RequestPreparation::SessionTokenHeader(), "t");
+    EXPECT_EQ(RequestPreparation::SessionTokenHeader(), testing::TestSecrets::SessionToken);
     RequestPreparation::RestoreInitialState();
 }
 

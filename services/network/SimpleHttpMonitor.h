@@ -60,6 +60,9 @@ public:
     // Whether a route's calls are left out of the log (sign-in, account and purchase routes).
     static bool IsSensitiveRoute(std::string_view route);
     static std::string EscapeHtml(std::string_view text);
+    // How the log shows a body (a reply's, or a request's): pretty, escaped JSON when it is a JSON object
+    // or array, otherwise hexadecimal; a scrambled body is unscrambled first. Public for its fuzz target.
+    static std::string BodyText(std::span<const std::uint8_t> bytes, bool obfuscated);
 
     // Unsubscribes, forgets the timers and the file name (tests).
     static void RestoreInitialState();
@@ -69,7 +72,6 @@ private:
     static void OnFinished(const NetworkRequestFinishedEventArgs& args);
     static void Append(const std::string& text);
     static bool IsSensitive(const NetworkRequest<>& request);
-    static std::string BodyText(std::span<const std::uint8_t> bytes, bool obfuscated);
 
     static inline LoggingLevel _level = LoggingLevel::None;
     static inline std::optional<std::filesystem::path> _logFilename;

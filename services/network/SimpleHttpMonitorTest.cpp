@@ -69,7 +69,7 @@ TEST_F(HttpMonitor, SimpleLevelLogsEscapedMaskedEntriesButNeverSignInCalls)
     EXPECT_EQ(SimpleHttpMonitor::LogFilename().parent_path(), DataFolder() / "NetworkLogs");
     EXPECT_TRUE(name.ends_with("-utc-NetworkLog.html")) << name;
 
-    Send("games/<b>", {{"X-Orvanta-SessionToken", "secret-token"}, {"X-Note", "a&b"}});
+    Send("games/<b>", {{"X-Orvanta-SessionToken", testing::TestSecrets::SessionToken}, {"X-Note", "a&b"}});
     Send("me/sessions", {{"X-Note", "login"}});
     const std::string text = LogText();
     EXPECT_TRUE(text.starts_with("<head><style>\nbody { font-family: monospace; }\n"));
@@ -78,7 +78,7 @@ TEST_F(HttpMonitor, SimpleLevelLogsEscapedMaskedEntriesButNeverSignInCalls)
     EXPECT_NE(text.find("Endpoint: /games/&lt;b&gt;"), std::string::npos);
     EXPECT_EQ(text.find("<b>"), std::string::npos);
     EXPECT_NE(text.find("X-Note: a&amp;b"), std::string::npos);
-    EXPECT_EQ(text.find("secret-token"), std::string::npos);
+    EXPECT_EQ(text.find(testing::TestSecrets::SessionToken), std::string::npos);
     EXPECT_NE(text.find("X-Orvanta-SessionToken: ********"), std::string::npos);
     EXPECT_NE(text.find("Status Code: 200"), std::string::npos);
     EXPECT_NE(text.find("UserId: UserService not ready"), std::string::npos);

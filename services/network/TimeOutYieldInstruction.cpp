@@ -132,7 +132,7 @@ bool TimeOutYieldInstruction::KeepWaiting()
         DomainEvents::Raise(event);
     }
 
-    _timedOut = idle >= _networkTimeoutSeconds;
+    _timedOut = idle >= _networkTimeoutSeconds || (_deadlineSeconds > 0 && now - _startTime >= _deadlineSeconds);
     if (!_timedOut)
         return true;
     Leave();

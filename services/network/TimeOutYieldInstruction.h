@@ -8,7 +8,8 @@
 //
 // Time is the engine's unscaled time of the current world, sampled once per frame, so a test on a fake
 // clock decides exactly when the time-out falls. The time-out is one of inactivity: every byte sent or
-// received starts it again.
+// received starts it again. An owner may add an overall deadline (SetDeadline), after which the wait ends
+// as timed out however steadily bytes arrive, so that a trickling exchange cannot hold its caller for ever.
 //
 // Main thread only (the engine asks KeepWaiting once per frame); the shared warning state and the set
 // of live instances are not locked.
@@ -38,6 +39,8 @@ public:
     bool KeepWaiting() override;
 
     float TotalTime() const;
+    // Ends the wait as timed out once it has lasted this long in all (seconds of unscaled time); 0: none.
+    void SetDeadline(float totalSeconds) { _deadlineSeconds = totalSeconds; }
     bool TimedOut() const { return _timedOut; }
     bool IsCanceled() const { return _isCanceled; }
     std::function<void(float)> DownloadProgressMonitor;
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<net::IHttpCall> _request;
     std::function<float()> _downloadProgress;
     float _networkTimeoutSeconds;
+    float _deadlineSeconds = 0;
     bool _canCancel;
     double _startTime;
     double _lastByteTime;

@@ -7,6 +7,7 @@
 #include "core/common/messages/users/GooglePlayGamesRequest.h"
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
+#include "testing/TestSecrets.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ std::shared_ptr<GameCenterAuthRequest> ValidGameCenter()
     request->PublicKeyUrl = "https://keys.example/k.cer";
     request->PlayerId = "G:1";
     request->BundleIdentifier = "com.example.game";
-    request->Signature = "c2lnbmF0dXJl";
-    request->Salt = "c2FsdA==";
+    request->Signature = TestSecrets::Signature;
+    request->Salt = TestSecrets::Salt;
     request->Timestamp = 1;
     return request;
 }
@@ -32,8 +33,8 @@ std::shared_ptr<AuthorizationAppleIdCredential> ValidApple()
 {
     auto credential = std::make_shared<AuthorizationAppleIdCredential>();
     credential->UserIdentifier = "u";
-    credential->IdentityToken = "id-token";
-    credential->AuthorizationCode = "auth-code";
+    credential->IdentityToken = TestSecrets::IdentityToken;
+    credential->AuthorizationCode = TestSecrets::AuthorizationCode;
     return credential;
 }
 
@@ -68,7 +69,8 @@ TEST(LoginRecords, ValidationReportsEachBrokenRuleInOrder)
     };
     add("facebook without token", [](auto& r) { r.SsoType = SsoType::Facebook; }, {badToken});
     add("facebook with empty token", [](auto& r) { r.SsoType = SsoType::Facebook, r.SsoToken = ""; }, {badToken});
-    add("facebook with token", [](auto& r) { r.SsoType = SsoType::Facebook, r.SsoToken = "t"; }, {});
+    add("facebook with token", [](auto& r) { r.SsoType = SsoType::Facebook, r.SsoToken = TestSecrets::AccessToken; },
+        {});
     add("empty email skips the test", [](auto& r) { r.Email = ""; }, {});
     add("good email", [](auto& r) { r.Email = "pat@example.com"; }, {});
     add("bad email and missing token", [](auto& r) { r.Email = "not-an-address", r.SsoType = SsoType::GoogleNew; },
@@ -158,8 +160,8 @@ TEST(LoginRecords, TextFormsMaskEveryCredential)
     UserCreateRequest create;
     create.Name = "pat";
     create.Email = "pat@example.com";
-    create.Password = "hunter2";
-    create.SsoToken = "EAAB-token";
+    create.Password = TestSecrets::Password;
+    create.SsoToken = TestSecrets::AccessToken;
     create.SsoType = SsoType::Facebook;
     create.GameCenterAuthRequest = ValidGameCenter();
     EXPECT_EQ(create.ToString(),
@@ -168,13 +170,14 @@ TEST(LoginRecords, TextFormsMaskEveryCredential)
         "playerId: G:1\nbundleIdentifier: com.example.game\nsignature: ***\nsalt: ***\ntimestamp: 1]");
 
     UserLoginRequest login;
-    login.Password = "hunter2";
-    login.SsoToken = "EAAB-token";
+    login.Password = TestSecrets::Password;
+    login.SsoToken = TestSecrets::AccessToken;
     login.AuthorizationAppleIdCredential = ValidApple();
     GooglePlayGamesRequest play;
-    play.AuthCode = "4/0Ab-code";
+    play.AuthCode = TestSecrets::PlayAuthCode;
     for (const std::string& text : {login.ToString(), play.ToString(), ValidApple()->ToString()}) {
-        for (const char* secret : {"hunter2", "EAAB-token", "id-token", "auth-code", "4/0Ab-code"})
+        for (const char* secret : {TestSecrets::Password, TestSecrets::AccessToken, TestSecrets::IdentityToken,
+                 TestSecrets::AuthorizationCode, TestSecrets::PlayAuthCode})
             EXPECT_EQ(text.find(secret), std::string::npos) << text;
         EXPECT_NE(text.find("***"), std::string::npos) << text;
     }
@@ -191,16 +194,16 @@ TEST(LoginRecords, MatchedAccountsAndLoadTestIds)
 
     auto match = std::make_shared<AutoLoginMatchedUserDto>();
     match->UserLoginInfo = std::make_shared<UserLoginResponse>();
-    match->UserLoginInfo->SecretKey = "session-secret";
+    match->UserLoginInfo->SecretKey = TestSecrets::OtherSessionToken;
     match->UserInfo = std::make_shared<UserInfo>();
     match->UserInfo->Name = "pat";
     AutoLoginResponse reply;
     reply.MatchingUsers = {match};
     auto read = ValueOf<AutoLoginResponse>(BytesOf(reply));
     ASSERT_EQ(read.MatchingUsers->size(), 1u);
-    EXPECT_EQ((*read.MatchingUsers)[0]->UserLoginInfo->SecretKey, "session-secret");
+    EXPECT_EQ((*read.MatchingUsers)[0]->UserLoginInfo->SecretKey, TestSecrets::OtherSessionToken);
     EXPECT_EQ((*read.MatchingUsers)[0]->UserInfo->Name, "pat");
-    EXPECT_EQ(match->ToString().find("session-secret"), std::string::npos);
+    EXPECT_EQ(match->ToString().find(TestSecrets::OtherSessionToken), std::string::npos);
 
     // 1, 2 packed then 3 unpacked.
     auto ids = ValueOf<GetLoadTestUsersResponse>({0x0A, 0x02, 0x01, 0x02, 0x08, 0x03});

@@ -7,6 +7,7 @@
 #include "core/common/messages/users/UserInfoLeaderboard.h"
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/common/messages/users/UserUpdateRequest.h"
+#include "testing/TestSecrets.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(UserRecords, LoginReplyReadsAsDeviceUserAndAsUserSkippingTheirUnknownFields
     reply.Id = 3;
     reply.Name = "n";
     reply.Email = "e@x.io";
-    reply.SecretKey = "session";
+    reply.SecretKey = TestSecrets::SessionToken;
     reply.FirstLoginForGame = false;
     reply.FacebookConnectIncentives = std::make_shared<InventoryAdjustmentDto>();
     reply.SsoId = std::map<SsoType, std::optional<std::string>> {{SsoType::Facebook, "fb"}};
@@ -64,7 +65,7 @@ TEST(UserRecords, LoginReplyReadsAsDeviceUserAndAsUserSkippingTheirUnknownFields
     auto device = ValueOf<DeviceUserDto>(withField107);
     EXPECT_EQ(device.Id, 3);
     EXPECT_EQ(device.Email, "e@x.io");
-    EXPECT_EQ(device.SecretKey, "session");
+    EXPECT_EQ(device.SecretKey, TestSecrets::SessionToken);
     EXPECT_EQ(device.SsoId, reply.SsoId);
     DeviceUserDto sliced = reply;
     EXPECT_EQ(BytesOf(device), BytesOf(sliced));
@@ -169,7 +170,7 @@ TEST(UserRecords, DeviceUserTextNeverShowsTheSessionKey)
     user.Id = 5;
     user.Email = "p@x.io";
     user.DisplayName = "Pat";
-    user.SecretKey = "s3cr3t-session";
+    user.SecretKey = TestSecrets::OtherSessionToken;
     EXPECT_EQ(user.ToString(), "[DeviceUser Email=p@x.io, ShowAds=False, IsGuest=False, Id=5, DisplayName=Pat]");
 }
 
@@ -231,12 +232,12 @@ TEST(UserRecords, ProfileUpdateWritesOnlyWhatChanges)
 TEST(UserRecords, ProfileUpdateTextMasksPasswordAndToken)
 {
     UserUpdateRequest request;
-    request.Password = "hunter2";
-    request.FacebookAccessToken = "EAAB-token";
+    request.Password = TestSecrets::Password;
+    request.FacebookAccessToken = TestSecrets::AccessToken;
     request.Name = "Pat";
     std::string text = request.ToString();
-    EXPECT_EQ(text.find("hunter2"), std::string::npos);
-    EXPECT_EQ(text.find("EAAB-token"), std::string::npos);
+    EXPECT_EQ(text.find(TestSecrets::Password), std::string::npos);
+    EXPECT_EQ(text.find(TestSecrets::AccessToken), std::string::npos);
     EXPECT_NE(text.find("Password=***"), std::string::npos);
     EXPECT_NE(text.find("FacebookAccessToken=***"), std::string::npos);
     EXPECT_NE(text.find("Name=Pat"), std::string::npos);
