@@ -115,7 +115,8 @@ TEST_F(LocalGameFilesTest, ADamagedFileIsAnErrorAndTheLastGoodFileStays)
     EXPECT_TRUE(called);
     EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "Error writing list to LocalStorage at " + path), 1U);
     EXPECT_EQ(ReadRaw(path), Scrambled(good));
-    EXPECT_EQ(Entries(DataFolder()), (std::vector<std::string> {"LocalGames-v4.dat"}));
+    // Nothing but the file and its digest: the refused save left no temporary file behind.
+    EXPECT_EQ(Entries(DataFolder()), (std::vector<std::string> {"LocalGames-v4.dat", "LocalGames-v4.dat.sha256"}));
 }
 
 } // namespace
