@@ -1,7 +1,11 @@
 #include "app/HostLog.h"
 
+#include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "platform/engine/Console.h"
+#include "services/network/NetworkRequest.h"
+#include "services/network/RequestPreparation.h"
+#include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +113,33 @@ TEST_F(HostLogFile, RefusesALinkOrAFifoAsTheLogFile)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Without a reader a blocking open would never return.
     EXPECT_NE(sink.OpenFile(fifo), "");
+}
+
+TEST_F(HostLogFile, ARequestDumpIsOneDebugLineWithItsSecretsMasked)
+{
+    const auto saved = ruvo::DeploymentSettings::Current();
+    ruvo::DeploymentSettings::Install(
+        {ruvo::testing::TestSecrets::SigningSecret, ruvo::testing::TestSecrets::DefaultSessionToken, 0x5A});
+    const auto file = _folder / ruvo::app::LogFileName;
+    auto prepare = [] {
+        ruvo::NetworkRequest<> request("games/turn", {}, ruvo::HttpMethod::Post, ruvo::RequestBody {},
+            ruvo::NetworkRequestPriority::High, std::nullopt, std::nullopt);
+        return ruvo::RequestPreparation::Prepare(request, {"https://api.test.invalid", "application/x-test", {}});
+    };
+
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(ruvo::app::InstallHostLog(LogLevel::Info, &file).Sink);
+    ASSERT_TRUE(prepare());
+    ASSERT_TRUE(ruvo::app::InstallHostLog(LogLevel::Debug, &file).Sink);
+    ASSERT_TRUE(prepare());
+    ::testing::internal::GetCapturedStderr();
+    ruvo::DeploymentSettings::Install(saved);
+
+    const std::string text = Read(file);
+    ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text; // only at debug, and one line
+    EXPECT_NE(text.find(" DEBUG NetworkService: Sending Request Post https://api.test.invalid/games/turn?"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\\nsize:0\\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(ruvo::testing::TestSecrets::DefaultSessionToken), std::string::npos);
 }
