@@ -51,7 +51,8 @@ int main(int argc, char** argv)
 
     ruvo::engine::WorldOptions worldOptions;
     worldOptions.Facts.PersistentDataPath = options.DataFolder.empty()
-        ? ruvo::app::DefaultDataFolder(std::getenv, std::filesystem::current_path())
+        ? ruvo::app::DefaultDataFolder(
+            [](const char* name) { return std::getenv(name); }, std::filesystem::current_path())
         : std::filesystem::path(options.DataFolder);
     worldOptions.Facts.StreamingAssetsPath = AssetFolder();
     worldOptions.Facts.Version = ruvo::build::Version;
@@ -71,6 +72,8 @@ int main(int argc, char** argv)
     log->Info("data folder {0}, server {1}, {2}", worldOptions.Facts.PersistentDataPath.string(),
         options.ServerBaseUrl.empty() ? std::string("(configured environment)") : options.ServerBaseUrl,
         options.Headless ? "headless" : "paced at the display rate");
+    log->Debug("assets " + worldOptions.Facts.StreamingAssetsPath.string() + ", log level "
+        + ruvo::ToString(options.LogLevel) + (options.LogToFile ? ", log file " + logFile.string() : std::string()));
 
     ruvo::engine::World world(std::move(worldOptions));
     std::signal(SIGINT, HandleQuitSignal);
