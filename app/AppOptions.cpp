@@ -1,90 +1,222 @@
 #include "app/AppOptions.h"
 
+#include <getopt.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <system_error>
 
 namespace ruvo::app {
 
 namespace {
 
-// Accepts "--name value" and "--name=value".
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& value,
-    std::string& error)
+enum OptionId : int {
+    Help = 'h',
+    Version = 256,
+    Headless,
+    UntilQuit,
+    Data,
+    Server,
+    Frames,
+    LogLevelOption,
+    LogFile,
+};
+
+const option LongOptions[] = {
+    {"help", no_argument, nullptr, Help},
+    {"version", no_argument, nullptr, Version},
+    {"headless", no_argument, nullptr, Headless},
+    {"until-quit", no_argument, nullptr, UntilQuit},
+    {"data", required_argument, nullptr, Data},
+    {"server", required_argument, nullptr, Server},
+    {"frames", required_argument, nullptr, Frames},
+    {"log-level", required_argument, nullptr, LogLevelOption},
+    {"log-file", no_argument, nullptr, LogFile},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::string Quoted(std::string_view text)
 {
-    const std::string& arg = args[i];
-    if (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 && arg[name.size()] == '=') {
-        value = arg.substr(name.size() + 1);
-    } else if (i + 1 < args.size()) {
-        value = args[++i];
-    } else {
-        error = "option " + name + " needs a value";
-        return false;
-    }
-    if (value.empty()) {
-        error = "option " + name + " needs a non-empty value";
-        return false;
-    }
-    return true;
+    return "\"" + std::string(text) + "\"";
 }
 
-bool Matches(const std::string& arg, const std::string& name)
+const char* LongName(int id)
 {
-    return arg == name
-        || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 && arg[name.size()] == '=');
+    for (const option& o : LongOptions)
+        if (o.name && o.val == id)
+            return o.name;
+    return "?";
 }
 
 } // namespace
 
+std::optional<ruvo::LogLevel> ParseLogLevel(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    static const std::pair<const char*, ruvo::LogLevel> names[] = {
+        {"trace", LogLevel::Trace},
+        {"debug", LogLevel::Debug},
+        {"info", LogLevel::Info},
+        {"warn", LogLevel::Warn},
+        {"error", LogLevel::Error},
+        {"fatal", LogLevel::Fatal},
+    };
+    for (const auto& [name, level] : names)
+        if (lower == name)
+            return level;
+    return std::nullopt;
+}
+
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
 {
+    // getopt wants a mutable argv; it only permutes the pointers, never the strings.
+    std::vector<std::string> storage;
+    storage.reserve(args.size() + 1);
+    storage.emplace_back("ruvo");
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    argv.reserve(storage.size() + 1);
+    for (auto& s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(storage.size());
+
+    auto fail = [](std::string error) { return AppOptionsResult {std::nullopt, std::move(error)}; };
+
     AppOptions options;
-    std::string error;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (arg == "--help" || arg == "-h") {
+    // "+": stop at the first argument that is not an option (the host takes none, so that is an
+    // error below, whatever POSIXLY_CORRECT says); ":": report a missing value as ':'.
+    optind = 0; // 0 re-initialises GNU getopt completely, so each call parses afresh
+    opterr = 0;
+    for (;;) {
+        const int previous = optind == 0 ? 1 : optind;
+        const int id = getopt_long(argc, argv.data(), "+:h", LongOptions, nullptr);
+        if (id == -1)
+            break;
+        // The argument getopt was looking at (for messages): the one it started from.
+        const std::string_view current = previous < argc ? std::string_view(storage[previous]) : std::string_view {};
+        if (id == ':')
+            return fail("option " + std::string(current.substr(0, current.find('='))) + " needs a value");
+        if (id == '?') {
+            const std::string_view name = current.substr(0, current.find('='));
+            for (const option& o : LongOptions)
+                if (o.name && o.has_arg == no_argument && current.find('=') != std::string_view::npos
+                    && name == "--" + std::string(o.name))
+                    return fail("option --" + std::string(o.name) + " takes no value");
+            return fail("unknown option " + Quoted(current));
+        }
+
+        std::string value = optarg ? optarg : "";
+        if (optarg) {
+            const std::string name = std::string("--") + LongName(id);
+            // A separate value that looks like an option is the next option, not this one's value.
+            const bool separate = optind >= 2 && argv[optind - 1] == optarg;
+            if (separate && value.size() > 1 && value[0] == '-')
+                return fail("option " + name + " needs a value (got the option " + Quoted(value) + "; write " + name
+                    + "=VALUE for a value that starts with \"-\")");
+            if (value.empty())
+                return fail("option " + name + " needs a non-empty value");
+        }
+
+        switch (id) {
+        case Help:
             options.ShowHelp = true;
-        } else if (arg == "--version") {
+            break;
+        case Version:
             options.ShowVersion = true;
-        } else if (arg == "--headless") {
+            break;
+        case Headless:
             options.Headless = true;
-        } else if (arg == "--until-quit") {
+            break;
+        case UntilQuit:
             options.Frames = AppOptions::FrameMode::UntilQuit;
-        } else if (Matches(arg, "--data")) {
-            if (!TakeValue(args, i, "--data", value, error))
-                return {std::nullopt, error};
+            break;
+        case LogFile:
+            options.LogToFile = true;
+            break;
+        case Data:
             options.DataFolder = value;
-        } else if (Matches(arg, "--server")) {
-            if (!TakeValue(args, i, "--server", value, error))
-                return {std::nullopt, error};
+            break;
+        case Server:
             if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0)
-                return {std::nullopt, "option --server needs an http:// or https:// URL, got \"" + value + "\""};
+                return fail("option --server needs an http:// or https:// URL, got " + Quoted(value));
             options.ServerBaseUrl = value;
-        } else if (Matches(arg, "--frames")) {
-            if (!TakeValue(args, i, "--frames", value, error))
-                return {std::nullopt, error};
+            break;
+        case Frames: {
             std::int64_t count = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
             if (ec != std::errc() || end != value.data() + value.size() || count < 0)
-                return {std::nullopt, "option --frames needs a whole number of frames, got \"" + value + "\""};
+                return fail("option --frames needs a whole number of frames, got " + Quoted(value));
             options.Frames = AppOptions::FrameMode::Count;
             options.FrameCount = count;
-        } else {
-            return {std::nullopt, "unknown option \"" + arg + "\" (see --help)"};
+            break;
+        }
+        case LogLevelOption: {
+            const auto level = ParseLogLevel(value);
+            if (!level)
+                return fail(
+                    "option --log-level needs one of trace, debug, info, warn, error, fatal, got " + Quoted(value));
+            options.LogLevel = *level;
+            break;
+        }
+        default:
+            return fail("unknown option " + Quoted(current));
         }
     }
+    if (optind < argc)
+        return fail("unexpected argument " + Quoted(storage[optind]));
     return {options, {}};
 }
 
 std::string AppUsage()
 {
     return "usage: ruvo [options]\n"
-           "  --data DIR        application data folder (default: the platform's)\n"
-           "  --server URL      game server base URL (default: the configured environment)\n"
-           "  --frames N        run N frames, then quit\n"
-           "  --until-quit      run until the application quits (default)\n"
-           "  --headless        run without a window\n"
-           "  --version         print the version and exit\n"
-           "  --help            print this text and exit\n";
+           "  --data DIR         application data folder (default: $XDG_DATA_HOME/ruvo or ~/.local/share/ruvo)\n"
+           "  --server URL       game server base URL (default: the configured environment)\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --until-quit       run until the application quits (default)\n"
+           "  --headless         no display: frames run as fast as their work allows\n"
+           "  --log-level LEVEL  trace, debug, info (default), warn, error or fatal\n"
+           "  --log-file         also append the log to ruvo.log in the data folder\n"
+           "  --version          print the version and exit\n"
+           "  --help, -h         print this text and exit\n"
+           "  --                 ends the options\n";
+}
+
+std::filesystem::path DefaultDataFolder(
+    const EnvironmentLookup& environment, const std::filesystem::path& workingFolder)
+{
+    if (const char* xdg = environment("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "ruvo";
+    if (const char* home = environment("HOME"); home && *home == '/')
+        return std::filesystem::path(home) / ".local" / "share" / "ruvo";
+    return workingFolder / "ruvo-data";
+}
+
+std::string PrepareDataFolder(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    const std::string shown = Quoted(folder.string());
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+        return "the data folder " + shown + " is not a folder";
+    const bool created = fs::create_directories(folder, error);
+    if (error)
+        return "cannot create the data folder " + shown + ": " + error.message();
+    // The data folder holds session files; keep it private to the user. Only a folder made here is
+    // narrowed: an existing one named with --data (say, a shared folder) keeps the modes its owner chose.
+    if (created) {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+        if (error)
+            return "cannot make the data folder " + shown + " private: " + error.message();
+    }
+    // Every save would fail later, one by one and far from the cause: refuse the folder now.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "the data folder " + shown + " is not writable: " + std::generic_category().message(errno);
+    return {};
 }
 
 } // namespace ruvo::app

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/common/LogLevel.h"
+
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,19 +19,42 @@ struct AppOptions {
     std::string ServerBaseUrl; // empty: the configured server environment
     FrameMode Frames = FrameMode::UntilQuit;
     std::int64_t FrameCount = 0; // with FrameMode::Count
+    // No display: frames are not paced to a display's rate but run as fast as their work allows.
     bool Headless = false;
+    ruvo::LogLevel LogLevel = ruvo::LogLevel::Info;
+    bool LogToFile = false; // also append the log to the data folder's log file
     bool ShowVersion = false;
     bool ShowHelp = false;
 };
 
 struct AppOptionsResult {
     std::optional<AppOptions> Options;
-    std::string Error; // set when Options is empty
+    std::string Error; // one line, set when Options is empty
 };
 
-// Parses argv[1..]; never throws and never exits, so that callers (and tests) decide what a bad option does.
+// Parses argv[1..] with getopt_long ("--name value", "--name=value", "--" ends the options); never
+// throws and never exits, so that callers (and tests) decide what a bad option does. An option's
+// value is never taken from a following option: "--data --headless" is a missing value.
+// Not thread-safe (getopt keeps global state); the host parses once, on the main thread.
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
 
 std::string AppUsage();
+
+// "trace", "debug", "info", "warn", "error" or "fatal" (any case); empty for anything else.
+std::optional<ruvo::LogLevel> ParseLogLevel(std::string_view text);
+
+// Reads one environment variable: null when unset. The host passes std::getenv; tests pass a table.
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+// The platform's application data folder: $XDG_DATA_HOME/ruvo, else $HOME/.local/share/ruvo (each
+// only when absolute), else "ruvo-data" in `workingFolder`.
+std::filesystem::path DefaultDataFolder(
+    const EnvironmentLookup& environment, const std::filesystem::path& workingFolder);
+
+// Makes sure `folder` is a data folder the host can use: creates it (and its parents) when missing,
+// private to the user (0700; a folder that already exists keeps the modes its owner chose), and
+// refuses a path that is not a folder or a folder the process cannot write to. Returns the error
+// as one line, or empty.
+std::string PrepareDataFolder(const std::filesystem::path& folder);
 
 } // namespace ruvo::app

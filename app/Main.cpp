@@ -1,6 +1,7 @@
 #include "BuildInfo.h"
 #include "app/AppOptions.h"
-#include "platform/engine/Console.h"
+#include "app/HostLog.h"
+#include "core/common/LogManager.h"
 #include "platform/engine/World.h"
 #include "services/core/OrvantaServicesHost.h"
 
@@ -22,16 +23,6 @@ extern "C" void HandleQuitSignal(int)
     g_quitSignalled.store(true);
 }
 
-// The platform's application data folder: $XDG_DATA_HOME/ruvo, else ~/.local/share/ruvo.
-std::filesystem::path DefaultDataFolder()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return std::filesystem::path(xdg) / "ruvo";
-    if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return std::filesystem::path(home) / ".local" / "share" / "ruvo";
-    return std::filesystem::current_path() / "ruvo-data";
-}
-
 // The read-only assets ship beside the executable.
 std::filesystem::path AssetFolder()
 {
@@ -47,7 +38,7 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = ruvo::app::ParseAppOptions(args);
     if (!parsed.Options) {
-        std::cerr << "ruvo: " << parsed.Error << "\n" << ruvo::app::AppUsage();
+        std::cerr << "ruvo: " << parsed.Error << "; try --help\n";
         return 2;
     }
     const auto& options = *parsed.Options;
@@ -60,22 +51,30 @@ int main(int argc, char** argv)
         return 0;
 
     ruvo::engine::WorldOptions worldOptions;
-    worldOptions.Facts.PersistentDataPath
-        = options.DataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(options.DataFolder);
+    worldOptions.Facts.PersistentDataPath = options.DataFolder.empty()
+        ? ruvo::app::DefaultDataFolder(
+            [](const char* name) { return std::getenv(name); }, std::filesystem::current_path())
+        : std::filesystem::path(options.DataFolder);
     worldOptions.Facts.StreamingAssetsPath = AssetFolder();
     worldOptions.Facts.Version = ruvo::build::Version;
-    std::error_code error;
-    const bool created = std::filesystem::create_directories(worldOptions.Facts.PersistentDataPath, error);
-    if (error) {
-        std::cerr << "ruvo: cannot create the data folder " << worldOptions.Facts.PersistentDataPath << ": "
-                  << error.message() << "\n";
+    if (options.Headless)
+        worldOptions.Facts.TargetFrameRate = 0;
+    if (auto error = ruvo::app::PrepareDataFolder(worldOptions.Facts.PersistentDataPath); !error.empty()) {
+        std::cerr << "ruvo: " << error << "\n";
         return 1;
     }
-    // The data folder holds session files; keep it private to the user. Only a folder made here is
-    // narrowed: an existing one named with --data (say, a shared folder) keeps the modes its owner chose.
-    if (created)
-        std::filesystem::permissions(worldOptions.Facts.PersistentDataPath, std::filesystem::perms::owner_all,
-            std::filesystem::perm_options::replace, error);
+    const auto logFile = worldOptions.Facts.PersistentDataPath / ruvo::app::LogFileName;
+    auto hostLog = ruvo::app::InstallHostLog(options.LogLevel, options.LogToFile ? &logFile : nullptr);
+    if (!hostLog.Sink) {
+        std::cerr << "ruvo: " << hostLog.Error << "\n";
+        return 1;
+    }
+    auto log = ruvo::LogManager::Instance().GetLogger("Host");
+    log->Info("data folder {0}, server {1}, {2}", worldOptions.Facts.PersistentDataPath.string(),
+        options.ServerBaseUrl.empty() ? std::string("(configured environment)") : options.ServerBaseUrl,
+        options.Headless ? "headless" : "paced at the display rate");
+    log->Debug("assets " + worldOptions.Facts.StreamingAssetsPath.string() + ", log level "
+        + ruvo::ToString(options.LogLevel) + (options.LogToFile ? ", log file " + logFile.string() : std::string()));
 
     ruvo::engine::World world(std::move(worldOptions));
     std::signal(SIGINT, HandleQuitSignal);
@@ -87,14 +86,14 @@ int main(int argc, char** argv)
     });
 
     ruvo::OrvantaServicesHost services(world, options.ServerBaseUrl);
-    ruvo::engine::Console::Log("ruvo: services started");
+    log->Info("services started");
 
     std::optional<std::int64_t> frames;
     if (options.Frames == ruvo::app::AppOptions::FrameMode::Count)
         frames = options.FrameCount;
     auto result = world.Run(frames);
     services.ShutDown();
-    ruvo::engine::Console::Log("ruvo: services shut down");
-    ruvo::engine::Console::Log("ruvo: ran " + std::to_string(result.Frames) + " frames");
+    log->Info("services shut down");
+    log->Info("ran {0} frames", result.Frames);
     return 0;
 }

@@ -1,8 +1,49 @@
 # One library per top-level area (platform, core, services, game, ...), built from every .cpp below
 # that folder except tests (*Test.cpp), fuzz targets (*Fuzz.cpp) and benchmarks (*Bench.cpp).
-# Tests of an area go into one binary, <area>_tests, registered with CTest.
+# Tests of an area go into one binary, <area>_tests; each of its tests is one CTest entry.
 
 set(RUVO_AREAS "" CACHE INTERNAL "")
+
+if(RUVO_TESTS)
+  include(GoogleTest)
+endif()
+
+# Precompiled headers (RUVO_PCH, off by default): the standard library headers nearly every file
+# includes, and for test code GoogleTest and GoogleMock. Only headers that change with the toolchain
+# go here: a project header in the set would rebuild every file of the target whenever it is touched.
+# Code must still include what it uses; the fuzz preset never uses them and so checks that.
+set(RUVO_PCH_STANDARD <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex>
+    <optional> <span> <string> <string_view> <tuple> <unordered_map> <utility> <variant> <vector>)
+function(ruvo_precompile target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT RUVO_PCH)
+    return()
+  endif()
+  set(headers ${RUVO_PCH_STANDARD})
+  if(ARG_TESTS)
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Registers every test of a gtest binary as its own CTest entry, so that `ctest -R` picks single
+# tests and `ctest -j` spreads them over the cores. The list is read when CTest runs (PRE_TEST), not
+# after each link: a build never runs a sanitized binary just to list it.
+#
+# Every test is then its own process, so start-up cost counts once per test. A sanitized test binary
+# is linked without position independence: as a PIE the loader applies millions of relocations to
+# the sanitizers' per-check data at every start (0.30 s against 0.16 s for services_tests).
+function(ruvo_register_tests target)
+  if(RUVO_SANITIZE AND NOT RUVO_EXTRA_SANITIZER)
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
+  gtest_discover_tests(${target}
+    EXTRA_ARGS --gtest_color=no
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 LABELS ${target})
+endfunction()
 
 function(_ruvo_filter_only out)
   set(kept "")
@@ -42,6 +83,7 @@ function(ruvo_area name)
   if(sources)
     add_library(ruvo_${name} STATIC ${sources})
     target_link_libraries(ruvo_${name} PUBLIC ruvo_options ${ARG_DEPS})
+    ruvo_precompile(ruvo_${name})
   else()
     add_library(ruvo_${name} INTERFACE)
     target_link_libraries(ruvo_${name} INTERFACE ruvo_options ${ARG_DEPS})
@@ -55,7 +97,6 @@ function(ruvo_area_tests)
   if(NOT RUVO_TESTS)
     return()
   endif()
-  include(GoogleTest)
   foreach(name IN LISTS RUVO_AREAS)
     set(tests ${RUVO_TESTS_${name}})
     if(NOT tests)
@@ -66,10 +107,8 @@ function(ruvo_area_tests)
     endif()
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ruvo_${name} ruvo_testing GTest::gmock)
-    # One CTest entry per binary keeps the suite quick to start; gtest's own filter picks single tests.
-    add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_color=no
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(${name}_tests PROPERTIES TIMEOUT 600)
+    ruvo_precompile(${name}_tests TESTS)
+    ruvo_register_tests(${name}_tests)
   endforeach()
 endfunction()
 

@@ -3,6 +3,8 @@
 #include "core/common/LogManager.h"
 #include "platform/engine/Console.h"
 
+#include <string>
+
 namespace ruvo {
 
 bool EngineLogger::IsEnabled(LogLevel level) const
@@ -29,7 +31,10 @@ void EngineLogger::Log(LogLevel level, std::string_view message)
         Console::Write(ConsoleSeverity::Error, message);
         return;
     default:
-        Console::Write(ConsoleSeverity::Error, "Attempt to log a new logging level that hasn't been implemented yet");
+        // The console has no severity above error; the entry still says what happened, so the
+        // fixed notice is followed by the message instead of replacing it.
+        Console::Write(ConsoleSeverity::Error,
+            "Attempt to log a new logging level that hasn't been implemented yet - " + std::string(message));
         return;
     }
 }

@@ -2,7 +2,9 @@
 
 // The logger sink start-up installs: every logger is one shared EngineLogger that applies the
 // process-wide minimum level and writes to the engine's console (Trace, Debug and Info as
-// messages, Warn as warnings, Error as errors). Safe from any thread; the console serialises.
+// messages, Warn as warnings, Error and Fatal as errors; a Fatal entry is marked as a level the
+// console lacks, and keeps its message). Safe from any thread; the console serialises. The `ruvo`
+// host installs its own factory (app/HostLog.h) with named loggers and timestamps.
 
 #include "core/common/ILogger.h"
 

@@ -176,7 +176,7 @@ TEST_F(EngineLoggerTest, WritesLevelsToTheConsoleAsMessagesWarningsAndErrors)
     using S = engine::ConsoleSeverity;
     const std::vector<std::pair<S, std::string>> expected
         = {{S::Log, "t"}, {S::Log, "d"}, {S::Log, "i"}, {S::Warning, "w"}, {S::Error, "e"},
-            {S::Error, "Attempt to log a new logging level that hasn't been implemented yet"}};
+            {S::Error, "Attempt to log a new logging level that hasn't been implemented yet - f1"}};
     EXPECT_EQ(_entries, expected);
 }
 
