@@ -4,6 +4,7 @@
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkingRoutes.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace ruvo {
@@ -40,6 +41,14 @@ private:
 };
 
 } // namespace
+
+std::string RouteText(const DateTime& time)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.Month(), time.Day(), time.Year(),
+        time.Hour(), time.Minute(), time.Second());
+    return text;
+}
 
 RouteBuilder::RouteBuilder(HttpMethod method, std::string routeTemplate)
     : _method(method)
