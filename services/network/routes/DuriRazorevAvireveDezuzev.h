@@ -7,7 +7,7 @@
 // Every route method builds its request with RouteBuilder and returns it without sending it; the
 // caller queues it with NetworkService::QueueNetworkRequest. The catalogue keeps no state. Its routes
 // are used as they stand (relative paths); they do not pass through the services' route table.
-// Sections, one source file each: games and turns, towers.
+// Sections, one source file each: games and turns, towers, social.
 //
 // Main thread (a few routes read the logged-in user or the towers' play context when they build).
 
@@ -25,7 +25,19 @@
 
 namespace ruvo {
 
+struct AcceptAidResults;
+struct AidInboxResponse;
+struct AidSentResponse;
+struct AidSuggestionsResponse;
 struct ClientGameState;
+struct DazuPalloListItemsResponse;
+struct FacebookClientRequestsResponse;
+struct FriendListResponse;
+struct GetRivalsResponse;
+struct PalloListItemsResponse;
+struct PalloRematchsSummaryListResponse;
+struct SuggestedTutorialBotsResponse;
+struct SuggestedUsersResponse;
 struct DefeatedMastersResponse;
 struct DmsSeasonsResponse;
 struct GameDto;
@@ -121,6 +133,29 @@ public:
     RouteRequest GetDMSHistory(std::string_view seasonId, std::int32_t pageSize, std::optional<DateTime> before,
         Callback<DefeatedMastersResponse> callback) const;
     RouteRequest GetCombinedDMSHistory(std::int32_t pageSize, Callback<DefeatedMastersResponse> callback) const;
+
+    // ---- social
+
+    RouteRequest GetPallos(Callback<PalloListItemsResponse> callback) const;
+    // The same route as GetPallos, read into the game's own friend list reply.
+    RouteRequest GetPallosv2(Callback<DazuPalloListItemsResponse> callback) const;
+    RouteRequest GetRematchGameList(Callback<PalloRematchsSummaryListResponse> callback) const;
+    RouteRequest RemovePallo(std::string_view userId, UntypedCallback callback) const;
+    // The token travels in the body only.
+    RouteRequest GetFacebookFriends(std::string facebookAccessToken, Callback<FriendListResponse> callback) const;
+    RouteRequest GetRivals(Callback<GetRivalsResponse> callback) const;
+    RouteRequest GetOnboardingBots(Callback<SuggestedTutorialBotsResponse> callback) const;
+    RouteRequest GetSuggestedUsers(Callback<SuggestedUsersResponse> callback) const;
+    // The one route with headers of its own: "refresh" = "true" and "count".
+    RouteRequest RefreshSuggestedUsers(std::int32_t count, Callback<SuggestedUsersResponse> callback) const;
+    RouteRequest GetAidInbox(bool includeInvitableAid, Callback<AidInboxResponse> callback) const;
+    RouteRequest GetAidSuggestions(bool includeInvitableSuggestions, Callback<AidSuggestionsResponse> callback) const;
+    RouteRequest SendAid(std::vector<std::string> facebookUserIds, std::string facebookRequestId,
+        Callback<FacebookClientRequestsResponse> callback) const;
+    RouteRequest RequestAid(std::vector<std::string> facebookUserIds, std::string facebookRequestId,
+        Callback<FacebookClientRequestsResponse> callback) const;
+    RouteRequest AcceptAid(std::vector<std::string> requestIds, Callback<AcceptAidResults> callback) const;
+    RouteRequest GetSuggestedAidReminders(Callback<AidSentResponse> callback) const;
 
     // The query table of an autoplay route: none for None, else "win" = "true" (Win), "false" (Lose)
     // or empty (any other mode).

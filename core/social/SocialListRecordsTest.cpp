@@ -1,0 +1,75 @@
+#include "core/clubs/Aid.h"
+#include "core/social/SocialListResponses.h"
+#include "testing/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace ruvo {
+namespace {
+
+using namespace testing;
+
+TEST(SocialListRecords, BodiesBytes)
+{
+    EXPECT_EQ(BytesOf(FriendListRequest {}), Hex("10 00")) << "the invitable flag always travels";
+    FriendListRequest friends;
+    friends.FacebookAccessToken = "t";
+    EXPECT_EQ(BytesOf(friends), Concat({Delimited({0x0A}, Text("t")), Hex("10 00")}));
+
+    AidRequestCreatedRequest aid;
+    aid.RequestId = "r";
+    aid.FacebookUserIds = std::vector<std::string> {"a", "b"};
+    EXPECT_EQ(BytesOf(aid),
+        Concat(
+            {Delimited({0x0A}, Text("r")), Delimited({0x12}, Text("a")), Delimited({0x12}, Text("b")), Hex("18 00")}));
+
+    AcceptAidRequest accept;
+    accept.RequestIds = std::vector<std::string> {"x"};
+    EXPECT_EQ(BytesOf(accept), Delimited({0x0A}, Text("x")));
+}
+
+TEST(SocialListRecords, RepliesRoundTrip)
+{
+    auto friendEntry = std::make_shared<PalloListItem>();
+    friendEntry->Id = 8;
+    friendEntry->Name = "ann";
+    friendEntry->PlayerType = PlayerType::Bot;
+    friendEntry->LastPlayedTogether = DateTime(2021, 3, 5);
+    friendEntry->Presence = std::make_shared<PresenceDto>();
+    DazuPalloListItemsResponse list;
+    list.Items = std::vector<std::shared_ptr<PalloListItem>> {friendEntry};
+    list.Rivalries = std::map<std::int32_t, std::shared_ptr<RivalryDto>> {{8, std::make_shared<RivalryDto>()}};
+    auto back = ValueOf<DazuPalloListItemsResponse>(BytesOf(list));
+    ASSERT_EQ(back.Items->size(), 1U);
+    EXPECT_EQ(back.Items->at(0)->Name, "ann");
+    EXPECT_EQ(back.Items->at(0)->PlayerType, PlayerType::Bot);
+    EXPECT_EQ(back.Items->at(0)->LastPlayedTogether, DateTime(2021, 3, 5));
+    EXPECT_TRUE(back.Items->at(0)->Presence);
+    EXPECT_EQ(back.Rivalries->count(8), 1U);
+
+    PalloRematchsSummaryListResponse rematches;
+    auto summary = std::make_shared<PalloRematchSummary>();
+    summary->Pallo = friendEntry;
+    rematches.Pallos = std::vector<std::shared_ptr<PalloRematchSummary>> {summary};
+    EXPECT_EQ(ValueOf<PalloRematchsSummaryListResponse>(BytesOf(rematches)).Pallos->at(0)->Pallo->Id, 8);
+
+    AcceptAidResults results;
+    auto result = std::make_shared<AcceptAidResult>();
+    result->Error = std::make_shared<Error>(4105, std::string("gone"), 404);
+    results.Results["x"] = result;
+    auto resultsBack = ValueOf<AcceptAidResults>(BytesOf(results));
+    EXPECT_EQ(resultsBack.Results.at("x")->Error->ErrorCode, 4105);
+    EXPECT_TRUE(resultsBack.Results.at("x")->Rewards.empty());
+
+    AidInboxResponse inbox;
+    auto entry = std::make_shared<AidInboxEntry>();
+    entry->FacebookRequestId = "fr";
+    entry->FriendFacebookUserId = "fb";
+    inbox.AidReceived = std::vector<std::shared_ptr<AidInboxEntry>> {entry};
+    EXPECT_EQ(ValueOf<AidInboxResponse>(BytesOf(inbox)).AidReceived->at(0)->FriendFacebookUserId, "fb");
+    EXPECT_EQ(wire::KeyOf<PalloListItem>, 323);
+    EXPECT_EQ(wire::KeyOf<AidInboxResponse>, 658);
+}
+
+} // namespace
+} // namespace ruvo
