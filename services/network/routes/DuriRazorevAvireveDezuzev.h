@@ -7,13 +7,14 @@
 // Every route method builds its request with RouteBuilder and returns it without sending it; the
 // caller queues it with NetworkService::QueueNetworkRequest. The catalogue keeps no state. Its routes
 // are used as they stand (relative paths); they do not pass through the services' route table.
-// Sections, one source file each: games and turns, towers, social.
+// Sections, one source file each: games and turns, towers, social, leaderboards and statistics.
 //
 // Main thread (a few routes read the logged-in user or the towers' play context when they build).
 
 #include "core/common/messages/users/PhantomUserType.h"
 #include "core/games/Roll.h"
 #include "core/games/StartContext.h"
+#include "core/social/LeaderboardLoadBehavior.h"
 #include "services/network/NetworkRequestFactory.h"
 
 #include <cstdint>
@@ -30,6 +31,17 @@ struct AidInboxResponse;
 struct AidSentResponse;
 struct AidSuggestionsResponse;
 struct ClientGameState;
+class DazuUserInfo;
+struct DazuPvPStatisticsDocument;
+template<class T> struct LeaderboardResponse;
+struct LeaderboardUserInfoResponse;
+template<class T> struct PallosLeaderboardResponse;
+struct PallosLeaderboardDazuUserInfoResponse;
+struct PallosLeaderboardUserInfoResponse;
+struct SimpleDazuUserInfoLeaderboardResponse;
+template<class T> struct SimpleLeaderboardResponse;
+struct UsersStatsResponse;
+struct XpResponse;
 struct DazuPalloListItemsResponse;
 struct FacebookClientRequestsResponse;
 struct FriendListResponse;
@@ -156,6 +168,62 @@ public:
         Callback<FacebookClientRequestsResponse> callback) const;
     RouteRequest AcceptAid(std::vector<std::string> requestIds, Callback<AcceptAidResults> callback) const;
     RouteRequest GetSuggestedAidReminders(Callback<AidSentResponse> callback) const;
+
+    // ---- leaderboards and statistics (every route Alone and without a body, except HideStandings)
+
+    using LoadBehavior = LeaderboardLoadBehavior;
+    RouteRequest GetAwardsLeaderboardEntries(LoadBehavior loadBehavior, std::int64_t start, std::int32_t pageSize,
+        Callback<LeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetAwardsNearbyLeaderboardEntries(LoadBehavior loadBehavior, std::int32_t aroundUser,
+        std::int32_t pageSize, Callback<LeaderboardUserInfoResponse> callback) const;
+    // The friends' views that send "userId" need a logged-in user.
+    RouteRequest GetAwardsPallosLeaderboardEntries(
+        LoadBehavior loadBehavior, Callback<PallosLeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetLeaderboardEntries(std::string leaderboardId, LoadBehavior initialLoad, std::int64_t start,
+        std::int32_t pageSize, Callback<LeaderboardUserInfoResponse> callback) const;
+    // initialLoad Top.
+    RouteRequest GetLeaderboardEntries(std::string leaderboardId, std::int64_t start, std::int32_t pageSize,
+        Callback<LeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetPallosLeaderboardEntries(std::string leaderboardId, LoadBehavior initialLoad, std::int64_t start,
+        std::int64_t end, Callback<PallosLeaderboardUserInfoResponse> callback) const;
+    // initialLoad Top.
+    RouteRequest GetPallosLeaderboardEntries(std::string leaderboardId, std::int64_t start, std::int64_t end,
+        Callback<PallosLeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetNearbyLeaderboardEntries(std::string leaderboardId, std::int32_t userId, std::int32_t pageSize,
+        Callback<LeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetCommunityEventLeaderboardEntries(std::string_view eventKey, std::int64_t start,
+        std::int32_t pageSize, Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest GetCommunityEventNearbyLeaderboardEntries(std::string_view eventKey, std::int32_t aroundUser,
+        std::int32_t pageSize, Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest GetCommunityEventPallosLeaderboardEntries(
+        std::string_view eventKey, Callback<PallosLeaderboardDazuUserInfoResponse> callback) const;
+    RouteRequest GetFastPlayLeaderboardEntries(std::string_view roomId, std::int64_t start, std::int32_t pageSize,
+        Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest GetFastPlayNearbyLeaderboardEntries(std::string_view roomId, std::int32_t aroundUser,
+        std::int32_t pageSize, Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest HideStandings(std::string_view roomId, UntypedCallback callback) const;
+    RouteRequest GetRankedPlayLeaderboardEntries(std::string seasonKey, std::int64_t start, std::int32_t pageSize,
+        Callback<SimpleLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetPallosRankedPlayLeaderboardEntries(
+        std::string seasonKey, Callback<SimpleLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetNearbyRankedPlayLeaderboardEntries(std::string seasonKey, std::int64_t userId,
+        std::int32_t pageSize, Callback<SimpleLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetTournamentSeasonLeaderboardEntries(std::string seasonKey, std::int64_t start, std::int32_t pageSize,
+        Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetPallosTournamentSeasonLeaderboardEntries(
+        std::string seasonKey, Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetNearbyTournamentSeasonLeaderboardEntries(std::string seasonKey, std::int64_t userId,
+        std::int32_t pageSize, Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    // "start" and "aroundUser" travel in any case, empty when not given.
+    RouteRequest GetDMSLeaderboardEntries(std::string seasonKey, std::optional<std::int64_t> start,
+        std::optional<std::int32_t> aroundUser, std::int32_t pageSize,
+        Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetDMSPalloLeaderboardEntries(
+        std::string seasonKey, Callback<PallosLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetStatsForUser(std::int64_t userId, Callback<UsersStatsResponse> callback) const;
+    RouteRequest GetPvPStatsForUsers(
+        std::int64_t userId, std::int64_t opponentId, Callback<DazuPvPStatisticsDocument> callback) const;
+    RouteRequest GetXPForUser(std::int64_t userId, bool includeLevels, Callback<XpResponse> callback) const;
 
     // The query table of an autoplay route: none for None, else "win" = "true" (Win), "false" (Lose)
     // or empty (any other mode).
