@@ -72,9 +72,9 @@ RouteBuilder& RouteBuilder::Place(std::string value, bool escaped)
 {
     const std::string placeholder = "{" + std::to_string(_arguments.size()) + "}";
     if (value.empty())
-        Refuse("needs a non-empty value for " + placeholder);
+        Refuse("has an empty value for " + placeholder);
     else if (HasControlCharacter(value))
-        Refuse("refuses a value with a control character for " + placeholder);
+        Refuse("has a control character in the value for " + placeholder);
     _arguments.push_back(escaped ? net::EscapeDataString(value) : std::move(value));
     return *this;
 }
