@@ -8,6 +8,7 @@
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
 #include "core/economy/CommodityCredit.h"
+#include "core/social/InvitableFriendDto.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
@@ -123,9 +124,14 @@ struct AidSentResponse {
 RUVO_WIRE_KEY(660, AidSentResponse);
 RUVO_WIRE_KEY(661, Response<AidSentResponse>);
 
-// The friends to ask for aid (field 1) and the invitable ones (field 2); neither is carried yet.
+// The friends to ask for aid (field 1, not carried yet) and the invitable ones.
 struct AidSuggestionsResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::vector<std::shared_ptr<InvitableFriendDto>>> InvitableSuggestions;
+
+    static constexpr auto WireFields()
+    {
+        return wire::Fields(wire::Field(2, &AidSuggestionsResponse::InvitableSuggestions));
+    }
 };
 RUVO_WIRE_KEY(663, AidSuggestionsResponse);
 RUVO_WIRE_KEY(664, Response<AidSuggestionsResponse>);

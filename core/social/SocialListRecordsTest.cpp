@@ -67,6 +67,19 @@ TEST(SocialListRecords, RepliesRoundTrip)
     entry->FriendFacebookUserId = "fb";
     inbox.AidReceived = std::vector<std::shared_ptr<AidInboxEntry>> {entry};
     EXPECT_EQ(ValueOf<AidInboxResponse>(BytesOf(inbox)).AidReceived->at(0)->FriendFacebookUserId, "fb");
+    FriendListResponse facebook;
+    auto known = std::make_shared<FriendDto>();
+    known->FacebookUid = 1234567890123;
+    known->UserId = 8;
+    auto invitable = std::make_shared<InvitableFriendDto>();
+    invitable->InviteToken = "tok";
+    facebook.Friends = std::vector<std::shared_ptr<FriendDto>> {known};
+    facebook.InvitableFriends = std::vector<std::shared_ptr<InvitableFriendDto>> {invitable};
+    auto facebookBack = ValueOf<FriendListResponse>(BytesOf(facebook));
+    EXPECT_EQ(facebookBack.Friends->at(0)->FacebookUid, 1234567890123);
+    EXPECT_EQ(facebookBack.Friends->at(0)->UserId, 8);
+    EXPECT_FALSE(facebookBack.Friends->at(0)->Level);
+    EXPECT_EQ(facebookBack.InvitableFriends->at(0)->InviteToken, "tok");
     EXPECT_EQ(wire::KeyOf<PalloListItem>, 323);
     EXPECT_EQ(wire::KeyOf<AidInboxResponse>, 658);
 }

@@ -7,6 +7,8 @@
 #include "core/common/messages/Response.h"
 #include "core/common/messages/users/UserInfo.h"
 #include "core/games/GameRematchSummary.h"
+#include "core/social/FriendDto.h"
+#include "core/social/InvitableFriendDto.h"
 #include "core/social/PalloListItem.h"
 #include "core/social/RivalryDto.h"
 #include "core/wire/Record.h"
@@ -83,10 +85,16 @@ struct FriendListRequest : Request {
 };
 RUVO_WIRE_KEY(328, FriendListRequest);
 
-// The player's Facebook friends with a game account (field 1) and those who can be invited (field 2);
-// neither list is carried yet.
+// The player's Facebook friends: those with a game account and those who can be invited.
 struct FriendListResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::vector<std::shared_ptr<FriendDto>>> Friends;
+    std::optional<std::vector<std::shared_ptr<InvitableFriendDto>>> InvitableFriends;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &FriendListResponse::Friends), Field(2, &FriendListResponse::InvitableFriends));
+    }
 };
 RUVO_WIRE_KEY(329, FriendListResponse);
 RUVO_WIRE_KEY(330, Response<FriendListResponse>);
