@@ -9,6 +9,7 @@
 #include "core/common/messages/Response.h"
 #include "core/economy/CommodityCredit.h"
 #include "core/social/InvitableFriendDto.h"
+#include "core/social/SuggestedUser.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
@@ -124,13 +125,16 @@ struct AidSentResponse {
 RUVO_WIRE_KEY(660, AidSentResponse);
 RUVO_WIRE_KEY(661, Response<AidSentResponse>);
 
-// The friends to ask for aid (field 1, not carried yet) and the invitable ones.
+// The friends to ask for aid and the invitable ones.
 struct AidSuggestionsResponse {
+    std::optional<std::vector<std::shared_ptr<SuggestedUser>>> Suggestions;
     std::optional<std::vector<std::shared_ptr<InvitableFriendDto>>> InvitableSuggestions;
 
     static constexpr auto WireFields()
     {
-        return wire::Fields(wire::Field(2, &AidSuggestionsResponse::InvitableSuggestions));
+        using namespace wire;
+        return Fields(
+            Field(1, &AidSuggestionsResponse::Suggestions), Field(2, &AidSuggestionsResponse::InvitableSuggestions));
     }
 };
 RUVO_WIRE_KEY(663, AidSuggestionsResponse);

@@ -80,6 +80,19 @@ TEST(SocialListRecords, RepliesRoundTrip)
     EXPECT_EQ(facebookBack.Friends->at(0)->UserId, 8);
     EXPECT_FALSE(facebookBack.Friends->at(0)->Level);
     EXPECT_EQ(facebookBack.InvitableFriends->at(0)->InviteToken, "tok");
+    SuggestedUsersResponse suggestions;
+    EXPECT_TRUE(ValueOf<SuggestedUsersResponse>(Bytes {}).SuggestedUsers.empty());
+    auto suggested = std::make_shared<SuggestedUser>();
+    suggested->Id = 9;
+    suggested->Type = SuggestedUserType::MatchOfTheDay;
+    suggested->Stats = std::make_shared<SuggestedUserStatsDto>();
+    suggested->Stats->AverageScore = 180;
+    suggestions.SuggestedUsers.push_back(suggested);
+    auto suggestionsBack = ValueOf<SuggestedUsersResponse>(BytesOf(suggestions));
+    ASSERT_EQ(suggestionsBack.SuggestedUsers.size(), 1U);
+    EXPECT_EQ(suggestionsBack.SuggestedUsers[0]->Type, SuggestedUserType::MatchOfTheDay);
+    EXPECT_EQ(suggestionsBack.SuggestedUsers[0]->Stats->AverageScore, 180);
+    EXPECT_FALSE(ReadWire<SuggestedUser>(Hex("48 05")).Ok()) << "type 5 is not declared";
     EXPECT_EQ(wire::KeyOf<PalloListItem>, 323);
     EXPECT_EQ(wire::KeyOf<AidInboxResponse>, 658);
 }

@@ -11,6 +11,7 @@
 #include "core/social/InvitableFriendDto.h"
 #include "core/social/PalloListItem.h"
 #include "core/social/RivalryDto.h"
+#include "core/social/SuggestedUser.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
@@ -118,12 +119,17 @@ struct SuggestedTutorialBotsResponse {
 RUVO_WIRE_KEY(887, SuggestedTutorialBotsResponse);
 RUVO_WIRE_KEY(888, Response<SuggestedTutorialBotsResponse>);
 
-// NextRefresh is when the suggestions may be refreshed again; the suggested users (field 1) are not
-// carried yet.
+// A new reply holds an empty list; NextRefresh is when the suggestions may be refreshed again.
 struct SuggestedUsersResponse {
+    std::vector<std::shared_ptr<SuggestedUser>> SuggestedUsers;
     std::optional<DateTime> NextRefresh;
 
-    static constexpr auto WireFields() { return wire::Fields(wire::Field(2, &SuggestedUsersResponse::NextRefresh)); }
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(
+            Field(1, &SuggestedUsersResponse::SuggestedUsers), Field(2, &SuggestedUsersResponse::NextRefresh));
+    }
 };
 RUVO_WIRE_KEY(891, SuggestedUsersResponse);
 RUVO_WIRE_KEY(892, Response<SuggestedUsersResponse>);
