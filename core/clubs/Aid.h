@@ -1,14 +1,16 @@
 #pragma once
 
 // Aid between Facebook friends: the bodies that send, request and accept aid, and the inbox,
-// suggestion, sent-aid and acceptance replies. The kind of a request and the friend's presence,
-// cosmetics and commodity (fields 2, 5, 6, 7 of an inbox entry) are not carried yet.
+// suggestion, sent-aid and acceptance replies.
 
 #include "core/common/messages/Error.h"
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
 #include "core/economy/CommodityCredit.h"
+#include "core/economy/EquippedVanityItems.h"
+#include "core/social/FacebookClientRequest.h"
 #include "core/social/InvitableFriendDto.h"
+#include "core/social/PresenceDto.h"
 #include "core/social/SuggestedUser.h"
 #include "core/wire/Record.h"
 
@@ -46,15 +48,17 @@ struct AcceptAidRequest : Request {
 };
 RUVO_WIRE_KEY(651, AcceptAidRequest);
 
-// The outcome of accepting one aid request (the request itself, field 2, is not carried yet).
+// The outcome of accepting one aid request. A new result holds an empty reward list.
 struct AcceptAidResult {
     ErrorPtr Error;
+    std::shared_ptr<FacebookClientRequest> Request;
     std::vector<std::shared_ptr<CommodityCredit>> Rewards;
 
     static constexpr auto WireFields()
     {
         using namespace wire;
-        return Fields(Field(1, &AcceptAidResult::Error), Field(3, &AcceptAidResult::Rewards));
+        return Fields(Field(1, &AcceptAidResult::Error), Field(2, &AcceptAidResult::Request),
+            Field(3, &AcceptAidResult::Rewards));
     }
 };
 RUVO_WIRE_KEY(652, AcceptAidResult);
@@ -69,35 +73,48 @@ struct AcceptAidResults {
 RUVO_WIRE_KEY(653, AcceptAidResults);
 RUVO_WIRE_KEY(654, Response<AcceptAidResults>);
 
-// An inbox item whose friend is known by a Facebook user id.
-struct AidInboxEntry {
+// One item of the aid inbox: the Facebook request, its kind, the friend and the commodity the aid
+// carries. The entries below travel with these fields inline, then their own from 101.
+struct BaseAidInboxEntry {
     std::optional<std::string> FacebookRequestId;
+    // Always written: a kind other than RequestAid or SendAid fails the write.
+    FacebookRequestType Type = FacebookRequestType::RequestAid;
     std::optional<std::string> FriendName;
     std::optional<std::string> FriendImage;
-    std::optional<std::string> FriendFacebookUserId;
+    std::shared_ptr<ruvo::CommodityCredit> CommodityCredit;
+    std::shared_ptr<ruvo::EquippedVanityItems> EquippedVanityItems;
+    std::shared_ptr<PresenceDto> Presence;
 
     static constexpr auto WireFields()
     {
         using namespace wire;
-        return Fields(Field(1, &AidInboxEntry::FacebookRequestId), Field(3, &AidInboxEntry::FriendName),
-            Field(4, &AidInboxEntry::FriendImage), Field(101, &AidInboxEntry::FriendFacebookUserId));
+        using E = BaseAidInboxEntry;
+        return Fields(Field(1, &E::FacebookRequestId), Field(2, &E::Type), Field(3, &E::FriendName),
+            Field(4, &E::FriendImage), Field(5, &E::CommodityCredit), Field(6, &E::EquippedVanityItems),
+            Field(7, &E::Presence));
+    }
+};
+RUVO_WIRE_KEY(655, BaseAidInboxEntry);
+
+// An inbox item whose friend is known by a Facebook user id.
+struct AidInboxEntry : BaseAidInboxEntry {
+    std::optional<std::string> FriendFacebookUserId;
+
+    static constexpr auto WireFields()
+    {
+        return wire::Fields(BaseAidInboxEntry::WireFields(), wire::Field(101, &AidInboxEntry::FriendFacebookUserId));
     }
 };
 RUVO_WIRE_KEY(656, AidInboxEntry);
 
 // An inbox item whose friend is addressed by a Facebook invite token.
-struct InvitableAidInboxEntry {
-    std::optional<std::string> FacebookRequestId;
-    std::optional<std::string> FriendName;
-    std::optional<std::string> FriendImage;
+struct InvitableAidInboxEntry : BaseAidInboxEntry {
     std::optional<std::string> FriendFacebookInviteToken;
 
     static constexpr auto WireFields()
     {
-        using namespace wire;
-        using E = InvitableAidInboxEntry;
-        return Fields(Field(1, &E::FacebookRequestId), Field(3, &E::FriendName), Field(4, &E::FriendImage),
-            Field(101, &E::FriendFacebookInviteToken));
+        return wire::Fields(
+            BaseAidInboxEntry::WireFields(), wire::Field(101, &InvitableAidInboxEntry::FriendFacebookInviteToken));
     }
 };
 RUVO_WIRE_KEY(657, InvitableAidInboxEntry);

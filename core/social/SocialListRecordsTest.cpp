@@ -65,8 +65,23 @@ TEST(SocialListRecords, RepliesRoundTrip)
     auto entry = std::make_shared<AidInboxEntry>();
     entry->FacebookRequestId = "fr";
     entry->FriendFacebookUserId = "fb";
+    entry->Type = FacebookRequestType::SendAid;
     inbox.AidReceived = std::vector<std::shared_ptr<AidInboxEntry>> {entry};
-    EXPECT_EQ(ValueOf<AidInboxResponse>(BytesOf(inbox)).AidReceived->at(0)->FriendFacebookUserId, "fb");
+    auto inboxBack = ValueOf<AidInboxResponse>(BytesOf(inbox));
+    EXPECT_EQ(inboxBack.AidReceived->at(0)->FriendFacebookUserId, "fb");
+    EXPECT_EQ(inboxBack.AidReceived->at(0)->Type, FacebookRequestType::SendAid);
+    AidInboxEntry unknownKind;
+    unknownKind.Type = static_cast<FacebookRequestType>(0);
+    EXPECT_FALSE(WriteWire(unknownKind).Ok()) << "no kind 0";
+
+    FacebookClientRequestsResponse created;
+    auto request = std::make_shared<FacebookClientRequest>();
+    request->FacebookRequestId = "r1";
+    request->Timestamp = 1600000000;
+    created.Requests = std::vector<std::shared_ptr<FacebookClientRequest>> {request};
+    auto createdBack = ValueOf<FacebookClientRequestsResponse>(BytesOf(created));
+    EXPECT_EQ(createdBack.Requests->at(0)->Timestamp, 1600000000);
+    EXPECT_FALSE(createdBack.Requests->at(0)->ActiveTimestamp);
     FriendListResponse facebook;
     auto known = std::make_shared<FriendDto>();
     known->FacebookUid = 1234567890123;

@@ -7,6 +7,7 @@
 #include "core/common/messages/Response.h"
 #include "core/common/messages/users/UserInfo.h"
 #include "core/games/GameRematchSummary.h"
+#include "core/social/FacebookClientRequest.h"
 #include "core/social/FriendDto.h"
 #include "core/social/InvitableFriendDto.h"
 #include "core/social/PalloListItem.h"
@@ -134,9 +135,14 @@ struct SuggestedUsersResponse {
 RUVO_WIRE_KEY(891, SuggestedUsersResponse);
 RUVO_WIRE_KEY(892, Response<SuggestedUsersResponse>);
 
-// The Facebook app requests that an aid call created; the requests themselves are not carried yet.
+// The Facebook app requests that an aid call created.
 struct FacebookClientRequestsResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::vector<std::shared_ptr<FacebookClientRequest>>> Requests;
+
+    static constexpr auto WireFields()
+    {
+        return wire::Fields(wire::Field(1, &FacebookClientRequestsResponse::Requests));
+    }
 };
 RUVO_WIRE_KEY(666, FacebookClientRequestsResponse);
 RUVO_WIRE_KEY(667, Response<FacebookClientRequestsResponse>);
