@@ -56,6 +56,11 @@ TEST(LeaderboardRecords, GenericBoardsAndExperienceRoundTrip)
     auto xpBack = ValueOf<XpResponse>(BytesOf(xp));
     EXPECT_EQ(xpBack.XpByUser->at(5), 1200);
     EXPECT_EQ(xpBack.LevelByUser->at(5), 12);
+    UsersStatsResponse stats;
+    auto one = std::make_shared<StatsResponse>();
+    one->StatsStrings = std::map<std::string, std::string> {{"Wins", "12"}};
+    stats.StatsResponsesPerUser = std::map<std::int32_t, std::shared_ptr<StatsResponse>> {{5, one}};
+    EXPECT_EQ(ValueOf<UsersStatsResponse>(BytesOf(stats)).StatsResponsesPerUser->at(5)->StatsStrings->at("Wins"), "12");
     EXPECT_EQ(wire::KeyOf<XpResponse>, 315);
     EXPECT_EQ(wire::KeyOf<LeaderboardLoadBehavior>, 285);
 }

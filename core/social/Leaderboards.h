@@ -4,6 +4,7 @@
 // game's richer profile, and the players' experience and statistics.
 
 #include "core/common/messages/Response.h"
+#include "core/common/messages/users/UserBehaviorDto.h"
 #include "core/common/messages/users/UserInfo.h"
 #include "core/competitive/PlayerEntry.h"
 #include "core/social/LeaderboardEntry.h"
@@ -165,10 +166,28 @@ struct XpResponse {
 RUVO_WIRE_KEY(315, XpResponse);
 RUVO_WIRE_KEY(316, Response<XpResponse>);
 
-// The statistics of the users asked for, keyed by user id (field 1; the statistics record is not
-// carried yet).
+// One player's statistics: the behaviour tags and every statistic as text under its name.
+struct StatsResponse {
+    std::optional<std::vector<std::shared_ptr<UserBehaviorDto>>> Behaviors;
+    std::optional<std::map<std::string, std::string>> StatsStrings;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &StatsResponse::Behaviors), Field(2, &StatsResponse::StatsStrings));
+    }
+};
+RUVO_WIRE_KEY(310, StatsResponse);
+RUVO_WIRE_KEY(1288, KeyValuePair<std::int32_t, std::shared_ptr<StatsResponse>>);
+
+// The statistics of the users asked for, keyed by user id.
 struct UsersStatsResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::map<std::int32_t, std::shared_ptr<StatsResponse>>> StatsResponsesPerUser;
+
+    static constexpr auto WireFields()
+    {
+        return wire::Fields(wire::Field(1, &UsersStatsResponse::StatsResponsesPerUser));
+    }
 };
 RUVO_WIRE_KEY(312, UsersStatsResponse);
 RUVO_WIRE_KEY(313, Response<UsersStatsResponse>);
