@@ -244,11 +244,11 @@ TEST(RouteBuilder, RefusesControlCharactersEmptySegmentsAndMissingArguments)
     };
     std::vector<Case> cases;
     cases.push_back({"control character", RouteBuilder(M::Get, "games/{0}").Arg(std::string("g\n1")),
-        "refuses a value with a control character for {0}"});
+        "has a control character in the value for {0}"});
     cases.push_back({"escaped control character", RouteBuilder(M::Get, "x/{0}").EscapedArg("\x7F"),
-        "refuses a value with a control character for {0}"});
-    cases.push_back({"empty segment", RouteBuilder(M::Get, "games/{0}/do-over").Arg(std::string()),
-        "needs a non-empty value for {0}"});
+        "has a control character in the value for {0}"});
+    cases.push_back(
+        {"empty segment", RouteBuilder(M::Get, "games/{0}/do-over").Arg(std::string()), "has an empty value for {0}"});
     cases.push_back({"missing optional", RouteBuilder(M::Get, "games/{0}").Arg(std::optional<std::string> {}),
         "needs a value for placeholder {0}"});
     cases.push_back({"missing object", RouteBuilder(M::Post, "games/turn").Require(false, "a game"), "needs a game"});

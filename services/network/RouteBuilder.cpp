@@ -4,6 +4,7 @@
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkingRoutes.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace ruvo {
@@ -41,6 +42,14 @@ private:
 
 } // namespace
 
+std::string RouteText(const DateTime& time)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.Month(), time.Day(), time.Year(),
+        time.Hour(), time.Minute(), time.Second());
+    return text;
+}
+
 RouteBuilder::RouteBuilder(HttpMethod method, std::string routeTemplate)
     : _method(method)
     , _template(std::move(routeTemplate))
@@ -63,9 +72,9 @@ RouteBuilder& RouteBuilder::Place(std::string value, bool escaped)
 {
     const std::string placeholder = "{" + std::to_string(_arguments.size()) + "}";
     if (value.empty())
-        Refuse("needs a non-empty value for " + placeholder);
+        Refuse("has an empty value for " + placeholder);
     else if (HasControlCharacter(value))
-        Refuse("refuses a value with a control character for " + placeholder);
+        Refuse("has a control character in the value for " + placeholder);
     _arguments.push_back(escaped ? net::EscapeDataString(value) : std::move(value));
     return *this;
 }

@@ -9,7 +9,7 @@
 //
 // Text of values (RouteText): integers in plain decimal digits, flags "True" / "False", enumerations
 // by their member's name (a number without a name in decimal), GUIDs in their 36-character
-// lower-case form, texts unchanged.
+// lower-case form, date-times as "MM/dd/yyyy HH:mm:ss", texts unchanged.
 //
 // Placeholders "{0}", "{1}" ... are filled in argument order, with the value's text unchanged (Arg)
 // or percent-encoded as URI data (EscapedArg). The route as a whole is escaped as a path when the
@@ -25,6 +25,7 @@
 // Plain value object; any thread (route methods run on the main thread).
 
 #include "core/common/messages/HttpMethod.h"
+#include "core/wire/DateTime.h"
 #include "core/wire/Guid.h"
 #include "core/wire/WireEnum.h"
 #include "services/network/NetworkRequestFactory.h"
@@ -64,6 +65,8 @@ inline std::string RouteText(const Guid& guid)
 {
     return guid.ToString();
 }
+// Month, day, year and 24-hour time: "MM/dd/yyyy HH:mm:ss", no time zone.
+std::string RouteText(const DateTime& time);
 template<class N>
 requires(std::integral<N> && !std::same_as<N, bool> && !std::same_as<N, char>) std::string RouteText(N number)
 {

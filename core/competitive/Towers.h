@@ -1,0 +1,142 @@
+#pragma once
+
+// The showdown towers as GET "towers" lists them: each tower, the player's status in it, and the
+// player's seasons and defeated-master history. Nested records that no route reads yet (tiers,
+// rewards, skins, schedules, bonus goals, masters) are not carried yet.
+
+#include "core/common/messages/ClientEffect.h"
+#include "core/common/messages/Response.h"
+#include "core/competitive/TowerPositionModel.h"
+#include "core/progression/RewardModel.h"
+#include "core/wire/Record.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+
+// One tower; the tower routes name it by its Id.
+struct TowerModel {
+    std::optional<std::string> Id;
+    std::optional<std::string> Name;
+    std::optional<DateTime> StartDate;
+    std::optional<DateTime> EndDate;
+    ruvo::ClientEffect ClientEffect = ClientEffect::None;
+    std::optional<std::string> VanityGameboardCommodityKey;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &TowerModel::Id), Field(2, &TowerModel::Name), Field(5, &TowerModel::StartDate),
+            Field(6, &TowerModel::EndDate), Field(10, &TowerModel::ClientEffect),
+            Field(11, &TowerModel::VanityGameboardCommodityKey));
+    }
+};
+RUVO_WIRE_KEY(830, TowerModel);
+
+// One tower and the player's status in it.
+struct TowerInfoModel {
+    std::shared_ptr<TowerModel> Tower;
+    std::shared_ptr<TowerStatusModel> Status;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &TowerInfoModel::Tower), Field(2, &TowerInfoModel::Status));
+    }
+};
+RUVO_WIRE_KEY(829, TowerInfoModel);
+
+struct TowersResponse {
+    std::optional<std::vector<std::shared_ptr<TowerInfoModel>>> Towers;
+
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &TowersResponse::Towers)); }
+};
+RUVO_WIRE_KEY(833, TowersResponse);
+RUVO_WIRE_KEY(834, Response<TowersResponse>);
+
+struct DmsSeasonInfoDto {
+    std::optional<std::string> Name;
+    std::optional<std::string> Subtitle;
+    std::optional<std::string> SeasonKey;
+    DateTime StartDate;
+    DateTime EndDate;
+    std::optional<std::string> TrackedCommodityKey;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using D = DmsSeasonInfoDto;
+        return Fields(Field(1, &D::Name), Field(2, &D::Subtitle), Field(3, &D::SeasonKey), Field(4, &D::StartDate),
+            Field(5, &D::EndDate), Field(6, &D::TrackedCommodityKey));
+    }
+};
+RUVO_WIRE_KEY(794, DmsSeasonInfoDto);
+
+struct DmsSeasonPlayerDto {
+    std::int32_t TotalMastersDefeated = 0;
+    std::int32_t TotalRewards = 0;
+    double AverageScore = 0;
+    std::int64_t Rank = 0;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using D = DmsSeasonPlayerDto;
+        return Fields(Field(1, &D::TotalMastersDefeated), Field(2, &D::TotalRewards), Field(3, &D::AverageScore),
+            Field(4, &D::Rank));
+    }
+};
+RUVO_WIRE_KEY(795, DmsSeasonPlayerDto);
+
+struct DmsSeasonDto {
+    std::shared_ptr<DmsSeasonInfoDto> Season;
+    std::shared_ptr<DmsSeasonPlayerDto> Player;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &DmsSeasonDto::Season), Field(2, &DmsSeasonDto::Player));
+    }
+};
+RUVO_WIRE_KEY(793, DmsSeasonDto);
+
+struct DmsSeasonsResponse {
+    std::optional<std::vector<std::shared_ptr<DmsSeasonDto>>> ActiveSeasons;
+
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &DmsSeasonsResponse::ActiveSeasons)); }
+};
+RUVO_WIRE_KEY(796, DmsSeasonsResponse);
+RUVO_WIRE_KEY(797, Response<DmsSeasonsResponse>);
+
+// One master the player defeated (the master itself and the tier's skin are not carried yet).
+struct DefeatedMasterModel {
+    DateTime Date;
+    std::int32_t PlayerScore = 0;
+    std::int32_t MasterScore = 0;
+    std::optional<std::vector<std::shared_ptr<RewardModel>>> Rewards;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using D = DefeatedMasterModel;
+        return Fields(Field(2, &D::Date), Field(3, &D::PlayerScore), Field(4, &D::MasterScore), Field(5, &D::Rewards));
+    }
+};
+RUVO_WIRE_KEY(790, DefeatedMasterModel);
+
+struct DefeatedMastersResponse {
+    std::optional<std::vector<std::shared_ptr<DefeatedMasterModel>>> DefeatedMasters;
+
+    static constexpr auto WireFields()
+    {
+        return wire::Fields(wire::Field(1, &DefeatedMastersResponse::DefeatedMasters));
+    }
+};
+RUVO_WIRE_KEY(791, DefeatedMastersResponse);
+RUVO_WIRE_KEY(792, Response<DefeatedMastersResponse>);
+
+} // namespace ruvo

@@ -1,0 +1,233 @@
+#pragma once
+
+// DuriRazorevAvireveDezuzev: the game's catalogue of server routes. It derives from the services
+// library's factory, so the library's own routes are reached through it too; start-up registers one
+// instance under both NetworkRequestFactory and DuriRazorevAvireveDezuzev.
+//
+// Every route method builds its request with RouteBuilder and returns it without sending it; the
+// caller queues it with NetworkService::QueueNetworkRequest. The catalogue keeps no state. Its routes
+// are used as they stand (relative paths); they do not pass through the services' route table.
+// Sections, one source file each: games and turns, towers, social, leaderboards and statistics.
+//
+// Main thread (a few routes read the logged-in user or the towers' play context when they build).
+
+#include "core/common/messages/users/PhantomUserType.h"
+#include "core/games/Roll.h"
+#include "core/games/StartContext.h"
+#include "core/social/LeaderboardLoadBehavior.h"
+#include "services/network/NetworkRequestFactory.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvo {
+
+struct AcceptAidResults;
+struct AidInboxResponse;
+struct AidSentResponse;
+struct AidSuggestionsResponse;
+struct ClientGameState;
+class DazuUserInfo;
+struct DazuPvPStatisticsDocument;
+template<class T> struct LeaderboardResponse;
+struct LeaderboardUserInfoResponse;
+template<class T> struct PallosLeaderboardResponse;
+struct PallosLeaderboardDazuUserInfoResponse;
+struct PallosLeaderboardUserInfoResponse;
+struct SimpleDazuUserInfoLeaderboardResponse;
+template<class T> struct SimpleLeaderboardResponse;
+struct UsersStatsResponse;
+struct XpResponse;
+struct DazuPalloListItemsResponse;
+struct FacebookClientRequestsResponse;
+struct FriendListResponse;
+struct GetRivalsResponse;
+struct PalloListItemsResponse;
+struct PalloRematchsSummaryListResponse;
+struct SuggestedTutorialBotsResponse;
+struct SuggestedUsersResponse;
+struct DefeatedMastersResponse;
+struct DmsSeasonsResponse;
+struct GameDto;
+struct GameGetResponse;
+struct GameListResponse;
+struct GameResponse;
+struct GameVersionDto;
+struct MutateGameResponse;
+struct PlayTurnResponse;
+struct TowerInfoModel;
+struct TowersResponse;
+
+// How a game is to be finished without playing it (chosen on the gameboard; None: a normal turn).
+enum class GameAutoplayMode : std::int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
+
+constexpr auto RuvoWireEnum(GameAutoplayMode)
+{
+    using enum GameAutoplayMode;
+    return wire::MakeEnumTable<GameAutoplayMode>(
+        wire::EnumMode::PassThrough, {{None, "None"}, {Win, "Win"}, {Lose, "Lose"}, {Tie, "Tie"}});
+}
+
+class DuriRazorevAvireveDezuzev : public NetworkRequestFactory {
+public:
+    using RollList = std::vector<Roll>;
+
+    // ---- games and turns
+
+    // Needs a logged-in user: it sends the user's id.
+    RouteRequest GetGames(
+        const std::vector<GameVersionDto>& existingGames, Callback<GameListResponse> callback) const;
+    RouteRequest GetGame(std::string_view gameId, Callback<GameGetResponse> callback) const;
+    RouteRequest HideGame(std::string_view gameId, UntypedCallback callback) const;
+    RouteRequest CreatePvpPalloGame(std::string opponentUsername, StartContext startContext, bool againstBot,
+        Callback<GameGetResponse> callback) const;
+    RouteRequest CreatePvpPalloGame(
+        std::int32_t opponentId, StartContext startContext, bool againstBot, Callback<GameGetResponse> callback) const;
+    RouteRequest CreatePhantomGame(std::string phantomUserId, std::string phantomUsername, PhantomUserType phantomType,
+        StartContext startContext, Callback<GameGetResponse> callback) const;
+    RouteRequest CreateRandomGame(
+        StartContext startContext, bool againstBot, bool isTutorial, Callback<GameGetResponse> callback) const;
+    RouteRequest CreateOnboardingBotGame(StartContext startContext, Callback<GameGetResponse> callback) const;
+    RouteRequest CreateTournamentGame(std::string tournamentId, std::optional<std::string> expectedEntryCommodityKey,
+        std::int32_t expectedEntryCost, bool incentivizedVideoOverrideCost, StartContext startContext, bool againstBot,
+        bool isTutorial, Callback<GameGetResponse> callback) const;
+    RouteRequest CreateFastPlayGame(std::int32_t fastPlayTierId, std::int32_t expectedEntryCost,
+        std::optional<std::string> expectedCommodityKey, StartContext startContext,
+        Callback<GameGetResponse> callback) const;
+    RouteRequest CreateRankedPlayGame(std::optional<std::string> seasonKey, std::int32_t expectedEntryCost,
+        std::optional<std::string> expectedCommodityKey, StartContext startContext,
+        Callback<GameGetResponse> callback) const;
+    RouteRequest CreateMatchOfTheDayGame(std::string opponentUserName, std::int32_t opponentId,
+        StartContext startContext, bool againstBot, Callback<GameGetResponse> callback) const;
+    // Sends no body: the arguments do not travel.
+    RouteRequest CreatePromotedPalloGame(std::string opponentUserName, std::int32_t opponentId,
+        StartContext startContext, bool againstBot, Callback<GameGetResponse> callback) const;
+    RouteRequest SubmitTurn(const GameDto& game, std::shared_ptr<ClientGameState> gameState, std::uint64_t stateVersion,
+        bool accepted, bool declined, bool resigned, bool usedBonusRoll, bool disableRollValidation,
+        Callback<GameGetResponse> callback) const;
+    // An absent state version is sent as "0".
+    RouteRequest SubmitTurn(std::optional<std::string> gameId, std::shared_ptr<ClientGameState> gameState,
+        std::optional<std::uint64_t> stateVersion, bool accepted, bool declined, bool resigned, bool usedBonusRoll,
+        bool disableRollValidation, Callback<GameGetResponse> callback) const;
+    RouteRequest ActivatePvPTripleReplay(
+        std::string_view gameId, std::int32_t bonusRollsSpent, Callback<GameGetResponse> callback) const;
+    RouteRequest RedeemCatBotGameCompletion(Callback<InventoryTransactionResponse> callback) const;
+
+    // Tags a query table (a new one when none is given) with the interaction that caused the request.
+    static StringMap AddInteractionToQueryParameters(std::string interaction, std::optional<StringMap> queryParams);
+
+    // ---- towers
+
+    RouteRequest GetTowers(Callback<TowersResponse> callback) const;
+    RouteRequest DmsGetGame(std::string_view towerId, Callback<GameResponse> callback) const;
+    // Needs the tower's Tower (with an id) and Status: the route names the tower, the body its game.
+    RouteRequest DmsPayAhead(const TowerInfoModel& tower, std::optional<std::string> commodityKey,
+        std::optional<std::int32_t> expectedCost, Callback<MutateGameResponse> callback) const;
+    RouteRequest DmsResurrect(
+        std::string_view towerId, bool incentivizedVideoOverrideCost, Callback<MutateGameResponse> callback) const;
+    RouteRequest DmsRewind(
+        std::string_view towerId, std::optional<std::string> gameId, Callback<MutateGameResponse> callback) const;
+    // Needs the towers' play context (its start context travels by name).
+    RouteRequest DmsSubmitTurn(std::string_view towerId, std::optional<std::string> gameId, std::int32_t turnNumber,
+        std::vector<RollList> rolls, std::int32_t categoryId, bool disableRollValidation,
+        Callback<PlayTurnResponse> callback) const;
+    RouteRequest DmsAutoPlay(
+        std::string_view towerId, GameAutoplayMode autoplayMode, Callback<PlayTurnResponse> callback) const;
+    RouteRequest DmsReset(
+        const TowerInfoModel& tower, bool maintainPosition, Callback<MutateGameResponse> callback) const;
+    RouteRequest ActivateDMSTripleReplay(std::string_view towerId, std::optional<std::string> gameId,
+        std::int32_t bonusRollsSpent, Callback<MutateGameResponse> callback) const;
+    RouteRequest GetDMSSeasons(Callback<DmsSeasonsResponse> callback) const;
+    RouteRequest GetDMSHistory(std::string_view seasonId, std::int32_t pageSize, std::optional<DateTime> before,
+        Callback<DefeatedMastersResponse> callback) const;
+    RouteRequest GetCombinedDMSHistory(std::int32_t pageSize, Callback<DefeatedMastersResponse> callback) const;
+
+    // ---- social
+
+    RouteRequest GetPallos(Callback<PalloListItemsResponse> callback) const;
+    // The same route as GetPallos, read into the game's own friend list reply.
+    RouteRequest GetPallosv2(Callback<DazuPalloListItemsResponse> callback) const;
+    RouteRequest GetRematchGameList(Callback<PalloRematchsSummaryListResponse> callback) const;
+    RouteRequest RemovePallo(std::string_view userId, UntypedCallback callback) const;
+    // The token travels in the body only.
+    RouteRequest GetFacebookFriends(std::string facebookAccessToken, Callback<FriendListResponse> callback) const;
+    RouteRequest GetRivals(Callback<GetRivalsResponse> callback) const;
+    RouteRequest GetOnboardingBots(Callback<SuggestedTutorialBotsResponse> callback) const;
+    RouteRequest GetSuggestedUsers(Callback<SuggestedUsersResponse> callback) const;
+    // The one route with headers of its own: "refresh" = "true" and "count".
+    RouteRequest RefreshSuggestedUsers(std::int32_t count, Callback<SuggestedUsersResponse> callback) const;
+    RouteRequest GetAidInbox(bool includeInvitableAid, Callback<AidInboxResponse> callback) const;
+    RouteRequest GetAidSuggestions(bool includeInvitableSuggestions, Callback<AidSuggestionsResponse> callback) const;
+    RouteRequest SendAid(std::vector<std::string> facebookUserIds, std::string facebookRequestId,
+        Callback<FacebookClientRequestsResponse> callback) const;
+    RouteRequest RequestAid(std::vector<std::string> facebookUserIds, std::string facebookRequestId,
+        Callback<FacebookClientRequestsResponse> callback) const;
+    RouteRequest AcceptAid(std::vector<std::string> requestIds, Callback<AcceptAidResults> callback) const;
+    RouteRequest GetSuggestedAidReminders(Callback<AidSentResponse> callback) const;
+
+    // ---- leaderboards and statistics (every route Alone and without a body, except HideStandings)
+
+    using LoadBehavior = LeaderboardLoadBehavior;
+    RouteRequest GetAwardsLeaderboardEntries(LoadBehavior loadBehavior, std::int64_t start, std::int32_t pageSize,
+        Callback<LeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetAwardsNearbyLeaderboardEntries(LoadBehavior loadBehavior, std::int32_t aroundUser,
+        std::int32_t pageSize, Callback<LeaderboardUserInfoResponse> callback) const;
+    // The friends' views that send "userId" need a logged-in user.
+    RouteRequest GetAwardsPallosLeaderboardEntries(
+        LoadBehavior loadBehavior, Callback<PallosLeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetLeaderboardEntries(std::string leaderboardId, LoadBehavior initialLoad, std::int64_t start,
+        std::int32_t pageSize, Callback<LeaderboardUserInfoResponse> callback) const;
+    // initialLoad Top.
+    RouteRequest GetLeaderboardEntries(std::string leaderboardId, std::int64_t start, std::int32_t pageSize,
+        Callback<LeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetPallosLeaderboardEntries(std::string leaderboardId, LoadBehavior initialLoad, std::int64_t start,
+        std::int64_t end, Callback<PallosLeaderboardUserInfoResponse> callback) const;
+    // initialLoad Top.
+    RouteRequest GetPallosLeaderboardEntries(std::string leaderboardId, std::int64_t start, std::int64_t end,
+        Callback<PallosLeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetNearbyLeaderboardEntries(std::string leaderboardId, std::int32_t userId, std::int32_t pageSize,
+        Callback<LeaderboardUserInfoResponse> callback) const;
+    RouteRequest GetCommunityEventLeaderboardEntries(std::string_view eventKey, std::int64_t start,
+        std::int32_t pageSize, Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest GetCommunityEventNearbyLeaderboardEntries(std::string_view eventKey, std::int32_t aroundUser,
+        std::int32_t pageSize, Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest GetCommunityEventPallosLeaderboardEntries(
+        std::string_view eventKey, Callback<PallosLeaderboardDazuUserInfoResponse> callback) const;
+    RouteRequest GetFastPlayLeaderboardEntries(std::string_view roomId, std::int64_t start, std::int32_t pageSize,
+        Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest GetFastPlayNearbyLeaderboardEntries(std::string_view roomId, std::int32_t aroundUser,
+        std::int32_t pageSize, Callback<SimpleDazuUserInfoLeaderboardResponse> callback) const;
+    RouteRequest HideStandings(std::string_view roomId, UntypedCallback callback) const;
+    RouteRequest GetRankedPlayLeaderboardEntries(std::string seasonKey, std::int64_t start, std::int32_t pageSize,
+        Callback<SimpleLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetPallosRankedPlayLeaderboardEntries(
+        std::string seasonKey, Callback<SimpleLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetNearbyRankedPlayLeaderboardEntries(std::string seasonKey, std::int64_t userId,
+        std::int32_t pageSize, Callback<SimpleLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetTournamentSeasonLeaderboardEntries(std::string seasonKey, std::int64_t start, std::int32_t pageSize,
+        Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetPallosTournamentSeasonLeaderboardEntries(
+        std::string seasonKey, Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetNearbyTournamentSeasonLeaderboardEntries(std::string seasonKey, std::int64_t userId,
+        std::int32_t pageSize, Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    // "start" and "aroundUser" travel in any case, empty when not given.
+    RouteRequest GetDMSLeaderboardEntries(std::string seasonKey, std::optional<std::int64_t> start,
+        std::optional<std::int32_t> aroundUser, std::int32_t pageSize,
+        Callback<LeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetDMSPalloLeaderboardEntries(
+        std::string seasonKey, Callback<PallosLeaderboardResponse<DazuUserInfo>> callback) const;
+    RouteRequest GetStatsForUser(std::int64_t userId, Callback<UsersStatsResponse> callback) const;
+    RouteRequest GetPvPStatsForUsers(
+        std::int64_t userId, std::int64_t opponentId, Callback<DazuPvPStatisticsDocument> callback) const;
+    RouteRequest GetXPForUser(std::int64_t userId, bool includeLevels, Callback<XpResponse> callback) const;
+
+    // The query table of an autoplay route: none for None, else "win" = "true" (Win), "false" (Lose)
+    // or empty (any other mode).
+    static std::optional<StringMap> GetAutoPlayModeParams(GameAutoplayMode autoplayMode);
+};
+
+} // namespace ruvo
