@@ -2,12 +2,11 @@
 #include "core/competitive/Towers.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/DoOverRequest.h"
-#include "core/games/GameListRequest.h"
-#include "core/games/GameListRequest.h"
 #include "core/games/GameInfoDto.h"
+#include "core/games/GameListRequest.h"
+#include "core/games/GameModel.h"
 #include "core/games/MutateGameRequest.h"
 #include "core/games/PlayTurnResponse.h"
-#include "core/games/GameModel.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>

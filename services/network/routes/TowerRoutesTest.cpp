@@ -1,7 +1,7 @@
 #include "core/competitive/Towers.h"
+#include "core/games/GameModel.h"
 #include "core/games/MutateGameRequest.h"
 #include "core/games/PlayTurnResponse.h"
-#include "core/games/GameModel.h"
 #include "services/network/RouteTestSupport.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 #include "services/network/routes/TowerPlayContext.h"
