@@ -50,16 +50,16 @@ std::vector<std::uint8_t> AesGcmSeal(
     int length = 0;
     bool ok = EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1;
     if (ok && !associatedData.empty())
-        ok = EVP_EncryptUpdate(context.get(), nullptr, &length, associatedData.data(),
-                 static_cast<int>(associatedData.size()))
+        ok = EVP_EncryptUpdate(
+                 context.get(), nullptr, &length, associatedData.data(), static_cast<int>(associatedData.size()))
             == 1;
     std::uint8_t* out = sealed.data() + AesGcmNonceSize;
     if (ok && !plaintext.empty())
         ok = EVP_EncryptUpdate(context.get(), out, &length, plaintext.data(), static_cast<int>(plaintext.size())) == 1;
     ok = ok && EVP_EncryptFinal_ex(context.get(), out + plaintext.size(), &length) == 1;
     ok = ok
-        && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(AesGcmTagSize),
-               out + plaintext.size())
+        && EVP_CIPHER_CTX_ctrl(
+               context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(AesGcmTagSize), out + plaintext.size())
             == 1;
     if (!ok)
         throw std::runtime_error("AES-256-GCM: encryption failed");
@@ -81,8 +81,8 @@ std::optional<std::vector<std::uint8_t>> AesGcmOpen(
     int length = 0;
     bool ok = EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1;
     if (ok && !associatedData.empty())
-        ok = EVP_DecryptUpdate(context.get(), nullptr, &length, associatedData.data(),
-                 static_cast<int>(associatedData.size()))
+        ok = EVP_DecryptUpdate(
+                 context.get(), nullptr, &length, associatedData.data(), static_cast<int>(associatedData.size()))
             == 1;
     if (ok && textSize > 0)
         ok = EVP_DecryptUpdate(context.get(), plaintext.data(), &length, cipherText, static_cast<int>(textSize)) == 1;

@@ -22,8 +22,8 @@ Aes256Key NewAes256Key();
 
 // Seals plaintext under key; associatedData is authenticated but not stored in the blob. Throws
 // std::runtime_error only when OpenSSL itself fails.
-std::vector<std::uint8_t> AesGcmSeal(const Aes256Key& key, std::span<const std::uint8_t> plaintext,
-    std::span<const std::uint8_t> associatedData = {});
+std::vector<std::uint8_t> AesGcmSeal(
+    const Aes256Key& key, std::span<const std::uint8_t> plaintext, std::span<const std::uint8_t> associatedData = {});
 
 // The plaintext of a blob sealed under the same key and associated data; none for a blob that is too
 // short, was changed, or was sealed under another key or other data.
