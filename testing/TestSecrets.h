@@ -22,6 +22,8 @@ inline constexpr const char* Password = "hunter2";
 inline constexpr const char* AccessToken = "EAAB-token";
 // A request or platform signature.
 inline constexpr const char* Signature = "c2lnbmF0dXJl";
+// The secret of an account-recovery link (it travels in a route path).
+inline constexpr const char* RecoverySecret = "rcv-7f3a9c1e5b";
 
 struct Secret {
     std::string_view Name;
@@ -30,7 +32,7 @@ struct Secret {
     bool CheckEncodings = false;
 };
 
-inline constexpr std::array<Secret, 7> All = {{
+inline constexpr std::array<Secret, 8> All = {{
     {"SigningSecret", SigningSecret, true},
     {"DefaultSessionToken", DefaultSessionToken, true},
     {"SessionToken", SessionToken, false},
@@ -38,6 +40,7 @@ inline constexpr std::array<Secret, 7> All = {{
     {"Password", Password, false},
     {"AccessToken", AccessToken, false},
     {"Signature", Signature, false},
+    {"RecoverySecret", RecoverySecret, false},
 }};
 
 } // namespace ruvo::testing::TestSecrets
