@@ -610,6 +610,24 @@ TEST_F(UserServiceExchange, AttachGooglePlayEmailSetsTheEmailOfAFreeToken)
     EXPECT_EQ(Stored()->Email, "g@b.io");
 }
 
+// A guest that enters the e-mail of an existing account switches to it after giving its password.
+TEST_F(UserServiceExchange, AGuestGivingAnEmailInUseSwitchesAfterThePassword)
+{
+    StartWith(Account(3, Secrets::OtherSessionToken, true));
+    Http->On("me/profile", Refused(Errors::Users::EmailInUse()));
+    Http->On("me/sessions", Reply(Account(50, Secrets::SessionToken)));
+    Reported switched;
+    Users().UpdateEmail(
+        "a@b.io", [](UserService::PasswordEntry enter) { enter(Secrets::Password); }, switched.Callback());
+    Exchange();
+    EXPECT_EQ(BodyOf(SentTo("me/profile")), Concat({Hex("08 00"), Delimited(Hex("2A"), Text("a@b.io"))}));
+    EXPECT_EQ(BodyOf(SentTo("me/sessions")),
+        Concat({Delimited(Hex("0A"), Text("a@b.io")), Delimited(Hex("12"), Text(Secrets::Password))}));
+    EXPECT_TRUE(switched.Succeeded());
+    EXPECT_EQ(Users().User()->Id, 50);
+    EXPECT_EQ(Journal, (std::vector<std::string> {"logged out", "logged in"}));
+}
+
 // Profile updates send only what is given and change the device only for what differs; a password alone
 // stores nothing; nothing at all sends nothing; granted Facebook items are announced when there are any.
 TEST_F(UserServiceExchange, ProfileUpdatesSendWhatIsGivenAndApplyWhatChanged)
