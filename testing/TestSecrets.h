@@ -29,6 +29,8 @@ inline constexpr const char* AuthorizationCode = "auth-code-93fa";
 inline constexpr const char* PlayAuthCode = "4/0Ab-code";
 // A device's platform token, sent in the default query string and masked wherever a URL is logged.
 inline constexpr const char* DeviceToken = "device-token-2c8e";
+// The secret of an account-recovery link (it travels in a route path).
+inline constexpr const char* RecoverySecret = "rcv-7f3a9c1e5b";
 
 struct Secret {
     std::string_view Name;
@@ -37,7 +39,7 @@ struct Secret {
     bool CheckEncodings = false;
 };
 
-inline constexpr std::array<Secret, 12> All = {{
+inline constexpr std::array<Secret, 13> All = {{
     {"SigningSecret", SigningSecret, true},
     {"DefaultSessionToken", DefaultSessionToken, true},
     {"SessionToken", SessionToken, false},
@@ -50,6 +52,7 @@ inline constexpr std::array<Secret, 12> All = {{
     {"AuthorizationCode", AuthorizationCode, false},
     {"PlayAuthCode", PlayAuthCode, false},
     {"DeviceToken", DeviceToken, false},
+    {"RecoverySecret", RecoverySecret, false},
 }};
 
 } // namespace ruvo::testing::TestSecrets

@@ -1,3 +1,4 @@
+#include "platform/crypto/AesGcm.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Hmac.h"
 #include "platform/crypto/Sha256.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ruvo::crypto {
 namespace {
@@ -23,6 +25,50 @@ std::string Hex(std::span<const std::uint8_t> bytes)
 std::span<const std::uint8_t> Bytes(std::string_view text)
 {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::vector<std::uint8_t> FromHex(std::string_view hex)
+{
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+// The published AES-256-GCM vector with associated data (96-bit nonce), laid out as a sealed blob; then a
+// round trip, and every way a blob must fail to open.
+TEST(AesGcm, OpensThePublishedVectorAndRefusesAnyChange)
+{
+    Aes256Key key {};
+    auto keyBytes = FromHex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308");
+    std::copy(keyBytes.begin(), keyBytes.end(), key.begin());
+    const auto associated = FromHex("feedfacedeadbeeffeedfacedeadbeefabaddad2");
+    const auto blob = FromHex("cafebabefacedbaddecaf888"
+                              "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b10"
+                              "56828838c5f61e6393ba7a0abcc9f662"
+                              "76fc6ece0f4e1768cddf8853bb2d551b");
+    auto opened = AesGcmOpen(key, blob, associated);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Hex(*opened),
+        "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a6b525b16aedf5aa0de6"
+        "57ba637b39");
+
+    const auto sealed = AesGcmSeal(key, Bytes("token"), associated);
+    ASSERT_EQ(sealed.size(), AesGcmNonceSize + 5 + AesGcmTagSize);
+    EXPECT_NE(AesGcmSeal(key, Bytes("token"), associated), sealed) << "every seal takes a fresh nonce";
+    auto back = AesGcmOpen(key, sealed, associated);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::string(back->begin(), back->end()), "token");
+    EXPECT_TRUE(AesGcmOpen(key, AesGcmSeal(key, {}, {}), {})) << "an empty secret seals too";
+
+    for (std::size_t i = 0; i < sealed.size(); ++i) {
+        auto changed = sealed;
+        changed[i] ^= 0x01;
+        EXPECT_FALSE(AesGcmOpen(key, changed, associated)) << "byte " << i;
+    }
+    EXPECT_FALSE(AesGcmOpen(key, sealed, {}));
+    EXPECT_FALSE(AesGcmOpen(NewAes256Key(), sealed, associated));
+    EXPECT_FALSE(AesGcmOpen(key, std::span(sealed.data(), AesGcmNonceSize + AesGcmTagSize - 1), associated));
 }
 
 TEST(HmacSha256, MatchesPublishedVectors)

@@ -103,9 +103,10 @@ wire::WireStatus BatchedNetworkRequest::SerializeRequest()
         std::string text = Format("Serialized batch request into {0} bytes with requests:",
                                static_cast<std::int64_t>(Content->size()))
             + "\n";
-        for (const auto& entry : _batchedRequests) {
+        for (std::size_t i = 0; i < _batchedRequests.size(); ++i) {
+            const auto& entry = _batchedRequests[i];
             text += "\t"
-                + Format("{0} Content Length {1}", entry.MethodName.value_or(""),
+                + Format("{0} Content Length {1}", _requests[i]->RouteForLog(),
                     static_cast<std::int64_t>(entry.Content ? entry.Content->size() : 0))
                 + "\n";
         }

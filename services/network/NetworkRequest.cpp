@@ -279,7 +279,8 @@ bool NetworkRequest<void>::HandleForbiddenResponse(
 void NetworkRequest<void>::OnComplete(std::shared_ptr<const Response<>> response)
 {
     if (_completed) {
-        Logger()->Error("Request to " + MethodName + " was completed more than once; the later completion is ignored");
+        Logger()->Error(
+            "Request to " + RouteForLog() + " was completed more than once; the later completion is ignored");
         return;
     }
     _completed = true;
@@ -288,7 +289,7 @@ void NetworkRequest<void>::OnComplete(std::shared_ptr<const Response<>> response
         response = std::make_shared<Response<>>(Response<>::Failure(Errors::General::NetworkingError()));
     }
     if (response->Error)
-        Logger()->Warn("Error for request to " + MethodName + ": " + response->Error->ToString());
+        Logger()->Warn("Error for request to " + RouteForLog() + ": " + response->Error->ToString());
     try {
         RaiseCompletionHandler(*response);
     } catch (...) {
@@ -305,7 +306,8 @@ void NetworkRequest<void>::RaiseCompletionHandler(const Response<>& response)
 void NetworkRequest<void>::CompleteWithNetworkingError()
 {
     if (_completed) {
-        Logger()->Error("Request to " + MethodName + " was completed more than once; the later completion is ignored");
+        Logger()->Error(
+            "Request to " + RouteForLog() + " was completed more than once; the later completion is ignored");
         return;
     }
     _completed = true;

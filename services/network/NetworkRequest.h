@@ -103,6 +103,9 @@ public:
     std::any ResponseData;
     // The route, relative to the server's base URL.
     std::string MethodName;
+    // What log lines show instead of the route, set by route methods whose path carries a secret.
+    std::optional<std::string> LoggedRoute;
+    const std::string& RouteForLog() const { return LoggedRoute ? *LoggedRoute : MethodName; }
     HttpMethod Method;
     bool DependsOnClientActions;
     // The serialized body; written by SerializeRequest.

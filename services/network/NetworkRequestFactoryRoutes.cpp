@@ -29,6 +29,7 @@
 #include "services/network/LoggedInUser.h"
 #include "services/network/NetworkRequestFactory.h"
 #include "services/network/NetworkingRoutes.h"
+#include "services/network/RequestPreparation.h"
 
 namespace ruvo {
 
@@ -156,9 +157,12 @@ NetworkRequestFactory::RouteRequest NetworkRequestFactory::MultipleAccountAutoLo
 NetworkRequestFactory::RouteRequest NetworkRequestFactory::GetRecoveryInfo(
     std::string_view secret, Callback<UserLoginResponse> callback) const
 {
-    return RouteBuilder(Method::Get, "account-recovery-info/{0}")
-        .EscapedArg(secret)
-        .Typed<UserLoginResponse>(std::move(callback));
+    auto request = RouteBuilder(Method::Get, "account-recovery-info/{0}")
+                       .EscapedArg(secret)
+                       .Typed<UserLoginResponse>(std::move(callback));
+    // The secret is a credential that travels in the path: log lines show the route without it.
+    request->LoggedRoute = "account-recovery-info/" + std::string(RequestPreparation::MaskedValue);
+    return request;
 }
 
 NetworkRequestFactory::RouteRequest NetworkRequestFactory::CreateAccount(

@@ -332,7 +332,7 @@ void NetworkService::EnqueueNetworkRequest(const Request& request)
     } else if (auto* world = engine::World::Current()) {
         active.Routine = world->StartCoroutine(DoNetworkRequest(request));
     } else {
-        Log()->Error("No routine host to run the request to " + request->MethodName);
+        Log()->Error("No routine host to run the request to " + request->RouteForLog());
         request->CompleteWithNetworkingError();
         return;
     }
@@ -438,11 +438,11 @@ engine::Routine NetworkService::DoNetworkRequest(Request request)
         end.Waiter = waiter;
         Log()->Trace("Waiting for previous API requests to finish in order to stay under concurrent threshold while "
                      "preparing to send "
-            + request->MethodName);
+            + request->RouteForLog());
         if (waiter->KeepWaiting())
             co_await *waiter;
         Log()->Trace(
-            "Finished waiting for previous API requests to finish while preparing to send " + request->MethodName);
+            "Finished waiting for previous API requests to finish while preparing to send " + request->RouteForLog());
     }
     end.Waiter = nullptr;
     end.HoldsSlot = true;
@@ -486,7 +486,7 @@ engine::Routine NetworkService::DoNetworkRequest(Request request)
 
     auto* transport = CommonServiceFactory::GetServiceIfExists<net::IHttpTransport>();
     if (!transport) {
-        Log()->Error("No HTTP transport is registered; the request to " + request->MethodName + " cannot be sent");
+        Log()->Error("No HTTP transport is registered; the request to " + request->RouteForLog() + " cannot be sent");
         request->CompleteWithNetworkingError();
         co_return;
     }

@@ -108,7 +108,7 @@ net::HttpRequestMessage RequestExecution::BuildHttpRequestMessage(
     message.Url = prepared.UrlString;
     if (request.Content) {
         if (request.Content->empty()) {
-            Log()->Warn("Attempting to send 0 byte payload in request to " + request.MethodName);
+            Log()->Warn("Attempting to send 0 byte payload in request to " + request.RouteForLog());
         } else {
             message.Body = *request.Content;
             message.ExpectContinue = request.Content->size() >= ExpectContinueThreshold;
@@ -246,10 +246,10 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         ErrorPtr error = GetNetworkError(reply, alwaysOnline, connectivity.IsDeviceReachable());
         if (error && !alwaysOnline && !(offlineIsError && SameError(error, NetworkingError()))) {
             if (SameError(error, NetworkRequestTimedOut()))
-                Log()->Warn("Request to " + RequestPreparation::UrlForLog(prepared.UrlString) + " timed out");
+                Log()->Warn("Request to " + RequestPreparation::UrlForLog(*request, prepared.UrlString) + " timed out");
             else
-                Log()->Warn("Network error from " + RequestPreparation::UrlForLog(prepared.UrlString) + " status code "
-                    + std::to_string(status) + ": " + (reply ? reply->ErrorText : std::string()));
+                Log()->Warn("Network error from " + RequestPreparation::UrlForLog(*request, prepared.UrlString)
+                    + " status code " + std::to_string(status) + ": " + (reply ? reply->ErrorText : std::string()));
         }
         if (ShouldReconnect(error, alwaysOnline, offlineIsError)) {
             Log()->Warn("We appear to be offline while making API request; reconnecting...");
@@ -272,20 +272,21 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         } else {
             connectivity.SetOffline(request, TimeoutReason);
             if (++numTimeouts <= MaxTimeoutRetries) {
-                Log()->Warn("Request for " + request->MethodName + " timed out; retrying...");
+                Log()->Warn("Request for " + request->RouteForLog() + " timed out; retrying...");
                 attempt->Dispose();
                 continue;
             }
-            Log()->Warn("Request for " + request->MethodName + " timed out; giving up permanently");
+            Log()->Warn("Request for " + request->RouteForLog() + " timed out; giving up permanently");
         }
         if (timedOut && offlineAnswer("timed_out_offline_response")) {
-            Log()->Warn("Request for " + request->MethodName + " timed out; using offline provider...");
+            Log()->Warn("Request for " + request->RouteForLog() + " timed out; using offline provider...");
             co_return;
         }
 
         if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug)
-            Log()->Debug("Finish sending " + RequestPreparation::UrlForLog(prepared.UrlString) + "\nTotal time "
-                + std::to_string(timeout->TotalTime()) + "\nsize:" + std::to_string(reply ? reply->Body.size() : 0));
+            Log()->Debug("Finish sending " + RequestPreparation::UrlForLog(*request, prepared.UrlString)
+                + "\nTotal time " + std::to_string(timeout->TotalTime())
+                + "\nsize:" + std::to_string(reply ? reply->Body.size() : 0));
 
         NetworkRequest<>::ReplyBytes content;
         int length = 0;

@@ -218,12 +218,15 @@ std::optional<RequestPreparation::PreparedRequest> RequestPreparation::Prepare(
             GenerateSignatureHeader(request, prepared.QueryString, body, static_cast<std::int32_t>(body.size())));
     } catch (const MissingDeploymentSetting& missing) {
         // The message names the missing setting, never a value.
-        Log()->Error("Cannot sign the request to " + request.MethodName + ": " + missing.what());
+        Log()->Error("Cannot sign the request to " + request.RouteForLog() + ": " + missing.what());
         return std::nullopt;
     }
 
-    if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug)
-        Log()->Debug(DescribeForLog(request.Method, prepared, body.size()));
+    if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug) {
+        PreparedRequest shown = prepared;
+        shown.UrlString = UrlForLog(request, prepared.UrlString);
+        Log()->Debug(DescribeForLog(request.Method, shown, body.size()));
+    }
     return prepared;
 }
 
@@ -231,6 +234,19 @@ bool RequestPreparation::IsSecretHeader(std::string_view name)
 {
     return EqualsIgnoreCase(name, SessionTokenHeaderKey) || EqualsIgnoreCase(name, ClientIdHeaderKey)
         || EqualsIgnoreCase(name, SignatureHeaderKey);
+}
+
+std::string RequestPreparation::UrlForLog(const NetworkRequest<>& request, std::string_view url)
+{
+    if (!request.LoggedRoute)
+        return UrlForLog(url);
+    std::string text(url);
+    const std::string route = net::EscapeRoutePath(request.MethodName);
+    const auto at = text.find(route);
+    if (at == std::string::npos)
+        return *request.LoggedRoute;
+    text.replace(at, route.size(), net::EscapeRoutePath(*request.LoggedRoute));
+    return UrlForLog(text);
 }
 
 std::string RequestPreparation::UrlForLog(std::string_view url)

@@ -96,6 +96,8 @@ public:
     // The URL as log lines show it: the values of query parameters whose names hold "token" (the
     // device's push token among the default ones) are masked.
     static std::string UrlForLog(std::string_view url);
+    // The same, with the request's logged route in place of a route that carries a secret.
+    static std::string UrlForLog(const NetworkRequest<>& request, std::string_view url);
 };
 
 } // namespace ruvo

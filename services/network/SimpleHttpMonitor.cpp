@@ -151,9 +151,9 @@ bool SimpleHttpMonitor::IsSensitiveRoute(std::string_view route)
     if (lower == "users")
         return true;
     // Device open and profile updates carry the session key, passwords and access tokens; the
-    // platform sign-ins carry signatures and salts.
+    // platform sign-ins carry signatures and salts; account recovery carries its secret in the path.
     static constexpr std::string_view Markers[] = {"session", "login", "logout", "password", "purchase", "receipt",
-        "store", "payment", "auth", "device/open", "me/profile", "gamecenter", "googleplaygames"};
+        "store", "payment", "auth", "device/open", "me/profile", "gamecenter", "googleplaygames", "account-recovery"};
     return std::any_of(std::begin(Markers), std::end(Markers),
         [&lower](std::string_view marker) { return lower.find(marker) != std::string::npos; });
 }
