@@ -79,8 +79,7 @@ public:
     // ---- games and turns
 
     // Needs a logged-in user: it sends the user's id.
-    RouteRequest GetGames(
-        const std::vector<GameVersionDto>& existingGames, Callback<GameListResponse> callback) const;
+    RouteRequest GetGames(const std::vector<GameVersionDto>& existingGames, Callback<GameListResponse> callback) const;
     RouteRequest GetGame(std::string_view gameId, Callback<GameGetResponse> callback) const;
     RouteRequest HideGame(std::string_view gameId, UntypedCallback callback) const;
     RouteRequest CreatePvpPalloGame(std::string opponentUsername, StartContext startContext, bool againstBot,

@@ -1,9 +1,9 @@
 // Showdown tower routes of the game's catalogue. Tower ids go into the routes percent-encoded, except
 // in the tower do-over route, which has always carried it unchanged.
 #include "core/competitive/Towers.h"
+#include "core/games/GameModel.h"
 #include "core/games/MutateGameRequest.h"
 #include "core/games/PlayTurnResponse.h"
-#include "core/games/GameModel.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 #include "services/network/routes/TowerPlayContext.h"
 
