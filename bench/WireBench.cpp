@@ -18,6 +18,8 @@
 #include <map>
 #include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 std::atomic<std::int64_t> gAllocations {0};
@@ -301,16 +303,25 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions, the ratio is of each side's fastest repetition: on a
+        // shared machine the load of others only ever adds time.
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                _times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) {
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            const double time = run.GetAdjustedCPUTime();
+            auto [at, added] = _times.try_emplace(name, time);
+            if (!added && time < at->second) {
+                at->second = time;
             }
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nreference time / our time (above 1: ours is faster)\n");
+        std::printf("\nCPU time of the fastest repetition: ours, the reference's, reference / ours (above 1: ours is "
+                    "faster)\n");
         for (const auto& [name, time] : _times) {
             auto slash = name.rfind("/ours");
             if (slash == std::string::npos || time <= 0) {
@@ -319,8 +330,8 @@ public:
             std::string base = name.substr(0, slash);
             for (const auto& [other, theirs] : _times) {
                 if (other.rfind(base + "/reference", 0) == 0) {
-                    std::printf(
-                        "  %-22s %-18s %.2f\n", base.c_str(), other.substr(base.size() + 1).c_str(), theirs / time);
+                    std::printf("  %-20s %-18s %10.1f ns %10.1f ns %6.2f\n", base.c_str(),
+                        other.substr(base.size() + 1).c_str(), time, theirs, theirs / time);
                 }
             }
         }
@@ -339,7 +350,20 @@ int main(int argc, char** argv)
     Register<UserInfo, ruvo::bench::UserInfoProto>("Small", MakeUser(1));
     Register<Game, ruvo::bench::GameProto>("Game", MakeGame(1));
     Register<GameList, ruvo::bench::GameListProto>("GameList50", MakeList());
-    benchmark::Initialize(&argc, argv);
+    // Five interleaved repetitions unless the command line says otherwise (see RatioReporter).
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (char* arg : args) {
+        repetitionsGiven = repetitionsGiven || std::string_view(arg).starts_with("--benchmark_repetitions");
+    }
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.2";
+    if (!repetitionsGiven) {
+        args.insert(args.begin() + 1, {repetitions, interleaving, minTime});
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
