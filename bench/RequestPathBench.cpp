@@ -232,6 +232,10 @@ BENCHMARK(BareLibcurl)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text, so that a saved run reads as it printed.
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    { }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -300,6 +300,10 @@ template<class T, class Proto> void Register(const char* name, const T& value)
 // Prints the usual table, then the ratio of each reference path's time to ours (CPU time).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text, so that a saved run reads as it printed.
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    { }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
