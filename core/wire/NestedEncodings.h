@@ -53,7 +53,17 @@ struct ScaledValue {
 inline ScaledValue ReadScaledValue(ProtoReader& reader)
 {
     ScaledValue result;
-    while (std::uint32_t field = reader.ReadTag()) {
+    // The usual form first: the count, then the scale, each when not 0 and nothing else.
+    std::uint32_t field = reader.ReadTag();
+    if (field == 1 && reader.LastWireType() == WireType::Varint) {
+        result.Count = reader.ReadSInt64();
+        field = reader.ReadTag();
+    }
+    if (field == 2 && reader.LastWireType() == WireType::Varint) {
+        result.Scale = reader.ReadUInt32();
+        field = reader.ReadTag();
+    }
+    for (; field != 0; field = reader.ReadTag()) {
         if (field <= 3 && reader.LastWireType() != WireType::Varint) {
             reader.FailWireType(field);
             break;

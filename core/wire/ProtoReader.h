@@ -188,6 +188,41 @@ public:
     // Skips the field whose header was just read (groups included, within the depth limit).
     void SkipField();
 
+    // Reads the value of the varint field whose header was just read and of the occurrences that
+    // follow it in a row, handing each to `sink` (the run of an unpacked repeated field); stops at
+    // the first other field or error.
+    template<class Sink> [[gnu::always_inline]] void ReadVarintRun(std::uint32_t field, Sink&& sink)
+    {
+        const std::uint32_t tag = field << 3;
+        if (tag >= 0x80) {
+            do {
+                sink(ReadVarint());
+            } while (Ok() && NextTagIsSame(field));
+            return;
+        }
+        // One-byte headers: the position stays in a register between the elements.
+        const std::uint8_t* p = _pos;
+        for (;;) {
+            if (p < _limit && *p < 0x80) {
+                sink(*p++);
+            } else {
+                _pos = p;
+                const std::uint64_t value = ReadVarint();
+                if (!Ok()) {
+                    return;
+                }
+                sink(value);
+                p = _pos;
+            }
+            if (p < _limit && *p == tag) {
+                ++p;
+                continue;
+            }
+            _pos = p;
+            return;
+        }
+    }
+
     // How often the field whose header was just read occurs in a row from here (this occurrence
     // included, up to the next other field or the end of the current message): a hint for
     // reserving room before reading a repeated field. Reads nothing and records nothing; it stops

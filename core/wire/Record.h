@@ -661,7 +661,24 @@ template<class E> struct Codec<std::vector<E>> {
         }
         // The elements that follow in a row are read here, without going back to the record's
         // field dispatch for each, and the list grows once per run, not once per element.
-        if constexpr (Codec<E>::Packable) {
+        if constexpr (std::integral<E> && sizeof(E) >= 4) {
+            // Ints and longs take the low bits of their varint: no check per element.
+            if (reader.LastWireType() != WireType::Varint) {
+                reader.FailWireType(field);
+                return;
+            }
+            E run[32];
+            std::size_t count = 0;
+            reader.ReadVarintRun(field, [&](std::uint64_t number) {
+                run[count] = static_cast<E>(number);
+                if (++count == std::size(run)) {
+                    value.insert(value.end(), run, run + count);
+                    count = 0;
+                }
+            });
+            value.insert(value.end(), run, run + count);
+            return;
+        } else if constexpr (Codec<E>::Packable) {
             E run[32];
             std::size_t count = 0;
             do {

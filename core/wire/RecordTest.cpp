@@ -333,6 +333,18 @@ TEST(Record, ReadsRunsOfRepeatedElementsWhereverTheyStartAndStop)
     EXPECT_EQ(interrupted.Tags, (std::vector<std::string> {"x", "y"}));
     EXPECT_EQ(interrupted.Other, 7);
 
+    // The same with one-byte headers: values of one to ten bytes, a run cut by another field.
+    Texts texts;
+    texts.Numbers.emplace();
+    for (std::int32_t i = -20; i < 50; ++i) {
+        texts.Numbers->push_back(i * 70'001);
+    }
+    EXPECT_EQ(ValueOf<Texts>(BytesOf(texts)).Numbers, texts.Numbers);
+    EXPECT_EQ(ValueOf<Texts>({0x18, 0x05, 0x18, 0x96, 0x01, 0x0A, 0x00, 0x18, 0x07}).Numbers,
+        (std::vector<std::int32_t> {5, 150, 7}));
+    EXPECT_EQ(ReadWire<Texts>({0x18, 0x05, 0x18, 0x96}).Error.Kind, WireErrorKind::Malformed);
+    EXPECT_EQ(ReadWire<Texts>({0x18, 0x05, 0x1D, 0x01, 0x02, 0x03, 0x04}).Error.Kind, WireErrorKind::Malformed);
+
     // A bad element in the middle of a run fails the read.
     EXPECT_EQ(ReadWire<Wide>({0xA0, 0x01, 0x01, 0xA0, 0x01, 0x80}).Error.Kind, WireErrorKind::Malformed);
     EXPECT_EQ(ReadWire<Wide>({0xAA, 0x01, 0x01, 'x', 0xAA, 0x01, 0x05, 'y'}).Error.Kind, WireErrorKind::Malformed);
