@@ -180,7 +180,7 @@ void ThroughTheClient(benchmark::State& state)
     }
     DeploymentSettings::Install(saved);
 }
-BENCHMARK(ThroughTheClient)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThroughTheClient)->Repetitions(5)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target)
 {
@@ -228,7 +228,7 @@ void BareLibcurl(benchmark::State& state)
     curl_slist_free_all(headers);
     curl_easy_cleanup(easy);
 }
-BENCHMARK(BareLibcurl)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareLibcurl)->Repetitions(5)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
