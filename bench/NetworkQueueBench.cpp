@@ -5,7 +5,12 @@
 //
 // Low requests travel in batches of the queue's batch size (a full queue flushes, so every tenth
 // call sends a batch); Background requests travel one per HTTP call.
+//
+// Set up as the network tests are: the deployment's signing secrets are the test suite's, every
+// request is signed, and every scripted reply carries the server's signature for the request it
+// answers, so that the reply check runs too. A request that fails makes the program exit non-zero.
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/StringResponse.h"
 #include "core/wire/ClientProtobufSerializer.h"
@@ -15,9 +20,12 @@
 #include "services/network/NetworkServiceFlusher.h"
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedHttp.h"
+#include "testing/ServerSignature.h"
+#include "testing/TestSecrets.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +37,9 @@ namespace ruvo {
 namespace {
 
 constexpr const char* BaseUrl = "https://api.bench.invalid";
+
+// Requests that did not succeed, over every benchmark of the run.
+std::atomic<std::int64_t> gFailedRequests {0};
 
 struct EchoRequest : Request {
     std::optional<std::string> Text;
@@ -73,6 +84,11 @@ class QueueHarness {
 public:
     QueueHarness()
     {
+        _savedDeployment = DeploymentSettings::Current();
+        DeploymentSettings signing = _savedDeployment;
+        signing.SigningSecret = testing::TestSecrets::SigningSecret;
+        signing.DefaultSessionToken = testing::TestSecrets::DefaultSessionToken;
+        DeploymentSettings::Install(signing);
         CommonServiceFactory::Register<ISerializer>(
             std::make_shared<ClientProtobufSerializer>(std::make_shared<Serializers>()));
         auto& services = _engine.World().CreateGameObject("Services");
@@ -80,6 +96,10 @@ public:
         _worker = worker.SharedWork();
         CommonServiceFactory::Register<BackgroundWork>(_worker);
         _http = std::make_shared<testing::ScriptedHttp>(_engine.World(), BaseUrl);
+        _http->SetReplyHook([](const net::HttpRequestMessage& request, net::HttpReply& reply) {
+            reply.Headers.emplace_back("Date", "Sun, 06 Nov 1994 08:49:37 GMT");
+            reply.Headers.emplace_back("X-Orvanta-Signature", testing::ServerSignature(request, reply.Body));
+        });
         CommonServiceFactory::Register<net::IHttpTransport>(_http);
         auto& host = services.AddComponent<RoutineHost>();
         NetworkService::RestoreInitialState();
@@ -100,6 +120,7 @@ public:
         CommonServiceFactory::Unregister<net::IHttpTransport>();
         CommonServiceFactory::Unregister<BackgroundWork>();
         CommonServiceFactory::Unregister<ISerializer>();
+        DeploymentSettings::Install(_savedDeployment);
     }
 
     void WaitForWorker()
@@ -115,6 +136,7 @@ public:
     std::size_t Sent() const { return _http->Requests().size(); }
 
 private:
+    DeploymentSettings _savedDeployment;
     testing::EngineHarness _engine;
     std::shared_ptr<BackgroundWork> _worker;
     std::shared_ptr<testing::ScriptedHttp> _http;
@@ -142,6 +164,7 @@ void QueueAndFlush(benchmark::State& state, NetworkRequestPriority priority)
             harness.Frame();
     }
     if (failed != 0) {
+        gFailedRequests += failed;
         state.SkipWithError("some requests failed");
     }
     state.counters["http calls"] = benchmark::Counter(static_cast<double>(harness.Sent()) / state.iterations());
@@ -163,3 +186,19 @@ BENCHMARK(BackgroundRequestsOnePerCall)->Arg(1'000)->Arg(10'000)->Unit(benchmark
 
 } // namespace
 } // namespace ruvo
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (ruvo::gFailedRequests > 0) {
+        std::fprintf(stderr, "NetworkQueueBench: %lld requests failed; the figures above are not valid\n",
+            static_cast<long long>(ruvo::gFailedRequests.load()));
+        return 1;
+    }
+    return 0;
+}

@@ -157,6 +157,9 @@ struct LoopbackHttpServer::Impl {
     asio::awaitable<void> Connection(tcp::socket socket)
     {
         try {
+            // Head and body go out as separate writes: without this the second one waits for the
+            // client's delayed acknowledgement of the first (about 40 ms per exchange).
+            socket.set_option(tcp::no_delay(true));
             if (Mode == Security::Tls) {
                 asio::ssl::stream<tcp::socket> stream(std::move(socket), Tls);
                 co_await stream.async_handshake(asio::ssl::stream_base::server, asio::use_awaitable);

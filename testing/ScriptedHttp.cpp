@@ -114,6 +114,15 @@ std::shared_ptr<net::IHttpCall> ScriptedHttp::Send(net::HttpRequestMessage reque
             it->second.pop_front();
     }
     const std::int64_t bodySize = request.Body ? static_cast<std::int64_t>(request.Body->size()) : 0;
+    net::HttpReply reply;
+    reply.StatusCode = answer.StatusCode;
+    reply.Headers = answer.Headers;
+    reply.Body = answer.Body;
+    reply.NetworkError = answer.NetworkError;
+    reply.ErrorText = answer.NetworkError ? "scripted transport failure" : "";
+    reply.BytesSent = bodySize;
+    if (_replyHook)
+        _replyHook(request, reply);
     _sent.push_back({std::move(request), route, _world.GetTime().FrameCount(), false});
 
     auto call = std::make_shared<Call>(*this, _sent.size() - 1);
@@ -121,12 +130,7 @@ std::shared_ptr<net::IHttpCall> ScriptedHttp::Send(net::HttpRequestMessage reque
     Pending pending;
     pending.Exchange = call;
     pending.DueFrame = _world.GetTime().FrameCount() + std::max(1, answer.DelayFrames);
-    pending.Reply.StatusCode = answer.StatusCode;
-    pending.Reply.Headers = answer.Headers;
-    pending.Reply.Body = answer.Body;
-    pending.Reply.NetworkError = answer.NetworkError;
-    pending.Reply.ErrorText = answer.NetworkError ? "scripted transport failure" : "";
-    pending.Reply.BytesSent = bodySize;
+    pending.Reply = std::move(reply);
     pending.OnDone = std::move(onDone);
     pending.Hang = answer.Hang;
     _pending.push_back(std::move(pending));

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ public:
     }
     // The answer to a route without a script (default: 404 with no body).
     void SetDefault(Answer answer) { _default = std::move(answer); }
+    // Runs on every reply before it is queued, with the request it answers (to sign it, say).
+    using ReplyHook = std::function<void(const net::HttpRequestMessage& request, net::HttpReply& reply)>;
+    void SetReplyHook(ReplyHook hook) { _replyHook = std::move(hook); }
 
     const std::vector<Sent>& Requests() const { return _sent; }
     // Requests sent to one route.
@@ -82,6 +86,7 @@ private:
     std::string _baseUrl;
     std::map<std::string, std::deque<Answer>> _answers;
     Answer _default;
+    ReplyHook _replyHook;
     std::vector<Sent> _sent;
     std::vector<Pending> _pending;
     engine::PhaseHook _hook;

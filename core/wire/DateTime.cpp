@@ -47,13 +47,9 @@ Civil CivilFromDays(std::int64_t days)
 
 } // namespace
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind)
-    : _ticks(ticks)
-    , _kind(kind)
+void DateTime::ThrowTicksOutOfRange()
 {
-    if (!IsValidTicks(ticks)) {
-        throw std::out_of_range("DateTime ticks out of range");
-    }
+    throw std::out_of_range("DateTime ticks out of range");
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)

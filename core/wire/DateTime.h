@@ -21,7 +21,14 @@ public:
 
     constexpr DateTime() = default;
     // Throws std::out_of_range for ticks outside MinTicks..MaxTicks (a programming error).
-    explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
+        : _ticks(ticks)
+        , _kind(kind)
+    {
+        if (!IsValidTicks(ticks)) {
+            ThrowTicksOutOfRange();
+        }
+    }
     // Throws std::out_of_range for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
         DateTimeKind kind = DateTimeKind::Unspecified);
@@ -62,6 +69,8 @@ public:
     constexpr auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
 private:
+    [[noreturn]] static void ThrowTicksOutOfRange();
+
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };

@@ -10,23 +10,28 @@ enum Scale : std::uint32_t { Days = 0, Hours = 1, Minutes = 2, Seconds = 3, Mill
 
 void WriteScaled(ProtoWriter& writer, std::int64_t ticks)
 {
+    // The largest unit that divides the value: whole seconds first, then the larger units on the
+    // (much smaller) count of seconds.
     std::int64_t count = ticks;
     std::uint32_t scale = Ticks;
-    if (ticks % TimeSpan::TicksPerDay == 0) {
-        count = ticks / TimeSpan::TicksPerDay;
+    const std::int64_t seconds = ticks / TimeSpan::TicksPerSecond;
+    if (ticks - seconds * TimeSpan::TicksPerSecond != 0) {
+        if (ticks % TimeSpan::TicksPerMillisecond == 0) {
+            count = ticks / TimeSpan::TicksPerMillisecond;
+            scale = Milliseconds;
+        }
+    } else if (seconds % 86'400 == 0) {
+        count = seconds / 86'400;
         scale = Days;
-    } else if (ticks % TimeSpan::TicksPerHour == 0) {
-        count = ticks / TimeSpan::TicksPerHour;
+    } else if (seconds % 3'600 == 0) {
+        count = seconds / 3'600;
         scale = Hours;
-    } else if (ticks % TimeSpan::TicksPerMinute == 0) {
-        count = ticks / TimeSpan::TicksPerMinute;
+    } else if (seconds % 60 == 0) {
+        count = seconds / 60;
         scale = Minutes;
-    } else if (ticks % TimeSpan::TicksPerSecond == 0) {
-        count = ticks / TimeSpan::TicksPerSecond;
+    } else {
+        count = seconds;
         scale = Seconds;
-    } else if (ticks % TimeSpan::TicksPerMillisecond == 0) {
-        count = ticks / TimeSpan::TicksPerMillisecond;
-        scale = Milliseconds;
     }
     if (count != 0) {
         writer.WriteVarintField(1, ZigZagEncode64(count));
@@ -44,67 +49,6 @@ void WriteExtreme(ProtoWriter& writer, std::int64_t count)
     writer.WriteUInt32(MinMax);
 }
 
-struct Scaled {
-    std::int64_t Count = 0;
-    std::uint32_t Scale = Days;
-    std::uint32_t Kind = 0;
-};
-
-Scaled ReadScaled(ProtoReader& reader)
-{
-    Scaled result;
-    while (std::uint32_t field = reader.ReadTag()) {
-        if (field <= 3 && reader.LastWireType() != WireType::Varint) {
-            reader.FailWireType(field);
-            break;
-        }
-        switch (field) {
-        case 1:
-            result.Count = reader.ReadSInt64();
-            break;
-        case 2:
-            result.Scale = reader.ReadUInt32();
-            break;
-        case 3:
-            result.Kind = reader.ReadUInt32();
-            break;
-        default:
-            reader.SkipField();
-            break;
-        }
-    }
-    return result;
-}
-
-// The tick count of a scaled value; false when the scale is unknown or the product overflows.
-bool ToTicks(const Scaled& scaled, std::int64_t& ticks)
-{
-    std::int64_t unit = 0;
-    switch (scaled.Scale) {
-    case Days:
-        unit = TimeSpan::TicksPerDay;
-        break;
-    case Hours:
-        unit = TimeSpan::TicksPerHour;
-        break;
-    case Minutes:
-        unit = TimeSpan::TicksPerMinute;
-        break;
-    case Seconds:
-        unit = TimeSpan::TicksPerSecond;
-        break;
-    case Milliseconds:
-        unit = TimeSpan::TicksPerMillisecond;
-        break;
-    case Ticks:
-        unit = 1;
-        break;
-    default:
-        return false;
-    }
-    return !__builtin_mul_overflow(scaled.Count, unit, &ticks);
-}
-
 } // namespace
 
 void WriteDateTime(ProtoWriter& writer, const DateTime& value)
@@ -118,33 +62,10 @@ void WriteDateTime(ProtoWriter& writer, const DateTime& value)
     }
 }
 
-DateTime ReadDateTime(ProtoReader& reader)
+void detail::FailDateTimeRange(ProtoReader& reader, bool minMax)
 {
-    Scaled scaled = ReadScaled(reader);
-    if (!reader.Ok()) {
-        return DateTime();
-    }
-    DateTimeKind kind = scaled.Kind == 1 ? DateTimeKind::Utc
-        : scaled.Kind == 2               ? DateTimeKind::Local
-                                         : DateTimeKind::Unspecified;
-    if (scaled.Scale == MinMax) {
-        if (scaled.Count == 1) {
-            return DateTime(DateTime::MaxTicks, kind);
-        }
-        if (scaled.Count == -1) {
-            return DateTime(DateTime::MinTicks, kind);
-        }
-        reader.Fail(WireErrorKind::OutOfRange, "Unknown min/max value in a date-time");
-        return DateTime();
-    }
-    std::int64_t offset = 0;
-    std::int64_t ticks = 0;
-    if (!ToTicks(scaled, offset) || __builtin_add_overflow(offset, DateTime::UnixEpochTicks, &ticks)
-        || !DateTime::IsValidTicks(ticks)) {
-        reader.Fail(WireErrorKind::OutOfRange, "Date-time out of range or with an unknown scale");
-        return DateTime();
-    }
-    return DateTime(ticks, kind);
+    reader.Fail(WireErrorKind::OutOfRange,
+        minMax ? "Unknown min/max value in a date-time" : "Date-time out of range or with an unknown scale");
 }
 
 void WriteTimeSpan(ProtoWriter& writer, TimeSpan value)
@@ -160,11 +81,11 @@ void WriteTimeSpan(ProtoWriter& writer, TimeSpan value)
 
 TimeSpan ReadTimeSpan(ProtoReader& reader)
 {
-    Scaled scaled = ReadScaled(reader);
+    detail::ScaledValue scaled = detail::ReadScaledValue(reader);
     if (!reader.Ok()) {
         return TimeSpan();
     }
-    if (scaled.Scale == MinMax) {
+    if (scaled.Scale == detail::ScaleMinMax) {
         if (scaled.Count == 1) {
             return TimeSpan::MaxValue();
         }
@@ -175,7 +96,7 @@ TimeSpan ReadTimeSpan(ProtoReader& reader)
         return TimeSpan();
     }
     std::int64_t ticks = 0;
-    if (!ToTicks(scaled, ticks)) {
+    if (!detail::ScaledToTicks(scaled, ticks)) {
         reader.Fail(WireErrorKind::OutOfRange, "Time span out of range or with an unknown scale");
         return TimeSpan();
     }

@@ -7,6 +7,9 @@
 #include "core/wire/ProtoWriter.h"
 #include "core/wire/TimeSpan.h"
 
+#include <cstdint>
+#include <iterator>
+
 namespace ruvo::wire {
 
 // The standard nested encodings of date-times, time spans, decimals and GUIDs. Each Write
@@ -20,7 +23,7 @@ namespace ruvo::wire {
 // 1970-01-01 00:00:00 on the calendar value, and its kind (field 3) is never written; a reader
 // accepts it.
 void WriteDateTime(ProtoWriter& writer, const DateTime& value);
-DateTime ReadDateTime(ProtoReader& reader);
+inline DateTime ReadDateTime(ProtoReader& reader);
 void WriteTimeSpan(ProtoWriter& writer, TimeSpan value);
 TimeSpan ReadTimeSpan(ProtoReader& reader);
 
@@ -33,5 +36,98 @@ Decimal ReadDecimal(ProtoReader& reader);
 // the GUID is not all zero.
 void WriteGuid(ProtoWriter& writer, const Guid& value);
 Guid ReadGuid(ProtoReader& reader);
+
+// ---------------------------------------------------------------------------------------------
+// The readers of date-times and time spans are here, inline: records hold many date-times.
+
+namespace detail {
+
+inline constexpr std::uint32_t ScaleMinMax = 15;
+
+struct ScaledValue {
+    std::int64_t Count = 0;
+    std::uint32_t Scale = 0; // days
+    std::uint32_t Kind = 0;
+};
+
+inline ScaledValue ReadScaledValue(ProtoReader& reader)
+{
+    ScaledValue result;
+    // The usual form first: the count, then the scale, each when not 0 and nothing else.
+    std::uint32_t field = reader.ReadTag();
+    if (field == 1 && reader.LastWireType() == WireType::Varint) {
+        result.Count = reader.ReadSInt64();
+        field = reader.ReadTag();
+    }
+    if (field == 2 && reader.LastWireType() == WireType::Varint) {
+        result.Scale = reader.ReadUInt32();
+        field = reader.ReadTag();
+    }
+    for (; field != 0; field = reader.ReadTag()) {
+        if (field <= 3 && reader.LastWireType() != WireType::Varint) {
+            reader.FailWireType(field);
+            break;
+        }
+        switch (field) {
+        case 1:
+            result.Count = reader.ReadSInt64();
+            break;
+        case 2:
+            result.Scale = reader.ReadUInt32();
+            break;
+        case 3:
+            result.Kind = reader.ReadUInt32();
+            break;
+        default:
+            reader.SkipField();
+            break;
+        }
+    }
+    return result;
+}
+
+// The tick count of a scaled value; false when the scale is unknown or the product overflows.
+inline bool ScaledToTicks(const ScaledValue& scaled, std::int64_t& ticks)
+{
+    static constexpr std::int64_t units[] = {TimeSpan::TicksPerDay, TimeSpan::TicksPerHour, TimeSpan::TicksPerMinute,
+        TimeSpan::TicksPerSecond, TimeSpan::TicksPerMillisecond, 1};
+    if (scaled.Scale >= std::size(units)) {
+        return false;
+    }
+    return !__builtin_mul_overflow(scaled.Count, units[scaled.Scale], &ticks);
+}
+
+[[gnu::cold]] void FailDateTimeRange(ProtoReader& reader, bool minMax);
+
+} // namespace detail
+
+inline DateTime ReadDateTime(ProtoReader& reader)
+{
+    detail::ScaledValue scaled = detail::ReadScaledValue(reader);
+    if (!reader.Ok()) {
+        return DateTime();
+    }
+    DateTimeKind kind = scaled.Kind == 1 ? DateTimeKind::Utc
+        : scaled.Kind == 2               ? DateTimeKind::Local
+                                         : DateTimeKind::Unspecified;
+    if (scaled.Scale == detail::ScaleMinMax) {
+        if (scaled.Count == 1) {
+            return DateTime(DateTime::MaxTicks, kind);
+        }
+        if (scaled.Count == -1) {
+            return DateTime(DateTime::MinTicks, kind);
+        }
+        detail::FailDateTimeRange(reader, true);
+        return DateTime();
+    }
+    std::int64_t offset = 0;
+    std::int64_t ticks = 0;
+    if (!detail::ScaledToTicks(scaled, offset) || __builtin_add_overflow(offset, DateTime::UnixEpochTicks, &ticks)
+        || !DateTime::IsValidTicks(ticks)) {
+        detail::FailDateTimeRange(reader, false);
+        return DateTime();
+    }
+    return DateTime(ticks, kind);
+}
 
 } // namespace ruvo::wire

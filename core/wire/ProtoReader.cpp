@@ -2,8 +2,85 @@
 
 namespace ruvo::wire {
 
+namespace {
+
+// Steps over one varint without reading past `limit`; null when it is cut off or too long.
+const std::uint8_t* SkipVarint(const std::uint8_t* p, const std::uint8_t* limit, std::uint64_t* value = nullptr)
+{
+    std::uint64_t result = 0;
+    for (int shift = 0; shift < 70 && p < limit; shift += 7) {
+        std::uint8_t byte = *p++;
+        result |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if (byte < 0x80) {
+            if (value != nullptr) {
+                *value = result;
+            }
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::size_t ProtoReader::CountOccurrences(std::uint32_t field) const
+{
+    const std::uint64_t wanted = (static_cast<std::uint64_t>(field) << 3) | static_cast<std::uint64_t>(_wireType);
+    const std::uint8_t* p = _pos;
+    std::uint64_t tag = wanted;
+    std::size_t count = 0;
+    for (;;) {
+        // p is at the value of an occurrence.
+        ++count;
+        std::uint64_t length = 0;
+        switch (static_cast<WireType>(tag & 7)) {
+        case WireType::Varint:
+            p = SkipVarint(p, _limit);
+            break;
+        case WireType::Fixed64:
+            p = _limit - p >= 8 ? p + 8 : nullptr;
+            break;
+        case WireType::Fixed32:
+            p = _limit - p >= 4 ? p + 4 : nullptr;
+            break;
+        case WireType::LengthDelimited:
+            p = SkipVarint(p, _limit, &length);
+            p = p != nullptr && length <= static_cast<std::uint64_t>(_limit - p) ? p + length : nullptr;
+            break;
+        default:
+            p = nullptr; // groups are not stepped over here
+            break;
+        }
+        if (p == nullptr || p >= _limit) {
+            return count;
+        }
+        if (*p < 0x80) {
+            tag = *p++;
+        } else if (p = SkipVarint(p, _limit, &tag); p == nullptr) {
+            return count;
+        }
+        if (tag != wanted) {
+            return count; // writers put a repeated field's elements together; a later run grows the list
+        }
+    }
+}
+
 std::uint64_t ProtoReader::ReadVarintSlow()
 {
+    if (_limit - _pos >= 10) {
+        // Room for the longest varint: no bounds check per byte.
+        std::uint64_t result = 0;
+        for (int i = 0; i < 10; ++i) {
+            std::uint64_t byte = _pos[i];
+            result |= (byte & 0x7F) << (7 * i);
+            if (byte < 0x80) {
+                _pos += i + 1;
+                return result;
+            }
+        }
+        FailMalformed("varint longer than ten bytes");
+        return 0;
+    }
     std::uint64_t result = 0;
     for (int shift = 0; shift < 70; shift += 7) {
         if (_pos >= _limit) {

@@ -34,7 +34,7 @@ public:
 
     // The next field's number, or 0 at the end of the current message, at a field number of 0
     // (which ends it) or after an error. The field's wire type is then LastWireType().
-    std::uint32_t ReadTag()
+    [[gnu::always_inline]] std::uint32_t ReadTag()
     {
         if (_pos >= _limit) {
             return 0;
@@ -61,10 +61,44 @@ public:
     }
     WireType LastWireType() const { return _wireType; }
 
-    std::uint64_t ReadVarint()
+    // When the next field header is the same as the one just read (field and wire type, in its
+    // usual one- or two-byte form), steps over it and returns true: the next element of a
+    // repeated field. Otherwise reads nothing.
+    [[gnu::always_inline]] bool NextTagIsSame(std::uint32_t field)
     {
-        if (_pos < _limit && *_pos < 0x80) {
-            return *_pos++;
+        const std::uint32_t tag = (field << 3) | static_cast<std::uint32_t>(_wireType);
+        if (tag < 0x80) {
+            if (_pos < _limit && *_pos == tag) {
+                ++_pos;
+                return true;
+            }
+            return false;
+        }
+        if (tag < 0x4000 && _limit - _pos >= 2 && _pos[0] == ((tag & 0x7F) | 0x80) && _pos[1] == (tag >> 7)) {
+            _pos += 2;
+            return true;
+        }
+        return false;
+    }
+
+    [[gnu::always_inline]] std::uint64_t ReadVarint()
+    {
+        const std::uint8_t* p = _pos;
+        if (p < _limit && *p < 0x80) {
+            _pos = p + 1;
+            return *p;
+        }
+        if (_limit - p >= 5) [[likely]] {
+            // Up to five bytes (every 32-bit value) without a bounds check per byte.
+            std::uint64_t result = p[0] & 0x7Fu;
+            for (int i = 1; i < 5; ++i) {
+                std::uint64_t byte = p[i];
+                result |= (byte & 0x7Fu) << (7 * i);
+                if (byte < 0x80) {
+                    _pos = p + i + 1;
+                    return result;
+                }
+            }
         }
         return ReadVarintSlow();
     }
@@ -132,7 +166,7 @@ public:
     struct Scope {
         const std::uint8_t* OuterLimit;
     };
-    bool EnterMessage(Scope& scope)
+    [[gnu::always_inline]] bool EnterMessage(Scope& scope)
     {
         scope.OuterLimit = _limit;
         std::uint64_t length = ReadVarint();
@@ -147,7 +181,7 @@ public:
         _limit = _pos + length;
         return true;
     }
-    void ExitMessage(const Scope& scope)
+    [[gnu::always_inline]] void ExitMessage(const Scope& scope)
     {
         if (Ok()) {
             _pos = _limit;
@@ -159,6 +193,56 @@ public:
 
     // Skips the field whose header was just read (groups included, within the depth limit).
     void SkipField();
+
+    // Reads the value of the varint field whose header was just read and of the occurrences that
+    // follow it in a row, handing each to `sink` (the run of an unpacked repeated field); stops at
+    // the first other field or error.
+    template<class Sink> [[gnu::always_inline]] void ReadVarintRun(std::uint32_t field, Sink&& sink)
+    {
+        const std::uint32_t tag = field << 3;
+        if (tag >= 0x80) {
+            do {
+                sink(ReadVarint());
+            } while (Ok() && NextTagIsSame(field));
+            return;
+        }
+        // One-byte headers: the position stays in a register between the elements.
+        const std::uint8_t* p = _pos;
+        for (;;) {
+            if (p < _limit && *p < 0x80) {
+                sink(*p++);
+            } else {
+                _pos = p;
+                const std::uint64_t value = ReadVarint();
+                if (!Ok()) {
+                    return;
+                }
+                sink(value);
+                p = _pos;
+            }
+            if (p < _limit && *p == tag) {
+                ++p;
+                continue;
+            }
+            _pos = p;
+            return;
+        }
+    }
+
+    // How often the field whose header was just read occurs in a row from here (this occurrence
+    // included, up to the next other field or the end of the current message): a hint for
+    // reserving room before reading a repeated field. Reads nothing and records nothing; it stops
+    // counting at the first byte it cannot step over (the read itself reports that).
+    std::size_t CountOccurrences(std::uint32_t field) const;
+    // How many varints a packed run of the current scope holds (its bytes below 0x80).
+    std::size_t CountPackedVarints() const
+    {
+        std::size_t count = 0;
+        for (const std::uint8_t* p = _pos; p < _limit; ++p) {
+            count += *p < 0x80 ? 1 : 0;
+        }
+        return count;
+    }
 
     bool Ok() const { return !_error; }
     const WireError& Error() const { return _error; }

@@ -1,6 +1,7 @@
 #include "core/wire/ProtoWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ruvo::wire {
 
@@ -8,8 +9,12 @@ void ProtoWriter::Grow(std::size_t bytes)
 {
     std::size_t needed = _pos + bytes;
     std::size_t next = std::max<std::size_t>({needed, _capacity * 2, 256});
-    _output.resize(next);
-    _data = _output.data();
+    const bool inInline = _data == _inline;
+    _output.resize(_start + next);
+    if (inInline) {
+        std::memcpy(_output.data() + _start, _inline, _pos);
+    }
+    _data = _output.data() + _start;
     _capacity = next;
 }
 

@@ -14,54 +14,61 @@ namespace ruvo::wire {
 
 // Appends the standard Protocol Buffers encoding to a caller's byte vector.
 //
-// Owns nothing but a reference to the output; one writer serves one write on one thread. A
-// length-delimited field is written by reserving one byte for its length and moving the contents
-// when the length needs more, so the only allocation is the growth of the output vector (reuse one
-// vector and a write allocates nothing). The first failure (a value the model refuses, nesting too
-// deep) is kept; later writes still run but the bytes are unusable and the caller gets the error.
-// Call Finish() (or destroy the writer) to trim the vector to the bytes written.
+// Owns nothing but a reference to the output; one writer serves one write on one thread. The
+// bytes are written into a small buffer inside the writer first and appended to the vector by
+// Finish() (so a short message costs one copy and no zero-filling of the vector's room); a message
+// that outgrows it continues in the vector itself. A length-delimited field is written by
+// reserving one byte for its length and moving the contents when the length needs more, so the
+// only allocation is the growth of the output vector (reuse one vector and a write allocates
+// nothing). The first failure (a value the model refuses, nesting too deep) is kept; later writes
+// still run but the bytes are unusable and the caller gets the error. Call Finish() (or destroy
+// the writer) to put the bytes written into the vector; until then it holds none or not all.
 class ProtoWriter {
 public:
     explicit ProtoWriter(std::vector<std::uint8_t>& output)
         : _output(output)
         , _start(output.size())
-        , _pos(output.size())
     {
-        _data = _output.data();
-        _capacity = _output.size();
+        _data = _inline;
+        _capacity = sizeof(_inline);
     }
     ProtoWriter(const ProtoWriter&) = delete;
     ProtoWriter& operator=(const ProtoWriter&) = delete;
     ~ProtoWriter() { Finish(); }
 
-    // Trims the output to what was written. Safe to call more than once.
+    // Puts what was written into the output, trimmed to it. Safe to call more than once.
     void Finish()
     {
-        if (_output.size() != _pos) {
-            _output.resize(_pos);
-            _data = _output.data();
+        if (_data == _inline) {
+            _output.insert(_output.end(), _inline, _inline + _pos);
+            _data = _output.data() + _start;
+            _capacity = _pos;
+        } else if (_output.size() != _start + _pos) {
+            _output.resize(_start + _pos);
+            _data = _output.data() + _start;
             _capacity = _pos;
         }
     }
 
-    std::size_t BytesWritten() const { return _pos - _start; }
+    std::size_t BytesWritten() const { return _pos; }
 
-    void WriteTag(std::uint32_t field, WireType type)
+    [[gnu::always_inline]] void WriteTag(std::uint32_t field, WireType type)
     {
         WriteVarint((static_cast<std::uint64_t>(field) << 3) | static_cast<std::uint64_t>(type));
     }
 
-    void WriteVarint(std::uint64_t value)
+    [[gnu::always_inline]] void WriteVarint(std::uint64_t value)
     {
-        Reserve(10);
+        Reserve(10, [&] { return SizeOfVarint(value); });
         _pos = static_cast<std::size_t>(EncodeVarint(_data + _pos, value) - _data);
     }
 
     // A varint field, header and value, with one bounds check (the common case of every scalar).
-    void WriteVarintField(std::uint32_t field, std::uint64_t value)
+    [[gnu::always_inline]] void WriteVarintField(std::uint32_t field, std::uint64_t value)
     {
-        Reserve(15);
-        std::uint8_t* p = EncodeVarint(_data + _pos, static_cast<std::uint64_t>(field) << 3);
+        const std::uint64_t tag = static_cast<std::uint64_t>(field) << 3;
+        Reserve(15, [&] { return SizeOfVarint(tag) + SizeOfVarint(value); });
+        std::uint8_t* p = EncodeVarint(_data + _pos, tag);
         _pos = static_cast<std::size_t>(EncodeVarint(p, value) - _data);
     }
 
@@ -90,10 +97,10 @@ public:
     void WriteDouble(double value) { WriteFixed64(std::bit_cast<std::uint64_t>(value)); }
 
     // Length prefix and bytes (the contents of a length-delimited field, after its header).
-    void WriteLengthDelimited(const void* bytes, std::size_t size)
+    [[gnu::always_inline]] void WriteLengthDelimited(const void* bytes, std::size_t size)
     {
-        WriteVarint(size);
-        Reserve(size);
+        Reserve(10 + size, [&] { return SizeOfVarint(size) + size; });
+        _pos = static_cast<std::size_t>(EncodeVarint(_data + _pos, size) - _data);
         if (size != 0) {
             std::memcpy(_data + _pos, bytes, size);
         }
@@ -108,11 +115,11 @@ public:
     struct MessageMark {
         std::size_t LengthAt;
     };
-    MessageMark BeginMessage(std::uint32_t field)
+    [[gnu::always_inline]] MessageMark BeginMessage(std::uint32_t field)
     {
-        Reserve(6);
-        _pos = static_cast<std::size_t>(
-            EncodeVarint(_data + _pos, (static_cast<std::uint64_t>(field) << 3) | 2) - _data);
+        const std::uint64_t tag = (static_cast<std::uint64_t>(field) << 3) | 2;
+        Reserve(6, [&] { return SizeOfVarint(tag) + 1; });
+        _pos = static_cast<std::size_t>(EncodeVarint(_data + _pos, tag) - _data);
         MessageMark mark {_pos};
         _pos += 1;
         if (++_depth > MaxNestingDepth) {
@@ -120,7 +127,7 @@ public:
         }
         return mark;
     }
-    void EndMessage(MessageMark mark)
+    [[gnu::always_inline]] void EndMessage(MessageMark mark)
     {
         --_depth;
         std::size_t length = _pos - mark.LengthAt - 1;
@@ -142,7 +149,20 @@ public:
     }
 
 private:
-    void Reserve(std::size_t bytes)
+    // The exact size of a varint.
+    static std::size_t SizeOfVarint(std::uint64_t value)
+    {
+        return static_cast<std::size_t>((std::bit_width(value | 1) * 9 + 64) >> 6);
+    }
+    // Room for the longest form of what comes next without working out its size; near the end of
+    // the room, its exact size, so that a vector sized to the message is never grown.
+    template<class ExactSize> [[gnu::always_inline]] void Reserve(std::size_t most, ExactSize exact)
+    {
+        if (_capacity - _pos < most) [[unlikely]] {
+            Reserve(exact());
+        }
+    }
+    [[gnu::always_inline]] void Reserve(std::size_t bytes)
     {
         if (_capacity - _pos < bytes) [[unlikely]] {
             Grow(bytes);
@@ -173,12 +193,15 @@ private:
     }
 
     std::vector<std::uint8_t>& _output;
+    // Where the message starts (the inline buffer, or the output after its old end); positions
+    // and the capacity count from there.
     std::uint8_t* _data = nullptr;
     std::size_t _capacity = 0;
     std::size_t _start = 0;
     std::size_t _pos = 0;
     int _depth = 0;
     WireError _error;
+    std::uint8_t _inline[1024];
 };
 
 } // namespace ruvo::wire

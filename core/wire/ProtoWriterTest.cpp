@@ -103,5 +103,32 @@ TEST(ProtoWriter, AppendsAfterExistingBytesAndReusesCapacity)
     EXPECT_EQ(out.data(), data);
 }
 
+TEST(ProtoWriter, CarriesOnInTheVectorWhenTheMessageOutgrowsItsFirstBuffer)
+{
+    // Lengths that need moving on both sides of the switch, after bytes the vector already held.
+    Bytes out = {0xAA, 0xBB};
+    std::string text(700, 'x');
+    {
+        ProtoWriter writer(out);
+        auto outer = writer.BeginMessage(1);
+        for (int i = 0; i < 3; ++i) {
+            auto inner = writer.BeginMessage(2);
+            writer.WriteTag(3, WireType::LengthDelimited);
+            writer.WriteString(text);
+            writer.EndMessage(inner);
+        }
+        writer.EndMessage(outer);
+        EXPECT_EQ(writer.BytesWritten(), 1u + 2 + 3 * (1 + 2 + 1 + 2 + 700));
+    }
+    ASSERT_EQ(out.size(), 2u + 1 + 2 + 3 * 706);
+    // Outer: 2118 bytes (0xC6 0x10); each inner: 703 bytes (0xBF 0x05), then the string header.
+    EXPECT_EQ((Bytes {out.begin(), out.begin() + 11}),
+        (Bytes {0xAA, 0xBB, 0x0A, 0xC6, 0x10, 0x12, 0xBF, 0x05, 0x1A, 0xBC, 0x05}));
+    for (std::size_t at : {5u + 706, 5u + 2 * 706}) {
+        EXPECT_EQ((Bytes {out.begin() + at, out.begin() + at + 6}), (Bytes {0x12, 0xBF, 0x05, 0x1A, 0xBC, 0x05}));
+    }
+    EXPECT_EQ(out.back(), 'x');
+}
+
 } // namespace
 } // namespace ruvo::wire

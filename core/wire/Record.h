@@ -307,7 +307,7 @@ requires(std::integral<M> && !std::same_as<M, char>) struct Codec<M> {
             writer.WriteUInt64(value);
         }
     }
-    static void Write(ProtoWriter& writer, std::uint32_t field, M value, FieldOptions)
+    [[gnu::always_inline]] static void Write(ProtoWriter& writer, std::uint32_t field, M value, FieldOptions)
     {
         if constexpr (std::same_as<M, bool>) {
             writer.WriteVarintField(field, value ? 1 : 0);
@@ -317,7 +317,7 @@ requires(std::integral<M> && !std::same_as<M, char>) struct Codec<M> {
             writer.WriteVarintField(field, static_cast<std::uint64_t>(value));
         }
     }
-    static void ReadValue(ProtoReader& reader, M& value, FieldOptions)
+    [[gnu::always_inline]] static void ReadValue(ProtoReader& reader, M& value, FieldOptions)
     {
         if constexpr (std::same_as<M, bool>) {
             value = reader.ReadBool();
@@ -339,7 +339,7 @@ requires(std::integral<M> && !std::same_as<M, char>) struct Codec<M> {
             value = static_cast<M>(raw);
         }
     }
-    static void Read(ProtoReader& reader, M& value, std::uint32_t field, FieldOptions options)
+    [[gnu::always_inline]] static void Read(ProtoReader& reader, M& value, std::uint32_t field, FieldOptions options)
     {
         if (reader.LastWireType() != WireType::Varint) {
             reader.FailWireType(field);
@@ -646,6 +646,9 @@ template<class E> struct Codec<std::vector<E>> {
             if (reader.LastWireType() == WireType::LengthDelimited) {
                 ProtoReader::Scope scope;
                 if (reader.EnterMessage(scope)) {
+                    if constexpr (std::is_integral_v<E> || std::is_enum_v<E>) {
+                        value.reserve(value.size() + reader.CountPackedVarints());
+                    }
                     while (!reader.AtEnd()) {
                         E element {};
                         Codec<E>::ReadValue(reader, element, options);
@@ -656,13 +659,51 @@ template<class E> struct Codec<std::vector<E>> {
                 return;
             }
         }
-        if constexpr (WireRecord<E> || IsSharedPtrT<E>::value) {
-            Codec<E>::Read(reader, value.emplace_back(), field, options);
-        } else {
-            E element {};
-            Codec<E>::Read(reader, element, field, options);
-            value.push_back(std::move(element));
+        // The elements that follow in a row are read here, without going back to the record's
+        // field dispatch for each, and the list grows once per run, not once per element.
+        if constexpr (std::integral<E> && sizeof(E) >= 4) {
+            // Ints and longs take the low bits of their varint: no check per element.
+            if (reader.LastWireType() != WireType::Varint) {
+                reader.FailWireType(field);
+                return;
+            }
+            E run[32];
+            std::size_t count = 0;
+            reader.ReadVarintRun(field, [&](std::uint64_t number) {
+                run[count] = static_cast<E>(number);
+                if (++count == std::size(run)) {
+                    value.insert(value.end(), run, run + count);
+                    count = 0;
+                }
+            });
+            value.insert(value.end(), run, run + count);
+            return;
+        } else if constexpr (Codec<E>::Packable) {
+            E run[32];
+            std::size_t count = 0;
+            do {
+                run[count] = E {};
+                Codec<E>::Read(reader, run[count], field, options);
+                if (++count == std::size(run)) {
+                    value.insert(value.end(), run, run + count);
+                    count = 0;
+                }
+            } while (reader.Ok() && reader.NextTagIsSame(field));
+            value.insert(value.end(), run, run + count);
+            return;
         }
+        if (value.empty()) {
+            value.reserve(reader.CountOccurrences(field));
+        }
+        do {
+            if constexpr (WireRecord<E> || IsSharedPtrT<E>::value) {
+                Codec<E>::Read(reader, value.emplace_back(), field, options);
+            } else {
+                E element {};
+                Codec<E>::Read(reader, element, field, options);
+                value.push_back(std::move(element));
+            }
+        } while (reader.Ok() && reader.NextTagIsSame(field));
     }
 };
 

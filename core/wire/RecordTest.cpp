@@ -303,6 +303,53 @@ TEST(Record, ReadsRepeatedScalarsPackedOrUnpackedAndAppends)
         WireErrorKind::Malformed); // string field as fixed32
 }
 
+TEST(Record, ReadsRunsOfRepeatedElementsWhereverTheyStartAndStop)
+{
+    // Runs longer than the reader takes at once, interrupted by other fields, in two-byte headers.
+    struct Wide {
+        std::optional<std::vector<std::int64_t>> Numbers;
+        std::optional<std::vector<std::string>> Tags;
+        std::int32_t Other = 0;
+        static constexpr auto WireFields()
+        {
+            return Fields(Field(20, &Wide::Numbers), Field(21, &Wide::Tags), Field(22, &Wide::Other));
+        }
+    };
+    Wide value;
+    value.Numbers.emplace();
+    for (std::int64_t i = 0; i < 70; ++i) {
+        value.Numbers->push_back(i * 1'000'003 - 35);
+    }
+    value.Tags = std::vector<std::string> {"a", "", std::string(300, 'z')};
+    Bytes bytes = BytesOf(value);
+    Wide read = ValueOf<Wide>(bytes);
+    EXPECT_EQ(read.Numbers, value.Numbers);
+    EXPECT_EQ(read.Tags, value.Tags);
+
+    // 20: 1, 2; 22: 7; 20: 3; 21: "x"; 20 packed: 4; 21: "y".
+    Wide interrupted = ValueOf<Wide>({0xA0, 0x01, 0x01, 0xA0, 0x01, 0x02, 0xB0, 0x01, 0x07, 0xA0, 0x01, 0x03, 0xAA,
+        0x01, 0x01, 'x', 0xA2, 0x01, 0x01, 0x04, 0xAA, 0x01, 0x01, 'y'});
+    EXPECT_EQ(interrupted.Numbers, (std::vector<std::int64_t> {1, 2, 3, 4}));
+    EXPECT_EQ(interrupted.Tags, (std::vector<std::string> {"x", "y"}));
+    EXPECT_EQ(interrupted.Other, 7);
+
+    // The same with one-byte headers: values of one to ten bytes, a run cut by another field.
+    Texts texts;
+    texts.Numbers.emplace();
+    for (std::int32_t i = -20; i < 50; ++i) {
+        texts.Numbers->push_back(i * 70'001);
+    }
+    EXPECT_EQ(ValueOf<Texts>(BytesOf(texts)).Numbers, texts.Numbers);
+    EXPECT_EQ(ValueOf<Texts>({0x18, 0x05, 0x18, 0x96, 0x01, 0x0A, 0x00, 0x18, 0x07}).Numbers,
+        (std::vector<std::int32_t> {5, 150, 7}));
+    EXPECT_EQ(ReadWire<Texts>({0x18, 0x05, 0x18, 0x96}).Error.Kind, WireErrorKind::Malformed);
+    EXPECT_EQ(ReadWire<Texts>({0x18, 0x05, 0x1D, 0x01, 0x02, 0x03, 0x04}).Error.Kind, WireErrorKind::Malformed);
+
+    // A bad element in the middle of a run fails the read.
+    EXPECT_EQ(ReadWire<Wide>({0xA0, 0x01, 0x01, 0xA0, 0x01, 0x80}).Error.Kind, WireErrorKind::Malformed);
+    EXPECT_EQ(ReadWire<Wide>({0xAA, 0x01, 0x01, 'x', 0xAA, 0x01, 0x05, 'y'}).Error.Kind, WireErrorKind::Malformed);
+}
+
 struct Maps {
     std::optional<std::map<std::string, std::optional<std::vector<std::int32_t>>>> Lists;
     std::optional<std::map<std::int32_t, Suit>> Suits;

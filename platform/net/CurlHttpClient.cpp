@@ -370,6 +370,11 @@ std::shared_ptr<CurlHttpCall> CurlHttpClient::Begin(
         if (curl_multi_add_handle(_impl->Multi, state->Easy) == CURLM_OK) {
             state->InMulti = true;
             _impl->Active.push_back(state);
+            // The request leaves now (on a kept-alive connection; a new one starts connecting), so
+            // that a prompt reply is there for the next poll instead of the request only going out
+            // then. Completions are still delivered by Poll alone.
+            int running = 0;
+            curl_multi_perform(_impl->Multi, &running);
             return std::shared_ptr<CurlHttpCall>(new CurlHttpCall(state));
         }
         state->Refusal = "libcurl could not start the transfer";

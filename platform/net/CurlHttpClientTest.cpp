@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 namespace ruvo::net {
 namespace {
@@ -102,6 +103,34 @@ TEST(CurlHttpClient, SendsVerbHeadersInOrderAndRawBodyOverVerifiedTls)
     EXPECT_GT(call->BytesReceived(), 11);
     client.Poll();
     EXPECT_EQ(outcome.Calls, 1);
+}
+
+TEST(CurlHttpClient, SendsOnAKeptAliveConnectionBeforeTheNextPoll)
+{
+    // A prompt reply must be there for the poll of the next frame, so the request leaves in Send.
+    Server server(Server::Security::Tls, [](const Server::Request&) {
+        Server::Reply reply;
+        reply.Body = Bytes("ok");
+        return reply;
+    });
+    CurlHttpClient client(TrustTestCa());
+    HttpRequestMessage request;
+    request.Method = "POST";
+    request.Url = server.BaseUrl() + "/games/turn";
+    request.Body = Bytes("body");
+    Outcome first;
+    client.Send(request, first.Completion());
+    ASSERT_TRUE(PollUntil(client, [&] { return first.Calls > 0; }));
+
+    Outcome second;
+    client.Send(request, second.Completion());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.RequestCount() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server.RequestCount(), 2U) << "the second request waited for a poll";
+    EXPECT_EQ(second.Calls, 0) << "the completion never runs inside Send";
+    ASSERT_TRUE(PollUntil(client, [&] { return second.Calls > 0; }));
+    EXPECT_EQ(second.Reply->Body, Bytes("ok"));
 }
 
 TEST(CurlHttpClient, UsesExpectContinueOnlyWhenAskedForABody)

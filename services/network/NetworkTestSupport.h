@@ -24,6 +24,7 @@
 #include "testing/EngineFixture.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/ScriptedHttp.h"
+#include "testing/ServerSignature.h"
 #include "testing/TestCertificates.h"
 #include "testing/TestSecrets.h"
 
@@ -98,28 +99,11 @@ inline std::vector<BatchedRequest> DecodeBatchBody(const std::optional<Bytes>& b
     return entries.Ok() ? std::move(entries).Value() : std::vector<BatchedRequest> {};
 }
 
-// The server's side of signing, written from the wire form alone (the request line's path and query,
-// and the request's body, or the reply's for a reply signature), with the test suite's secrets.
+// The server's side of signing, for a request that reached the loopback server.
 inline std::string ServerSignature(
     const testing::LoopbackHttpServer::Request& request, const std::vector<std::uint8_t>& body)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (i > 0)
-            hex += '-';
-        hex += digits[body[i] >> 4];
-        hex += digits[body[i] & 0x0F];
-    }
-    const bool obfuscated = request.Header("X-Orvanta-Encrypted") == "true";
-    const std::string message = request.Method + "\n" + request.Path() + "\n" + request.Query() + "\n"
-        + (obfuscated ? "obfuscated" : "") + hex;
-    const std::string token
-        = request.Header("X-Orvanta-SessionToken").value_or(testing::TestSecrets::DefaultSessionToken);
-    std::string key = std::string(testing::TestSecrets::SigningSecret) + token;
-    for (char& c : key)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return crypto::Base64Encode(crypto::HmacSha256(key, message));
+    return testing::ServerSignature(request.Method, request.Path(), request.Query(), request.Headers, body);
 }
 
 // A reply as the server sends it: Protocol Buffers, a Date header, and the reply's signature.
