@@ -20,7 +20,7 @@ public:
     virtual bool HasPlayedQuintara() const = 0;
     virtual int GameboardSize() const = 0;
     // None unless the board tracks roll positions.
-    virtual std::optional<std::vector<std::shared_ptr<RollIndicesDto>>> RollIndicesList() const { return std::nullopt; }
+    virtual std::optional<std::vector<RollIndicesDto>> RollIndicesList() const { return std::nullopt; }
     virtual std::optional<bool> HasUsedBonusRollIfAvailable() const { return std::nullopt; }
     // 64-bit: summed from cells that the server sends.
     virtual std::int64_t Score() const = 0;
