@@ -1,0 +1,24 @@
+#include "game/model/GameStateBase.h"
+
+#include "core/common/LogManager.h"
+#include "game/model/DefaultReusableGameModesGameState.h"
+#include "game/model/GameLayout.h"
+
+namespace ruvo {
+
+std::shared_ptr<GameStateBase> GameStateBase::MakeGameState(
+    std::shared_ptr<GamePlayerBaseDto> gamePlayerBaseDto, std::shared_ptr<const GameLayout> layout)
+{
+    // The first kind that matches decides, so a layout that also names a later kind never gets that
+    // kind's state. The feast, bingo, stars, solitaire, harvest and timed-jackpot boards bring their
+    // own states; until a board is built its players have none.
+    if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
+        && !layout->IsSolitaireLayout() && !layout->IsHarvestLayout() && !layout->IsTimedJackpotLayout()
+        && (layout->IsTwoColumnLayout() || layout->IsPuzzleLayout())) {
+        return std::make_shared<DefaultReusableGameModesGameState>(std::move(gamePlayerBaseDto), std::move(layout));
+    }
+    LogManager::Instance().GetLogger()->Warn("Unsupported GameState");
+    return nullptr;
+}
+
+} // namespace ruvo

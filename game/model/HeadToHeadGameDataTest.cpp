@@ -1,0 +1,198 @@
+#include "game/model/GameData.h"
+#include "game/model/PlayerDtoClientPlayerData.h"
+#include "game/model/TextResources.h"
+
+#include "core/common/CommonServiceFactory.h"
+#include "game/rules/DefaultRulesService.h"
+#include "services/network/LoggedInUser.h"
+#include "testing/CapturedLog.h"
+#include "testing/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace ruvo {
+namespace {
+
+class FixedUser final : public ILoggedInUser {
+public:
+    explicit FixedUser(std::optional<std::int32_t> id)
+        : _id(id)
+    { }
+    std::optional<std::int32_t> LoggedInUserId() const override { return _id; }
+
+private:
+    std::optional<std::int32_t> _id;
+};
+
+// The least head-to-head model over a game record: the real one adds the game's own answers.
+class HeadToHeadGame final : public DefaultGameData {
+public:
+    explicit HeadToHeadGame(std::shared_ptr<GameDto> game)
+        : DefaultGameData(game.get())
+        , _game(std::move(game))
+    { }
+    std::optional<std::string> GameId() const override { return _game->GameId; }
+    std::int32_t CurrentPlayerId() const override { return _game->CurrentPlayerId; }
+    ruvo::GameType GameType() const override { return GameType::PvP; }
+    std::optional<DateTime> LastMoveDate() const override { return _game->LastMoveDate; }
+    bool ShouldAlwaysShowInventory() const override { return false; }
+    bool HasSoloWinConditionScore() const override { return false; }
+    ruvo::GameOutcome GameOutcome() const override { return _game->Outcome; }
+    ruvo::GameStatus GameStatus() const override { return _game->Status; }
+
+private:
+    std::shared_ptr<GameDto> _game;
+};
+
+class HeadToHeadGameData : public ::testing::Test {
+protected:
+    void TearDown() override { CommonServiceFactory::Unregister<ILoggedInUser>(); }
+
+    static void LogIn(std::optional<std::int32_t> id)
+    {
+        CommonServiceFactory::Register<ILoggedInUser>(std::make_shared<FixedUser>(id));
+    }
+
+    static std::shared_ptr<PlayerDto> Player(std::int32_t id, const char* name)
+    {
+        auto player = std::make_shared<PlayerDto>();
+        player->UserId = id;
+        player->Name = name;
+        player->DisplayName = std::string(name) + " D";
+        player->State = std::make_shared<ClientGameState>(ClientGameState::Initial());
+        return player;
+    }
+
+    static std::shared_ptr<GameDto> Game()
+    {
+        auto game = std::make_shared<GameDto>();
+        game->GameId = "pvp-1";
+        game->Status = GameStatus::Playing;
+        game->Outcome = GameOutcome::Unknown;
+        game->Player1 = Player(10, "ann");
+        game->Player2 = Player(20, "bob");
+        game->Player1->State->GameBoard->at(ToInt(RollCategory::Fours)) = 16;
+        game->Player1->State->GameBoard->at(ToInt(RollCategory::Quintara)) = 50;
+        game->Player1->LastRoll = std::make_shared<LastRollDto>();
+        game->Player1->LastRoll->Category = RollCategory::Fours;
+        game->Player1->LastRoll->Points = 16;
+        game->Player1->LastRoll->Ruvo = std::vector<std::int32_t> {4, 4, 4, 4, 1};
+        // Through the wire into a fresh record, as a reply brings it.
+        return testing::ValueOf<std::shared_ptr<GameDto>>(testing::BytesOf(*game));
+    }
+};
+
+TEST_F(HeadToHeadGameData, PlayersFromTheGameRecord)
+{
+    LogIn(20);
+    HeadToHeadGame data(Game());
+    ASSERT_TRUE(data.GameLayout());
+    EXPECT_EQ(data.GameLayout()->CellCount(), 13);
+    EXPECT_TRUE(data.IsTwoColumn());
+    EXPECT_EQ(data.Game(), nullptr);
+    EXPECT_FALSE(data.IsGameOver());
+    EXPECT_TRUE(data.ShouldShowTurnIndicator());
+
+    auto device = data.DevicePlayer();
+    auto opponent = data.OpponentPlayer();
+    ASSERT_TRUE(device && opponent);
+    EXPECT_EQ(device->UserId(), 20);
+    EXPECT_EQ(opponent->UserId(), 10);
+    EXPECT_EQ(opponent->Name(), "ann");
+    EXPECT_EQ(opponent->PreferredName(), "ann D");
+
+    const auto* layout = data.GameLayout().get();
+    EXPECT_EQ(opponent->GetPointsByCellId(4, layout, nullptr, true), 16);
+    EXPECT_EQ(opponent->GetPointsByCellId(4, nullptr, nullptr, true), 0);
+    EXPECT_EQ(opponent->GetPointsByCellId(14, layout, nullptr, true), 0);
+    EXPECT_TRUE(opponent->HasScoreInCell(12, layout));
+    EXPECT_FALSE(device->HasScoreInCell(12, layout));
+    EXPECT_EQ(opponent->LeftColumnScore(nullptr, true), 16);
+    EXPECT_EQ(opponent->GetGameStateBase()->Score(), 66);
+    ASSERT_TRUE(opponent->LastRoll);
+    EXPECT_EQ(opponent->LastRoll->GameCellId(), 4);
+    EXPECT_EQ(opponent->LastRoll->Category(), RollCategory::Fours);
+    EXPECT_EQ(device->LastRoll, nullptr);
+
+    // The device player has not scored five of a kind, so it does not qualify for the bonus.
+    DefaultRulesService rules;
+    EXPECT_FALSE(data.DevicePlayerQualifiesForQuintaraBonus(&rules));
+    LogIn(10);
+    EXPECT_TRUE(data.DevicePlayerQualifiesForQuintaraBonus(&rules));
+    EXPECT_NE(data.ToString().find("GameId=pvp-1"), std::string::npos);
+}
+
+TEST_F(HeadToHeadGameData, DeviceAndOpponentWhenIdsDoNotTellThemApart)
+{
+    auto same = Game();
+    same->Player2->UserId = 10;
+    LogIn(10);
+    {
+        HeadToHeadGame data(same);
+        testing::CapturedLog log;
+        EXPECT_EQ(data.DevicePlayer(), data.Player1());
+        EXPECT_EQ(data.OpponentPlayer(), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Warn,
+                      "[GameData]: Unable to determine OpponentPlayer because both player Id matches device player id"),
+            1U);
+    }
+    LogIn(30);
+    {
+        HeadToHeadGame data(Game());
+        testing::CapturedLog log;
+        EXPECT_EQ(data.DevicePlayer(), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Debug, "[GameData]: Neither player data Id matches device player id"), 1U);
+        EXPECT_EQ(data.OpponentPlayer(), data.Player1());
+    }
+    // Nobody logged in: no player is the device's.
+    CommonServiceFactory::Unregister<ILoggedInUser>();
+    HeadToHeadGame data(Game());
+    EXPECT_EQ(data.DevicePlayer(), nullptr);
+    EXPECT_EQ(data.OpponentPlayer(), data.Player1());
+    EXPECT_TRUE(data.DevicePlayerQualifiesForQuintaraBonus(nullptr));
+}
+
+TEST_F(HeadToHeadGameData, MissingDefaultLayoutDoesNotFailTheGame)
+{
+    LogIn(10);
+    TwoColumnGameLayout::ForgetDefaultLayout();
+    {
+        TextResources::ScopedOverride missing("DefaultGameLayout", std::nullopt);
+        testing::CapturedLog log;
+        HeadToHeadGame data(Game());
+        EXPECT_EQ(data.GameLayout(), nullptr);
+        EXPECT_FALSE(data.IsTwoColumn());
+        EXPECT_EQ(data.DevicePlayer()->UserId(), 10);
+        // The last roll keeps its cell and points; with no layout to name the cell it reads as Ones.
+        ASSERT_TRUE(data.DevicePlayer()->LastRoll);
+        EXPECT_EQ(data.DevicePlayer()->LastRoll->GameCellId(), 4);
+        EXPECT_EQ(data.DevicePlayer()->LastRoll->Category(), RollCategory::Ones);
+        EXPECT_GE(log.Count(LogLevel::Warn, "Failed reading default game layout"), 1U);
+    }
+    EXPECT_TRUE(TwoColumnGameLayout::GetDefaultLayout());
+}
+
+TEST_F(HeadToHeadGameData, PlayerWithoutRecordAnswersFallbacks)
+{
+    PlayerDtoClientPlayerData player(nullptr);
+    EXPECT_EQ(player.UserId(), 0);
+    EXPECT_EQ(player.DisplayName(), "");
+    EXPECT_EQ(player.Name(), std::nullopt);
+    EXPECT_EQ(player.RolledDazu(), std::nullopt);
+    EXPECT_EQ(player.GetGameStateBase()->GameboardSize(), 13);
+    EXPECT_EQ(player.LastRoll, nullptr);
+    player.SetScore(5);
+    EXPECT_EQ(player.Score(), 0);
+
+    auto record = std::make_shared<PlayerDto>();
+    record->RolledDazu = std::vector<std::int32_t> {1, 2, 3};
+    PlayerDtoClientPlayerData withRecord(record);
+    auto dice = withRecord.RolledDazu();
+    dice->at(0) = 6;
+    EXPECT_EQ(record->RolledDazu->at(0), 1);
+    withRecord.SetRolledDazu({5, 5});
+    EXPECT_EQ(record->RolledDazu, (std::vector<std::int32_t> {5, 5}));
+}
+
+} // namespace
+} // namespace ruvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ruvo {
+
+// The application's own text resources, loaded by name. They are compiled into the program, so a
+// build always has them; tests replace one for a scope to see how its readers fail. Main thread.
+namespace TextResources {
+
+// The text of the resource, or none when there is no resource of that name.
+std::optional<std::string> Load(std::string_view name);
+
+// Replaces one resource (none: the resource is missing) until it goes out of scope. Not nestable for
+// the same name.
+class ScopedOverride {
+public:
+    ScopedOverride(std::string name, std::optional<std::string> text);
+    ~ScopedOverride();
+    ScopedOverride(const ScopedOverride&) = delete;
+    ScopedOverride& operator=(const ScopedOverride&) = delete;
+
+private:
+    std::string _name;
+};
+
+} // namespace TextResources
+} // namespace ruvo
