@@ -1,8 +1,8 @@
 #pragma once
 
 // A throwaway certificate authority and a server certificate for 127.0.0.1 and localhost, made with
-// OpenSSL the first time a test asks (once per process) and never written to disk. Only loopback TLS
-// tests trust them.
+// the shared loopback generator (platform/crypto/LoopbackCertificates) the first time a test asks
+// (once per process) and never written to disk. Only loopback TLS tests trust them.
 
 #include <string>
 
