@@ -12,6 +12,7 @@
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Guid.h"
 #include "devserver/DevServer.h"
+#include "devserver/RequestReader.h"
 #include "platform/crypto/LoopbackCertificates.h"
 #include "platform/net/CurlHttpClient.h"
 #include "testing/EngineFixture.h"
@@ -53,11 +54,11 @@ class TestClient {
 public:
     TestClient(std::string baseUrl, const std::string& caPem)
         : _baseUrl(std::move(baseUrl))
-        , _client([&] {
+        , _client(std::make_unique<net::CurlHttpClient>([&] {
             net::CurlHttpClientOptions options;
             options.TrustedCertificatesPem = caPem;
             return options;
-        }())
+        }()))
     { }
 
     std::optional<std::string> SessionToken;
@@ -66,10 +67,10 @@ public:
     net::HttpReply Raw(net::HttpRequestMessage request)
     {
         std::optional<net::HttpReply> reply;
-        _client.Send(std::move(request), [&](net::HttpReply r) { reply = std::move(r); });
+        _client->Send(std::move(request), [&](net::HttpReply r) { reply = std::move(r); });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!reply && std::chrono::steady_clock::now() < deadline)
-            _client.Poll(std::chrono::milliseconds(5));
+            _client->Poll(std::chrono::milliseconds(5));
         if (!reply) {
             ADD_FAILURE() << "no reply in time";
             return {};
@@ -137,7 +138,7 @@ public:
 
 private:
     std::string _baseUrl;
-    net::CurlHttpClient _client;
+    std::unique_ptr<net::CurlHttpClient> _client;
 };
 
 // A running server in its own temporary folder; Restart keeps the folder.
