@@ -255,10 +255,18 @@ struct GameApi::Impl {
 
     // ---- users
 
-    std::optional<User> UserBy(std::string_view where, const SqlValue& value)
+    enum class UserKey { Id, Name, Email, SessionTokenHash };
+
+    std::optional<User> UserBy(UserKey key, const SqlValue& value)
     {
-        auto row = Db.QueryOne(
-            "SELECT id, name, email, created_at FROM users WHERE " + std::string(where) + " = ?1", {value});
+        // One fixed statement per key: nothing from outside ever becomes SQL text.
+        static constexpr const char* statements[] = {
+            "SELECT id, name, email, created_at FROM users WHERE id = ?1",
+            "SELECT id, name, email, created_at FROM users WHERE name = ?1",
+            "SELECT id, name, email, created_at FROM users WHERE email = ?1",
+            "SELECT id, name, email, created_at FROM users WHERE session_token_hash = ?1",
+        };
+        auto row = Db.QueryOne(statements[static_cast<int>(key)], {value});
         if (!row)
             return std::nullopt;
         return User {static_cast<std::int32_t>(row->Int(0)), row->Text(1),
@@ -298,9 +306,9 @@ struct GameApi::Impl {
             if (email->find('@') == std::string::npos || email->size() > 254)
                 return Fail(Errors::Users::InvalidEmailAddress(), "email");
         }
-        if (UserBy("name", name))
+        if (UserBy(UserKey::Name, name))
             return Fail(Errors::Users::UsernameInUse(), "name taken");
-        if (email && UserBy("email", *email))
+        if (email && UserBy(UserKey::Email, *email))
             return Fail(Errors::Users::EmailInUse(), "email taken");
         SqlValue salt = nullptr;
         SqlValue hash = nullptr;
@@ -336,7 +344,7 @@ struct GameApi::Impl {
         if (!row || row->IsNull(2) || row->Blob(2).size() != hash.size()
             || CRYPTO_memcmp(row->Blob(2).data(), hash.data(), hash.size()) != 0)
             return Fail(Errors::Sessions::InvalidLogin(), "wrong user name or password");
-        const auto user = UserBy("id", row->Int(0));
+        const auto user = UserBy(UserKey::Id, row->Int(0));
         const std::string token = NewSessionToken();
         Db.Execute("UPDATE users SET session_token_hash = ?1 WHERE id = ?2", {TokenHash(token), row->Int(0)});
         return Ok(LoginReply(*user, token, false));
@@ -445,9 +453,9 @@ struct GameApi::Impl {
             return Fail(Errors::General::SerializationError(), "game creation body");
         std::optional<User> opponent;
         if (request->OpponentUserId)
-            opponent = UserBy("id", std::int64_t(*request->OpponentUserId));
+            opponent = UserBy(UserKey::Id, std::int64_t(*request->OpponentUserId));
         else if (request->OpponentName)
-            opponent = UserBy("name", Trim(*request->OpponentName));
+            opponent = UserBy(UserKey::Name, Trim(*request->OpponentName));
         if (!opponent)
             return Fail(Errors::Games::OpponentNameNotFound(), "no such opponent");
         if (opponent->Id == call.Caller->Id)
@@ -800,7 +808,7 @@ struct GameApi::Impl {
         if (obfuscated)
             Scramble(call.Body);
         if (token) {
-            call.Caller = UserBy("session_token_hash", TokenHash(*token));
+            call.Caller = UserBy(UserKey::SessionTokenHash, TokenHash(*token));
             if (!call.Caller)
                 return reply(Fail(Errors::Sessions::SessionTokenInvalid(), "unknown session"));
             call.SessionToken = token;

@@ -343,7 +343,7 @@ TEST_F(GameApiRoutes, RefusesBadInputWithoutChangingTheDatabase)
     EXPECT_EQ(notFound.Value().Error->ErrorCode, Errors::General::EntityNotFound()->ErrorCode);
     EXPECT_EQ(unknown.Http.StatusCode, 404);
 
-    // A body over the bound, and a request line that is not HTTP.
+    // A body over the bound.
     auto huge = client.Send("POST", "games/turn", std::vector<std::uint8_t>(MaxBodyBytes + 1, 0x01));
     EXPECT_EQ(huge.Http.StatusCode, 413);
 
