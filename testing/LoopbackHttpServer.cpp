@@ -2,12 +2,7 @@
 
 #include "testing/TestCertificates.h"
 
-// Boost 1.74 recognises the standard coroutines of g++ only; clang has them as well (the engine's
-// routines use them), so the server's coroutines are switched on for it too.
-#if defined(__clang__) && defined(__cpp_impl_coroutine) && !defined(BOOST_ASIO_HAS_CO_AWAIT)
-#define BOOST_ASIO_HAS_CO_AWAIT 1
-#define BOOST_ASIO_HAS_STD_COROUTINE 1
-#endif
+#include "platform/net/AsioCoroutines.h"
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/co_spawn.hpp>

@@ -1,155 +1,50 @@
 #include "testing/TestCertificates.h"
 
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
-
-#include <memory>
-#include <stdexcept>
+#include "platform/crypto/LoopbackCertificates.h"
 
 namespace ruvo::testing {
 
 namespace {
 
-struct KeyDeleter {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct CertDeleter {
-    void operator()(X509* cert) const { X509_free(cert); }
-};
-struct BioDeleter {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyDeleter>;
-using Cert = std::unique_ptr<X509, CertDeleter>;
+constexpr long Day = 24L * 3600;
 
-void Check(bool ok, const char* what)
+const crypto::LoopbackAuthority& TestAuthority()
 {
-    if (!ok)
-        throw std::runtime_error(std::string("test certificate: ") + what);
-}
-
-Key MakeKey()
-{
-    Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
-    Check(key != nullptr, "key generation");
-    return key;
-}
-
-void AddExtension(X509* cert, X509* issuer, int nid, const char* value)
-{
-    X509V3_CTX ctx;
-    X509V3_set_ctx_nodb(&ctx);
-    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-    Check(extension != nullptr, "extension");
-    Check(X509_add_ext(cert, extension, -1) == 1, "adding an extension");
-    X509_EXTENSION_free(extension);
-}
-
-struct Validity {
-    long FromSeconds = -3600; // relative to now
-    long ToSeconds = 7L * 24 * 3600;
-};
-
-// issuer none: self-signed.
-Cert MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long serial,
-    bool isAuthority, const char* altNames = "IP:127.0.0.1,DNS:localhost", Validity validity = {})
-{
-    Cert cert(X509_new());
-    Check(cert != nullptr, "allocation");
-    X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), validity.FromSeconds);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), validity.ToSeconds);
-    X509_set_pubkey(cert.get(), key);
-    X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
-    X509* signer = issuer ? issuer : cert.get();
-    X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
-    AddExtension(cert.get(), signer, NID_subject_key_identifier, "hash");
-    if (isAuthority) {
-        AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
-        AddExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
-    } else {
-        AddExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always");
-        AddExtension(cert.get(), signer, NID_basic_constraints, "CA:FALSE");
-        AddExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature");
-        AddExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
-        AddExtension(cert.get(), signer, NID_subject_alt_name, altNames);
-    }
-    Check(X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256()) > 0, "signing");
-    return cert;
-}
-
-std::string ToPem(X509* cert)
-{
-    std::unique_ptr<BIO, BioDeleter> bio(BIO_new(BIO_s_mem()));
-    Check(PEM_write_bio_X509(bio.get(), cert) == 1, "PEM");
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(bio.get(), &data);
-    return std::string(data, static_cast<std::size_t>(length));
-}
-
-std::string ToPem(EVP_PKEY* key)
-{
-    std::unique_ptr<BIO, BioDeleter> bio(BIO_new(BIO_s_mem()));
-    Check(PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1, "PEM");
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(bio.get(), &data);
-    return std::string(data, static_cast<std::size_t>(length));
-}
-
-struct Authority {
-    Key CaKey = MakeKey();
-    Cert Ca = MakeCertificate(CaKey.get(), "ruvo loopback test CA", nullptr, nullptr, 1, true);
-
-    TestCertificates Issue(const char* commonName, long serial, const char* altNames, Validity validity) const
-    {
-        Key serverKey = MakeKey();
-        Cert server
-            = MakeCertificate(serverKey.get(), commonName, Ca.get(), CaKey.get(), serial, false, altNames, validity);
-        return TestCertificates {ToPem(Ca.get()), ToPem(server.get()), ToPem(serverKey.get())};
-    }
-};
-
-const Authority& TestAuthority()
-{
-    static const Authority authority;
+    static const crypto::LoopbackAuthority authority("ruvo loopback test CA", std::chrono::hours(7 * 24));
     return authority;
+}
+
+TestCertificates Issue(const char* commonName, const char* altNames, long fromSeconds, long toSeconds)
+{
+    auto issued = TestAuthority().IssueServer(commonName, altNames, fromSeconds, toSeconds);
+    return TestCertificates {
+        TestAuthority().CertificatePem(), std::move(issued.CertificatePem), std::move(issued.PrivateKeyPem)};
 }
 
 } // namespace
 
 const TestCertificates& TestCertificates::Get()
 {
-    static const TestCertificates certificates
-        = TestAuthority().Issue("127.0.0.1", 2, "IP:127.0.0.1,DNS:localhost", {});
+    static const TestCertificates certificates = Issue("127.0.0.1", "IP:127.0.0.1,DNS:localhost", -3600, 7 * Day);
     return certificates;
 }
 
 const TestCertificates& TestCertificates::ForOtherHost()
 {
-    static const TestCertificates certificates = TestAuthority().Issue("other.example", 3, "DNS:other.example", {});
+    static const TestCertificates certificates = Issue("other.example", "DNS:other.example", -3600, 7 * Day);
     return certificates;
 }
 
 const TestCertificates& TestCertificates::Expired()
 {
-    static const TestCertificates certificates
-        = TestAuthority().Issue("127.0.0.1", 4, "IP:127.0.0.1,DNS:localhost", {-8L * 24 * 3600, -24L * 3600});
+    static const TestCertificates certificates = Issue("127.0.0.1", "IP:127.0.0.1,DNS:localhost", -8 * Day, -Day);
     return certificates;
 }
 
 const std::string& TestCertificates::UntrustedCaPem()
 {
-    static const std::string pem = [] {
-        Key key = MakeKey();
-        Cert ca = MakeCertificate(key.get(), "ruvo unrelated test CA", nullptr, nullptr, 1, true);
-        return ToPem(ca.get());
-    }();
+    static const std::string pem
+        = crypto::LoopbackCertificates::GenerateUnrelatedAuthorityPem("ruvo unrelated test CA");
     return pem;
 }
 

@@ -1,0 +1,236 @@
+#include "devserver/Database.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace ruvo::devserver {
+
+namespace {
+
+// Migration N brings the schema from version N-1 to N. Append only: a shipped step never changes.
+constexpr std::array<std::string_view, 1> Migrations = {
+    // 1: users with their hashed passwords and hashed session tokens, games as their encoded
+    // records, the replies of applied state-changing requests by nonce, and server settings.
+    R"sql(
+CREATE TABLE users (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    email TEXT UNIQUE COLLATE NOCASE,
+    password_salt BLOB,
+    password_hash BLOB,
+    session_token_hash BLOB NOT NULL UNIQUE,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE games (
+    id TEXT PRIMARY KEY,
+    player1 INTEGER NOT NULL REFERENCES users(id),
+    player2 INTEGER NOT NULL REFERENCES users(id),
+    record BLOB NOT NULL,
+    updated_at INTEGER NOT NULL
+);
+CREATE INDEX games_by_player1 ON games(player1);
+CREATE INDEX games_by_player2 ON games(player2);
+CREATE TABLE applied_requests (
+    nonce TEXT PRIMARY KEY,
+    route TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    reply BLOB NOT NULL,
+    created_at INTEGER NOT NULL
+);
+)sql",
+};
+
+void Check(sqlite3* db, int rc, const char* what)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw DatabaseError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+}
+
+struct Statement {
+    sqlite3_stmt* Handle = nullptr;
+    ~Statement() { sqlite3_finalize(Handle); }
+};
+
+void Bind(sqlite3* db, sqlite3_stmt* statement, const std::vector<SqlValue>& parameters)
+{
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const int index = static_cast<int>(i + 1);
+        const SqlValue& value = parameters[i];
+        int rc = SQLITE_OK;
+        if (std::holds_alternative<std::nullptr_t>(value))
+            rc = sqlite3_bind_null(statement, index);
+        else if (const auto* number = std::get_if<std::int64_t>(&value))
+            rc = sqlite3_bind_int64(statement, index, *number);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            rc = sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        else {
+            const auto& blob = std::get<std::vector<std::uint8_t>>(value);
+            rc = sqlite3_bind_blob64(statement, index, blob.data(), blob.size(), SQLITE_TRANSIENT);
+        }
+        Check(db, rc, "bind");
+    }
+}
+
+} // namespace
+
+std::int64_t SqlRow::Int(std::size_t i) const
+{
+    const auto* value = std::get_if<std::int64_t>(&Columns.at(i));
+    return value ? *value : 0;
+}
+
+std::string SqlRow::Text(std::size_t i) const
+{
+    const auto* value = std::get_if<std::string>(&Columns.at(i));
+    return value ? *value : std::string();
+}
+
+std::vector<std::uint8_t> SqlRow::Blob(std::size_t i) const
+{
+    const auto* value = std::get_if<std::vector<std::uint8_t>>(&Columns.at(i));
+    return value ? *value : std::vector<std::uint8_t>();
+}
+
+Database::Database(const std::filesystem::path& file)
+{
+    const int rc = sqlite3_open_v2(
+        file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
+        sqlite3_close(_db);
+        _db = nullptr;
+        throw DatabaseError("opening the database: " + message);
+    }
+    sqlite3_busy_timeout(_db, 5000);
+    try {
+        Query("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA foreign_keys=ON");
+        Execute("PRAGMA synchronous=NORMAL");
+        Migrate();
+    } catch (...) {
+        sqlite3_close(_db);
+        _db = nullptr;
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    // Every statement is finalized where it ran, so the close always succeeds and checkpoints the WAL.
+    sqlite3_close(_db);
+}
+
+std::vector<SqlRow> Database::Query(std::string_view sql, const std::vector<SqlValue>& parameters)
+{
+    Statement statement;
+    Check(
+        _db, sqlite3_prepare_v2(_db, sql.data(), static_cast<int>(sql.size()), &statement.Handle, nullptr), "prepare");
+    Bind(_db, statement.Handle, parameters);
+    std::vector<SqlRow> rows;
+    for (;;) {
+        const int rc = sqlite3_step(statement.Handle);
+        if (rc == SQLITE_DONE)
+            break;
+        Check(_db, rc, "step");
+        SqlRow row;
+        const int columns = sqlite3_column_count(statement.Handle);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(statement.Handle, c)) {
+            case SQLITE_INTEGER:
+                row.Columns.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement.Handle, c)));
+                break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.Handle, c));
+                row.Columns.emplace_back(
+                    std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement.Handle, c))));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.Handle, c));
+                const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement.Handle, c));
+                row.Columns.emplace_back(
+                    data ? std::vector<std::uint8_t>(data, data + size) : std::vector<std::uint8_t>());
+                break;
+            }
+            default:
+                row.Columns.emplace_back(nullptr);
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::optional<SqlRow> Database::QueryOne(std::string_view sql, const std::vector<SqlValue>& parameters)
+{
+    auto rows = Query(sql, parameters);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+int Database::Execute(std::string_view sql, const std::vector<SqlValue>& parameters)
+{
+    Query(sql, parameters);
+    return sqlite3_changes(_db);
+}
+
+std::int64_t Database::LastInsertId() const
+{
+    return sqlite3_last_insert_rowid(_db);
+}
+
+bool Database::InTransaction(const std::function<bool()>& work)
+{
+    Execute("BEGIN IMMEDIATE");
+    bool commit = false;
+    try {
+        commit = work();
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+    Execute(commit ? "COMMIT" : "ROLLBACK");
+    return commit;
+}
+
+int Database::SchemaVersion()
+{
+    return static_cast<int>(QueryOne("PRAGMA user_version")->Int(0));
+}
+
+int Database::LatestSchemaVersion()
+{
+    return static_cast<int>(Migrations.size());
+}
+
+std::string Database::JournalMode()
+{
+    return QueryOne("PRAGMA journal_mode")->Text(0);
+}
+
+void Database::Migrate()
+{
+    const int current = SchemaVersion();
+    if (current > LatestSchemaVersion())
+        throw DatabaseError("the database was written by a newer server (schema " + std::to_string(current) + ")");
+    for (int version = current + 1; version <= LatestSchemaVersion(); ++version) {
+        InTransaction([&] {
+            const std::string_view script = Migrations[static_cast<std::size_t>(version - 1)];
+            char* message = nullptr;
+            const std::string text(script);
+            const int rc = sqlite3_exec(_db, text.c_str(), nullptr, nullptr, &message);
+            if (rc != SQLITE_OK) {
+                std::string reason = message ? message : "unknown";
+                sqlite3_free(message);
+                throw DatabaseError("migration " + std::to_string(version) + ": " + reason);
+            }
+            // PRAGMA takes no parameters; the value is our own integer.
+            Execute("PRAGMA user_version=" + std::to_string(version));
+            return true;
+        });
+    }
+}
+
+} // namespace ruvo::devserver

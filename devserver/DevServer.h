@@ -1,0 +1,57 @@
+#pragma once
+
+// The development game server: one process serving the game API (GameApi) and the realtime channel
+// (RealtimeHub, WebSocket at "/app/KEY" and the events API at "/apps/ID/...") on one loopback port,
+// over TLS with a local certificate authority unless plain HTTP is asked for explicitly.
+//
+// Data folder (made on first start): "devserver.db" (SQLite), "ca.pem" (the authority clients
+// trust), "server.pem" and "server-key.pem" (0600), and "realtime.json" (0600: app id, key and
+// secret of the realtime channel, for tools that trigger events). Everything is kept across
+// restarts.
+//
+// One I/O thread runs every connection and every request; Stop (or destruction) ends them, joins
+// the thread and closes the database.
+
+#include "core/common/ILogger.h"
+#include "devserver/RealtimeHub.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ruvo::devserver {
+
+struct DevServerOptions {
+    std::filesystem::path DataFolder;
+    // 0 picks a free port.
+    std::uint16_t Port = 0;
+    bool PlainHttp = false;
+};
+
+class DevServer {
+public:
+    // Prepares the data folder, opens the database and binds the port. std::runtime_error (with the
+    // reason) when any of that fails.
+    DevServer(DevServerOptions options, std::shared_ptr<ILogger> log);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Starts serving on the server's own thread.
+    void Start();
+    // Closes every connection, joins the thread and closes the database. Idempotent.
+    void Stop();
+
+    std::uint16_t Port() const;
+    // "https://127.0.0.1:PORT" (or "http://..."), without a trailing slash.
+    std::string BaseUrl() const;
+    const std::string& CaCertificatePem() const;
+    const RealtimeCredentials& Realtime() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace ruvo::devserver

@@ -1,0 +1,896 @@
+#include "devserver/GameApi.h"
+
+#include "core/common/DateTimeExtensions.h"
+#include "core/common/DeploymentSettings.h"
+#include "core/common/ObfuscatorUtility.h"
+#include "core/common/RequestSigningUtility.h"
+#include "core/common/errors/Errors.h"
+#include "core/common/messages/BatchedRequest.h"
+#include "core/common/messages/BatchedResponse.h"
+#include "core/common/messages/device/FeatureManifestResponse.h"
+#include "core/common/messages/device/OpenRequest.h"
+#include "core/common/messages/device/OpenResponse.h"
+#include "core/common/messages/events/PusherAuthRequest.h"
+#include "core/common/messages/events/PusherAuthResponse.h"
+#include "core/common/messages/users/UserCreateRequest.h"
+#include "core/common/messages/users/UserLoginRequest.h"
+#include "core/common/messages/users/UserLoginResponse.h"
+#include "core/games/DazuGameCreateRequest.h"
+#include "core/games/GameGetResponse.h"
+#include "core/games/GameInfoDto.h"
+#include "core/games/GameListRequest.h"
+#include "core/games/TurnCreateRequest.h"
+#include "core/wire/ClientProtobufSerializer.h"
+#include "core/wire/Guid.h"
+#include "game/rules/DefaultRulesService.h"
+#include "game/rules/GameboardScoring.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/HexDigit.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
+#include "platform/net/HttpTransport.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <map>
+
+namespace ruvo::devserver {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::string_view SignatureHeader = "X-Orvanta-Signature";
+constexpr std::string_view SessionTokenHeader = "X-Orvanta-SessionToken";
+constexpr std::string_view EncryptedHeader = "X-Orvanta-Encrypted";
+constexpr std::string_view ProtobufMime = "application/x-protobuf";
+constexpr std::size_t MaxBatchEntries = 50;
+constexpr int PasswordIterations = 20000;
+// Three free rolls of five dice.
+constexpr std::size_t DiceQueueLength = 15;
+constexpr std::size_t BoardCells = 13;
+
+std::int64_t UnixNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+DateTime FromUnix(std::int64_t seconds)
+{
+    return DateTime(DateTime::UnixEpochTicks + seconds * 10'000'000, DateTimeKind::Utc);
+}
+
+std::string HttpDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc {};
+    gmtime_r(&now, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    return text;
+}
+
+bool ConstantTimeEquals(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+Bytes TokenHash(std::string_view token)
+{
+    const auto digest = crypto::Sha256(token);
+    return Bytes(digest.begin(), digest.end());
+}
+
+std::string NewSessionToken()
+{
+    std::array<std::uint8_t, 20> bytes {};
+    crypto::FillSecureRandom(bytes);
+    return crypto::LowerHex(bytes);
+}
+
+Bytes HashPassword(std::string_view password, const Bytes& salt)
+{
+    Bytes hash(32);
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+            static_cast<int>(salt.size()), PasswordIterations, EVP_sha256(), static_cast<int>(hash.size()), hash.data())
+        != 1)
+        throw std::runtime_error("password hashing failed");
+    return hash;
+}
+
+// Dice from the secure source, uniform over 1..6 (bytes of 252 and above are drawn again).
+std::vector<std::int32_t> NewDiceQueue()
+{
+    std::vector<std::int32_t> queue;
+    while (queue.size() < DiceQueueLength) {
+        std::array<std::uint8_t, 32> bytes {};
+        crypto::FillSecureRandom(bytes);
+        for (std::uint8_t byte : bytes)
+            if (byte < 252 && queue.size() < DiceQueueLength)
+                queue.push_back(byte % 6 + 1);
+    }
+    return queue;
+}
+
+bool IsEncrypted(std::optional<std::string> value)
+{
+    if (!value)
+        return false;
+    std::string lower = *value;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower == "true";
+}
+
+void Scramble(Bytes& bytes)
+{
+    if (!bytes.empty())
+        ObfuscatorUtility::Obfuscate(bytes, 0, static_cast<std::int32_t>(bytes.size()));
+}
+
+std::string Trim(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+bool IsValidName(std::string_view name)
+{
+    return name.size() >= 3 && name.size() <= 20 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+            || c == '.';
+    });
+}
+
+struct User {
+    std::int32_t Id = 0;
+    std::string Name;
+    std::optional<std::string> Email;
+    std::int64_t CreatedAt = 0;
+};
+
+// What one route made of one call: the reply envelope's bytes (before scrambling) and whether it
+// succeeded (a failed call changes nothing).
+struct Outcome {
+    ErrorPtr Error;
+    Bytes Reply;
+};
+
+// One call: a request alone or one entry of a batch.
+struct Call {
+    std::string Method;
+    std::string Route;
+    Bytes Body; // unscrambled
+    std::optional<User> Caller;
+    std::optional<std::string> SessionToken;
+};
+
+} // namespace
+
+struct GameApi::Impl {
+    Database& Db;
+    RealtimeHub& Realtime;
+    std::shared_ptr<ILogger> Log;
+    ClientProtobufSerializer Serializer {std::make_shared<Serializers>()};
+    DefaultRulesService Rules;
+    std::string SigningSecret = DeploymentSettings::RequireSigningSecret();
+    std::string DefaultToken = DeploymentSettings::RequireDefaultSessionToken();
+    // Realtime events to send once the transaction that caused them is committed.
+    std::vector<std::function<void()>> AfterCommit;
+
+    using Handler = Outcome (Impl::*)(Call&);
+    std::map<std::string, Handler, std::less<>> Routes {
+        {"POST device/open", &Impl::DeviceOpen},
+        {"POST users", &Impl::CreateAccount},
+        {"POST me/sessions", &Impl::Login},
+        {"GET me/sessions", &Impl::AutoLogin},
+        {"GET config/features", &Impl::Features},
+        {"POST pusher/authenticate", &Impl::AuthorizeChannel},
+        {"POST games", &Impl::ListGames},
+        {"POST games/pvp", &Impl::CreatePvpGame},
+        {"POST games/turn", &Impl::SubmitTurn},
+    };
+
+    Impl(Database& database, RealtimeHub& realtime, std::shared_ptr<ILogger> log)
+        : Db(database)
+        , Realtime(realtime)
+        , Log(std::move(log))
+    {
+        // Fails now rather than at the first scrambled call.
+        DeploymentSettings::RequireScrambleMask();
+    }
+
+    // ---- replies
+
+    template<class T> Outcome Ok(std::shared_ptr<T> data)
+    {
+        auto bytes = Serializer.Serialize(Response<T>(std::move(data)));
+        if (!bytes)
+            return Fail(Errors::General::InternalServerError(), "encoding the reply failed");
+        return {nullptr, std::move(bytes).Value()};
+    }
+
+    Outcome Fail(const ErrorPtr& error, std::string_view why)
+    {
+        Log->Warn("refused: " + std::to_string(error->ErrorCode) + " " + error->Message.value_or("") + " ("
+            + std::string(why) + ")");
+        auto bytes = Serializer.Serialize(Response<>::Failure(error));
+        return {error, bytes ? std::move(bytes).Value() : Bytes {}};
+    }
+
+    template<class T> std::optional<T> Decode(const Call& call)
+    {
+        auto value = Serializer.Deserialize<T>(call.Body);
+        if (!value) {
+            Log->Warn("unreadable body for " + call.Route + ": " + value.Error().Message);
+            return std::nullopt;
+        }
+        return std::move(value).Value();
+    }
+
+    HttpResult Signed(
+        const ApiRequest& request, const std::optional<std::string>& token, bool obfuscated, int status, Bytes body)
+    {
+        HttpResult result;
+        result.Status = status;
+        result.ContentType = std::string(ProtobufMime);
+        const std::string message = RequestSigningUtility::BuildMessageString(request.Method, request.Route,
+            request.RawQuery, obfuscated, body, 0, static_cast<std::int32_t>(body.size()));
+        result.Headers.emplace_back(std::string(SignatureHeader),
+            RequestSigningUtility::ComputeSignature(
+                RequestSigningUtility::DeriveSigningKey(token.value_or(DefaultToken), SigningSecret), message));
+        result.Body = std::move(body);
+        return result;
+    }
+
+    // ---- users
+
+    enum class UserKey { Id, Name, Email, SessionTokenHash };
+
+    std::optional<User> UserBy(UserKey key, const SqlValue& value)
+    {
+        // One fixed statement per key: nothing from outside ever becomes SQL text.
+        static constexpr const char* statements[] = {
+            "SELECT id, name, email, created_at FROM users WHERE id = ?1",
+            "SELECT id, name, email, created_at FROM users WHERE name = ?1",
+            "SELECT id, name, email, created_at FROM users WHERE email = ?1",
+            "SELECT id, name, email, created_at FROM users WHERE session_token_hash = ?1",
+        };
+        auto row = Db.QueryOne(statements[static_cast<int>(key)], {value});
+        if (!row)
+            return std::nullopt;
+        return User {static_cast<std::int32_t>(row->Int(0)), row->Text(1),
+            row->IsNull(2) ? std::nullopt : std::optional<std::string>(row->Text(2)), row->Int(3)};
+    }
+
+    std::shared_ptr<UserLoginResponse> LoginReply(const User& user, const std::string& token, bool firstLogin)
+    {
+        auto reply = std::make_shared<UserLoginResponse>();
+        reply->Id = user.Id;
+        reply->Name = user.Name;
+        reply->DisplayName = user.Name;
+        reply->Created = FromUnix(user.CreatedAt);
+        reply->Email = user.Email;
+        reply->SecretKey = token;
+        reply->FirstLoginForGame = firstLogin;
+        reply->FirstLoginDate = FromUnix(user.CreatedAt);
+        return reply;
+    }
+
+    Outcome CreateAccount(Call& call)
+    {
+        auto request = Decode<UserCreateRequest>(call);
+        if (!request)
+            return Fail(Errors::General::SerializationError(), "account body");
+        std::string name = Trim(request->Name.value_or(""));
+        if (name.empty() && request->AutoGenerateName) {
+            std::array<std::uint8_t, 4> random {};
+            crypto::FillSecureRandom(random);
+            name = "Player" + crypto::LowerHex(random);
+        }
+        if (!IsValidName(name))
+            return Fail(Errors::Users::InvalidUsername(), "name");
+        std::optional<std::string> email;
+        if (request->Email && !Trim(*request->Email).empty()) {
+            email = Trim(*request->Email);
+            if (email->find('@') == std::string::npos || email->size() > 254)
+                return Fail(Errors::Users::InvalidEmailAddress(), "email");
+        }
+        if (UserBy(UserKey::Name, name))
+            return Fail(Errors::Users::UsernameInUse(), "name taken");
+        if (email && UserBy(UserKey::Email, *email))
+            return Fail(Errors::Users::EmailInUse(), "email taken");
+        SqlValue salt = nullptr;
+        SqlValue hash = nullptr;
+        if (request->Password && !request->Password->empty()) {
+            Bytes saltBytes(16);
+            crypto::FillSecureRandom(saltBytes);
+            hash = HashPassword(*request->Password, saltBytes);
+            salt = saltBytes;
+        }
+        const std::string token = NewSessionToken();
+        const std::int64_t now = UnixNow();
+        Db.Execute("INSERT INTO users (name, email, password_salt, password_hash, session_token_hash, created_at) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+            {name, email ? SqlValue(*email) : SqlValue(nullptr), salt, hash, TokenHash(token), now});
+        const User user {static_cast<std::int32_t>(Db.LastInsertId()), name, email, now};
+        Log->Info("account " + std::to_string(user.Id) + " created");
+        return Ok(LoginReply(user, token, true));
+    }
+
+    Outcome Login(Call& call)
+    {
+        auto request = Decode<UserLoginRequest>(call);
+        if (!request)
+            return Fail(Errors::General::SerializationError(), "login body");
+        const std::string login = Trim(request->Email.value_or(""));
+        if (login.empty() || !request->Password || request->Password->empty())
+            return Fail(Errors::Sessions::InvalidLogin(), "no user name or password");
+        auto row
+            = Db.QueryOne("SELECT id, password_salt, password_hash FROM users WHERE email = ?1 OR name = ?1", {login});
+        // The hash is computed also for an unknown name, so the reply time does not tell the two apart.
+        const Bytes salt = row ? row->Blob(1) : Bytes(16, 0);
+        const Bytes hash = HashPassword(*request->Password, salt);
+        if (!row || row->IsNull(2) || row->Blob(2).size() != hash.size()
+            || CRYPTO_memcmp(row->Blob(2).data(), hash.data(), hash.size()) != 0)
+            return Fail(Errors::Sessions::InvalidLogin(), "wrong user name or password");
+        const auto user = UserBy(UserKey::Id, row->Int(0));
+        const std::string token = NewSessionToken();
+        Db.Execute("UPDATE users SET session_token_hash = ?1 WHERE id = ?2", {TokenHash(token), row->Int(0)});
+        return Ok(LoginReply(*user, token, false));
+    }
+
+    Outcome AutoLogin(Call& call) { return Ok(LoginReply(*call.Caller, *call.SessionToken, false)); }
+
+    Outcome DeviceOpen(Call& call)
+    {
+        if (!Decode<OpenRequest>(call))
+            return Fail(Errors::General::SerializationError(), "device open body");
+        auto reply = std::make_shared<OpenResponse>();
+        reply->PusherKey = Realtime.Credentials().Key;
+        if (call.Caller) {
+            reply->User = std::make_shared<UserDto>();
+            reply->User->Id = call.Caller->Id;
+            reply->User->Name = call.Caller->Name;
+            reply->User->DisplayName = call.Caller->Name;
+            reply->User->Created = FromUnix(call.Caller->CreatedAt);
+        }
+        return Ok(reply);
+    }
+
+    Outcome Features(Call&)
+    {
+        auto reply = std::make_shared<FeatureManifestResponse>();
+        reply->Manifest = std::set<std::string> {};
+        return Ok(reply);
+    }
+
+    Outcome AuthorizeChannel(Call& call)
+    {
+        auto request = Decode<PusherAuthRequest>(call);
+        if (!request)
+            return Fail(Errors::General::SerializationError(), "channel authorization body");
+        const std::string channel = request->ChannelName.value_or("");
+        const std::string socket = request->SocketId.value_or("");
+        // A user may listen on their own channel only.
+        if (channel != "private-" + std::to_string(call.Caller->Id) || !RealtimeHub::IsValidSocketId(socket))
+            return Fail(Errors::General::Unauthorized(), "channel " + channel.substr(0, 64) + " is not the caller's");
+        auto reply = std::make_shared<PusherAuthResponse>();
+        reply->Auth = Realtime.ChannelAuth(socket, channel);
+        return Ok(reply);
+    }
+
+    // ---- games
+
+    std::optional<GameDto> LoadGame(const std::string& id)
+    {
+        auto row = Db.QueryOne("SELECT record FROM games WHERE id = ?1", {id});
+        if (!row)
+            return std::nullopt;
+        auto game = Serializer.Deserialize<GameDto>(row->Blob(0));
+        if (!game) {
+            Log->Error("stored game " + id + " does not decode: " + game.Error().Message);
+            return std::nullopt;
+        }
+        return std::move(game).Value();
+    }
+
+    void SaveGame(const GameDto& game, bool isNew)
+    {
+        auto bytes = Serializer.Serialize(game);
+        if (!bytes)
+            throw std::runtime_error("encoding a game failed: " + bytes.Error().Message);
+        if (isNew)
+            Db.Execute("INSERT INTO games (id, player1, player2, record, updated_at) VALUES (?1, ?2, ?3, ?4, ?5)",
+                {*game.GameId, std::int64_t(game.Player1->UserId), std::int64_t(game.Player2->UserId),
+                    std::move(bytes).Value(), UnixNow()});
+        else
+            Db.Execute("UPDATE games SET record = ?1, updated_at = ?2 WHERE id = ?3",
+                {std::move(bytes).Value(), UnixNow(), *game.GameId});
+    }
+
+    // The game as one player sees it: the opponent's dice queue stays on the server.
+    static std::shared_ptr<GameDto> ViewFor(const GameDto& game, std::int32_t userId)
+    {
+        auto view = std::make_shared<GameDto>(game);
+        for (auto* player : {&view->Player1, &view->Player2}) {
+            if (*player && (*player)->UserId != userId) {
+                *player = std::make_shared<PlayerDto>(**player);
+                (*player)->RolledDazu.reset();
+            }
+        }
+        return view;
+    }
+
+    static bool IsOpen(GameStatus status) { return status == GameStatus::Requested || status == GameStatus::Playing; }
+
+    std::shared_ptr<PlayerDto> NewPlayer(const User& user)
+    {
+        auto player = std::make_shared<PlayerDto>();
+        player->UserId = user.Id;
+        player->Name = user.Name;
+        player->DisplayName = user.Name;
+        player->State = std::make_shared<ClientGameState>(ClientGameState::Initial());
+        player->StateVersion = 0;
+        player->RolledDazu = NewDiceQueue();
+        return player;
+    }
+
+    Outcome CreatePvpGame(Call& call)
+    {
+        auto request = Decode<DazuCreatePvPGameRequest>(call);
+        if (!request)
+            return Fail(Errors::General::SerializationError(), "game creation body");
+        std::optional<User> opponent;
+        if (request->OpponentUserId)
+            opponent = UserBy(UserKey::Id, std::int64_t(*request->OpponentUserId));
+        else if (request->OpponentName)
+            opponent = UserBy(UserKey::Name, Trim(*request->OpponentName));
+        if (!opponent)
+            return Fail(Errors::Games::OpponentNameNotFound(), "no such opponent");
+        if (opponent->Id == call.Caller->Id)
+            return Fail(Errors::Games::CannotPlaySelf(), "opponent is the caller");
+        for (const auto& row : Db.Query("SELECT id FROM games WHERE (player1 = ?1 AND player2 = ?2) OR "
+                                        "(player1 = ?2 AND player2 = ?1)",
+                 {std::int64_t(call.Caller->Id), std::int64_t(opponent->Id)})) {
+            auto existing = LoadGame(row.Text(0));
+            if (existing && IsOpen(existing->Status))
+                return Fail(Errors::Games::AlreadyHaveAnActiveGameWithUser(), "an open game exists");
+        }
+        GameDto game;
+        game.GameId = Guid::NewGuid().ToString();
+        game.CreatedDate = FromUnix(UnixNow());
+        game.Status = GameStatus::Requested;
+        game.CurrentPlayerId = call.Caller->Id;
+        game.Player1 = NewPlayer(*call.Caller);
+        game.Player2 = NewPlayer(*opponent);
+        game.StartContext = static_cast<ruvo::StartContext>(request->StartContext.value_or(0));
+        game.Version = 1;
+        SaveGame(game, true);
+        Log->Info("game " + *game.GameId + " created");
+        auto reply = std::make_shared<GameGetResponse>();
+        reply->Game = ViewFor(game, call.Caller->Id);
+        return Ok(reply);
+    }
+
+    Outcome GetGame(Call& call, const std::string& id)
+    {
+        auto game = LoadGame(id);
+        if (!game)
+            return Fail(Errors::Games::DoesntHaveGame(), "no such game");
+        if (game->Player1->UserId != call.Caller->Id && game->Player2->UserId != call.Caller->Id)
+            return Fail(Errors::Games::NotYourGame(), "not a player of the game");
+        auto reply = std::make_shared<GameGetResponse>();
+        reply->Game = ViewFor(*game, call.Caller->Id);
+        return Ok(reply);
+    }
+
+    Outcome ListGames(Call& call)
+    {
+        auto request = Decode<GameListRequest>(call);
+        if (!request)
+            return Fail(Errors::General::SerializationError(), "games list body");
+        std::map<std::string, std::uint64_t> known;
+        for (const auto& existing : request->ExistingGames.value_or(std::vector<GameVersionDto> {}))
+            if (existing.GameId)
+                known[*existing.GameId] = existing.Version;
+        auto reply = std::make_shared<GameListResponse>();
+        std::set<std::string> mine;
+        for (const auto& row : Db.Query("SELECT id FROM games WHERE player1 = ?1 OR player2 = ?1 ORDER BY updated_at",
+                 {std::int64_t(call.Caller->Id)})) {
+            auto game = LoadGame(row.Text(0));
+            if (!game)
+                continue;
+            mine.insert(*game->GameId);
+            if (auto found = known.find(*game->GameId); found != known.end() && found->second == game->Version)
+                continue;
+            GameInfoDto info(*ViewFor(*game, call.Caller->Id));
+            const auto& opponent = game->Player1->UserId == call.Caller->Id ? game->Player2 : game->Player1;
+            info.OpponentUserId = opponent->UserId;
+            info.OpponentName = opponent->Name;
+            info.OpponentDisplayName = opponent->DisplayName;
+            info.IsYourTurn = game->CurrentPlayerId == call.Caller->Id;
+            info.UsersTurn = game->CurrentPlayerId;
+            reply->ShowGames->push_back(std::move(info));
+        }
+        for (const auto& [id, version] : known) {
+            if (mine.contains(id))
+                continue;
+            GameInfoDto hidden;
+            hidden.GameId = id;
+            reply->HideGames->push_back(std::move(hidden));
+        }
+        return Ok(reply);
+    }
+
+    // The dice of each roll must come from the player's queue: the first roll takes the first five
+    // values; in each later roll a die held in the roll before keeps its face and every other die takes
+    // the next value, in position order.
+    static bool RollsFollowQueue(const std::vector<std::vector<Roll>>& rolls, const std::vector<std::int32_t>& queue)
+    {
+        std::size_t next = 0;
+        for (std::size_t r = 0; r < rolls.size(); ++r) {
+            if (rolls[r].size() != 5)
+                return false;
+            for (std::size_t p = 0; p < 5; ++p) {
+                if (r > 0 && rolls[r - 1][p].Kept) {
+                    if (rolls[r][p].Die != rolls[r - 1][p].Die)
+                        return false;
+                } else if (next >= queue.size() || rolls[r][p].Die != queue[next++]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    Outcome SubmitTurn(Call& call)
+    {
+        auto request = Decode<TurnCreateRequest>(call);
+        if (!request)
+            return Fail(Errors::General::SerializationError(), "turn body");
+        if (!request->GameId)
+            return Fail(Errors::Games::InvalidGameId(), "no game id");
+        auto loaded = LoadGame(*request->GameId);
+        if (!loaded)
+            return Fail(Errors::Games::DoesntHaveGame(), "no such game");
+        GameDto& game = *loaded;
+        const std::int32_t me = call.Caller->Id;
+        if (game.Player1->UserId != me && game.Player2->UserId != me)
+            return Fail(Errors::Games::NotYourGame(), "not a player of the game");
+        const bool iAmPlayer1 = game.Player1->UserId == me;
+        PlayerDto& player = iAmPlayer1 ? *game.Player1 : *game.Player2;
+        PlayerDto& opponent = iAmPlayer1 ? *game.Player2 : *game.Player1;
+        if (!IsOpen(game.Status))
+            return Fail(Errors::Turns::GameNotPlayable(), "game is over");
+        const std::int64_t now = UnixNow();
+
+        if (request->Resigned || request->Declined) {
+            if (request->Declined && (iAmPlayer1 || game.IsGameAccepted))
+                return Fail(Errors::Turns::InvalidStateTransition(), "only an unaccepted request can be declined");
+            game.Status = request->Declined ? GameStatus::Rejected : GameStatus::Resigned;
+            if (request->Resigned) {
+                game.ResigningPlayerId = me;
+                game.WinningPlayerId = opponent.UserId;
+            }
+            game.GameOverDate = FromUnix(now);
+            return Apply(call, game, opponent.UserId);
+        }
+        if (game.CurrentPlayerId != me)
+            return Fail(Errors::Turns::NotYourTurn(), "turn out of order");
+        std::optional<std::uint64_t> version;
+        try {
+            version = request->GetStateVersion();
+        } catch (const std::exception&) {
+            return Fail(Errors::Turns::StateVersionOutOfSync(), "state version is not a number");
+        }
+        if (version.value_or(0) != player.StateVersion.value_or(0))
+            return Fail(Errors::Turns::StateVersionOutOfSync(), "state version differs");
+        if (request->UsedBonusRoll && player.GameBonusRollCount <= 0)
+            return Fail(Errors::Turns::AttemptToUseBonusRollWhenThereIsNone(), "no bonus roll");
+        if (!request->State || !request->State->GameBoard || request->State->GameBoard->size() != BoardCells
+            || !player.State || !player.State->GameBoard || player.State->GameBoard->size() != BoardCells)
+            return Fail(Errors::Turns::InvalidStateTransition(), "no score sheet of 13 cells");
+
+        const auto& before = *player.State->GameBoard;
+        const auto& after = *request->State->GameBoard;
+        std::optional<std::size_t> scored;
+        for (std::size_t i = 0; i < BoardCells; ++i) {
+            if (before[i] == after[i])
+                continue;
+            if (scored || before[i] != -1 || after[i] < 0)
+                return Fail(Errors::Turns::InvalidStateTransition(), "a turn scores exactly one open cell");
+            scored = i;
+        }
+        if (!scored)
+            return Fail(Errors::Turns::InvalidStateTransition(), "no cell scored");
+
+        std::vector<std::vector<Roll>> rolls = request->State->Rolls.value_or(std::vector<std::vector<Roll>> {});
+        if (rolls.empty() && request->Rolls)
+            rolls = *request->Rolls;
+        const std::size_t allowedRolls
+            = static_cast<std::size_t>(Rules.MaximumNumberOfRolls()) + (request->UsedBonusRoll ? 1 : 0);
+        if (rolls.empty() || rolls.size() > allowedRolls)
+            return Fail(Errors::Turns::DazuMismatch(), "roll count");
+        // A queue one roll longer serves a bonus roll.
+        std::vector<std::int32_t> queue = player.RolledDazu.value_or(std::vector<std::int32_t> {});
+        if (!RollsFollowQueue(rolls, queue))
+            return Fail(Errors::Turns::DazuMismatch(), "dice are not the issued ones");
+
+        std::vector<std::int32_t> dice;
+        for (const Roll& roll : rolls.back())
+            dice.push_back(roll.Die);
+        const auto category = static_cast<RollCategory>(*scored);
+        const int base = GameboardScoringRules::ScoreRollForCategory(&Rules, dice, category);
+        std::set<int> allowed {base};
+        const bool isFiveOfAKind = Rules.ScoreRollForCategory(dice, RollCategory::Quintara) > 0;
+        const bool qualifies = before[static_cast<std::size_t>(RollCategory::Quintara)] > 0;
+        if (isFiveOfAKind && qualifies && category != RollCategory::Quintara) {
+            const int joker = GameboardScoringRules::ScoreRollForCategoryWithQuintara(&Rules, dice, category);
+            const int bonus = Rules.FiveOfAKindBonusValue();
+            allowed.insert({joker, base + bonus, joker + bonus});
+        }
+        if (!allowed.contains(after[*scored]))
+            return Fail(Errors::Turns::InvalidStateTransition(), "score does not match the dice");
+
+        auto state = std::make_shared<ClientGameState>(*request->State);
+        state->TurnCount = player.State->TurnCount + 1;
+        state->Rolls = rolls;
+        player.State = state;
+        player.StateVersion = version.value_or(0) + 1;
+        player.Score = static_cast<std::int32_t>(state->GetScore());
+        player.RolledDazu = NewDiceQueue();
+        if (request->UsedBonusRoll)
+            --player.GameBonusRollCount;
+        if (!iAmPlayer1 && !game.IsGameAccepted) {
+            game.IsGameAccepted = true;
+            game.AcceptedDate = FromUnix(now);
+            game.Status = GameStatus::Playing;
+        }
+        game.LastMoveDate = FromUnix(now);
+        game.CurrentPlayerId = opponent.UserId;
+        const auto full = [](const PlayerDto& p) { return p.State && p.State->GetScoreCount() == int(BoardCells); };
+        if (full(player) && full(opponent)) {
+            game.GameOverDate = FromUnix(now);
+            if (player.Score == opponent.Score) {
+                game.Status = GameStatus::Tied;
+            } else {
+                game.Status = GameStatus::Won;
+                game.WinningPlayerId = player.Score > opponent.Score ? player.UserId : opponent.UserId;
+            }
+        }
+        return Apply(call, game, opponent.UserId);
+    }
+
+    // Stores the changed game, tells the opponent once the change is committed, and answers with the
+    // caller's view.
+    Outcome Apply(Call& call, GameDto& game, std::int32_t opponentId)
+    {
+        ++game.Version;
+        SaveGame(game, false);
+        auto forOpponent = std::make_shared<GameGetResponse>();
+        forOpponent->Game = ViewFor(game, opponentId);
+        auto eventBytes = Serializer.Serialize(*forOpponent);
+        if (eventBytes) {
+            nlohmann::json envelope {{"Type", "GameGetResponse"},
+                {"Base64Data", crypto::Base64Encode(eventBytes.Value())},
+                {"UniqueId", *game.GameId + ":" + std::to_string(game.Version)}};
+            AfterCommit.push_back([this, channel = "private-" + std::to_string(opponentId), text = envelope.dump()] {
+                Realtime.Publish(channel, "GameGetResponse", text);
+            });
+        }
+        auto reply = std::make_shared<GameGetResponse>();
+        reply->Game = ViewFor(game, call.Caller->Id);
+        return Ok(reply);
+    }
+
+    // ---- dispatch
+
+    static bool NeedsCaller(const std::string& key)
+    {
+        return key != "POST users" && key != "POST me/sessions" && key != "POST device/open"
+            && key != "GET config/features";
+    }
+
+    Outcome Dispatch(Call& call)
+    {
+        const std::string key = call.Method + " " + call.Route;
+        Handler handler = nullptr;
+        std::optional<std::string> gameId;
+        if (auto found = Routes.find(key); found != Routes.end())
+            handler = found->second;
+        else if (call.Method == "GET" && call.Route.starts_with("games/")
+            && call.Route.find('/', 6) == std::string::npos && call.Route.size() > 6)
+            gameId = call.Route.substr(6);
+        if (!handler && !gameId)
+            return Fail(
+                Errors::General::EntityNotFound(), "unknown route " + call.Method + " " + call.Route.substr(0, 80));
+        if ((gameId || NeedsCaller(key)) && !call.Caller)
+            return Fail(Errors::Sessions::SessionTokenRequired(), "route needs a session");
+        if (gameId)
+            return GetGame(call, *gameId);
+        return (this->*handler)(call);
+    }
+
+    Outcome Batch(const ApiRequest& http, Call& outer)
+    {
+        auto entries = Serializer.Deserialize<std::vector<BatchedRequest>>(outer.Body);
+        if (!entries)
+            return Fail(Errors::General::SerializationError(), "batch body: " + entries.Error().Message);
+        if (entries.Value().size() > MaxBatchEntries)
+            return Fail(Errors::General::BatchSizeLimitExceeded(), "batch too long");
+        BatchedResponse reply;
+        reply.Data.emplace();
+        for (const auto& entry : entries.Value()) {
+            Call call;
+            call.Method = std::string(wire::EnumToString(entry.Method));
+            std::transform(call.Method.begin(), call.Method.end(), call.Method.begin(),
+                [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
+            call.Route = entry.MethodName.value_or("");
+            call.Caller = outer.Caller;
+            call.SessionToken = outer.SessionToken;
+            if (entry.Content)
+                call.Body.assign(entry.Content->begin(), entry.Content->end());
+            std::optional<std::string> encrypted;
+            if (entry.Headers)
+                encrypted = net::FindHeader(
+                    net::HttpHeaderList(entry.Headers->begin(), entry.Headers->end()), EncryptedHeader);
+            const bool obfuscated = IsEncrypted(encrypted) || IsEncrypted(http.Header(EncryptedHeader));
+            if (obfuscated)
+                Scramble(call.Body);
+            Db.Execute("SAVEPOINT entry");
+            Outcome outcome;
+            try {
+                outcome = call.Route == "$batch" || call.Route == "$batchparallel"
+                    ? Fail(Errors::General::ParameterValidationFailed(), "nested batch")
+                    : Dispatch(call);
+            } catch (...) {
+                Db.Execute("ROLLBACK TO entry");
+                Db.Execute("RELEASE entry");
+                throw;
+            }
+            if (outcome.Error)
+                Db.Execute("ROLLBACK TO entry");
+            Db.Execute("RELEASE entry");
+            if (obfuscated)
+                Scramble(outcome.Reply);
+            reply.Data->push_back(std::move(outcome.Reply));
+        }
+        auto bytes = Serializer.Serialize(reply);
+        if (!bytes)
+            return Fail(Errors::General::InternalServerError(), "encoding the batch reply failed");
+        return {nullptr, std::move(bytes).Value()};
+    }
+
+    HttpResult Handle(const ApiRequest& request)
+    {
+        if (request.Route == "heartbeat") {
+            HttpResult result;
+            const std::string body = request.Method == "GET" ? R"({"IsSuccess":true})" : R"({"IsSuccess":false})";
+            result.Status = request.Method == "GET" ? 200 : 405;
+            result.Body.assign(body.begin(), body.end());
+            return Dated(std::move(result));
+        }
+        if (Realtime.IsEventsApiRoute(request))
+            return Dated(Realtime.HandleEventsApi(request));
+
+        const auto token = request.Header(SessionTokenHeader);
+        const bool obfuscated = IsEncrypted(request.Header(EncryptedHeader));
+        const auto reply = [&](const Outcome& outcome) {
+            Bytes body = outcome.Reply;
+            if (obfuscated)
+                Scramble(body);
+            return Dated(Signed(request, token, obfuscated, outcome.Error ? outcome.Error->StatusCode : 200, body));
+        };
+
+        const auto signature = request.Header(SignatureHeader);
+        const std::string message = RequestSigningUtility::BuildMessageString(request.Method, request.Route,
+            request.RawQuery, obfuscated, request.Body, 0, static_cast<std::int32_t>(request.Body.size()));
+        const std::string expected = RequestSigningUtility::ComputeSignature(
+            RequestSigningUtility::DeriveSigningKey(token.value_or(DefaultToken), SigningSecret), message);
+        if (!signature || !ConstantTimeEquals(*signature, expected))
+            return reply(Fail(Errors::General::RequestMustBeSigned(), "request signature missing or wrong"));
+
+        Call call;
+        call.Method = request.Method;
+        call.Route = request.Route;
+        call.Body = request.Body;
+        if (obfuscated)
+            Scramble(call.Body);
+        if (token) {
+            call.Caller = UserBy(UserKey::SessionTokenHash, TokenHash(*token));
+            if (!call.Caller)
+                return reply(Fail(Errors::Sessions::SessionTokenInvalid(), "unknown session"));
+            call.SessionToken = token;
+        }
+
+        const bool changesState = request.Method != "GET";
+        const auto nonce = request.QueryValue("c_nonce");
+        Outcome outcome;
+        int status = 200;
+        AfterCommit.clear();
+        try {
+            Db.InTransaction([&] {
+                if (changesState && nonce) {
+                    if (auto applied
+                        = Db.QueryOne("SELECT route, status, reply FROM applied_requests WHERE nonce = ?1", {*nonce})) {
+                        if (applied->Text(0) != request.Route) {
+                            outcome = Fail(Errors::General::EntityConflict(), "nonce reused for another route");
+                            return false;
+                        }
+                        Log->Info("request " + request.Route + " was applied before; sending its reply again");
+                        outcome.Reply = applied->Blob(2);
+                        status = static_cast<int>(applied->Int(1));
+                        return false;
+                    }
+                }
+                outcome = request.Route == "$batch" || request.Route == "$batchparallel" ? Batch(request, call)
+                                                                                         : Dispatch(call);
+                if (outcome.Error)
+                    return false;
+                if (changesState && nonce)
+                    Db.Execute("INSERT INTO applied_requests (nonce, route, status, reply, created_at) "
+                               "VALUES (?1, ?2, 200, ?3, ?4)",
+                        {*nonce, request.Route, outcome.Reply, UnixNow()});
+                return true;
+            });
+        } catch (const std::exception& e) {
+            Log->Error("request " + request.Route.substr(0, 80) + " failed: " + e.what());
+            AfterCommit.clear();
+            return reply(Fail(Errors::General::InternalServerError(), "internal failure"));
+        }
+        if (!outcome.Error) {
+            for (auto& send : AfterCommit)
+                send();
+        }
+        AfterCommit.clear();
+        HttpResult result = reply(outcome);
+        if (!outcome.Error)
+            result.Status = status;
+        return result;
+    }
+
+    static HttpResult Dated(HttpResult result)
+    {
+        result.Headers.emplace_back("Date", HttpDate());
+        return result;
+    }
+};
+
+GameApi::GameApi(Database& database, RealtimeHub& realtime, std::shared_ptr<ILogger> log)
+    : _impl(std::make_unique<Impl>(database, realtime, std::move(log)))
+{ }
+
+GameApi::~GameApi() = default;
+
+HttpResult GameApi::Handle(const ApiRequest& request)
+{
+    return _impl->Handle(request);
+}
+
+HttpResult GameApi::Refuse(const ReadFailure& failure)
+{
+    _impl->Log->Warn("unreadable request: " + failure.Reason);
+    HttpResult result;
+    result.Status = failure.Status;
+    auto error = failure.Status == 413
+        ? std::make_shared<Error>(*Errors::General::ParameterValidationFailed(), "request body too large")
+        : std::make_shared<Error>(*Errors::General::ParameterValidationFailed(), failure.Reason);
+    auto bytes = _impl->Serializer.Serialize(Response<>::Failure(error));
+    result.ContentType = std::string(ProtobufMime);
+    if (bytes)
+        result.Body = std::move(bytes).Value();
+    return Impl::Dated(std::move(result));
+}
+
+} // namespace ruvo::devserver

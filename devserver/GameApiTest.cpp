@@ -1,0 +1,355 @@
+#include "devserver/DevServerTestSupport.h"
+
+#include "core/common/errors/Errors.h"
+#include "core/common/messages/BatchedRequest.h"
+#include "core/common/messages/BatchedResponse.h"
+#include "core/common/messages/device/FeatureManifestResponse.h"
+#include "core/common/messages/device/OpenRequest.h"
+#include "core/common/messages/device/OpenResponse.h"
+#include "core/common/messages/events/PusherAuthRequest.h"
+#include "core/common/messages/events/PusherAuthResponse.h"
+#include "core/common/messages/users/UserCreateRequest.h"
+#include "core/common/messages/users/UserLoginRequest.h"
+#include "core/common/messages/users/UserLoginResponse.h"
+#include "core/games/DazuGameCreateRequest.h"
+#include "core/games/GameGetResponse.h"
+#include "core/games/GameListRequest.h"
+#include "core/games/TurnCreateRequest.h"
+#include "devserver/Database.h"
+#include "platform/crypto/HexDigit.h"
+#include "platform/crypto/Hmac.h"
+
+#include <numeric>
+
+namespace ruvo::devserver {
+
+namespace {
+
+using testsupport::TestClient;
+
+class GameApiRoutes : public testsupport::ServerFixture {
+protected:
+    struct Player {
+        TestClient Client;
+        std::int32_t Id = 0;
+    };
+
+    Player SignUp(const std::string& name)
+    {
+        Player player {NewClient(), 0};
+        UserCreateRequest request;
+        request.Name = name;
+        request.Password = testing::TestSecrets::Password;
+        request.Email = name + "@example.org";
+        auto reply = player.Client.Call<UserLoginResponse>("POST", "users", &request);
+        EXPECT_TRUE(reply.Succeeded()) << (reply.Error ? reply.Error->ToString() : "");
+        if (reply.Data) {
+            player.Id = reply.Data->Id;
+            player.Client.SessionToken = reply.Data->SecretKey;
+        }
+        return player;
+    }
+
+    std::shared_ptr<GameDto> CreateGame(Player& player, const Player& opponent)
+    {
+        DazuCreatePvPGameRequest request;
+        request.StartContext = 0;
+        request.OpponentUserId = opponent.Id;
+        auto reply = player.Client.Call<GameGetResponse>("POST", "games/pvp", &request, true);
+        EXPECT_TRUE(reply.Succeeded()) << (reply.Error ? reply.Error->ToString() : "");
+        return reply.Data ? reply.Data->Game : nullptr;
+    }
+
+    // A one-roll turn from the player's issued dice, scored in Chance with `scoreOffset` added.
+    static TurnCreateRequest ChanceTurn(const GameDto& game, std::int32_t userId, int scoreOffset = 0)
+    {
+        const auto player = game.GetPlayer(userId);
+        TurnCreateRequest turn;
+        turn.GameId = game.GameId;
+        turn.StateVersion = std::to_string(player->StateVersion.value_or(0));
+        turn.Accepted = true;
+        turn.State = std::make_shared<ClientGameState>(*player->State);
+        std::vector<Roll> roll;
+        int sum = 0;
+        for (int i = 0; i < 5; ++i) {
+            roll.push_back({(*player->RolledDazu)[static_cast<std::size_t>(i)], true});
+            sum += roll.back().Die;
+        }
+        turn.State->Rolls = std::vector<std::vector<Roll>> {roll};
+        (*turn.State->GameBoard)[static_cast<std::size_t>(RollCategory::Chance)] = sum + scoreOffset;
+        return turn;
+    }
+
+    std::int64_t GameVersionInDatabase(const std::string& id)
+    {
+        Server->Stop();
+        Database db(Folder.Path() / "devserver.db");
+        auto row = db.QueryOne("SELECT record FROM games WHERE id = ?1", {id});
+        Restart();
+        if (!row)
+            return -1;
+        ClientProtobufSerializer serializer {std::make_shared<Serializers>()};
+        return static_cast<std::int64_t>(serializer.Deserialize<GameDto>(row->Blob(0)).Value().Version);
+    }
+};
+
+TEST_F(GameApiRoutes, CreatesAccountsLogsInAndOpensTheDevice)
+{
+    auto alice = SignUp("alice");
+    ASSERT_GT(alice.Id, 0);
+    // The name is taken now.
+    UserCreateRequest again;
+    again.Name = "Alice";
+    auto taken = NewClient().Call<UserLoginResponse>("POST", "users", &again);
+    ASSERT_TRUE(taken.Error);
+    EXPECT_EQ(taken.Error->ErrorCode, Errors::Users::UsernameInUse()->ErrorCode);
+
+    auto client = NewClient();
+    UserLoginRequest login;
+    login.Email = "alice@example.org";
+    login.Password = "wrong";
+    auto refused = client.Call<UserLoginResponse>("POST", "me/sessions", &login);
+    ASSERT_TRUE(refused.Error);
+    EXPECT_EQ(refused.Error->ErrorCode, Errors::Sessions::InvalidLogin()->ErrorCode);
+
+    login.Password = testing::TestSecrets::Password;
+    auto session = client.Call<UserLoginResponse>("POST", "me/sessions", &login);
+    ASSERT_TRUE(session.Succeeded());
+    EXPECT_EQ(session.Data->Id, alice.Id);
+    ASSERT_TRUE(session.Data->SecretKey);
+    client.SessionToken = session.Data->SecretKey;
+
+    // The session signs the next calls; the token of the earlier login no longer does.
+    auto me = client.Call<UserLoginResponse, int>("GET", "me/sessions", nullptr);
+    ASSERT_TRUE(me.Succeeded());
+    EXPECT_EQ(me.Data->Id, alice.Id);
+    auto stale = alice.Client.Call<UserLoginResponse, int>("GET", "me/sessions", nullptr);
+    ASSERT_TRUE(stale.Error);
+    EXPECT_EQ(stale.Error->ErrorCode, Errors::Sessions::SessionTokenInvalid()->ErrorCode);
+
+    OpenRequest open;
+    auto opened = client.Call<OpenResponse>("POST", "device/open", &open);
+    ASSERT_TRUE(opened.Succeeded());
+    EXPECT_EQ(opened.Data->PusherKey, Server->Realtime().Key);
+    ASSERT_TRUE(opened.Data->User);
+    EXPECT_EQ(opened.Data->User->Id, alice.Id);
+
+    auto features = client.Call<FeatureManifestResponse, int>("GET", "config/features", nullptr);
+    EXPECT_TRUE(features.Succeeded());
+}
+
+TEST_F(GameApiRoutes, AuthorizesOnlyTheCallersOwnChannel)
+{
+    auto alice = SignUp("alice");
+    PusherAuthRequest request;
+    request.SocketId = "123.456";
+    request.ChannelName = "private-" + std::to_string(alice.Id);
+    auto reply = alice.Client.Call<PusherAuthResponse>("POST", "pusher/authenticate", &request);
+    ASSERT_TRUE(reply.Succeeded());
+    const auto& realtime = Server->Realtime();
+    EXPECT_EQ(*reply.Data->Auth,
+        realtime.Key + ":" + crypto::LowerHex(crypto::HmacSha256(realtime.Secret, "123.456:" + *request.ChannelName)));
+
+    request.ChannelName = "private-" + std::to_string(alice.Id + 1);
+    auto other = alice.Client.Call<PusherAuthResponse>("POST", "pusher/authenticate", &request);
+    ASSERT_TRUE(other.Error);
+    EXPECT_EQ(other.Error->ErrorCode, Errors::General::Unauthorized()->ErrorCode);
+
+    request.ChannelName = "private-" + std::to_string(alice.Id);
+    auto anonymous = NewClient().Call<PusherAuthResponse>("POST", "pusher/authenticate", &request);
+    ASSERT_TRUE(anonymous.Error);
+    EXPECT_EQ(anonymous.Error->ErrorCode, Errors::Sessions::SessionTokenRequired()->ErrorCode);
+}
+
+TEST_F(GameApiRoutes, PlaysTurnsValidatedAgainstTheIssuedDiceAndTheRules)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->CurrentPlayerId, alice.Id);
+    ASSERT_TRUE(game->GetPlayer(alice.Id)->RolledDazu);
+    EXPECT_EQ(game->GetPlayer(alice.Id)->RolledDazu->size(), 15U);
+    EXPECT_FALSE(game->GetPlayer(bob.Id)->RolledDazu) << "the opponent's dice stay on the server";
+
+    // A second open game against the same opponent is refused.
+    DazuCreatePvPGameRequest twice;
+    twice.OpponentName = "bob";
+    auto duplicate = alice.Client.Call<GameGetResponse>("POST", "games/pvp", &twice, true);
+    ASSERT_TRUE(duplicate.Error);
+    EXPECT_EQ(duplicate.Error->ErrorCode, Errors::Games::AlreadyHaveAnActiveGameWithUser()->ErrorCode);
+
+    struct Case {
+        const char* Name;
+        std::function<void(TurnCreateRequest&)> Spoil;
+        ErrorPtr Expected;
+    };
+    const std::vector<Case> wrong = {
+        {"wrong score", [](TurnCreateRequest& t) { (*t.State->GameBoard)[12] += 1; },
+            Errors::Turns::InvalidStateTransition()},
+        {"two cells", [](TurnCreateRequest& t) { (*t.State->GameBoard)[0] = 0; },
+            Errors::Turns::InvalidStateTransition()},
+        {"dice not issued",
+            [](TurnCreateRequest& t) { (*t.State->Rolls)[0][0].Die = (*t.State->Rolls)[0][0].Die % 6 + 1; },
+            Errors::Turns::DazuMismatch()},
+        {"stale version", [](TurnCreateRequest& t) { t.StateVersion = "7"; }, Errors::Turns::StateVersionOutOfSync()},
+    };
+    for (const auto& c : wrong) {
+        auto turn = ChanceTurn(*game, alice.Id);
+        c.Spoil(turn);
+        if (std::string(c.Name) == "dice not issued") {
+            int sum = 0;
+            for (const auto& roll : (*turn.State->Rolls)[0])
+                sum += roll.Die;
+            (*turn.State->GameBoard)[12] = sum;
+        }
+        auto refused = alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true);
+        ASSERT_TRUE(refused.Error) << c.Name;
+        EXPECT_EQ(refused.Error->ErrorCode, c.Expected->ErrorCode) << c.Name;
+    }
+    // Bob cannot play Alice's turn.
+    TurnCreateRequest early;
+    early.GameId = game->GameId;
+    early.State = std::make_shared<ClientGameState>(ClientGameState::Initial());
+    auto notYours = bob.Client.Call<GameGetResponse>("POST", "games/turn", &early, true);
+    ASSERT_TRUE(notYours.Error);
+    EXPECT_EQ(notYours.Error->ErrorCode, Errors::Turns::NotYourTurn()->ErrorCode);
+
+    // Nothing refused changed the game.
+    auto fetched = alice.Client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
+    ASSERT_TRUE(fetched.Succeeded());
+    EXPECT_EQ(fetched.Data->Game->Version, game->Version);
+
+    // The right turn, sent twice with one nonce (a retry after a lost reply), is applied once.
+    auto turn = ChanceTurn(*game, alice.Id);
+    const std::string nonce = Guid::NewGuid().ToString();
+    auto played = alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce);
+    ASSERT_TRUE(played.Succeeded()) << (played.Error ? played.Error->ToString() : "");
+    auto retried = alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce);
+    ASSERT_TRUE(retried.Succeeded()) << (retried.Error ? retried.Error->ToString() : "");
+    EXPECT_EQ(retried.Data->Game->Version, played.Data->Game->Version);
+    const auto& mine = played.Data->Game->GetPlayer(alice.Id);
+    EXPECT_EQ(mine->StateVersion, 1U);
+    EXPECT_EQ(mine->State->TurnCount, 1);
+    EXPECT_NE(*mine->RolledDazu, *game->GetPlayer(alice.Id)->RolledDazu) << "a fresh queue for the next turn";
+    EXPECT_EQ(played.Data->Game->CurrentPlayerId, bob.Id);
+
+    // The same turn with a new nonce is a second turn: refused, it is not Alice's turn any more.
+    auto again = alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true);
+    ASSERT_TRUE(again.Error);
+    EXPECT_EQ(again.Error->ErrorCode, Errors::Turns::NotYourTurn()->ErrorCode);
+
+    // Bob sees the game in his list and plays back.
+    GameListRequest list;
+    list.UserId = bob.Id;
+    auto games = bob.Client.Call<GameListResponse>("POST", "games", &list);
+    ASSERT_TRUE(games.Succeeded());
+    ASSERT_EQ(games.Data->ShowGames->size(), 1U);
+    EXPECT_EQ((*games.Data->ShowGames)[0].GameId, game->GameId);
+    EXPECT_TRUE((*games.Data->ShowGames)[0].IsYourTurn);
+    auto bobsView = bob.Client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
+    ASSERT_TRUE(bobsView.Succeeded());
+    auto answer = ChanceTurn(*bobsView.Data->Game, bob.Id);
+    auto answered = bob.Client.Call<GameGetResponse>("POST", "games/turn", &answer, true);
+    ASSERT_TRUE(answered.Succeeded()) << (answered.Error ? answered.Error->ToString() : "");
+    EXPECT_TRUE(answered.Data->Game->IsGameAccepted);
+    EXPECT_EQ(answered.Data->Game->Status, GameStatus::Playing);
+
+    // A stranger cannot read the game.
+    auto carol = SignUp("carol");
+    auto peek = carol.Client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
+    ASSERT_TRUE(peek.Error);
+    EXPECT_EQ(peek.Error->ErrorCode, Errors::Games::NotYourGame()->ErrorCode);
+}
+
+TEST_F(GameApiRoutes, RunsBatchEntriesWithTheirOwnResults)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    ClientProtobufSerializer& serializer = alice.Client.Serializer;
+
+    std::vector<BatchedRequest> entries(3);
+    entries[0].MethodName = "config/features";
+    entries[0].Method = HttpMethod::Get;
+    // A refused turn (wrong score) between two good calls; it is scrambled, as the client sends it.
+    auto bad = ChanceTurn(*game, alice.Id, 1);
+    auto badBytes = serializer.Serialize(bad).Value();
+    ObfuscatorUtility::Obfuscate(badBytes, 0, static_cast<std::int32_t>(badBytes.size()));
+    entries[1].MethodName = "games/turn";
+    entries[1].Method = HttpMethod::Post;
+    entries[1].Content = ByteList(badBytes);
+    entries[1].Headers = std::map<std::string, std::string> {{"X-Orvanta-Encrypted", "true"}};
+    GameListRequest list;
+    entries[2].MethodName = "games";
+    entries[2].Method = HttpMethod::Post;
+    entries[2].Content = ByteList(serializer.Serialize(list).Value());
+
+    auto batch = alice.Client.Call<std::vector<Bytes>>("POST", "$batchparallel", &entries);
+    ASSERT_TRUE(batch.Succeeded()) << (batch.Error ? batch.Error->ToString() : "");
+    ASSERT_TRUE(batch.Data);
+    ASSERT_EQ(batch.Data->size(), 3U);
+    EXPECT_TRUE(serializer.Deserialize<Response<FeatureManifestResponse>>((*batch.Data)[0]).Value().Succeeded());
+    auto turnBytes = (*batch.Data)[1];
+    ObfuscatorUtility::Obfuscate(turnBytes, 0, static_cast<std::int32_t>(turnBytes.size()));
+    auto turnReply = serializer.Deserialize<Response<GameGetResponse>>(turnBytes).Value();
+    ASSERT_TRUE(turnReply.Error);
+    EXPECT_EQ(turnReply.Error->ErrorCode, Errors::Turns::InvalidStateTransition()->ErrorCode);
+    auto listReply = serializer.Deserialize<Response<GameListResponse>>((*batch.Data)[2]).Value();
+    ASSERT_TRUE(listReply.Succeeded());
+    EXPECT_EQ(listReply.Data->ShowGames->size(), 1U);
+}
+
+TEST_F(GameApiRoutes, KeepsGamesAcrossARestart)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    auto turn = ChanceTurn(*game, alice.Id);
+    ASSERT_TRUE(alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true).Succeeded());
+    const std::string ca = Server->CaCertificatePem();
+
+    Restart();
+    EXPECT_EQ(Server->CaCertificatePem(), ca) << "the authority is kept in the data folder";
+    TestClient client = NewClient();
+    client.SessionToken = bob.Client.SessionToken;
+    auto fetched = client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
+    ASSERT_TRUE(fetched.Succeeded()) << (fetched.Error ? fetched.Error->ToString() : "");
+    EXPECT_EQ(fetched.Data->Game->CurrentPlayerId, bob.Id);
+    EXPECT_EQ(fetched.Data->Game->GetPlayer(alice.Id)->State->TurnCount, 1);
+}
+
+TEST_F(GameApiRoutes, RefusesBadInputWithoutChangingTheDatabase)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    auto& client = alice.Client;
+
+    // A body that is not the route's record.
+    auto garbage = client.Send("POST", "games/turn", {0x0A, 0xFF, 0xFF, 0xFF}, true);
+    EXPECT_TRUE(garbage.SignatureValid);
+    auto decoded = client.Serializer.Deserialize<Response<>>(garbage.Body);
+    ASSERT_TRUE(decoded && decoded.Value().Error);
+    EXPECT_EQ(decoded.Value().Error->ErrorCode, Errors::General::SerializationError()->ErrorCode);
+
+    // An unknown route.
+    auto unknown = client.Send("GET", "no/such/route", {});
+    auto notFound = client.Serializer.Deserialize<Response<>>(unknown.Body);
+    ASSERT_TRUE(notFound && notFound.Value().Error);
+    EXPECT_EQ(notFound.Value().Error->ErrorCode, Errors::General::EntityNotFound()->ErrorCode);
+    EXPECT_EQ(unknown.Http.StatusCode, 404);
+
+    // A body over the bound.
+    auto huge = client.Send("POST", "games/turn", std::vector<std::uint8_t>(MaxBodyBytes + 1, 0x01));
+    EXPECT_EQ(huge.Http.StatusCode, 413);
+
+    EXPECT_EQ(GameVersionInDatabase(*game->GameId), static_cast<std::int64_t>(game->Version));
+}
+
+} // namespace
+
+} // namespace ruvo::devserver

@@ -1,0 +1,213 @@
+#include "devserver/DevServerTestSupport.h"
+
+#include "core/common/messages/events/PusherAuthRequest.h"
+#include "core/common/messages/events/PusherAuthResponse.h"
+#include "core/common/messages/events/ServerEventEnvelope.h"
+#include "core/common/messages/users/UserCreateRequest.h"
+#include "core/common/messages/users/UserLoginResponse.h"
+#include "core/games/DazuGameCreateRequest.h"
+#include "core/games/GameGetResponse.h"
+#include "core/games/TurnCreateRequest.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <nlohmann/json.hpp>
+
+#include <sys/socket.h>
+
+namespace ruvo::devserver {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Json = nlohmann::json;
+
+// A realtime socket speaking the protocol frames by hand, over TLS verified against the server's CA.
+class RealtimeSocket {
+public:
+    RealtimeSocket(std::uint16_t port, const std::string& caPem, const std::string& target)
+        : _tls(asio::ssl::context::tls_client)
+    {
+        _tls.add_certificate_authority(asio::buffer(caPem));
+        _tls.set_verify_mode(asio::ssl::verify_peer);
+        _ws = std::make_unique<websocket::stream<asio::ssl::stream<tcp::socket>>>(_io, _tls);
+        auto& socket = beast::get_lowest_layer(*_ws);
+        socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+        // A broken server ends the test instead of hanging it.
+        timeval timeout {10, 0};
+        ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        _ws->next_layer().set_verify_callback(asio::ssl::rfc2818_verification("127.0.0.1"));
+        _ws->next_layer().handshake(asio::ssl::stream_base::client);
+        _ws->handshake("127.0.0.1:" + std::to_string(port), target);
+    }
+
+    void Send(const std::string& text) { _ws->write(asio::buffer(text)); }
+    Json Read()
+    {
+        beast::flat_buffer buffer;
+        _ws->read(buffer);
+        return Json::parse(beast::buffers_to_string(buffer.data()));
+    }
+
+private:
+    asio::io_context _io;
+    asio::ssl::context _tls;
+    std::unique_ptr<websocket::stream<asio::ssl::stream<tcp::socket>>> _ws;
+};
+
+class RealtimeChannel : public testsupport::ServerFixture {
+protected:
+    std::string Target(const std::string& key) const { return "/app/" + key + "?protocol=5&client=ruvo&version=1.0.0"; }
+
+    std::unique_ptr<RealtimeSocket> Connect(std::string& socketId)
+    {
+        auto socket = std::make_unique<RealtimeSocket>(
+            Server->Port(), Server->CaCertificatePem(), Target(Server->Realtime().Key));
+        const Json established = socket->Read();
+        EXPECT_EQ(established["event"], "pusher:connection_established");
+        const Json data = Json::parse(established["data"].get<std::string>());
+        socketId = data["socket_id"].get<std::string>();
+        EXPECT_EQ(data["activity_timeout"], RealtimeHub::ActivityTimeoutSeconds);
+        return socket;
+    }
+
+    std::pair<testsupport::TestClient, std::int32_t> SignUp(const std::string& name)
+    {
+        auto client = NewClient();
+        UserCreateRequest request;
+        request.Name = name;
+        auto reply = client.Call<UserLoginResponse>("POST", "users", &request);
+        EXPECT_TRUE(reply.Succeeded());
+        client.SessionToken = reply.Data->SecretKey;
+        return {std::move(client), reply.Data->Id};
+    }
+};
+
+TEST_F(RealtimeChannel, TellsTheOpponentsPrivateChannelOfATurn)
+{
+    auto [alice, aliceId] = SignUp("alice");
+    auto [bob, bobId] = SignUp("bob");
+    std::string socketId;
+    auto socket = Connect(socketId);
+
+    // Bob's channel, authorized by the server's own route as the client does it.
+    PusherAuthRequest auth;
+    auth.ChannelName = "private-" + std::to_string(bobId);
+    auth.SocketId = socketId;
+    auto authorized = bob.Call<PusherAuthResponse>("POST", "pusher/authenticate", &auth);
+    ASSERT_TRUE(authorized.Succeeded());
+    socket->Send(Json {{"event", "pusher:subscribe"},
+        {"data", {{"channel", *auth.ChannelName}, {"auth", *authorized.Data->Auth}, {"channel_data", nullptr}}}}
+                     .dump());
+    const Json subscribed = socket->Read();
+    EXPECT_EQ(subscribed["event"], "pusher_internal:subscription_succeeded");
+    EXPECT_EQ(subscribed["channel"], *auth.ChannelName);
+
+    DazuCreatePvPGameRequest create;
+    create.OpponentUserId = bobId;
+    auto game = alice.Call<GameGetResponse>("POST", "games/pvp", &create, true).Data->Game;
+    const auto player = game->GetPlayer(aliceId);
+    TurnCreateRequest turn;
+    turn.GameId = game->GameId;
+    turn.StateVersion = "0";
+    turn.State = std::make_shared<ClientGameState>(*player->State);
+    std::vector<Roll> roll;
+    int sum = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        roll.push_back({(*player->RolledDazu)[i], true});
+        sum += roll.back().Die;
+    }
+    turn.State->Rolls = std::vector<std::vector<Roll>> {roll};
+    (*turn.State->GameBoard)[static_cast<std::size_t>(RollCategory::Chance)] = sum;
+    ASSERT_TRUE(alice.Call<GameGetResponse>("POST", "games/turn", &turn, true).Succeeded());
+
+    const Json event = socket->Read();
+    EXPECT_EQ(event["channel"], *auth.ChannelName);
+    std::string error;
+    auto envelope = ServerEventEnvelope::Parse(event["data"].get<std::string>(), &error);
+    ASSERT_TRUE(envelope) << error;
+    EXPECT_EQ(envelope->Type, "GameGetResponse");
+    EXPECT_TRUE(envelope->UniqueId);
+    auto decoded = alice.Serializer.Deserialize<GameGetResponse>(envelope->Body);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded.Value().Game->GameId, game->GameId);
+    EXPECT_EQ(decoded.Value().Game->CurrentPlayerId, bobId);
+    EXPECT_TRUE(decoded.Value().Game->GetPlayer(bobId)->RolledDazu) << "Bob's own queue, for his turn";
+    EXPECT_FALSE(decoded.Value().Game->GetPlayer(aliceId)->RolledDazu);
+}
+
+TEST_F(RealtimeChannel, AnswersBadFramesWithAnErrorAndKeepsTheSocket)
+{
+    std::string socketId;
+    auto socket = Connect(socketId);
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"not json", "Malformed frame"},
+        {R"([1,2])", "Malformed frame"},
+        {R"({"event":"pusher:subscribe","data":{}})", "no channel"},
+        {R"({"event":"pusher:subscribe","data":{"channel":"bad name!"}})", "Invalid channel name"},
+        {R"({"event":"pusher:subscribe","data":{"channel":"private-1","auth":"x:00"}})", "Invalid signature"},
+        {R"({"event":"client-hello","channel":"private-1","data":"{}"})", "Client events need"},
+        {R"({"event":"pusher:unknown","data":{}})", "Unsupported event"},
+    };
+    for (const auto& [frame, reason] : bad) {
+        socket->Send(frame);
+        const Json reply = socket->Read();
+        EXPECT_EQ(reply["event"], "pusher:error") << frame;
+        EXPECT_NE(reply["data"]["message"].get<std::string>().find(reason), std::string::npos) << frame;
+    }
+    socket->Send(R"({"event":"pusher:ping","data":{}})");
+    EXPECT_EQ(socket->Read()["event"], "pusher:pong");
+
+    // Presence: the member list on subscription, the join announced to the others.
+    std::string otherId;
+    auto other = Connect(otherId);
+    const std::string channel = "presence-room";
+    const std::string data = R"({"user_id":"7","user_info":{"Name":"seven"}})";
+    const RealtimeHub hub(Server->Realtime(), LogManager::Instance().GetLogger());
+    socket->Send(Json {{"event", "pusher:subscribe"},
+        {"data", {{"channel", channel}, {"auth", hub.ChannelAuth(socketId, channel, data)}, {"channel_data", data}}}}
+                     .dump());
+    EXPECT_EQ(Json::parse(socket->Read()["data"].get<std::string>())["presence"]["count"], 1);
+    const std::string data8 = R"({"user_id":"8"})";
+    other->Send(Json {{"event", "pusher:subscribe"},
+        {"data", {{"channel", channel}, {"auth", hub.ChannelAuth(otherId, channel, data8)}, {"channel_data", data8}}}}
+                    .dump());
+    EXPECT_EQ(Json::parse(other->Read()["data"].get<std::string>())["presence"]["count"], 2);
+    const Json added = socket->Read();
+    EXPECT_EQ(added["event"], "pusher_internal:member_added");
+    EXPECT_EQ(Json::parse(added["data"].get<std::string>())["user_id"], "8");
+}
+
+TEST_F(RealtimeChannel, RefusesAnUnknownApplicationKey)
+{
+    RealtimeSocket socket(Server->Port(), Server->CaCertificatePem(), Target("not-the-key"));
+    const Json refused = socket.Read();
+    EXPECT_EQ(refused["event"], "pusher:error");
+    EXPECT_EQ(refused["data"]["code"], 4001);
+}
+
+TEST_F(RealtimeChannel, EventsApiRefusesAnUnsignedOrStaleTrigger)
+{
+    auto client = NewClient();
+    const auto& realtime = Server->Realtime();
+    const std::string body = R"({"name":"e","channels":["private-1"],"data":"{}"})";
+    for (const std::string& query :
+        {"auth_key=" + realtime.Key + "&auth_timestamp=1&auth_version=1.0&auth_signature=00",
+            std::string("auth_key=wrong&auth_version=1.0&auth_signature=00"), std::string()}) {
+        net::HttpRequestMessage request {"POST", Server->BaseUrl() + "/apps/" + realtime.AppId + "/events?" + query,
+            {{"Content-Type", "application/json"}}, std::vector<std::uint8_t>(body.begin(), body.end()), false};
+        EXPECT_EQ(client.Raw(request).StatusCode, 401) << query;
+    }
+}
+
+} // namespace
+
+} // namespace ruvo::devserver
