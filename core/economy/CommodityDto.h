@@ -45,5 +45,6 @@ struct CommodityDto {
 RUVO_WIRE_KEY(107, CommodityDto);
 RUVO_WIRE_KEY(108, CommodityManifestResponse<CommodityDto>);
 RUVO_WIRE_KEY(109, Response<CommodityManifestResponse<CommodityDto>>);
+RUVO_WIRE_KEY(1275, KeyValuePair<std::string, std::shared_ptr<CommodityDto>>);
 
 } // namespace ruvo
