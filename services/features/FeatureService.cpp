@@ -10,6 +10,8 @@
 #include "services/network/NetworkRequestFactory.h"
 #include "services/network/NetworkService.h"
 
+#include <utility>
+
 namespace ruvo {
 
 FeatureService::FeatureService()
@@ -46,7 +48,32 @@ void FeatureService::RefreshFeatures()
         DiskBasedCache::Set(CacheKeys::FeatureManifestResponseKey, reply.Data, true);
         self->OnFeatures(reply.Data && reply.Data->Manifest ? &*reply.Data->Manifest : nullptr);
         self->_hasRefreshed = true;
+        // Taken out first: an action may ask for another.
+        auto waiting = std::exchange(self->_whenRefreshed, {});
+        for (auto& action : waiting)
+            if (action)
+                action();
     }));
+}
+
+void FeatureService::WhenRefreshed(std::function<void()> action)
+{
+    if (!action)
+        return;
+    if (_hasRefreshed)
+        action();
+    else
+        _whenRefreshed.push_back(std::move(action));
+}
+
+bool FeatureServiceUtils::HasFeatureAfterRefresh(const std::string& feature, std::function<void(bool)> callback)
+{
+    auto& service = FeatureService::Instance();
+    const bool now = service.HasFeature(feature);
+    if (!service.HasRefreshed() && callback)
+        service.WhenRefreshed(
+            [feature, callback = std::move(callback)] { callback(FeatureService::Instance().HasFeature(feature)); });
+    return now;
 }
 
 void FeatureService::OnFeatures(const std::set<std::string>* manifest)

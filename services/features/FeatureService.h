@@ -33,6 +33,8 @@ public:
     bool HasRefreshed() const { return _hasRefreshed; }
     // Queues GET "config/features"; the reply replaces the rollout (a failed one changes nothing).
     void RefreshFeatures();
+    // Runs the action once a successful reply has arrived in this process: at once when one has.
+    void WhenRefreshed(std::function<void()> action);
     // Whether the feature has a minimum client version.
     bool IsValidFeature(const std::string& feature) const { return _features.contains(feature); }
     // Sets or replaces the minimum versions given (others stay), then raises FeaturesUpdatedEvent.
@@ -56,7 +58,17 @@ private:
     std::map<std::string, ClientVersion> _features;
     std::set<std::string> _featureRollout;
     bool _hasRefreshed = false;
+    std::vector<std::function<void()>> _whenRefreshed;
     FeaturePredicate _canClientSupportFeature;
+};
+
+// Code that must not decide on the rollout of the last run.
+class FeatureServiceUtils {
+public:
+    FeatureServiceUtils() = delete;
+    // The answer now; when the service has not refreshed yet, the callback (when given) also gets the
+    // answer after the first refresh.
+    static bool HasFeatureAfterRefresh(const std::string& feature, std::function<void(bool)> callback);
 };
 
 } // namespace ruvo

@@ -6,6 +6,7 @@
 #include "services/core/OrvantaServices.h"
 #include "services/features/ClientFeatureOverrider.h"
 #include "services/features/FeatureEvents.h"
+#include "services/features/FeatureGatedComponents.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkTestSupport.h"
 #include "testing/EngineFixture.h"
@@ -202,6 +203,60 @@ TEST_F(FeatureRefreshTest, TheServersRolloutReplacesTheSetAndAForcedFeatureComes
 
     Refresh();
     EXPECT_TRUE(Journal.empty()) << "already empty";
+}
+
+// A component that notes when it was initialized.
+struct NotingComponent final : InitializeDependingFeatureVeo {
+    int* Initialized = nullptr;
+    void Initialize() override
+    {
+        ++*Initialized;
+        StartEndInitialize();
+    }
+};
+
+TEST_F(FeatureRefreshTest, GatedComponentsDecideAfterTheFirstRefreshAndWhenTheFeaturesChange)
+{
+    std::vector<std::string> initialized;
+    auto prefab = DomainEvents::RegisterDomainEventHandler<PrefabVersionInitializedEvent>(
+        [&](const PrefabVersionInitializedEvent& event) { initialized.push_back(event.Feature); });
+    auto& screen = World().CreateGameObject("Screen");
+    auto& enabled = World().CreateGameObject("Enabled");
+    auto& notEnabled = World().CreateGameObject("NotEnabled");
+    auto& swap = screen.AddComponent<DeleteDependingFeatureVeo>();
+    swap.Feature = "Chat";
+    swap.InstanceFeatureEnabled = &enabled;
+    swap.InstanceFeatureNotEnabled = &notEnabled;
+    engine::Handle<engine::GameObject> kept = &enabled;
+    engine::Handle<engine::GameObject> removed = &notEnabled;
+    auto& noting = World().CreateGameObject("Noting").AddComponent<NotingComponent>();
+    noting.Feature = "Survivor";
+    int notingInitialized = 0;
+    noting.Initialized = &notingInitialized;
+    engine::Handle<engine::GameObject> chatOnly = &World().CreateGameObject("ChatOnly");
+    chatOnly->AddComponent<DeleteIfNoFeature>()._featureName = "Chat";
+    engine::Handle<engine::GameObject> survivorOnly = &World().CreateGameObject("SurvivorOnly");
+    survivorOnly->AddComponent<DeleteIfNoFeature>()._featureName = "Survivor";
+    Frames(2);
+    EXPECT_EQ(notingInitialized, 0) << "waits for the first refresh";
+    EXPECT_TRUE(survivorOnly) << "nothing removed on the last run's rollout";
+
+    Reply(std::set<std::string> {"Chat"});
+    Refresh();
+    EXPECT_EQ(notingInitialized, 1) << "initialized whatever the answer";
+    EXPECT_TRUE(chatOnly);
+    EXPECT_FALSE(survivorOnly);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(initialized, (std::vector<std::string> {"Chat", "Survivor"})) << "a frame after initializing";
+    EXPECT_EQ(screen.GetComponent<DeleteDependingFeatureVeo>(), nullptr) << "the component is gone, its object stays";
+
+    // Later, the feature goes off: the gated object goes with it.
+    Reply(std::set<std::string> {"Other"});
+    Refresh();
+    EXPECT_FALSE(chatOnly);
+    // A refresh that changes nothing still counts as refreshed.
+    EXPECT_TRUE(FeatureServiceUtils::HasFeatureAfterRefresh("Other", nullptr));
 }
 
 } // namespace
