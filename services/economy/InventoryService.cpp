@@ -249,15 +249,20 @@ InventoryService::Request InventoryService::AdjustInventory(const std::string& c
 InventoryService::Request InventoryService::AdjustInventory(
     const std::vector<std::pair<std::string, std::int32_t>>& adjustments, Completion onComplete)
 {
-    if (adjustments.empty()) {
+    // Zero quantities send nothing; leaving them out keeps the chain's last request the last to answer.
+    std::vector<std::pair<std::string, std::int32_t>> changes;
+    for (const auto& adjustment : adjustments)
+        if (adjustment.second != 0)
+            changes.push_back(adjustment);
+    if (changes.empty()) {
         if (onComplete)
             onComplete(nullptr);
         return nullptr;
     }
     auto firstError = std::make_shared<ErrorPtr>();
     Request previous;
-    for (std::size_t i = 0; i < adjustments.size(); ++i) {
-        const bool last = i + 1 == adjustments.size();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const bool last = i + 1 == changes.size();
         Completion completion;
         if (last)
             completion = [firstError, onComplete](const ErrorPtr& error) {
@@ -269,16 +274,12 @@ InventoryService::Request InventoryService::AdjustInventory(
                 if (error && !*firstError)
                     *firstError = error;
             };
-        auto request = AdjustInventory(adjustments[i].first, adjustments[i].second, nullptr, nullptr,
-            std::move(completion), previous, last ? NetworkRequestPriority::High : NetworkRequestPriority::Low, !last);
-        if (!request)
-            continue; // a zero quantity: nothing to send, completed at once
+        auto request = AdjustInventory(changes[i].first, changes[i].second, nullptr, nullptr, std::move(completion),
+            previous, last ? NetworkRequestPriority::High : NetworkRequestPriority::Low, !last);
         // The caller queues the last request; the ones it depends on are queued here.
         if (!last)
             NetworkService::QueueNetworkRequest(request);
-        previous = request;
-        if (last)
-            return request;
+        previous = std::move(request);
     }
     return previous;
 }
@@ -374,7 +375,7 @@ void InventoryService::TrackRechargables()
             continue;
         auto commodity = manifest->GetCommodity(key);
         if (!commodity || !commodity->Cap || item->Quantity >= *commodity->Cap || !commodity->RechargeTime
-            || !commodity->RechargeAmount || commodity->RechargeTime->Ticks() <= 0)
+            || !commodity->RechargeAmount || *commodity->RechargeAmount <= 0 || commodity->RechargeTime->Ticks() <= 0)
             continue;
         const DateTime due = *item->RechargeStartTime + *commodity->RechargeTime;
         if (now < due)

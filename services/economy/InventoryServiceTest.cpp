@@ -247,11 +247,14 @@ TEST_F(InventoryServiceTest, AChainReportsItsFirstErrorAndAppliesOnlyTheLastRepl
             {LegacyReply({{"gems", 6}}), nettest::ErrorReply(77, "refused"), LegacyReply({{"gems", 9}})})));
     ErrorPtr received;
     int calls = 0;
-    auto last = Service().AdjustInventory({{"gems", 1}, {"rolls", 1}, {"gems", 3}}, [&](const ErrorPtr& error) {
-        ++calls;
-        received = error;
-    });
+    // A trailing zero sends nothing and must not end the chain early.
+    auto last
+        = Service().AdjustInventory({{"gems", 1}, {"rolls", 1}, {"gems", 3}, {"coins", 0}}, [&](const ErrorPtr& error) {
+              ++calls;
+              received = error;
+          });
     ASSERT_TRUE(last);
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(Owned("gems"), 5) << "nothing applied before the replies";
     NetworkService::QueueNetworkRequest(last);
     Frames(10);
