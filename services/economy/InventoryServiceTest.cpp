@@ -237,6 +237,17 @@ TEST_F(InventoryServiceTest, AServerAdjustmentIsAppliedAtOnceAndTheReplyDecides)
         nullptr);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(received, nullptr);
+    EXPECT_EQ(SentCredit(2).Memo, "In game bonus");
+
+#if RUVO_DEVELOPER
+    // A grant from the developer console says so.
+    Http->Set(AdjustRoute, testing::ScriptedHttp::Protobuf(LegacyReply({{"gems", 104}})));
+    NetworkService::QueueNetworkRequest(Service().AdjustInventory(
+        "gems", 100, nullptr, nullptr, nullptr, nullptr, NetworkRequestPriority::High, false, true));
+    Frames(6);
+    EXPECT_EQ(SentCredit(3).Memo, "Debug Console");
+    EXPECT_EQ(Owned("gems"), 104);
+#endif
 }
 
 TEST_F(InventoryServiceTest, AChainReportsItsFirstErrorAndAppliesOnlyTheLastReply)
