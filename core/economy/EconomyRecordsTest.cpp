@@ -1,4 +1,5 @@
 #include "core/economy/CommodityCreditRequest.h"
+#include "core/economy/CommodityDto.h"
 #include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/Inventory.h"
 #include "core/economy/InventoryGetResponse.h"
@@ -171,6 +172,34 @@ TEST(EconomyRecords, KeysAreTheirPositions)
     EXPECT_EQ(wire::KeyOf<StoreResponseDto>, 137);
     EXPECT_EQ(wire::KeyOf<PurchaseRequest>, 127);
     EXPECT_EQ(wire::KeyOf<Inventory>, 571);
+}
+
+TEST(EconomyRecords, CommodityDefinitionWritesIsExternalAlwaysAndItsTargetsNested)
+{
+    EXPECT_EQ(BytesOf(CommodityDto {}), Hex("40 00")) << "no cap: no field 4";
+    CommodityDto definition;
+    definition.Key = "gems";
+    definition.Cap = 0;
+    auto target = std::make_shared<TargetDto>();
+    target->MinimumClientVersion = ClientVersion(2, 0, 0);
+    target->Platform = Platform::Android;
+    definition.Targets = std::vector<std::shared_ptr<TargetDto>> {target};
+    EXPECT_EQ(BytesOf(definition),
+        Concat({Delimited({0x0A}, Text("gems")), Hex("20 00 40 00"),
+            Delimited({0x4A}, Concat({Delimited({0x12}, Hex("08 02 10 00 18 00")), Hex("20 02 28 00")}))}));
+    auto back = ValueOf<CommodityDto>(BytesOf(definition));
+    EXPECT_EQ(back.Cap, 0) << "a cap of 0 is set, not absent";
+    ASSERT_TRUE(back.Targets && back.Targets->size() == 1);
+    EXPECT_EQ((*back.Targets)[0]->MinimumClientVersion, ClientVersion(2, 0, 0));
+    EXPECT_FALSE((*back.Targets)[0]->MaximumClientVersion);
+
+    CommodityManifestResponse<CommodityDto> manifest;
+    manifest.AllCommodities
+        = std::map<std::string, std::shared_ptr<CommodityDto>> {{"gems", std::make_shared<CommodityDto>(definition)}};
+    manifest.Version = "3";
+    auto manifestBack = ValueOf<CommodityManifestResponse<CommodityDto>>(BytesOf(manifest));
+    EXPECT_EQ(manifestBack.Version, "3");
+    EXPECT_EQ(manifestBack.AllCommodities->at("gems")->Key, "gems");
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct InventoryItem {
     std::optional<DateTime> ModifiedDate;
     std::optional<DateTime> RechargeStartTime;
 
+    std::shared_ptr<InventoryItem> Clone() const { return std::make_shared<InventoryItem>(*this); }
+
     static constexpr auto WireFields()
     {
         using namespace wire;
@@ -32,7 +34,38 @@ RUVO_WIRE_KEY(1309, KeyValuePair<std::string, std::shared_ptr<InventoryItem>>);
 
 // Commodity key to item.
 struct Inventory {
-    std::optional<std::map<std::string, std::shared_ptr<InventoryItem>>> InventoryItems;
+    using Items = std::map<std::string, std::shared_ptr<InventoryItem>>;
+
+    Inventory()
+        : InventoryItems(Items {})
+    { }
+
+    std::optional<Items> InventoryItems;
+
+    std::shared_ptr<InventoryItem> Get(const std::string& key) const
+    {
+        if (!InventoryItems)
+            return nullptr;
+        auto found = InventoryItems->find(key);
+        return found == InventoryItems->end() ? nullptr : found->second;
+    }
+    // A new item with quantity 0 (the key is not held yet).
+    std::shared_ptr<InventoryItem> Create(const std::string& key)
+    {
+        auto item = std::make_shared<InventoryItem>();
+        item->CommodityKey = key;
+        if (!InventoryItems)
+            InventoryItems.emplace();
+        InventoryItems->insert_or_assign(key, item);
+        return item;
+    }
+    std::int32_t GetQuantity(const std::string& key) const
+    {
+        auto item = Get(key);
+        return item ? item->Quantity : 0;
+    }
+    // The same key-to-item pairs; the items are shared, not copied.
+    Items ToDictionary() const { return InventoryItems.value_or(Items {}); }
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &Inventory::InventoryItems)); }
 };

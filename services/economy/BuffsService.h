@@ -10,6 +10,8 @@
 
 namespace ruvo {
 
+struct CommodityDto;
+
 class BuffsService {
 public:
     BuffsService(engine::Handle<engine::Component> routineRunner, bool stackTimeBasedBuffsByType)
@@ -18,6 +20,8 @@ public:
     { }
 
     bool StackTimeBasedBuffsByType() const { return _stackTimeBasedBuffsByType; }
+    // The client credited or spent a commodity; the buffs work activates, extends or ends its buff here.
+    void HandleInventoryItemQuantityChangedByClient(const CommodityDto& /*commodity*/, int /*quantityChange*/) { }
 
 private:
     engine::Handle<engine::Component> _routineRunner;
