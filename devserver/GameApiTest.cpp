@@ -280,7 +280,7 @@ TEST_F(GameApiRoutes, RunsBatchEntriesWithTheirOwnResults)
     entries[1].MethodName = "games/turn";
     entries[1].Method = HttpMethod::Post;
     entries[1].Content = ByteList(badBytes);
-    entries[1].Headers = std::map<std::string, std::string> {{"X-Orvanta-Encrypted", "true"}};
+    entries[1].Headers = InsertionOrderedMap<std::string, std::string> {{"X-Orvanta-Encrypted", "true"}};
     GameListRequest list;
     entries[2].MethodName = "games";
     entries[2].Method = HttpMethod::Post;

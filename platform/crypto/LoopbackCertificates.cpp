@@ -114,7 +114,8 @@ LoopbackAuthority::LoopbackAuthority(const std::string& name, std::chrono::hours
     : _state(std::make_unique<State>())
 {
     _state->CaKey = MakeKey();
-    _state->Ca = MakeCertificate(_state->CaKey.get(), name.c_str(), nullptr, nullptr, 1, true, -3600, Seconds(validity));
+    _state->Ca
+        = MakeCertificate(_state->CaKey.get(), name.c_str(), nullptr, nullptr, 1, true, -3600, Seconds(validity));
 }
 
 LoopbackAuthority::~LoopbackAuthority() = default;

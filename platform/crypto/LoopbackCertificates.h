@@ -28,7 +28,8 @@ public:
     std::string CertificatePem() const;
     // A server certificate for `altNames` ("IP:127.0.0.1,DNS:localhost"), valid from `fromSeconds` to
     // `toSeconds` relative to now.
-    Issued IssueServer(const std::string& commonName, const std::string& altNames, long fromSeconds, long toSeconds) const;
+    Issued IssueServer(
+        const std::string& commonName, const std::string& altNames, long fromSeconds, long toSeconds) const;
 
 private:
     struct State;
