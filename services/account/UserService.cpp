@@ -450,6 +450,26 @@ void UserService::RecoverAccount(const std::string& secret, ErrorCallback errorC
         }));
 }
 
+void UserService::GetRecoveredAccount(const std::string& secret, RecoveredAccountCallback callback)
+{
+    NetworkService::QueueNetworkRequest(_requests.GetRecoveryInfo(
+        secret, [callback = std::move(callback)](const Response<UserLoginResponse>& response) {
+            if (!callback)
+                return;
+            if (response.Succeeded() && response.Data)
+                callback(response.Data, nullptr);
+            else
+                callback(nullptr, response.Succeeded() ? Errors::General::InternalServerError() : ErrorOf(response));
+        }));
+}
+
+void UserService::SwitchToRecoveredAccount(std::shared_ptr<UserLoginResponse> account, ErrorCallback errorCallback)
+{
+    Response<UserLoginResponse> recovered;
+    recovered.Data = std::move(account);
+    HandleUserLoginResponse(recovered, errorCallback);
+}
+
 void UserService::CreateOffline(std::function<void()> callback, const std::string& temporaryGuestName)
 {
     EnsureUserNotAlreadyLoggedIn(true);
