@@ -32,12 +32,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
-SwapText ErrorTitle()
+PromptText ErrorTitle()
 {
     return {"AccountSwapErrorTitle", "Account Recovery Error"};
 }
 
-void ShowFailure(IAccountSwapPresenter& presenter, const ErrorPtr& error)
+void ShowFailure(IAccountPrompts& presenter, const ErrorPtr& error)
 {
     const int code = error ? error->ErrorCode : 0;
     const bool badLink = code == Errors::Users::InvalidAccountRecoveryLink()->ErrorCode
@@ -92,7 +92,7 @@ bool AuthenticationSwapper::HandleDeepLink(std::string_view link)
 
 void AuthenticationSwapper::Swap(const std::string& secret)
 {
-    auto* presenter = CommonServiceFactory::GetServiceIfExists<IAccountSwapPresenter>();
+    auto* presenter = CommonServiceFactory::GetServiceIfExists<IAccountPrompts>();
     if (!presenter) {
         Log()->Warn("An account recovery link arrived but nothing can ask the player");
         return;
@@ -101,7 +101,7 @@ void AuthenticationSwapper::Swap(const std::string& secret)
     auto host = engine::Handle<engine::Component>(this);
     CommonServiceFactory::GetService<UserService>().GetRecoveredAccount(
         secret, [host](std::shared_ptr<UserLoginResponse> account, const ErrorPtr& error) {
-            auto* presenter = CommonServiceFactory::GetServiceIfExists<IAccountSwapPresenter>();
+            auto* presenter = CommonServiceFactory::GetServiceIfExists<IAccountPrompts>();
             if (!presenter)
                 return;
             presenter->HideBusy();
@@ -109,7 +109,7 @@ void AuthenticationSwapper::Swap(const std::string& secret)
                 ShowFailure(*presenter, error);
                 return;
             }
-            AccountSwapConfirmation confirmation;
+            AccountConfirmation confirmation;
             confirmation.Title = {"ConfirmAccountSwapTitle", "Permanently Switch Account?"};
             confirmation.Message = {"ConfirmAccountSwapBody",
                 "Are you sure you want to permanently abandon the current account and switch to the new one "

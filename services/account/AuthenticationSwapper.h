@@ -11,10 +11,11 @@
 // failed recovery (an expired or invalid link, no connection) leaves the held account and everything
 // stored as they were, and the stored data is never cleared while the old account stays in memory.
 //
-// The game's alert layer shows the questions (IAccountSwapPresenter, from the service locator); without
+// The game's alert layer shows the questions (IAccountPrompts, from the service locator); without
 // one nothing is swapped. A long-lived component. Main thread.
 
 #include "platform/engine/Component.h"
+#include "services/account/AccountPrompts.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,31 +24,6 @@
 #include <string_view>
 
 namespace ruvo {
-
-struct SwapText {
-    std::string Key;
-    std::string English;
-};
-
-struct AccountSwapConfirmation {
-    SwapText Title;
-    SwapText Message;
-    SwapText Accept;
-    SwapText Decline;
-    // The account the link leads to.
-    std::int32_t TargetUserId = 0;
-    std::string TargetName;
-};
-
-class IAccountSwapPresenter {
-public:
-    virtual ~IAccountSwapPresenter() = default;
-    // Only the first decision counts.
-    virtual void Confirm(const AccountSwapConfirmation& confirmation, std::function<void(bool accepted)> decide) = 0;
-    virtual void ShowBusy(const SwapText& text) = 0;
-    virtual void HideBusy() = 0;
-    virtual void ShowError(const SwapText& title, const SwapText& message) = 0;
-};
 
 class AuthenticationSwapper final : public engine::Component {
 public:

@@ -15,19 +15,19 @@ namespace {
 
 using namespace accounttest;
 
-struct FakePresenter final : IAccountSwapPresenter {
+struct FakePresenter final : IAccountPrompts {
     std::vector<std::string> Shown;
-    std::optional<AccountSwapConfirmation> Asked;
+    std::optional<AccountConfirmation> Asked;
     std::function<void(bool)> Decide;
-    void Confirm(const AccountSwapConfirmation& confirmation, std::function<void(bool)> decide) override
+    void Confirm(const AccountConfirmation& confirmation, std::function<void(bool)> decide) override
     {
         Shown.push_back("confirm");
         Asked = confirmation;
         Decide = std::move(decide);
     }
-    void ShowBusy(const SwapText& text) override { Shown.push_back("busy " + text.English); }
+    void ShowBusy(const PromptText& text) override { Shown.push_back("busy " + text.English); }
     void HideBusy() override { Shown.push_back("not busy"); }
-    void ShowError(const SwapText& title, const SwapText& message) override
+    void ShowError(const PromptText& title, const PromptText& message) override
     {
         Shown.push_back(title.English + ": " + message.Key);
     }
@@ -41,7 +41,7 @@ protected:
     {
         UserServiceExchangeFixture::SetUp();
         Presenter = std::make_shared<FakePresenter>();
-        CommonServiceFactory::Register<IAccountSwapPresenter>(Presenter);
+        CommonServiceFactory::Register<IAccountPrompts>(Presenter);
         Swapper = &World().CreateGameObject("Singletons").AddComponent<AuthenticationSwapper>();
         Held = Account(3, Secrets::SessionToken);
         StartWith(Held);
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        CommonServiceFactory::Unregister<IAccountSwapPresenter>();
+        CommonServiceFactory::Unregister<IAccountPrompts>();
         UserServiceExchangeFixture::TearDown();
     }
 
