@@ -532,6 +532,9 @@ void UserService::UpdateUserFromOpen(const OpenResponse& response)
 {
     if (!_user || !response.User)
         return;
+    // A record of another account is not merged into the held one.
+    if (_user->Id != 0 && response.User->Id != _user->Id)
+        return;
     _user->UserPicture = response.User->UserPicture;
     _user->Name = response.User->Name;
     _user->DisplayName = response.User->DisplayName;

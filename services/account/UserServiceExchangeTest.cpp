@@ -335,6 +335,22 @@ TEST_F(UserServiceExchange, OpenUpdatesTheUserAndRaisesAppOpen)
     EXPECT_EQ(codes, (std::vector<int> {Errors::General::SerializationError()->ErrorCode, 1234}));
 }
 
+// A device-open reply that carries another account's record leaves the held account as it was.
+TEST_F(UserServiceExchange, AnOpenReplyOfAnotherAccountIsNotMerged)
+{
+    StartWith(Account(3, Secrets::SessionToken));
+    auto opened = std::make_shared<OpenResponse>();
+    opened->User = std::make_shared<UserDto>();
+    opened->User->Id = 4;
+    opened->User->Name = "someone else";
+    Http->On("device/open", Reply(opened));
+    Users().Open("push-1", std::nullopt, nullptr);
+    Exchange();
+    EXPECT_EQ(Users().User()->Id, 3);
+    EXPECT_EQ(Users().User()->Name, "user3");
+    EXPECT_EQ(Journal, (std::vector<std::string> {"app open"}));
+}
+
 // Logout drops the account, the stored copy, the token and the session header, and is announced also
 // with nobody logged in.
 TEST_F(UserServiceExchange, LogoutClearsEverythingAndIsAnnouncedEvenWithoutAUser)
