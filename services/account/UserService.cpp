@@ -450,6 +450,26 @@ void UserService::RecoverAccount(const std::string& secret, ErrorCallback errorC
         }));
 }
 
+void UserService::GetRecoveredAccount(const std::string& secret, RecoveredAccountCallback callback)
+{
+    NetworkService::QueueNetworkRequest(_requests.GetRecoveryInfo(
+        secret, [callback = std::move(callback)](const Response<UserLoginResponse>& response) {
+            if (!callback)
+                return;
+            if (response.Succeeded() && response.Data)
+                callback(response.Data, nullptr);
+            else
+                callback(nullptr, response.Succeeded() ? Errors::General::InternalServerError() : ErrorOf(response));
+        }));
+}
+
+void UserService::SwitchToRecoveredAccount(std::shared_ptr<UserLoginResponse> account, ErrorCallback errorCallback)
+{
+    Response<UserLoginResponse> recovered;
+    recovered.Data = std::move(account);
+    HandleUserLoginResponse(recovered, errorCallback);
+}
+
 void UserService::CreateOffline(std::function<void()> callback, const std::string& temporaryGuestName)
 {
     EnsureUserNotAlreadyLoggedIn(true);
@@ -511,6 +531,9 @@ void UserService::Open(std::optional<std::string> pushToken, std::optional<std::
 void UserService::UpdateUserFromOpen(const OpenResponse& response)
 {
     if (!_user || !response.User)
+        return;
+    // A record of another account is not merged into the held one.
+    if (_user->Id != 0 && response.User->Id != _user->Id)
         return;
     _user->UserPicture = response.User->UserPicture;
     _user->Name = response.User->Name;

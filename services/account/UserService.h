@@ -123,6 +123,13 @@ public:
 
     // The account of a recovery link's secret becomes the logged-in account.
     void RecoverAccount(const std::string& secret, ErrorCallback errorCallback);
+    // The two halves of RecoverAccount, for a caller that shows the account before switching to it: the
+    // first only asks the server (nothing changes here); the second logs the held account out and the
+    // recovered one in.
+    using RecoveredAccountCallback
+        = std::function<void(std::shared_ptr<UserLoginResponse> account, const ErrorPtr& error)>;
+    void GetRecoveredAccount(const std::string& secret, RecoveredAccountCallback callback);
+    void SwitchToRecoveredAccount(std::shared_ptr<UserLoginResponse> account, ErrorCallback errorCallback);
 
     // A guest made on the device (no id, no session token) until the server confirms it; logged in after
     // one frame on the services' routine host (at once without one).

@@ -17,6 +17,7 @@
 #include "services/account/UserEvents.h"
 #include "services/account/UserLoggedOutEvent.h"
 #include "services/account/UserService.h"
+#include "services/account/UserServiceTestSupport.h"
 #include "services/core/AppOpenEvent.h"
 #include "services/core/CacheKey.h"
 #include "services/core/ClientIdentifier.h"
@@ -37,160 +38,8 @@
 namespace ruvo {
 namespace {
 
-namespace Secrets = testing::TestSecrets;
-using testing::Concat;
-using testing::Delimited;
-using testing::Hex;
-using testing::ScriptedHttp;
-using testing::Text;
-
-std::shared_ptr<UserLoginResponse> Account(std::int32_t id, std::string token, bool guest = false)
-{
-    auto user = std::make_shared<UserLoginResponse>();
-    user->Id = id;
-    user->Name = "user" + std::to_string(id);
-    user->SecretKey = std::move(token);
-    user->IsGuest = guest;
-    return user;
-}
-
-template<class T> ScriptedHttp::Answer Reply(std::shared_ptr<T> data)
-{
-    Response<T> reply;
-    reply.Data = std::move(data);
-    return ScriptedHttp::Protobuf(nettest::Encode(reply));
-}
-
-ScriptedHttp::Answer Refused(const ErrorPtr& error)
-{
-    return ScriptedHttp::Protobuf(nettest::ErrorReply(error->ErrorCode, error->Message.value_or("")));
-}
-
-ScriptedHttp::Answer Refused(int code)
-{
-    return ScriptedHttp::Protobuf(nettest::ErrorReply(code, "refused"));
-}
-
-ScriptedHttp::Answer Done()
-{
-    return ScriptedHttp::Protobuf(nettest::Encode(Response<>()));
-}
-
-// What one error callback received.
-struct Reported {
-    int Calls = 0;
-    ErrorPtr Error;
-    UserService::ErrorCallback Callback()
-    {
-        return [this](const ErrorPtr& error) {
-            ++Calls;
-            Error = error;
-        };
-    }
-    bool Succeeded() const { return Calls == 1 && !Error; }
-    bool FailedWith(int code) const { return Calls == 1 && Error && Error->ErrorCode == code; }
-};
-
-class UserServiceExchange : public nettest::NetworkServiceFixture {
-protected:
-    void SetUp() override
-    {
-        NetworkServiceFixture::SetUp();
-        OrvantaServices::IsFilePersistenceEnabled = false;
-        auto& host = World().CreateGameObject("UserServiceHost").AddComponent<nettest::RoutineHost>();
-        OrvantaServices::CoroutineRunner = engine::Handle<engine::Component>(&host);
-        Listen<UserLoggedInEvent>("logged in");
-        Listen<UserLoggedOutEvent>("logged out");
-        Listen<UserInfoUpdatedEvent>("info updated");
-        Listen<AppOpenEvent>("app open");
-    }
-
-    void TearDown() override
-    {
-        CommonServiceFactory::Unregister<UserService>();
-        CommonServiceFactory::Unregister<ILoggedInUser>();
-        CommonServiceFactory::Unregister<IBanHandling>();
-        NetworkService::HandleReceivedGuestUser = nullptr;
-#if RUVO_DEVELOPER
-        SimpleHttpMonitor::LoggedInUserId = nullptr;
-#endif
-        UserService::SuppressLoginRequirements = false;
-        OrvantaServices::CoroutineRunner = {};
-        ClientIdentifier::SetIsTemporaryOfflineUser(false);
-        SessionTokenStore::Clear();
-        DomainEvents::ShutDown();
-        ServerEvents::Clear();
-        DiskBasedCache::ShutDown();
-        RequestPreparation::RestoreInitialState();
-        NetworkServiceFixture::TearDown();
-        OrvantaServices::IsFilePersistenceEnabled = true;
-    }
-
-    template<class E> void Listen(std::string name)
-    {
-        DomainEvents::RegisterDomainEventHandler<E>([this, name](const E&) { Journal.push_back(name); });
-    }
-
-    UserService& Users()
-    {
-        return UserService::Instance();
-    }
-
-    bool FramesUntil(const std::function<bool()>& condition, int limit = 20)
-    {
-        for (int i = 0; i < limit && !condition(); ++i)
-            Frames(1);
-        return condition();
-    }
-
-    void StartWith(std::shared_ptr<DeviceUserDto> user)
-    {
-        Users().Initialize(std::move(user), [] {});
-        Journal.clear();
-    }
-
-    // Runs frames until every sent request has been answered.
-    void Exchange()
-    {
-        Frames(2);
-        for (int i = 0; i < 20 && Http->InFlight() > 0; ++i)
-            Frames(1);
-        // The reply is read on the worker and completes on the main thread a few frames later; a request
-        // that a completion starts needs another round.
-        Frames(6);
-        for (int i = 0; i < 20 && Http->InFlight() > 0; ++i)
-            Frames(1);
-        Frames(6);
-    }
-
-    // The one request sent to the route.
-    const ScriptedHttp::Sent& SentTo(const std::string& route)
-    {
-        const ScriptedHttp::Sent* found = nullptr;
-        for (const auto& sent : Http->Requests()) {
-            if (sent.Route == route) {
-                EXPECT_EQ(found, nullptr) << "more than one request to " << route;
-                found = &sent;
-            }
-        }
-        if (!found)
-            ADD_FAILURE() << "nothing was sent to " << route;
-        static const ScriptedHttp::Sent none;
-        return found ? *found : none;
-    }
-
-    static Bytes BodyOf(const ScriptedHttp::Sent& sent)
-    {
-        return sent.Request.Body.value_or(Bytes {});
-    }
-
-    std::shared_ptr<DeviceUserDto> Stored()
-    {
-        return DiskBasedCache::Get<std::shared_ptr<DeviceUserDto>>(CacheKey::UserKey);
-    }
-
-    std::vector<std::string> Journal;
-};
+using namespace accounttest;
+using UserServiceExchange = UserServiceExchangeFixture;
 
 // E-mail login: POST "me/sessions" with exactly the e-mail and the password; the reply becomes the held
 // account, its token the session header; the stored copy carries no token; a missing first-login flag
@@ -484,6 +333,22 @@ TEST_F(UserServiceExchange, OpenUpdatesTheUserAndRaisesAppOpen)
         Exchange();
     }
     EXPECT_EQ(codes, (std::vector<int> {Errors::General::SerializationError()->ErrorCode, 1234}));
+}
+
+// A device-open reply that carries another account's record leaves the held account as it was.
+TEST_F(UserServiceExchange, AnOpenReplyOfAnotherAccountIsNotMerged)
+{
+    StartWith(Account(3, Secrets::SessionToken));
+    auto opened = std::make_shared<OpenResponse>();
+    opened->User = std::make_shared<UserDto>();
+    opened->User->Id = 4;
+    opened->User->Name = "someone else";
+    Http->On("device/open", Reply(opened));
+    Users().Open("push-1", std::nullopt, nullptr);
+    Exchange();
+    EXPECT_EQ(Users().User()->Id, 3);
+    EXPECT_EQ(Users().User()->Name, "user3");
+    EXPECT_EQ(Journal, (std::vector<std::string> {"app open"}));
 }
 
 // Logout drops the account, the stored copy, the token and the session header, and is announced also
