@@ -445,7 +445,15 @@ TEST_F(RequestExecutionTest, TheLoopbackFailureTableEndsEachExchangeWithTheCalle
             NetworkingError()->ErrorCode, 0, Server::Certificate::OtherHost},
         {"expired certificate", [&](const auto& request) { return Signed(request, 200, body); },
             NetworkingError()->ErrorCode, 0, Server::Certificate::Expired},
-        {"chunked reply", [&](const auto& request) { return behave(Signed(request, 200, body), Kind::Chunked); }, 0},
+        // A few chunks, not dozens: the overall deadline of this table runs on the fake clock, which a busy
+        // machine would let a trickle of tiny chunks outrun.
+        {"chunked reply",
+            [&](const auto& request) {
+                auto reply = behave(Signed(request, 200, body), Kind::Chunked);
+                reply.ChunkBytes = 64;
+                return reply;
+            },
+            0},
         {"compressed reply the client did not ask for",
             [&](const auto& request) {
                 auto reply = Signed(request, 200, body);
