@@ -8,6 +8,7 @@
 #include "platform/crypto/LoopbackCertificates.h"
 #include "platform/crypto/SecureRandom.h"
 
+#include <array>
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -266,6 +267,26 @@ struct DevServer::Impl {
         co_await http::async_write(stream, response, asio::use_awaitable);
     }
 
+    // A refused request's client may still be sending its body. Closing with those bytes unread would
+    // reset the connection, and the client could lose the refusal it was just sent; so what still
+    // comes is read and dropped, for a bounded amount and time, before the connection closes.
+    template<class Stream>
+    asio::awaitable<void> DiscardWhatTheClientStillSends(Stream& stream, beast::tcp_stream& transport)
+    {
+        constexpr std::size_t MaxDiscardBytes = 4 * MaxBodyBytes;
+        std::array<std::uint8_t, 16 * 1024> scratch {};
+        std::size_t discarded = 0;
+        transport.expires_after(2s);
+        while (discarded < MaxDiscardBytes) {
+            beast::error_code error;
+            const std::size_t read = co_await stream.async_read_some(
+                asio::buffer(scratch), asio::redirect_error(asio::use_awaitable, error));
+            if (error)
+                break;
+            discarded += read;
+        }
+    }
+
     template<class Stream> asio::awaitable<void> Serve(Stream& stream, beast::tcp_stream& transport)
     {
         beast::flat_buffer buffer;
@@ -284,6 +305,7 @@ struct DevServer::Impl {
                     ? ReadFailure {413, "body larger than " + std::to_string(MaxBodyBytes) + " bytes"}
                     : ReadFailure {400, "malformed HTTP request (" + error.message() + ")"};
                 co_await Write(stream, Api->Refuse(failure), false);
+                co_await DiscardWhatTheClientStillSends(stream, transport);
                 co_return;
             }
             auto message = parser.release();
