@@ -17,6 +17,7 @@
 #include "services/core/LocalStorage.h"
 #include "services/core/OrvantaServices.h"
 #include "services/core/PrivateFile.h"
+#include "services/network/ConnectivitySwitches.h"
 #include "services/network/LoggedInUser.h"
 #include "services/network/NetworkRequestFactory.h"
 #include "services/network/NetworkService.h"
@@ -251,6 +252,51 @@ void ClientActionLog::LoadStoredActions()
     _serviced = true;
 }
 
+void ClientActionLog::DrainPendingClientActions(double timeoutSeconds, std::function<void()> completion)
+{
+    if (_shutDown)
+        return;
+    _drains.push_back({Now() + timeoutSeconds, std::move(completion)});
+}
+
+bool ClientActionLog::HasSendableActions()
+{
+    if (!_inFlight.empty())
+        return true;
+    const auto owner = ILoggedInUser::Current();
+    return owner && std::any_of(_queue.begin(), _queue.end(), [&](const Entry& e) { return e.Owner == *owner; });
+}
+
+void ClientActionLog::UpdateDrains()
+{
+    const bool pending = HasSendableActions();
+    if (_forcedOffline && !pending) {
+        _forcedOffline = false;
+        ConnectivitySwitches::ForceOffline = false;
+        Logger()->Info("ClientActionLog: Flushed client actions, going back online...");
+    }
+    std::vector<Drain> finished;
+    for (auto it = _drains.begin(); it != _drains.end();) {
+        if (pending && Now() < it->Deadline) {
+            ++it;
+            continue;
+        }
+        if (!pending) {
+            Logger()->Trace("ClientActionLog: Flushed pending client actions");
+        } else if (!_forcedOffline) {
+            _forcedOffline = true;
+            ConnectivitySwitches::ForceOffline = true;
+            Logger()->Warn(
+                "ClientActionLog: Unable to flush client actions, so forcing offline until they're flushed...");
+        }
+        finished.push_back(std::move(*it));
+        it = _drains.erase(it);
+    }
+    for (auto& drain : finished)
+        if (drain.Completion)
+            drain.Completion();
+}
+
 void ClientActionLog::Update()
 {
     if (_shutDown)
@@ -259,6 +305,7 @@ void ClientActionLog::Update()
         LoadStoredActions();
         return; // the first batch leaves in the next frame
     }
+    UpdateDrains();
     if (_flushing || _queue.empty() || Now() < _notBefore)
         return;
     const auto owner = ILoggedInUser::Current();
@@ -385,6 +432,11 @@ void ClientActionLog::Shutdown()
     _flushing = false;
     _shutDown = true;
     _serviced = false;
+    _drains.clear();
+    if (_forcedOffline) {
+        _forcedOffline = false;
+        ConnectivitySwitches::ForceOffline = false;
+    }
 }
 
 } // namespace ruvo

@@ -76,6 +76,12 @@ public:
     // and its file is deleted. False when it is not queued or is already on its way to the server.
     static bool Withdraw(const std::string& id);
 
+    // Waits (frame by frame) until the stored actions are loaded and everything queued for the
+    // logged-in user is sent, or the timeout has passed; then calls the completion. After a timeout
+    // the client goes offline (ConnectivitySwitches::ForceOffline; the log's own route still goes out)
+    // until those actions are sent. Nothing is called after a shut-down.
+    static void DrainPendingClientActions(double timeoutSeconds, std::function<void()> completion);
+
     // Deletes every stored action file (rejected ones included) and empties the queue.
     static void PurgeStorage();
     static void Reset() { _numberOfSuccessfullySentActions = 0; }
@@ -119,6 +125,14 @@ private:
     static inline double _notBefore = 0;
     static inline std::int64_t _previousTimestamp = 0;
     static inline int _numberOfSuccessfullySentActions = 0;
+    struct Drain {
+        double Deadline = 0;
+        std::function<void()> Completion;
+    };
+    static bool HasSendableActions();
+    static void UpdateDrains();
+    static inline std::vector<Drain> _drains;
+    static inline bool _forcedOffline = false;
     static inline std::shared_ptr<GenericHandler<UserLoggedOutEvent>> _onLoggedOut;
     static inline std::shared_ptr<GenericHandler<ShutDownEvent>> _onShutDown;
 };

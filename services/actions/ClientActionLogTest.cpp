@@ -7,6 +7,7 @@
 #include "services/actions/ClientActionManager.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/LocalStorage.h"
+#include "services/network/ConnectivitySwitches.h"
 #include "services/network/LoggedInUser.h"
 #include "services/network/NetworkTestSupport.h"
 
@@ -288,6 +289,25 @@ TEST_F(ClientActionLogTest, RetryableFailuresAreRetriedWithABoundFatalOnesAreRep
     EXPECT_FALSE(fs::exists(FileOf(busy)));
     Wait(5);
     EXPECT_EQ(Batches().size(), 1U + ClientActionLog::MaxRetryableAttempts);
+}
+
+TEST_F(ClientActionLogTest, ADrainThatTimesOutGoesOfflineUntilTheActionsAreSent)
+{
+    auto action = Recorded();
+    ScriptedHttp::Answer late = ScriptedHttp::Protobuf(Reply({*action->Id}, {}));
+    late.DelayFrames = 240; // four seconds
+    Http->Set("clientactions", late);
+    int completions = 0;
+    ClientActionLog::DrainPendingClientActions(2.0, [&] { ++completions; });
+    Wait(1);
+    EXPECT_EQ(completions, 0);
+    Wait(1.5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(ConnectivitySwitches::ForceOffline);
+    Wait(2);
+    EXPECT_FALSE(ClientActionLog::HasPendingClientActionsToSend());
+    EXPECT_FALSE(ConnectivitySwitches::ForceOffline) << "back online once the actions are sent";
+    EXPECT_EQ(completions, 1);
 }
 
 struct Ledger {
