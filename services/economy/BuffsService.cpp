@@ -169,6 +169,43 @@ void BuffsService::RemoveExpiredBuffs()
     }
 }
 
+void BuffsService::HandleInventoryItemQuantityChangedByClient(
+    const std::string& commodityKey, int quantityChange, std::optional<long long> remainingQuantity)
+{
+    const auto definition = GetBuffDetailsByCommodityKey(commodityKey);
+    if (!definition)
+        return;
+    Logger()->Trace("Handling client change to inventory for a Buff");
+    std::vector<std::shared_ptr<UserBuffDto>> updated;
+    for (const auto& buff : _activeUserBuffs)
+        updated.push_back(std::make_shared<UserBuffDto>(*buff)); // the old list stays as it was for the comparison
+    auto match
+        = std::find_if(updated.begin(), updated.end(), [&](const auto& b) { return b->CommodityKey == commodityKey; });
+    if (match == updated.end() && _stackTimeBasedBuffsByType && !definition->IsPermanent())
+        match
+            = std::find_if(updated.begin(), updated.end(), [&](const auto& b) { return b->Type == definition->Type; });
+    if (quantityChange > 0) {
+        if (match == updated.end()) {
+            auto buff = std::make_shared<UserBuffDto>();
+            buff->CommodityKey = commodityKey;
+            buff->Category = definition->Category;
+            buff->Type = definition->Type;
+            updated.push_back(buff);
+            match = updated.end() - 1;
+        }
+        if (!definition->IsPermanent()) {
+            // Extended from the server's now, the clock the expiry is checked against.
+            const DateTime from = (*match)->Expiry.value_or(ServerClock::ApproximateServerTime().UtcNow());
+            (*match)->Expiry = from.Add(TimeSpan::FromTicks(definition->Duration->Ticks() * quantityChange));
+        }
+    } else if (match != updated.end() && remainingQuantity && *remainingQuantity < 1) {
+        updated.erase(match);
+    }
+    RaiseBuffActivationEvents(&updated);
+    _activeUserBuffs = std::move(updated);
+    SaveActiveBuffs();
+}
+
 void BuffsService::RaiseBuffActivationEvents(const std::vector<std::shared_ptr<UserBuffDto>>* incoming)
 {
     auto& event = _activeBuffsChangedEvent;

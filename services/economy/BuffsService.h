@@ -54,6 +54,13 @@ public:
     void SetBuffManifest(std::shared_ptr<BuffsManifest> manifest) { _manifest = std::move(manifest); }
     void SetActiveUserBuffs(const std::vector<std::shared_ptr<UserBuffDto>>& buffs);
 
+    // The client credited (change > 0) or spent a buff commodity itself: activates or extends the
+    // matching buff (a timed one by its duration per unit, from its expiry or from now), or ends it
+    // when the inventory holds less than one unit afterwards (remainingQuantity, as the inventory
+    // reports it after the change; none when unknown, which keeps the buff).
+    void HandleInventoryItemQuantityChangedByClient(
+        const std::string& commodityKey, int quantityChange, std::optional<long long> remainingQuantity);
+
     // One pass of the expiry check (the routine runs it every second).
     void RemoveExpiredBuffs();
 

@@ -52,6 +52,8 @@ protected:
         auto definition = std::make_shared<BuffDto>();
         definition->Id = "xp-id";
         definition->Type = "xp";
+        definition->CommodityKey = "xp-key";
+        definition->Duration = TimeSpan::FromSeconds(3600);
         manifest->Buffs.emplace();
         (*manifest->Buffs)["xp-id"] = definition;
         Response<BuffsManifest> manifestReply;
@@ -168,6 +170,39 @@ TEST_F(BuffsServiceTest, BuffsAreMatchedByTypeAndTheManifestIsRetriedUntilTheSer
     EXPECT_EQ(Changes[0].BuffsActivated[0]->Type, "gold");
     ASSERT_EQ(Changes[0].BuffsDeactivated.size(), 1U);
     EXPECT_EQ(Changes[0].BuffsDeactivated[0]->Type, "xp");
+}
+
+} // namespace
+} // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+TEST_F(BuffsServiceTest, ClientCreditsExtendAndSpendingEndsABuff)
+{
+    ActiveReply({});
+    User->Id = 7;
+    Make();
+    Run(0.5);
+    ASSERT_TRUE(Service->AreUserBuffsLoaded());
+    Service->HandleInventoryItemQuantityChangedByClient("unknown-key", 1, 1);
+    EXPECT_TRUE(Service->ActiveUserBuffs().empty()) << "not a buff commodity";
+
+    Service->HandleInventoryItemQuantityChangedByClient("xp-key", 3, 3);
+    ASSERT_EQ(Service->ActiveUserBuffs().size(), 1U);
+    const DateTime expiry = *Service->ActiveUserBuffs()[0]->Expiry;
+    EXPECT_NEAR(
+        expiry.Ticks() - Start.Ticks(), TimeSpan::FromSeconds(3 * 3600).Ticks(), TimeSpan::FromSeconds(2).Ticks());
+    Service->HandleInventoryItemQuantityChangedByClient("xp-key", 1, 4);
+    EXPECT_EQ(Service->ActiveUserBuffs()[0]->Expiry->Ticks() - expiry.Ticks(), TimeSpan::FromSeconds(3600).Ticks());
+    ASSERT_EQ(Changes.size(), 1U) << "an extension announces nothing";
+
+    Service->HandleInventoryItemQuantityChangedByClient("xp-key", -1, 3);
+    EXPECT_EQ(Service->ActiveUserBuffs().size(), 1U) << "units remain";
+    Service->HandleInventoryItemQuantityChangedByClient("xp-key", -3, 0);
+    EXPECT_TRUE(Service->ActiveUserBuffs().empty());
+    ASSERT_EQ(Changes.size(), 2U);
+    EXPECT_EQ(Changes[1].BuffsDeactivated.size(), 1U);
 }
 
 } // namespace
