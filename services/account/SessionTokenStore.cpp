@@ -4,13 +4,9 @@
 #include "platform/crypto/AesGcm.h"
 #include "services/core/IOUtility.h"
 #include "services/core/OrvantaServices.h"
+#include "services/core/PrivateFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ruvo {
@@ -55,96 +51,20 @@ fs::path Folder()
     return fs::path(IOUtility::PersistentDataPath()) / SessionTokenStore::FolderName;
 }
 
-bool EnsureFolder()
-{
-    std::error_code error;
-    fs::create_directories(Folder(), error);
-    if (error) {
-        Log().Warn("Cannot create the session folder: " + error.message());
-        return false;
-    }
-    fs::permissions(Folder(), fs::perms::owner_all, fs::perm_options::replace, error);
-    return true;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
-// Private temporary file, synced, renamed over the target.
 bool WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    if (!EnsureFolder())
-        return false;
-    auto temporary = path;
-    temporary += ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        Log().Warn("Cannot write " + path.filename().string() + ": " + std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        Log().Warn("Cannot write " + path.filename().string() + ": " + std::strerror(errno));
-        ::unlink(temporary.c_str());
-    }
-    return ok;
+    return PrivateFile::Write(path, bytes, Log());
 }
 
-// None for a missing file, a file that is not a regular file, or one larger than the bound.
 std::optional<ByteVector> ReadFile(const fs::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info { };
-    std::optional<ByteVector> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= MaxFileSize) {
-        ByteVector read(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (done < read.size()) {
-            const ssize_t got = ::read(fd, read.data() + done, read.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            done += static_cast<std::size_t>(got);
-        }
-        if (done == read.size())
-            bytes = std::move(read);
-    }
-    ::close(fd);
-    return bytes;
+    return PrivateFile::Read(path, MaxFileSize);
 }
 
 // The installation's key; made and stored when there is none (or the stored one is damaged).
 std::optional<crypto::Aes256Key> Key(bool createWhenMissing)
 {
-    const auto path = Folder() / SessionTokenStore::KeyFileName;
-    crypto::Aes256Key key {};
-    if (auto stored = ReadFile(path); stored && stored->size() == key.size()) {
-        std::copy(stored->begin(), stored->end(), key.begin());
-        return key;
-    }
-    if (!createWhenMissing)
-        return std::nullopt;
-    key = crypto::NewAes256Key();
-    if (!WriteFile(path, key))
-        return std::nullopt;
-    return key;
+    return PrivateFile::LoadKey(Folder() / SessionTokenStore::KeyFileName, createWhenMissing, Log());
 }
 
 } // namespace
