@@ -61,6 +61,14 @@ struct MutateGameResponse;
 struct PlayTurnResponse;
 struct TowerInfoModel;
 struct TowersResponse;
+struct BatchClaimRewardsResponse;
+struct ClaimedAlbumResponse;
+struct ClaimedSetResponse;
+struct ClaimRewardResponse;
+struct DazuMasterAlbumsResponse;
+struct DazuMasterUserAlbumsResponse;
+struct InboxResponseV2;
+struct NewsResponse;
 
 // How a game is to be finished without playing it (chosen on the gameboard; None: a normal turn).
 enum class GameAutoplayMode : std::int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
@@ -223,6 +231,35 @@ public:
     RouteRequest GetPvPStatsForUsers(
         std::int64_t userId, std::int64_t opponentId, Callback<DazuPvPStatisticsDocument> callback) const;
     RouteRequest GetXPForUser(std::int64_t userId, bool includeLevels, Callback<XpResponse> callback) const;
+
+    // ---- inbox, news and card collections (every route High)
+
+    RouteRequest GetInboxEntries(Callback<InboxResponseV2> callback) const;
+    RouteRequest ClaimInboxReward(std::string_view messageId, Callback<ClaimRewardResponse> callback) const;
+    RouteRequest ClaimInboxAllRewards(
+        std::vector<std::string> rewards, Callback<BatchClaimRewardsResponse> callback) const;
+    RouteRequest MarkInboxMessageAsRead(std::string_view messageId, UntypedCallback callback) const;
+    RouteRequest DeleteInboxMessage(std::string_view messageId, UntypedCallback callback) const;
+    RouteRequest GetNewsEntries(Callback<NewsResponse> callback) const;
+    RouteRequest MarkNewsMessageAsRead(std::string_view messageId, UntypedCallback callback) const;
+    RouteRequest MarkAllMessagesAsRead(UntypedCallback callback) const;
+    RouteRequest ClaimNewsRewards(std::string_view id, Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest GetMyAlbums(Callback<DazuMasterUserAlbumsResponse> callback) const;
+    RouteRequest GetUserAlbums(std::string_view userId, Callback<DazuMasterUserAlbumsResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetCollectionsConfig(
+        std::optional<std::string> version, Callback<DazuMasterAlbumsResponse> callback) const;
+    RouteRequest ClaimAlbumRewards(std::string_view albumId, Callback<ClaimedAlbumResponse> callback) const;
+    RouteRequest ClaimAlbumSetReward(
+        std::string_view albumId, std::string_view setId, Callback<ClaimedSetResponse> callback) const;
+    RouteRequest SetAlbumAsSeen(std::string_view albumId, UntypedCallback callback) const;
+    RouteRequest SetCardAsSeen(
+        std::string_view albumId, std::string_view setId, std::string_view cardId, UntypedCallback callback) const;
+    // Debug routes.
+    RouteRequest UnlockAlbumDebug(std::string albumId, UntypedCallback callback) const;
+    RouteRequest GrantAllRezCards(UntypedCallback callback) const;
+    RouteRequest GrantRezCard(
+        std::string albumId, std::string setId, std::string cardId, UntypedCallback callback) const;
 
     // The query table of an autoplay route: none for None, else "win" = "true" (Win), "false" (Lose)
     // or empty (any other mode).
