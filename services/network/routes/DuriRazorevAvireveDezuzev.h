@@ -69,6 +69,19 @@ struct DazuMasterAlbumsResponse;
 struct DazuMasterUserAlbumsResponse;
 struct InboxResponseV2;
 struct NewsResponse;
+struct CommodityListAllResponse;
+struct GachaClaimedResponse;
+struct GachaDto;
+struct GachaListResponse;
+struct LegacyScratcherCountResponse;
+struct PrizeBoxDto;
+struct RedeemScratcherResponse;
+struct ScratcherManifestResponse;
+struct ScratchersResponse;
+struct ScratcherTypeDto;
+struct ScratcherTypesResponse;
+struct StorefrontVariablesRequest;
+struct VanityGameboardTradeInResponse;
 
 // How a game is to be finished without playing it (chosen on the gameboard; None: a normal turn).
 enum class GameAutoplayMode : std::int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
@@ -231,6 +244,41 @@ public:
     RouteRequest GetPvPStatsForUsers(
         std::int64_t userId, std::int64_t opponentId, Callback<DazuPvPStatisticsDocument> callback) const;
     RouteRequest GetXPForUser(std::int64_t userId, bool includeLevels, Callback<XpResponse> callback) const;
+
+    // ---- store, purchases and chance rewards
+
+    RouteRequest GetProducts(
+        std::shared_ptr<StorefrontVariablesRequest> request, Callback<CommodityListAllResponse> callback) const;
+    RouteRequest GetProductsIds(
+        std::optional<std::string> existingVersion, Callback<ProductIdsResponseDto> callback) const;
+    // "version" always; then the pieces of the first element of each storefront list, indexed.
+    RouteRequest GetDazuStore(
+        std::optional<std::string> version, const StoreListRequest& request, Callback<StoreResponseDto> callback) const;
+    RouteRequest Purchase(std::shared_ptr<PurchaseRequest> request, Callback<PurchaseResponse> callback) const;
+    RouteRequest PurchaseInternal(std::string storeListingName, Callback<PurchaseResponse> callback) const;
+    RouteRequest GetMyInventory(Callback<InventoryResponse> callback) const;
+    // An empty desired key is sent as none.
+    RouteRequest TradeInGameboard(std::string dupCommodityKey, std::optional<std::string> desiredCommodityKey,
+        Callback<VanityGameboardTradeInResponse> callback) const;
+    RouteRequest GetScratchersManifest(Callback<ScratcherManifestResponse> callback) const;
+    RouteRequest RedeemScratcher(std::string_view commodityKey, Callback<RedeemScratcherResponse> callback) const;
+    RouteRequest GetScratchersV2Types(Callback<ScratcherTypesResponse> callback) const;
+    RouteRequest GetScratcherV2Type(std::string_view id, Callback<ScratcherTypeDto> callback) const;
+    // An empty table of its own; "limit" and "after" (round-trip date form) only when given.
+    RouteRequest GetMyScratchersV3(std::optional<std::int32_t> numResults, std::optional<DateTime> after,
+        Callback<ScratchersResponse> callback) const;
+    RouteRequest RedeemMyScratchersV2(
+        std::vector<std::string> ids, std::optional<std::string> context, Callback<ScratchersResponse> callback) const;
+    RouteRequest RedeemMyScratcherV2(
+        std::string_view id, std::optional<std::string> context, Callback<PrizeBoxDto> callback) const;
+    RouteRequest GetMyScratchersV2Legacy(Callback<LegacyScratcherCountResponse> callback) const;
+    RouteRequest RedeemMyScratchersV2Legacy(std::int32_t numScratchers, Callback<PrizeBoxDto> callback) const;
+    RouteRequest GetMyScratchersV2ByIds(
+        const std::vector<std::string>& ids, Callback<ScratchersResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetGachaList(std::optional<std::string> version, Callback<GachaListResponse> callback) const;
+    RouteRequest GetGacha(std::string_view gachaId, Callback<GachaDto> callback) const;
+    RouteRequest BuyGacha(std::string_view gachaId, Callback<GachaClaimedResponse> callback) const;
 
     // ---- inbox, news and card collections (every route High)
 
