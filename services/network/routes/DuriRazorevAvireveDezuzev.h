@@ -11,6 +11,8 @@
 //
 // Main thread (a few routes read the logged-in user or the towers' play context when they build).
 
+#include "core/common/messages/device/FidelityType.h"
+#include "core/common/messages/device/FormFactor.h"
 #include "core/common/messages/users/PhantomUserType.h"
 #include "core/games/Roll.h"
 #include "core/games/StartContext.h"
@@ -70,6 +72,20 @@ struct DazuMasterUserAlbumsResponse;
 struct InboxResponseV2;
 struct NewsResponse;
 struct CommodityListAllResponse;
+struct AchievementGetResponse;
+struct AchievementManifestResponseV2;
+struct AchievementWithProgress;
+struct CommoditiesResponse;
+struct DailyTeamGoalResponse;
+struct EquippedVanityItems;
+struct GetEventsResponse;
+struct ImageAssetResponse;
+struct PvPWageringConfigResponse;
+struct RewardInboxResponse;
+struct SettingGetResponse;
+struct VanityDazuConfigDto;
+struct VanityDazuConfigListResponse;
+struct VanityItem;
 struct GachaClaimedResponse;
 struct GachaDto;
 struct GachaListResponse;
@@ -244,6 +260,47 @@ public:
     RouteRequest GetPvPStatsForUsers(
         std::int64_t userId, std::int64_t opponentId, Callback<DazuPvPStatisticsDocument> callback) const;
     RouteRequest GetXPForUser(std::int64_t userId, bool includeLevels, Callback<XpResponse> callback) const;
+
+    // ---- rewards, items and content
+
+    RouteRequest GetSettings(Callback<SettingGetResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetContent(FormFactor formFactor, FidelityType fidelity, std::optional<std::string> version,
+        Callback<GetContentResponse> callback) const;
+    // "version" always (empty when none is held).
+    RouteRequest GetEvents(std::optional<std::string> version, Callback<GetEventsResponse> callback) const;
+    RouteRequest GetUnclaimedRewards(std::optional<std::string> version, Callback<RewardInboxResponse> callback) const;
+    RouteRequest ClaimReward(std::string_view rewardId, Callback<ClaimRewardResponse> callback) const;
+    RouteRequest GetImageAssetConfig(std::string_view imageTypeKey, Callback<ImageAssetResponse> callback) const;
+    RouteRequest GetWageringConfig(Callback<PvPWageringConfigResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoBonusRolls(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoMazeCoins(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoScratchers(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoScratchersV2(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoDailyTeamGoal(Callback<DailyTeamGoalResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoVanityItems(std::int32_t id, Callback<AchievementGetResponse> callback) const;
+    RouteRequest GetAwards(Callback<AchievementGetResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetAwardsManifest(
+        std::optional<std::string> version, Callback<AchievementManifestResponseV2> callback) const;
+    // Completes the achievements by their ids, in list order.
+    RouteRequest CompleteAward(const std::vector<std::shared_ptr<AchievementWithProgress>>& achievements,
+        Callback<AchievementGetResponse> callback) const;
+    RouteRequest CompleteAward(std::vector<std::int32_t> ids, Callback<AchievementGetResponse> callback) const;
+    // "commodityCategoryKeys" only when a category is given and not empty.
+    RouteRequest GetCommodityList(std::optional<std::string> domain, Callback<CommoditiesResponse> callback) const;
+    RouteRequest GetInventoryInfo(Callback<InventoryGetResponse> callback) const;
+    // The user id is not sent; the category ("commodityCategoryKey") only when given and not empty.
+    RouteRequest GetVanityItemInventory(
+        std::int64_t userId, std::optional<std::string> domain, Callback<InventoryGetResponse> callback) const;
+    RouteRequest GetEquippedItems(Callback<EquippedVanityItems> callback) const;
+    // The route names the item's type, the body its commodity key.
+    RouteRequest EquipItem(const VanityItem& item, UntypedCallback callback) const;
+    // `domain`: the name of the vanity type to clear.
+    RouteRequest UnEquipItem(std::string_view domain, UntypedCallback callback) const;
+    RouteRequest GetShinyDazuConfig(
+        std::optional<std::string> version, Callback<VanityDazuConfigListResponse> callback) const;
+    RouteRequest GetShinyDazuConfig(std::string_view commodityKey, Callback<VanityDazuConfigDto> callback) const;
 
     // ---- store, purchases and chance rewards
 
