@@ -73,6 +73,21 @@ struct InboxResponseV2;
 struct NewsResponse;
 struct CommodityListAllResponse;
 struct AchievementGetResponse;
+struct BlockListItem;
+struct BlockListItemsResponse;
+struct ConversationListResponse;
+struct DazuUserInfosResponse;
+struct Message;
+struct MessageCreateRequest;
+struct MessageDto;
+struct MessagesUpdateRequest;
+struct RivalryBadgeManifest;
+struct RivalryDto;
+struct RivalryStatsResponse;
+struct RivalsResponse;
+struct RivalUserDto;
+struct RuvoMessageCreateRequest;
+struct UserGetResponse;
 struct AchievementManifestResponseV2;
 struct AchievementWithProgress;
 struct CommoditiesResponse;
@@ -260,6 +275,39 @@ public:
     RouteRequest GetPvPStatsForUsers(
         std::int64_t userId, std::int64_t opponentId, Callback<DazuPvPStatisticsDocument> callback) const;
     RouteRequest GetXPForUser(std::int64_t userId, bool includeLevels, Callback<XpResponse> callback) const;
+
+    // ---- chat, block list, profiles and rivalries
+
+    using MessageList = std::vector<std::shared_ptr<Message>>;
+    RouteRequest SendMessage(std::string_view gameId, std::shared_ptr<RuvoMessageCreateRequest> request,
+        Callback<MessageDto> callback) const;
+    RouteRequest ClearMessages(
+        std::string_view gameId, std::shared_ptr<MessagesUpdateRequest> request, UntypedCallback callback) const;
+    // Alone; an empty table of its own, each message id only when given.
+    RouteRequest GetMessageV2(std::int32_t recipientUserId, std::optional<std::int64_t> beforeMessageId,
+        std::optional<std::int64_t> afterMessageId, Callback<MessageList> callback) const;
+    RouteRequest GetConversationList(
+        std::int32_t page, std::int32_t pageSize, Callback<ConversationListResponse> callback) const;
+    RouteRequest SendMessageV2(std::shared_ptr<MessageCreateRequest> request, Callback<Message> callback) const;
+    RouteRequest ReadMessagesV2(std::int32_t recipientUserId, UntypedCallback callback) const;
+    RouteRequest ClearMessagesV2(std::int32_t recipientUserId, UntypedCallback callback) const;
+    RouteRequest GetBlockList(Callback<BlockListItemsResponse> callback) const;
+    RouteRequest BlockPallo(std::int32_t palloId, Callback<BlockListItem> callback) const;
+    RouteRequest BlockPallo(std::string palloName, Callback<BlockListItem> callback) const;
+    RouteRequest UnblockPallo(std::int32_t palloId, UntypedCallback callback) const;
+    RouteRequest LoadProfileSettings(Callback<UserGetResponse> callback) const;
+    RouteRequest GetDazuUsersInfo(Callback<DazuUserInfosResponse> callback, std::vector<std::int32_t> userIds) const;
+    RouteRequest GetRivalries(Callback<RivalsResponse> callback) const;
+    RouteRequest GetRivalry(std::int32_t rivalId, Callback<RivalUserDto> callback) const;
+    RouteRequest GetRivalryStats(std::int32_t rivalId, Callback<RivalryStatsResponse> callback) const;
+    RouteRequest GetRivalryBadgeManifest(Callback<RivalryBadgeManifest> callback) const;
+    // Debug routes.
+    RouteRequest SetRivalryTrack(
+        std::int32_t rivalId, std::int32_t level, std::int32_t track, Callback<RivalryDto> callback) const;
+    RouteRequest SetRivalryStats(
+        std::int32_t rivalId, std::int32_t wins, std::int32_t winstreak, Callback<RivalryDto> callback) const;
+    RouteRequest SetRivalryBadge(
+        std::int32_t rivalId, std::string badge, std::int32_t level, Callback<RivalryDto> callback) const;
 
     // ---- rewards, items and content
 
