@@ -7,6 +7,7 @@
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
 #include "core/social/RivalryDto.h"
+#include "core/wire/DateTime.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
@@ -31,6 +32,28 @@ struct Message {
 RUVO_WIRE_KEY(243, Message);
 RUVO_WIRE_KEY(244, Response<Message>);
 RUVO_WIRE_KEY(245, Response<std::vector<std::shared_ptr<Message>>>);
+
+// Which messages of a game's chat to fetch. Never a body: its properties travel as query parameters,
+// each named like the property and present only when set. VisitProperties offers them in declaration
+// order.
+struct MessageConversationRequest {
+    std::optional<std::string> GameId;
+    std::optional<std::int32_t> SenderUserId;
+    std::optional<std::int32_t> RecipientUserId;
+    std::optional<DateTime> BeforeDate;
+    std::optional<std::int64_t> AfterId;
+    std::optional<bool> ClearUnreadCount;
+
+    template<class Visitor> void VisitProperties(Visitor&& visit) const
+    {
+        visit("GameId", GameId);
+        visit("SenderUserId", SenderUserId);
+        visit("RecipientUserId", RecipientUserId);
+        visit("BeforeDate", BeforeDate);
+        visit("AfterId", AfterId);
+        visit("ClearUnreadCount", ClearUnreadCount);
+    }
+};
 
 // The conversations of the Messages tab (completed later).
 struct ConversationListResponse {

@@ -18,6 +18,7 @@
 #include "core/games/StartContext.h"
 #include "core/social/LeaderboardLoadBehavior.h"
 #include "services/network/NetworkRequestFactory.h"
+#include "services/network/RouteBuilder.h"
 
 #include <cstdint>
 #include <memory>
@@ -78,7 +79,9 @@ struct BlockListItemsResponse;
 struct ConversationListResponse;
 struct DazuUserInfosResponse;
 struct Message;
+struct MessageConversationRequest;
 struct MessageCreateRequest;
+struct MessageDtosResponse;
 struct MessageDto;
 struct MessagesUpdateRequest;
 struct RivalryBadgeManifest;
@@ -279,6 +282,13 @@ public:
     // ---- chat, block list, profiles and rivalries
 
     using MessageList = std::vector<std::shared_ptr<Message>>;
+    // Alone; the request's set properties as query parameters, "BeforeDate" as "ddd MMM d yyyy HH:mm:ss".
+    RouteRequest GetMessage(std::string_view gameId, const MessageConversationRequest& request,
+        Callback<MessageDtosResponse> callback) const;
+    // The set properties of an object that offers VisitProperties, by name: numbers in decimal, lists
+    // of texts joined with ",", other values by their text. Nothing is escaped here: the query-string
+    // builder escapes every value once.
+    template<class T> static StringMap ToQueryParams(const T& object);
     RouteRequest SendMessage(std::string_view gameId, std::shared_ptr<RuvoMessageCreateRequest> request,
         Callback<MessageDto> callback) const;
     RouteRequest ClearMessages(
@@ -418,5 +428,24 @@ public:
     // or empty (any other mode).
     static std::optional<StringMap> GetAutoPlayModeParams(GameAutoplayMode autoplayMode);
 };
+
+template<class T> StringMap DuriRazorevAvireveDezuzev::ToQueryParams(const T& object)
+{
+    StringMap parameters;
+    object.VisitProperties([&parameters](const std::string& name, const auto& value) {
+        if (!value)
+            return;
+        using V = std::decay_t<decltype(*value)>;
+        if constexpr (std::is_same_v<V, std::vector<std::string>>) {
+            std::string joined;
+            for (std::size_t i = 0; i < value->size(); ++i)
+                joined += (i ? "," : "") + (*value)[i];
+            parameters[name] = std::move(joined);
+        } else {
+            parameters[name] = RouteText(*value);
+        }
+    });
+    return parameters;
+}
 
 } // namespace ruvo

@@ -1,5 +1,6 @@
 // Social messaging routes of the game's catalogue: per-game and direct chat, the conversation list,
 // the block list, the profile settings, the batch profile look-up and rivalries (three debug routes).
+#include "core/common/StringFormat.h"
 #include "core/common/messages/users/UserGetResponse.h"
 #include "core/social/MessageDto.h"
 #include "core/social/Messaging.h"
@@ -13,6 +14,19 @@ using Method = HttpMethod;
 using Catalogue = DuriRazorevAvireveDezuzev;
 
 } // namespace
+
+Catalogue::RouteRequest Catalogue::GetMessage(
+    std::string_view gameId, const MessageConversationRequest& request, Callback<MessageDtosResponse> callback) const
+{
+    auto parameters = ToQueryParams(request);
+    if (request.BeforeDate)
+        parameters["BeforeDate"] = FormatDateTime(*request.BeforeDate, "ddd MMM d yyyy HH:mm:ss");
+    return RouteBuilder(Method::Get, "messages/{0}")
+        .Arg(gameId)
+        .Priority(Priority::Alone)
+        .QueryTable(std::move(parameters))
+        .Typed<MessageDtosResponse>(std::move(callback));
+}
 
 Catalogue::RouteRequest Catalogue::SendMessage(
     std::string_view gameId, std::shared_ptr<RuvoMessageCreateRequest> request, Callback<MessageDto> callback) const

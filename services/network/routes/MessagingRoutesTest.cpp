@@ -17,7 +17,22 @@ using Catalogue = DuriRazorevAvireveDezuzev;
 TEST(MessagingRoutes, EveryRouteBuildsItsRequest)
 {
     const Catalogue r;
+    MessageConversationRequest chat;
+    chat.GameId = "g 1";
+    chat.SenderUserId = 4;
+    chat.RecipientUserId = -5;
+    MessageConversationRequest older = chat;
+    older.BeforeDate = DateTime(2019, 3, 5, 14, 3, 9);
+    older.AfterId = 9;
+    older.ClearUnreadCount = true;
     const std::vector<RouteRow> rows = {
+        {"GetMessage", [&] { return r.GetMessage("g 1", chat, {}); }, M::Get, "messages/g 1", P::Alone, false,
+            Pairs {{"GameId", "g 1"}, {"SenderUserId", "4"}, {"RecipientUserId", "-5"}}, {}, {},
+            ReplyOf<MessageDtosResponse>()},
+        {"GetMessage all", [&] { return r.GetMessage("g1", older, {}); }, M::Get, "messages/g1", P::Alone, false,
+            Pairs {{"GameId", "g 1"}, {"SenderUserId", "4"}, {"RecipientUserId", "-5"},
+                {"BeforeDate", "Tue Mar 5 2019 14:03:09"}, {"AfterId", "9"}, {"ClearUnreadCount", "True"}},
+            {}, {}, ReplyOf<MessageDtosResponse>()},
         {"SendMessage", [&] { return r.SendMessage("g1", std::make_shared<RuvoMessageCreateRequest>(), {}); }, M::Post,
             "messages/g1", P::High, false, {}, {}, BodyOf<RuvoMessageCreateRequest>(), ReplyOf<MessageDto>()},
         {"ClearMessages", [&] { return r.ClearMessages("g1", std::make_shared<MessagesUpdateRequest>(), {}); }, M::Put,
@@ -90,6 +105,27 @@ TEST(MessagingRoutes, BodiesCarryTheirArguments)
     EXPECT_EQ(users->UserIds, (std::vector<std::int32_t> {5, 9, 5}));
     EXPECT_FALSE(r.SendMessage("", std::make_shared<RuvoMessageCreateRequest>(), {})->SerializeRequest())
         << "messages/ with an empty game id is refused";
+}
+
+struct TextLists {
+    std::optional<std::vector<std::string>> Keys;
+    std::optional<std::vector<std::string>> Empty;
+    std::optional<std::string> Missing;
+    template<class Visitor> void VisitProperties(Visitor&& visit) const
+    {
+        visit("Keys", Keys);
+        visit("Empty", Empty);
+        visit("Missing", Missing);
+    }
+};
+
+TEST(MessagingRoutes, ToQueryParamsJoinsListsAndEscapesNothing)
+{
+    TextLists lists;
+    lists.Keys = std::vector<std::string> {"a b", "c+d", "e"};
+    lists.Empty = std::vector<std::string> {};
+    EXPECT_EQ(Catalogue::ToQueryParams(lists), (StringMap {{"Keys", "a b,c+d,e"}, {"Empty", ""}}))
+        << "values stay as they are: the query-string builder escapes each once";
 }
 
 } // namespace
