@@ -1,5 +1,7 @@
 #include "core/common/StringFormat.h"
 
+#include "core/common/DateTimeExtensions.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -594,6 +596,103 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args,
     if (!result)
         throw FormatError(*result.Error);
     return std::move(result.Text);
+}
+
+namespace {
+
+std::string Digits(long long value, std::size_t width)
+{
+    std::string text = std::to_string(value);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+std::string ZoneText(const DateTime& time)
+{
+    switch (time.Kind()) {
+    case DateTimeKind::Utc:
+        return "Z";
+    case DateTimeKind::Local: {
+        const auto offsetMinutes
+            = (time - DateTimeExtensions::ToUniversalTime(time)).Ticks() / TimeSpan::TicksPerMinute;
+        const auto magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+        return std::string(offsetMinutes < 0 ? "-" : "+") + Digits(magnitude / 60, 2) + ":" + Digits(magnitude % 60, 2);
+    }
+    case DateTimeKind::Unspecified:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FormatDateTime(const DateTime& time, std::string_view pattern)
+{
+    if (pattern == "O" || pattern == "o")
+        return FormatDateTime(time, "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK");
+    static constexpr const char* DayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* MonthNames[]
+        = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string text;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const char letter = pattern[at];
+        std::size_t run = 1;
+        while (at + run < pattern.size() && pattern[at + run] == letter)
+            ++run;
+        switch (letter) {
+        case 'y':
+            text += Digits(time.Year() % (run <= 2 ? 100 : 100000), run);
+            break;
+        case 'M':
+            text += run >= 3 ? std::string(MonthNames[time.Month() - 1]) : Digits(time.Month(), run);
+            break;
+        case 'd':
+            if (run >= 3)
+                text += DayNames[(time.Ticks() / TimeSpan::TicksPerDay + 1) % 7];
+            else
+                text += Digits(time.Day(), run);
+            break;
+        case 'H':
+            text += Digits(time.Hour(), std::min<std::size_t>(run, 2));
+            break;
+        case 'm':
+            text += Digits(time.Minute(), std::min<std::size_t>(run, 2));
+            break;
+        case 's':
+            text += Digits(time.Second(), std::min<std::size_t>(run, 2));
+            break;
+        case 'f': {
+            const auto digits = std::min<std::size_t>(run, 7);
+            long long fraction = time.Ticks() % TimeSpan::TicksPerSecond;
+            for (std::size_t drop = digits; drop < 7; ++drop)
+                fraction /= 10;
+            text += Digits(fraction, digits);
+            break;
+        }
+        case 'K':
+            text += ZoneText(time);
+            break;
+        case '\'': {
+            const auto end = pattern.find('\'', at + 1);
+            const auto stop = end == std::string_view::npos ? pattern.size() : end;
+            text.append(pattern.substr(at + 1, stop - at - 1));
+            at = stop + 1;
+            continue;
+        }
+        case '\\':
+            if (at + 1 < pattern.size())
+                text += pattern[at + 1];
+            at += 2;
+            continue;
+        default:
+            text.append(run, letter);
+            break;
+        }
+        at += run;
+    }
+    return text;
 }
 
 } // namespace ruvo

@@ -16,6 +16,8 @@
 // standard format letter) is reported, never undefined: TryFormat answers with the error text,
 // Format throws FormatError. Stateless; safe from any thread.
 
+#include "core/wire/DateTime.h"
+
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -166,6 +168,15 @@ FormatResult TryFormatValue(const FormatArg& value, std::string_view specifier, 
 
 // Throws FormatError on a malformed format.
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args, const NumberCulture& culture = {});
+
+// A date and time in a date pattern of the invariant culture, as a date's own ToString(pattern)
+// does. Standard pattern "O" (or "o"): the round-trip form yyyy-MM-ddTHH:mm:ss.fffffff followed by
+// "Z" for a UTC time, the machine's offset ("+hh:mm") for a local one and nothing for a time of
+// unspecified kind. Custom patterns: yyyy, MM, M, dd, d, ddd (day name), MMM (month name), HH, H,
+// mm, m, ss, s, f to fffffff (fractions of a second), K (the zone as in "O"), text in '...' or
+// after a backslash as it stands, every other character as it stands. The date is formatted as
+// stored: nothing converts between local time and UTC.
+std::string FormatDateTime(const DateTime& time, std::string_view pattern);
 
 template<class... Args> std::string Format(std::string_view format, const Args&... args)
 {

@@ -113,3 +113,39 @@ TEST(StringFormat, UsesTheGivenCulture)
 
 } // namespace
 } // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+TEST(FormatDateTime, PatternsOfTheClient)
+{
+    const DateTime utc = DateTime(2019, 3, 5, 14, 3, 9, 120, DateTimeKind::Utc).AddTicks(3456);
+    const DateTime plain(2019, 3, 5, 14, 3, 9);
+    const struct {
+        DateTime Time;
+        const char* Pattern;
+        const char* Text;
+    } cases[] = {
+        {utc, "O", "2019-03-05T14:03:09.1203456Z"},
+        {plain, "o", "2019-03-05T14:03:09.0000000"},
+        {plain, "ddd MMM d yyyy HH:mm:ss", "Tue Mar 5 2019 14:03:09"},
+        {DateTime(2024, 12, 29, 7, 0, 0), "ddd MMM d yyyy HH:mm:ss", "Sun Dec 29 2024 07:00:00"},
+        {plain, "MM/dd/yyyy HH:mm:ss", "03/05/2019 14:03:09"},
+        {utc, "yy-M-d H:m:s.fff 'at' \\K K", "19-3-5 14:3:9.120 at K Z"},
+        {DateTime(1, 1, 1), "ddd yyyy", "Mon 0001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDateTime(c.Time, c.Pattern), c.Text) << c.Pattern;
+}
+
+TEST(FormatDateTime, ALocalTimeCarriesAnOffset)
+{
+    const auto text = FormatDateTime(DateTime(2019, 3, 5, 14, 3, 9, 0, DateTimeKind::Local), "O");
+    ASSERT_EQ(text.size(), 33U) << text;
+    EXPECT_EQ(text.substr(0, 27), "2019-03-05T14:03:09.0000000");
+    EXPECT_TRUE(text[27] == '+' || text[27] == '-') << text;
+    EXPECT_EQ(text[30], ':');
+}
+
+} // namespace
+} // namespace ruvo

@@ -2,11 +2,16 @@
 
 #include "core/wire/Record.h"
 
+#include <cstdint>
+
 namespace ruvo {
 
-// A completed achievement with its progress. Completed by the progression messages; carried empty until then.
+// A completed achievement with its progress. Only the definition's id is read so far (completion
+// requests name achievements by it); the other fields are completed by the progression messages.
 struct AchievementWithProgress {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::int32_t Id = 0;
+
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AchievementWithProgress::Id)); }
 };
 RUVO_WIRE_KEY(52, AchievementWithProgress);
 

@@ -1,5 +1,7 @@
 #include "services/network/RouteBuilder.h"
 
+#include "core/common/StringFormat.h"
+
 #include "platform/net/UriEscape.h"
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkingRoutes.h"
@@ -44,10 +46,7 @@ private:
 
 std::string RouteText(const DateTime& time)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.Month(), time.Day(), time.Year(),
-        time.Hour(), time.Minute(), time.Second());
-    return text;
+    return FormatDateTime(time, "MM/dd/yyyy HH:mm:ss");
 }
 
 RouteBuilder::RouteBuilder(HttpMethod method, std::string routeTemplate)

@@ -11,11 +11,14 @@
 //
 // Main thread (a few routes read the logged-in user or the towers' play context when they build).
 
+#include "core/common/messages/device/FidelityType.h"
+#include "core/common/messages/device/FormFactor.h"
 #include "core/common/messages/users/PhantomUserType.h"
 #include "core/games/Roll.h"
 #include "core/games/StartContext.h"
 #include "core/social/LeaderboardLoadBehavior.h"
 #include "services/network/NetworkRequestFactory.h"
+#include "services/network/RouteBuilder.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +64,58 @@ struct MutateGameResponse;
 struct PlayTurnResponse;
 struct TowerInfoModel;
 struct TowersResponse;
+struct BatchClaimRewardsResponse;
+struct ClaimedAlbumResponse;
+struct ClaimedSetResponse;
+struct ClaimRewardResponse;
+struct DazuMasterAlbumsResponse;
+struct DazuMasterUserAlbumsResponse;
+struct InboxResponseV2;
+struct NewsResponse;
+struct CommodityListAllResponse;
+struct AchievementGetResponse;
+struct BlockListItem;
+struct BlockListItemsResponse;
+struct ConversationListResponse;
+struct DazuUserInfosResponse;
+struct Message;
+struct MessageConversationRequest;
+struct MessageCreateRequest;
+struct MessageDtosResponse;
+struct MessageDto;
+struct MessagesUpdateRequest;
+struct RivalryBadgeManifest;
+struct RivalryDto;
+struct RivalryStatsResponse;
+struct RivalsResponse;
+struct RivalUserDto;
+struct RuvoMessageCreateRequest;
+struct UserGetResponse;
+struct AchievementManifestResponseV2;
+struct AchievementWithProgress;
+struct CommoditiesResponse;
+struct DailyTeamGoalResponse;
+struct EquippedVanityItems;
+struct GetEventsResponse;
+struct ImageAssetResponse;
+struct PvPWageringConfigResponse;
+struct RewardInboxResponse;
+struct SettingGetResponse;
+struct VanityDazuConfigDto;
+struct VanityDazuConfigListResponse;
+struct VanityItem;
+struct GachaClaimedResponse;
+struct GachaDto;
+struct GachaListResponse;
+struct LegacyScratcherCountResponse;
+struct PrizeBoxDto;
+struct RedeemScratcherResponse;
+struct ScratcherManifestResponse;
+struct ScratchersResponse;
+struct ScratcherTypeDto;
+struct ScratcherTypesResponse;
+struct StorefrontVariablesRequest;
+struct VanityGameboardTradeInResponse;
 
 // How a game is to be finished without playing it (chosen on the gameboard; None: a normal turn).
 enum class GameAutoplayMode : std::int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
@@ -224,9 +279,173 @@ public:
         std::int64_t userId, std::int64_t opponentId, Callback<DazuPvPStatisticsDocument> callback) const;
     RouteRequest GetXPForUser(std::int64_t userId, bool includeLevels, Callback<XpResponse> callback) const;
 
+    // ---- chat, block list, profiles and rivalries
+
+    using MessageList = std::vector<std::shared_ptr<Message>>;
+    // Alone; the request's set properties as query parameters, "BeforeDate" as "ddd MMM d yyyy HH:mm:ss".
+    RouteRequest GetMessage(std::string_view gameId, const MessageConversationRequest& request,
+        Callback<MessageDtosResponse> callback) const;
+    // The set properties of an object that offers VisitProperties, by name: numbers in decimal, lists
+    // of texts joined with ",", other values by their text. Nothing is escaped here: the query-string
+    // builder escapes every value once.
+    template<class T> static StringMap ToQueryParams(const T& object);
+    RouteRequest SendMessage(std::string_view gameId, std::shared_ptr<RuvoMessageCreateRequest> request,
+        Callback<MessageDto> callback) const;
+    RouteRequest ClearMessages(
+        std::string_view gameId, std::shared_ptr<MessagesUpdateRequest> request, UntypedCallback callback) const;
+    // Alone; an empty table of its own, each message id only when given.
+    RouteRequest GetMessageV2(std::int32_t recipientUserId, std::optional<std::int64_t> beforeMessageId,
+        std::optional<std::int64_t> afterMessageId, Callback<MessageList> callback) const;
+    RouteRequest GetConversationList(
+        std::int32_t page, std::int32_t pageSize, Callback<ConversationListResponse> callback) const;
+    RouteRequest SendMessageV2(std::shared_ptr<MessageCreateRequest> request, Callback<Message> callback) const;
+    RouteRequest ReadMessagesV2(std::int32_t recipientUserId, UntypedCallback callback) const;
+    RouteRequest ClearMessagesV2(std::int32_t recipientUserId, UntypedCallback callback) const;
+    RouteRequest GetBlockList(Callback<BlockListItemsResponse> callback) const;
+    RouteRequest BlockPallo(std::int32_t palloId, Callback<BlockListItem> callback) const;
+    RouteRequest BlockPallo(std::string palloName, Callback<BlockListItem> callback) const;
+    RouteRequest UnblockPallo(std::int32_t palloId, UntypedCallback callback) const;
+    RouteRequest LoadProfileSettings(Callback<UserGetResponse> callback) const;
+    RouteRequest GetDazuUsersInfo(Callback<DazuUserInfosResponse> callback, std::vector<std::int32_t> userIds) const;
+    RouteRequest GetRivalries(Callback<RivalsResponse> callback) const;
+    RouteRequest GetRivalry(std::int32_t rivalId, Callback<RivalUserDto> callback) const;
+    RouteRequest GetRivalryStats(std::int32_t rivalId, Callback<RivalryStatsResponse> callback) const;
+    RouteRequest GetRivalryBadgeManifest(Callback<RivalryBadgeManifest> callback) const;
+    // Debug routes.
+    RouteRequest SetRivalryTrack(
+        std::int32_t rivalId, std::int32_t level, std::int32_t track, Callback<RivalryDto> callback) const;
+    RouteRequest SetRivalryStats(
+        std::int32_t rivalId, std::int32_t wins, std::int32_t winstreak, Callback<RivalryDto> callback) const;
+    RouteRequest SetRivalryBadge(
+        std::int32_t rivalId, std::string badge, std::int32_t level, Callback<RivalryDto> callback) const;
+
+    // ---- rewards, items and content
+
+    RouteRequest GetSettings(Callback<SettingGetResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetContent(FormFactor formFactor, FidelityType fidelity, std::optional<std::string> version,
+        Callback<GetContentResponse> callback) const;
+    // "version" always (empty when none is held).
+    RouteRequest GetEvents(std::optional<std::string> version, Callback<GetEventsResponse> callback) const;
+    RouteRequest GetUnclaimedRewards(std::optional<std::string> version, Callback<RewardInboxResponse> callback) const;
+    RouteRequest ClaimReward(std::string_view rewardId, Callback<ClaimRewardResponse> callback) const;
+    RouteRequest GetImageAssetConfig(std::string_view imageTypeKey, Callback<ImageAssetResponse> callback) const;
+    RouteRequest GetWageringConfig(Callback<PvPWageringConfigResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoBonusRolls(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoMazeCoins(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoScratchers(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoScratchersV2(Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoDailyTeamGoal(Callback<DailyTeamGoalResponse> callback) const;
+    RouteRequest RedeemIncentivizedVideoVanityItems(std::int32_t id, Callback<AchievementGetResponse> callback) const;
+    RouteRequest GetAwards(Callback<AchievementGetResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetAwardsManifest(
+        std::optional<std::string> version, Callback<AchievementManifestResponseV2> callback) const;
+    // Completes the achievements by their ids, in list order.
+    RouteRequest CompleteAward(const std::vector<std::shared_ptr<AchievementWithProgress>>& achievements,
+        Callback<AchievementGetResponse> callback) const;
+    RouteRequest CompleteAward(std::vector<std::int32_t> ids, Callback<AchievementGetResponse> callback) const;
+    // "commodityCategoryKeys" only when a category is given and not empty.
+    RouteRequest GetCommodityList(std::optional<std::string> domain, Callback<CommoditiesResponse> callback) const;
+    RouteRequest GetInventoryInfo(Callback<InventoryGetResponse> callback) const;
+    // The user id is not sent; the category ("commodityCategoryKey") only when given and not empty.
+    RouteRequest GetVanityItemInventory(
+        std::int64_t userId, std::optional<std::string> domain, Callback<InventoryGetResponse> callback) const;
+    RouteRequest GetEquippedItems(Callback<EquippedVanityItems> callback) const;
+    // The route names the item's type, the body its commodity key.
+    RouteRequest EquipItem(const VanityItem& item, UntypedCallback callback) const;
+    // `domain`: the name of the vanity type to clear.
+    RouteRequest UnEquipItem(std::string_view domain, UntypedCallback callback) const;
+    RouteRequest GetShinyDazuConfig(
+        std::optional<std::string> version, Callback<VanityDazuConfigListResponse> callback) const;
+    RouteRequest GetShinyDazuConfig(std::string_view commodityKey, Callback<VanityDazuConfigDto> callback) const;
+
+    // ---- store, purchases and chance rewards
+
+    RouteRequest GetProducts(
+        std::shared_ptr<StorefrontVariablesRequest> request, Callback<CommodityListAllResponse> callback) const;
+    RouteRequest GetProductsIds(
+        std::optional<std::string> existingVersion, Callback<ProductIdsResponseDto> callback) const;
+    // "version" always; then the pieces of the first element of each storefront list, indexed.
+    RouteRequest GetDazuStore(
+        std::optional<std::string> version, const StoreListRequest& request, Callback<StoreResponseDto> callback) const;
+    RouteRequest Purchase(std::shared_ptr<PurchaseRequest> request, Callback<PurchaseResponse> callback) const;
+    RouteRequest PurchaseInternal(std::string storeListingName, Callback<PurchaseResponse> callback) const;
+    RouteRequest GetMyInventory(Callback<InventoryResponse> callback) const;
+    // An empty desired key is sent as none.
+    RouteRequest TradeInGameboard(std::string dupCommodityKey, std::optional<std::string> desiredCommodityKey,
+        Callback<VanityGameboardTradeInResponse> callback) const;
+    RouteRequest GetScratchersManifest(Callback<ScratcherManifestResponse> callback) const;
+    RouteRequest RedeemScratcher(std::string_view commodityKey, Callback<RedeemScratcherResponse> callback) const;
+    RouteRequest GetScratchersV2Types(Callback<ScratcherTypesResponse> callback) const;
+    RouteRequest GetScratcherV2Type(std::string_view id, Callback<ScratcherTypeDto> callback) const;
+    // An empty table of its own; "limit" and "after" (round-trip date form) only when given.
+    RouteRequest GetMyScratchersV3(std::optional<std::int32_t> numResults, std::optional<DateTime> after,
+        Callback<ScratchersResponse> callback) const;
+    RouteRequest RedeemMyScratchersV2(
+        std::vector<std::string> ids, std::optional<std::string> context, Callback<ScratchersResponse> callback) const;
+    RouteRequest RedeemMyScratcherV2(
+        std::string_view id, std::optional<std::string> context, Callback<PrizeBoxDto> callback) const;
+    RouteRequest GetMyScratchersV2Legacy(Callback<LegacyScratcherCountResponse> callback) const;
+    RouteRequest RedeemMyScratchersV2Legacy(std::int32_t numScratchers, Callback<PrizeBoxDto> callback) const;
+    RouteRequest GetMyScratchersV2ByIds(
+        const std::vector<std::string>& ids, Callback<ScratchersResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetGachaList(std::optional<std::string> version, Callback<GachaListResponse> callback) const;
+    RouteRequest GetGacha(std::string_view gachaId, Callback<GachaDto> callback) const;
+    RouteRequest BuyGacha(std::string_view gachaId, Callback<GachaClaimedResponse> callback) const;
+
+    // ---- inbox, news and card collections (every route High)
+
+    RouteRequest GetInboxEntries(Callback<InboxResponseV2> callback) const;
+    RouteRequest ClaimInboxReward(std::string_view messageId, Callback<ClaimRewardResponse> callback) const;
+    RouteRequest ClaimInboxAllRewards(
+        std::vector<std::string> rewards, Callback<BatchClaimRewardsResponse> callback) const;
+    RouteRequest MarkInboxMessageAsRead(std::string_view messageId, UntypedCallback callback) const;
+    RouteRequest DeleteInboxMessage(std::string_view messageId, UntypedCallback callback) const;
+    RouteRequest GetNewsEntries(Callback<NewsResponse> callback) const;
+    RouteRequest MarkNewsMessageAsRead(std::string_view messageId, UntypedCallback callback) const;
+    RouteRequest MarkAllMessagesAsRead(UntypedCallback callback) const;
+    RouteRequest ClaimNewsRewards(std::string_view id, Callback<InventoryTransactionResponse> callback) const;
+    RouteRequest GetMyAlbums(Callback<DazuMasterUserAlbumsResponse> callback) const;
+    RouteRequest GetUserAlbums(std::string_view userId, Callback<DazuMasterUserAlbumsResponse> callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest GetCollectionsConfig(
+        std::optional<std::string> version, Callback<DazuMasterAlbumsResponse> callback) const;
+    RouteRequest ClaimAlbumRewards(std::string_view albumId, Callback<ClaimedAlbumResponse> callback) const;
+    RouteRequest ClaimAlbumSetReward(
+        std::string_view albumId, std::string_view setId, Callback<ClaimedSetResponse> callback) const;
+    RouteRequest SetAlbumAsSeen(std::string_view albumId, UntypedCallback callback) const;
+    RouteRequest SetCardAsSeen(
+        std::string_view albumId, std::string_view setId, std::string_view cardId, UntypedCallback callback) const;
+    // Debug routes.
+    RouteRequest UnlockAlbumDebug(std::string albumId, UntypedCallback callback) const;
+    RouteRequest GrantAllRezCards(UntypedCallback callback) const;
+    RouteRequest GrantRezCard(
+        std::string albumId, std::string setId, std::string cardId, UntypedCallback callback) const;
+
     // The query table of an autoplay route: none for None, else "win" = "true" (Win), "false" (Lose)
     // or empty (any other mode).
     static std::optional<StringMap> GetAutoPlayModeParams(GameAutoplayMode autoplayMode);
 };
+
+template<class T> StringMap DuriRazorevAvireveDezuzev::ToQueryParams(const T& object)
+{
+    StringMap parameters;
+    object.VisitProperties([&parameters](const std::string& name, const auto& value) {
+        if (!value)
+            return;
+        using V = std::decay_t<decltype(*value)>;
+        if constexpr (std::is_same_v<V, std::vector<std::string>>) {
+            std::string joined;
+            for (std::size_t i = 0; i < value->size(); ++i)
+                joined += (i ? "," : "") + (*value)[i];
+            parameters[name] = std::move(joined);
+        } else {
+            parameters[name] = RouteText(*value);
+        }
+    });
+    return parameters;
+}
 
 } // namespace ruvo

@@ -1,0 +1,87 @@
+#pragma once
+
+// The chance rewards: scratchers of the three generations and the gacha machines. The replies are
+// completed by their own messages and carried empty until then.
+
+#include "core/common/messages/Request.h"
+#include "core/common/messages/Response.h"
+#include "core/wire/Record.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+
+// The body of a batch redeem: the scratchers to redeem.
+struct RedeemScratchersRequest : Request {
+    std::optional<std::vector<std::string>> Ids;
+
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &RedeemScratchersRequest::Ids)); }
+};
+RUVO_WIRE_KEY(935, RedeemScratchersRequest);
+
+// The first-generation scratchers' manifest.
+struct ScratcherManifestResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(265, ScratcherManifestResponse);
+RUVO_WIRE_KEY(266, Response<ScratcherManifestResponse>);
+
+// What redeeming a first-generation scratcher gave.
+struct RedeemScratcherResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(263, RedeemScratcherResponse);
+RUVO_WIRE_KEY(264, Response<RedeemScratcherResponse>);
+
+// The scratcher types.
+struct ScratcherTypesResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(943, ScratcherTypesResponse);
+RUVO_WIRE_KEY(944, Response<ScratcherTypesResponse>);
+
+// One scratcher type.
+struct ScratcherTypeDto {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(938, ScratcherTypeDto);
+RUVO_WIRE_KEY(939, Response<ScratcherTypeDto>);
+
+// A page of the player's scratchers, or those a batch redeem redeemed.
+struct ScratchersResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(941, ScratchersResponse);
+RUVO_WIRE_KEY(942, Response<ScratchersResponse>);
+
+// How many legacy scratchers the player holds.
+struct LegacyScratcherCountResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(933, LegacyScratcherCountResponse);
+RUVO_WIRE_KEY(934, Response<LegacyScratcherCountResponse>);
+
+// The player's gacha machines.
+struct GachaListResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(997, GachaListResponse);
+RUVO_WIRE_KEY(998, Response<GachaListResponse>);
+
+// One gacha machine.
+struct GachaDto {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(995, GachaDto);
+RUVO_WIRE_KEY(996, Response<GachaDto>);
+
+// What an exchange at a gacha machine gave.
+struct GachaClaimedResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(993, GachaClaimedResponse);
+RUVO_WIRE_KEY(994, Response<GachaClaimedResponse>);
+
+} // namespace ruvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/common/messages/Request.h"
+#include "core/common/messages/Response.h"
+#include "core/wire/Record.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace ruvo {
+
+// The body of the product-list request: the storefront variables the caller sets, by name.
+struct StorefrontVariablesRequest : Request {
+    std::optional<std::map<std::string, std::optional<std::string>>> StorefrontVariableValues;
+
+    static constexpr auto WireFields()
+    {
+        return wire::Fields(wire::Field(1, &StorefrontVariablesRequest::StorefrontVariableValues));
+    }
+};
+RUVO_WIRE_KEY(170, StorefrontVariablesRequest);
+
+// Every in-app product. Completed by the product messages; carried empty until then.
+struct CommodityListAllResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(153, CommodityListAllResponse);
+RUVO_WIRE_KEY(154, Response<CommodityListAllResponse>);
+
+} // namespace ruvo

@@ -1,0 +1,38 @@
+#pragma once
+
+// The event lobby and the reward inbox. Completed by the live-event messages; carried empty until
+// then.
+
+#include "core/common/messages/Request.h"
+#include "core/common/messages/Response.h"
+#include "core/wire/Record.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+
+// The event lobby.
+struct GetEventsResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(188, GetEventsResponse);
+RUVO_WIRE_KEY(189, Response<GetEventsResponse>);
+
+// The unclaimed rewards of the reward inbox, with the inbox version.
+struct RewardInboxResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(261, RewardInboxResponse);
+RUVO_WIRE_KEY(262, Response<RewardInboxResponse>);
+
+// The configuration of head-to-head wagering.
+struct PvPWageringConfigResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(860, PvPWageringConfigResponse);
+RUVO_WIRE_KEY(861, Response<PvPWageringConfigResponse>);
+
+} // namespace ruvo
