@@ -32,11 +32,20 @@ const SettingInfo* TypeInfo::FindSetting(std::string_view name) const
 
 std::vector<const MethodInfo*> TypeInfo::FindMethods(std::string_view name) const
 {
+    // A derived class's method with the same parameter types overrides the base's: only the derived one is found.
+    auto sameParameters = [](const MethodInfo& a, const MethodInfo& b) {
+        return std::equal(a.Parameters.begin(), a.Parameters.end(), b.Parameters.begin(), b.Parameters.end(),
+            [](const ValueType& x, const ValueType& y) { return x.Name == y.Name; });
+    };
     std::vector<const MethodInfo*> found;
-    for (const TypeInfo* type = this; type; type = type->_base)
+    for (const TypeInfo* type = this; type; type = type->_base) {
+        const std::size_t fromDerived = found.size();
         for (const auto& method : type->_methods)
-            if (method.Name == name)
+            if (method.Name == name
+                && std::none_of(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(fromDerived),
+                    [&](const MethodInfo* seen) { return sameParameters(*seen, method); }))
                 found.push_back(&method);
+    }
     return found;
 }
 

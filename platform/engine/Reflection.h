@@ -130,12 +130,26 @@ private:
 };
 
 namespace detail {
+// The engine class a pointer or handle parameter refers to (void for other types).
+template<class D> struct ObjectTarget {
+    using Type = void;
+};
+template<class T>
+requires std::is_base_of_v<Object, T>
+struct ObjectTarget<T*> {
+    using Type = T;
+};
+template<class T> struct ObjectTarget<Handle<T>> {
+    using Type = T;
+};
+template<class D> constexpr bool IsObjectParameter = !std::is_void_v<typename ObjectTarget<D>::Type>;
+
 template<class D> D FromValue(const Value& value)
 {
     if constexpr (std::is_same_v<D, Value>) {
         return value;
-    } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) {
-        return value.AsObject<std::remove_pointer_t<D>>();
+    } else if constexpr (IsObjectParameter<D>) {
+        return D(value.AsObject<typename ObjectTarget<D>::Type>());
     } else if constexpr (DescribedEnum<D>) {
         return value.GetEnum<D>();
     } else {
@@ -157,11 +171,12 @@ template<class R> Value ToValue(R&& result)
 template<class D> ValueType ValueType::Of()
 {
     ValueType type;
-    type.Name = Value::TypeNameOf<std::remove_pointer_t<D>>();
     if constexpr (std::is_same_v<D, Value>) {
+        type.Name = "Value";
         type.Accepts = [](const Value&) { return Fit::Convertible; };
-    } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) {
-        using T = std::remove_pointer_t<D>;
+    } else if constexpr (detail::IsObjectParameter<D>) {
+        using T = typename detail::ObjectTarget<D>::Type;
+        type.Name = typeid(T).name();
         type.Accepts = [](const Value& value) {
             if (value.IsNone())
                 return Fit::Convertible;
@@ -170,8 +185,10 @@ template<class D> ValueType ValueType::Of()
             return value.AsObject<T>() ? Fit::Convertible : Fit::No;
         };
     } else if constexpr (DescribedEnum<D>) {
+        type.Name = Value::TypeNameOf<D>();
         type.Accepts = [](const Value& value) { return value.IsEnum<D>() ? Fit::Exact : Fit::No; };
     } else {
+        type.Name = Value::TypeNameOf<D>();
         type.Accepts = [](const Value& value) { return value.Is<D>() ? Fit::Exact : Fit::No; };
     }
     return type;

@@ -49,6 +49,7 @@ public:
 class Derived : public Base {
 public:
     std::string Title() const { return "derived"; }
+    std::string Kind(int) { return "derived int"; }
     int Sum(int a, int b) const { return a + b; }
 };
 
@@ -70,7 +71,10 @@ protected:
             .Setting("_count", &Base::_count)
             .Setting("_speed", &Base::_speed)
             .MarkMember("Kind", Value::Boxed(Accepts {{"int"}}));
-        registry.Define<Derived, Base>("Derived").Property("Title", &Derived::Title).Method("Sum", &Derived::Sum);
+        registry.Define<Derived, Base>("Derived")
+            .Property("Title", &Derived::Title)
+            .Method("Sum", &Derived::Sum)
+            .Method("Kind", static_cast<std::string (Derived::*)(int)>(&Derived::Kind)); // overrides Kind(int)
     }
 
     TypeRegistry registry;
@@ -122,7 +126,7 @@ TEST_F(ReflectionTest, ResolvesOverloadsByCountAndTypeAndRefusesAmbiguity)
         const char* Result; // nullptr: a ReflectionError
     };
     const Case cases[] = {
-        {"Kind", {Value(3)}, "int"}, // exact int32 beats the universal value
+        {"Kind", {Value(3)}, "derived int"}, // exact int32 beats the universal value; the override hides the base's
         {"Kind", {Value(3.0f)}, "float"},
         {"Kind", {Value(3.0)}, "value"}, // a double is not a float: only the universal overload fits
         {"Kind", {Value("x")}, "value"}, {"Kind", {}, nullptr}, // no overload takes no argument
@@ -180,7 +184,7 @@ TEST_F(ReflectionTest, RegistrationOrderAndAttributesAreExplicit)
     EXPECT_THROW((fresh.Define<Base, Reflectable>("Base")), ReflectionError);
     EXPECT_THROW(fresh.TypeOf(Derived {}), ReflectionError);
 
-    const auto kinds = registry.FindByName("Derived")->FindMethods("Kind");
+    const auto kinds = registry.FindByName("Base")->FindMethods("Kind");
     ASSERT_EQ(kinds.size(), 3u);
     // The mark went to the overload registered last under the name.
     ASSERT_NE(kinds[2]->Marks.Find<Accepts>(), nullptr);
