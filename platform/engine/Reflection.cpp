@@ -51,9 +51,17 @@ std::vector<const MethodInfo*> TypeInfo::FindMethods(std::string_view name) cons
 
 const MethodInfo& TypeInfo::ResolveMethod(std::string_view name, std::span<const Value> arguments) const
 {
-    auto candidates = FindMethods(name);
-    if (candidates.empty())
+    if (FindMethods(name).empty())
         throw ReflectionError("no method " + std::string(name) + " on " + _name);
+    if (const MethodInfo* method = TryResolveMethod(name, arguments))
+        return *method;
+    throw ReflectionError("no overload of " + _name + "." + std::string(name) + " takes these "
+        + std::to_string(arguments.size()) + " arguments");
+}
+
+const MethodInfo* TypeInfo::TryResolveMethod(std::string_view name, std::span<const Value> arguments) const
+{
+    auto candidates = FindMethods(name);
     const MethodInfo* best = nullptr;
     int bestScore = -1;
     bool tie = false;
@@ -77,12 +85,9 @@ const MethodInfo& TypeInfo::ResolveMethod(std::string_view name, std::span<const
             tie = true;
         }
     }
-    if (!best)
-        throw ReflectionError("no overload of " + _name + "." + std::string(name) + " takes these "
-            + std::to_string(arguments.size()) + " arguments");
-    if (tie)
+    if (best && tie)
         throw ReflectionError("the call of " + _name + "." + std::string(name) + " is ambiguous");
-    return *best;
+    return best;
 }
 
 std::vector<const SettingInfo*> TypeInfo::Settings() const

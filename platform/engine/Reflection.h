@@ -108,6 +108,8 @@ public:
     std::vector<const MethodInfo*> FindMethods(std::string_view name) const;
     // The overload a call with these arguments takes. Throws ReflectionError when none fits or two fit equally.
     const MethodInfo& ResolveMethod(std::string_view name, std::span<const Value> arguments) const;
+    // The same, but nullptr when no overload fits (an ambiguity still throws).
+    const MethodInfo* TryResolveMethod(std::string_view name, std::span<const Value> arguments) const;
     // Every setting of the class and its bases, bases first.
     std::vector<const SettingInfo*> Settings() const;
 
