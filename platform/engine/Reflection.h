@@ -15,6 +15,7 @@
 // the arguments, preferring exact types over a universal Value parameter or an object of a derived class; two
 // equally good overloads are an error, never a guess. Main thread only once registration is over.
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Value.h"
 
 #include <functional>
@@ -112,6 +113,8 @@ public:
     const MethodInfo* TryResolveMethod(std::string_view name, std::span<const Value> arguments) const;
     // Every setting of the class and its bases, bases first.
     std::vector<const SettingInfo*> Settings() const;
+    // Adds a new component of exactly this class to the object; empty unless the class was registered Creatable.
+    const std::function<Object&(GameObject&)>& Creator() const { return _create; }
 
 private:
     template<class T> friend class TypeBuilder;
@@ -129,6 +132,7 @@ private:
     std::vector<PropertyInfo> _properties;
     std::vector<SettingInfo> _settings;
     std::vector<MethodInfo> _methods;
+    std::function<Object&(GameObject&)> _create;
 };
 
 namespace detail {
@@ -234,6 +238,12 @@ public:
         return AddMethod<R, A...>(std::move(name), [method](Reflectable& target, auto&&... args) -> decltype(auto) {
             return (Self(target).*method)(std::forward<decltype(args)>(args)...);
         });
+    }
+    // Lets Instantiate make components of this class (T a component with a default constructor).
+    TypeBuilder& Creatable()
+    {
+        _type._create = [](GameObject& object) -> Object& { return object.AddComponent<T>(); };
+        return *this;
     }
     // An attribute of the class, or (with a member name) of the member registered last under that name.
     TypeBuilder& Mark(Value attribute)

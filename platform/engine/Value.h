@@ -234,6 +234,8 @@ public:
     {
         if constexpr (DescribedEnum<T>) {
             return nullptr; // read enumerations with GetEnum
+        } else if constexpr (std::is_same_v<T, Sequence>) {
+            return AsSequence();
         } else if constexpr (IsStored<T>()) {
             return std::get_if<T>(&_storage);
         } else {
@@ -288,6 +290,8 @@ public:
             return "Value";
         else if constexpr (DescribedEnum<T>)
             return DescribeEnum(T {}).Name;
+        else if constexpr (std::is_same_v<T, Sequence>)
+            return "Sequence";
         else if constexpr (IsStored<T>())
             return KindName(static_cast<Kind>(Storage(T {}).index()));
         else
