@@ -78,6 +78,7 @@ private:
     bool _startQueued = false;
     bool _finalized = false;
     std::vector<std::weak_ptr<detail::RoutineState>> _routines;
+    std::size_t _routinesSweepAt = 16;
 };
 
 } // namespace ruvo::engine

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameTime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ruvo::engine {
@@ -82,13 +83,22 @@ detail::WaitAwaiter operator co_await(WaitWhile wait)
 
 detail::WaitAwaiter operator co_await(WaitObject& object)
 {
-    return {{detail::PendingWait::Kind::Condition, 0, [&object] { return !object.KeepWaiting(); }, {}}};
+    return {{detail::PendingWait::Kind::Condition, 0, [&object] { return !object.KeepWaiting(); }, {}, &object}};
 }
 
 detail::WaitAwaiter operator co_await(std::shared_ptr<WaitObject> object)
 {
+    WaitObject* signaller = object.get();
     return {{detail::PendingWait::Kind::Condition, 0,
-        [object = std::move(object)] { return !object || !object->KeepWaiting(); }, {}}};
+        [object = std::move(object)] { return !object || !object->KeepWaiting(); }, {}, signaller}};
+}
+
+void WaitObject::Signal()
+{
+    auto waiters = std::exchange(_waiters, {});
+    for (auto& weak : waiters)
+        if (auto state = weak.lock(); state && state->Signaller == this)
+            state->Scheduler->Wake(state);
 }
 
 detail::WaitAwaiter operator co_await(const Coroutine& coroutine)
@@ -112,6 +122,8 @@ std::shared_ptr<detail::RoutineState> RoutineScheduler::Start(Routine routine, c
         return nullptr;
     auto state = std::make_shared<detail::RoutineState>();
     state->Scheduler = this;
+    state->Self = state;
+    state->Order = ++_nextOrder;
     state->Owner = owner;
     state->HasOwner = owner != nullptr;
     if (owner)
@@ -143,6 +155,12 @@ void RoutineScheduler::StopAll()
     for (auto& state : states)
         Stop(*state);
     _states.clear();
+    _finishedCount = 0;
+    _nextFrame.clear();
+    _polled.clear();
+    _endOfFrame.clear();
+    _scaledTimers = {};
+    _unscaledTimers = {};
     _shuttingDown = false;
 }
 
@@ -166,8 +184,10 @@ void RoutineScheduler::Finish(detail::RoutineState& state)
     if (state.Finished)
         return;
     state.Finished = true;
+    ++_finishedCount;
     state.Waiting = false;
     state.Done = nullptr;
+    state.Signaller = nullptr;
     // Destroys the outermost frame, which destroys the nested routines it awaits.
     auto body = std::move(state.Body);
 }
@@ -182,6 +202,8 @@ bool RoutineScheduler::Suspend(detail::RoutineState& state, detail::PendingWait 
     state.WaitException = nullptr;
     state.TimeoutAt.reset();
     state.Done = nullptr;
+    state.Signaller = nullptr;
+    ++state.WaitSerial;
     switch (wait.Type) {
     case Kind::NextFrame:
     case Kind::EndOfFrame:
@@ -200,10 +222,63 @@ bool RoutineScheduler::Suspend(detail::RoutineState& state, detail::PendingWait 
             state.Done = nullptr;
             return false;
         }
+        if (wait.Signaller && wait.Signaller->_signals && !state.TimeoutAt)
+            state.Signaller = wait.Signaller;
         break;
     }
     state.Waiting = true;
+    Index(state.Self.lock());
     return true;
+}
+
+void RoutineScheduler::Index(const std::shared_ptr<detail::RoutineState>& state)
+{
+    using Kind = detail::PendingWait::Kind;
+    switch (state->WaitType) {
+    case Kind::NextFrame:
+        _nextFrame.push_back({state, state->WaitSerial});
+        break;
+    case Kind::EndOfFrame:
+        _endOfFrame.push_back({state, state->WaitSerial});
+        break;
+    case Kind::ScaledSeconds:
+        _scaledTimers.push({state->Deadline, state->Order, state, state->WaitSerial});
+        break;
+    case Kind::UnscaledSeconds:
+        _unscaledTimers.push({state->Deadline, state->Order, state, state->WaitSerial});
+        break;
+    case Kind::Condition:
+        if (state->Signaller)
+            state->Signaller->_waiters.push_back(state);
+        else
+            _polled.push_back({state, state->WaitSerial, true});
+        break;
+    }
+}
+
+void RoutineScheduler::Wake(const std::shared_ptr<detail::RoutineState>& state)
+{
+    if (state->Finished || !state->Waiting)
+        return;
+    Entry entry {state, state->WaitSerial};
+    // A signal from an earlier routine of this pass reaches a later one in the same pass, as a polled condition
+    // would.
+    if (_inPass && state->Order > _passOrder)
+        _pass.push(std::move(entry));
+    else
+        _nextFrame.push_back(std::move(entry));
+}
+
+void RoutineScheduler::Requeue(const Entry& entry)
+{
+    auto& state = *entry.State;
+    if (entry.Polled)
+        _polled.push_back(entry);
+    else if (state.WaitType == detail::PendingWait::Kind::Condition && state.Signaller
+        && state.WaitFrame < _time.FrameCount())
+        state.Signaller->_waiters.push_back(entry.State); // signalled, but still waiting: parked again
+    else
+        _nextFrame.push_back(entry);
 }
 
 bool RoutineScheduler::TestCondition(detail::RoutineState& state, double unscaledNow)
@@ -246,21 +321,48 @@ bool RoutineScheduler::IsReady(detail::RoutineState& state)
 void RoutineScheduler::Tick()
 {
     ++_passDepth;
-    // Index loop: routines started during the pass are appended and wait for the next pass.
-    for (std::size_t i = 0; i < _states.size(); ++i) {
-        auto state = _states[i];
-        if (state->Finished || !state->Waiting)
+    ++_passCount;
+    _inPass = true;
+    auto take = [this](std::vector<Entry>& list) {
+        for (auto& entry : std::exchange(list, {}))
+            _pass.push(std::move(entry));
+    };
+    take(_nextFrame);
+    take(_polled);
+    auto takeDue = [this](TimerQueue& timers, double now) {
+        while (!timers.empty() && timers.top().Deadline <= now) {
+            Timer timer = timers.top();
+            timers.pop();
+            if (auto state = timer.State.lock())
+                _pass.push({std::move(state), timer.Serial});
+        }
+    };
+    takeDue(_scaledTimers, _time.ScaledTime());
+    takeDue(_unscaledTimers, _time.UnscaledTime());
+
+    // In start order; routines started or suspended during the pass wait for the next one.
+    while (!_pass.empty()) {
+        Entry entry = _pass.top();
+        _pass.pop();
+        auto& state = *entry.State;
+        if (state.Finished || !state.Waiting || state.WaitSerial != entry.Serial || state.SeenInPass == _passCount)
             continue;
-        if (state->HasOwner) {
-            auto owner = state->OwnerLife.lock();
+        state.SeenInPass = _passCount;
+        _passOrder = state.Order;
+        if (state.HasOwner) {
+            auto owner = state.OwnerLife.lock();
             if (!owner || owner->IsDestroyed()) {
-                Stop(*state);
+                Stop(state);
                 continue;
             }
         }
-        if (IsReady(*state))
-            Resume(*state);
+        if (IsReady(state))
+            Resume(state);
+        else
+            Requeue(entry);
     }
+    _inPass = false;
+    _passOrder = 0;
     --_passDepth;
 }
 
@@ -268,29 +370,31 @@ void RoutineScheduler::TickEndOfFrame()
 {
     ++_passDepth;
     ++_endOfFramePass;
-    for (std::size_t i = 0; i < _states.size(); ++i) {
-        auto state = _states[i];
-        if (state->Finished || !state->Waiting || state->WaitType != detail::PendingWait::Kind::EndOfFrame
-            || state->WaitEndOfFramePass >= _endOfFramePass)
+    auto waiting = std::exchange(_endOfFrame, {});
+    std::sort(
+        waiting.begin(), waiting.end(), [](const Entry& a, const Entry& b) { return a.State->Order < b.State->Order; });
+    for (auto& entry : waiting) {
+        auto& state = *entry.State;
+        if (state.Finished || !state.Waiting || state.WaitSerial != entry.Serial
+            || state.WaitType != detail::PendingWait::Kind::EndOfFrame)
             continue;
-        Resume(*state);
+        Resume(state);
     }
     --_passDepth;
 }
 
 void RoutineScheduler::Compact()
 {
-    if (_passDepth > 0)
+    // Amortized: the list is swept once at least half of it has ended, so a frame never walks every routine.
+    if (_passDepth > 0 || _finishedCount == 0 || _finishedCount * 2 < _states.size())
         return;
     std::erase_if(_states, [](const auto& state) { return state->Finished; });
+    _finishedCount = 0;
 }
 
 std::size_t RoutineScheduler::RunningCount() const
 {
-    std::size_t count = 0;
-    for (const auto& state : _states)
-        count += state->Finished ? 0 : 1;
-    return count;
+    return _states.size() - _finishedCount;
 }
 
 } // namespace ruvo::engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -104,10 +105,34 @@ private:
 // true. It is asked once when awaited (a wait that is already over does not cost a frame) and then once per frame
 // in the routines phase, on the main thread. The object must outlive the wait (a temporary in the co_await
 // expression does; a shared_ptr is kept alive by the wait).
+//
+// A wait object whose answer changes only through its own calls (a manual event, a limiter slot) can say so with
+// EnableSignals and call Signal whenever KeepWaiting may have turned false: the routines waiting on it are then asked
+// again only after a Signal (in the same routines pass when it comes from an earlier routine of that pass, else in
+// the next one), so a thousand parked routines cost nothing per frame.
 class WaitObject {
 public:
+    WaitObject() = default;
+    // A copy waits for nobody: the routines waiting on the original stay the original's.
+    WaitObject(const WaitObject& other)
+        : _signals(other._signals)
+    { }
+    WaitObject& operator=(const WaitObject& other)
+    {
+        _signals = other._signals;
+        return *this;
+    }
     virtual ~WaitObject() = default;
     virtual bool KeepWaiting() = 0;
+
+protected:
+    void EnableSignals() { _signals = true; }
+    void Signal();
+
+private:
+    friend class RoutineScheduler;
+    bool _signals = false;
+    std::vector<std::weak_ptr<detail::RoutineState>> _waiters;
 };
 
 // Resumes in the routines phase of the next frame.
@@ -178,11 +203,17 @@ struct PendingWait {
     double Seconds = 0;
     std::function<bool()> Done; // Condition: true ends the wait
     std::optional<double> TimeoutSeconds; // Condition: unscaled
+    WaitObject* Signaller = nullptr; // Condition: the wait object behind it, when it signals its changes
 };
 
 // One running routine (its outermost frame and where it waits). Owned by the scheduler.
 struct RoutineState {
     RoutineScheduler* Scheduler = nullptr;
+    std::uint64_t Order = 0; // start order: routines ready in one pass resume in it
+    std::uint64_t WaitSerial = 0; // counts the waits, so that the index entries of an earlier wait are ignored
+    std::uint64_t SeenInPass = 0;
+    std::weak_ptr<RoutineState> Self;
+    WaitObject* Signaller = nullptr; // Condition: the signalling wait object it is parked on
     Routine Body;
     std::coroutine_handle<> Current; // the innermost frame, resumed when the wait ends
     std::weak_ptr<const Object> OwnerLife;
@@ -278,10 +309,48 @@ private:
     void Finish(detail::RoutineState& state);
     bool IsReady(detail::RoutineState& state);
     bool TestCondition(detail::RoutineState& state, double unscaledNow);
+    void Index(const std::shared_ptr<detail::RoutineState>& state);
+    void Wake(const std::shared_ptr<detail::RoutineState>& state);
+    friend class WaitObject;
+
+    // Where a routine waits, indexed so that a pass looks only at the routines that may resume: those waiting for the
+    // next frame, timers whose time has come, signalled wait objects, and polled conditions (opaque functions).
+    struct Entry {
+        std::shared_ptr<detail::RoutineState> State;
+        std::uint64_t Serial;
+        bool Polled = false;
+    };
+    void Requeue(const Entry& entry);
+    struct Timer {
+        double Deadline;
+        std::uint64_t Order;
+        std::weak_ptr<detail::RoutineState> State;
+        std::uint64_t Serial;
+        bool operator>(const Timer& other) const
+        {
+            return Deadline != other.Deadline ? Deadline > other.Deadline : Order > other.Order;
+        }
+    };
+    struct ByOrder {
+        bool operator()(const Entry& a, const Entry& b) const { return a.State->Order > b.State->Order; }
+    };
+    using TimerQueue = std::priority_queue<Timer, std::vector<Timer>, std::greater<Timer>>;
 
     const GameTime& _time;
     ExceptionHandler _onException;
     std::vector<std::shared_ptr<detail::RoutineState>> _states;
+    std::vector<Entry> _nextFrame; // next-frame waits and signalled wait objects
+    std::vector<Entry> _polled; // conditions
+    std::vector<Entry> _endOfFrame;
+    TimerQueue _scaledTimers;
+    TimerQueue _unscaledTimers;
+    // The current routines pass, in start order; a signal for a later routine of the pass joins it.
+    std::priority_queue<Entry, std::vector<Entry>, ByOrder> _pass;
+    bool _inPass = false;
+    std::uint64_t _passOrder = 0;
+    std::uint64_t _nextOrder = 0;
+    std::size_t _finishedCount = 0;
+    std::uint64_t _passCount = 0;
     std::uint64_t _endOfFramePass = 0;
     int _passDepth = 0;
     bool _shuttingDown = false;

@@ -386,5 +386,101 @@ TEST_F(RoutineTest, RefusesToStartOnAnInactiveObject)
     EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "couldn't be started"), 1u);
 }
 
+// A wait object that says when its answer changes, counting how often it is asked.
+class Gate final : public WaitObject {
+public:
+    Gate() { EnableSignals(); }
+    bool KeepWaiting() override
+    {
+        ++Asked;
+        return !Open;
+    }
+    void Release()
+    {
+        Open = true;
+        Signal();
+    }
+    void Poke() { Signal(); }
+    bool Open = false;
+    int Asked = 0;
+};
+
+TEST_F(RoutineTest, ASignallingWaitObjectIsAskedOnlyAfterItSignals)
+{
+    Journal log; // the host's journal also notes its updates
+    auto wait = [](Journal& log, Gate& gate, std::string name) -> Routine {
+        co_await gate;
+        log.push_back(name + " through");
+    };
+    std::vector<Gate> gates(50);
+    for (std::size_t i = 0; i < gates.size(); ++i)
+        host.StartCoroutine(wait(log, gates[i], "gate " + std::to_string(i)));
+    StepFrames(10);
+    log.clear();
+    for (const auto& gate : gates)
+        EXPECT_EQ(gate.Asked, 1); // once when awaited, never again while parked
+
+    gates[7].Release();
+    gates[3].Release();
+    EXPECT_TRUE(log.empty()); // resumes in the routines phase, not inside Release
+    StepFrames(1);
+    EXPECT_THAT(log, ElementsAre("gate 3 through", "gate 7 through")); // in start order
+    EXPECT_EQ(gates[7].Asked, 2);
+    EXPECT_EQ(gates[0].Asked, 1);
+}
+
+TEST_F(RoutineTest, ASignalFromAnEarlierRoutineOfThePassResumesALaterOneInThatPass)
+{
+    Journal log; // the host's journal also notes its updates
+    Gate first;
+    Gate second;
+    auto opener = [](Journal& log, Gate& gate) -> Routine {
+        co_await WaitForNextFrame {};
+        log.push_back("opener");
+        gate.Release();
+    };
+    auto waiter = [](Journal& log, Gate& gate, std::string name) -> Routine {
+        co_await gate;
+        log.push_back(name);
+    };
+    host.StartCoroutine(waiter(log, first, "earlier waiter"));
+    host.StartCoroutine(opener(log, first)); // opens a gate of an earlier routine
+    host.StartCoroutine(opener(log, second));
+    host.StartCoroutine(waiter(log, second, "later waiter"));
+    StepFrames(1);
+    // Like a polled condition: the later waiter is reached in the same pass, the earlier one only in the next.
+    EXPECT_THAT(log, ElementsAre("opener", "opener", "later waiter"));
+    StepFrames(1);
+    EXPECT_THAT(log, ElementsAre("opener", "opener", "later waiter", "earlier waiter"));
+
+    // A signal that does not open the gate parks the routine again.
+    Gate stubborn;
+    host.StartCoroutine(waiter(log, stubborn, "stubborn"));
+    StepFrames(1);
+    stubborn.Poke();
+    StepFrames(3);
+    EXPECT_EQ(stubborn.Asked, 2);
+    stubborn.Release();
+    StepFrames(1);
+    EXPECT_EQ(log.back(), "stubborn");
+}
+
+TEST_F(RoutineTest, ManyTimersResumeWhenDueInStartOrder)
+{
+    Journal log; // the host's journal also notes its updates
+    auto sleep = [](Journal& log, double seconds, std::string name) -> Routine {
+        co_await WaitForSeconds {seconds};
+        log.push_back(name);
+    };
+    host.StartCoroutine(sleep(log, 0.05, "b"));
+    host.StartCoroutine(sleep(log, 0.01, "a"));
+    host.StartCoroutine(sleep(log, 0.05, "c"));
+    Coroutine stopped = host.StartCoroutine(sleep(log, 0.01, "stopped"));
+    host.StopCoroutine(stopped);
+    AdvanceTime(1.0);
+    EXPECT_THAT(log, ElementsAre("a", "b", "c"));
+    EXPECT_EQ(World().RunningCoroutineCount(), 0u);
+}
+
 } // namespace
 } // namespace ruvo::engine

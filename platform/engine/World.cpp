@@ -528,7 +528,12 @@ Coroutine World::StartCoroutineOn(Component& owner, Routine routine)
     if (!state)
         return {};
     if (!state->Finished) {
-        std::erase_if(owner._routines, [](const auto& weak) { return weak.expired(); });
+        // Swept when the list has doubled since the last sweep: a component that starts thousands of routines pays
+        // a constant per start, not a walk of all of them.
+        if (owner._routines.size() >= owner._routinesSweepAt) {
+            std::erase_if(owner._routines, [](const auto& weak) { return weak.expired(); });
+            owner._routinesSweepAt = std::max<std::size_t>(16, owner._routines.size() * 2);
+        }
         owner._routines.push_back(state);
     }
     return Coroutine(state);

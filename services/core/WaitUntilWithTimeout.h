@@ -41,11 +41,17 @@ private:
     std::function<bool()> _predicate;
 };
 
-// Keeps its routine waiting until Go is called (the request limiter lets waiters go this way).
+// Keeps its routine waiting until Go is called (the request limiter lets waiters go this way). Its
+// routine is asked again only when Go signals, so any number of parked waiters costs nothing per frame.
 class ManualEventYieldInstruction : public engine::WaitObject {
 public:
+    ManualEventYieldInstruction() { EnableSignals(); }
     bool KeepWaiting() override { return _waiting; }
-    void Go() { _waiting = false; }
+    void Go()
+    {
+        _waiting = false;
+        Signal();
+    }
 
 private:
     bool _waiting = true;
