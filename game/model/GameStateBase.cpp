@@ -1,5 +1,7 @@
 #include "game/model/GameStateBase.h"
 
+#include "game/boards/BingoBoard.h"
+
 #include "core/common/LogManager.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/model/GameLayout.h"
@@ -12,6 +14,9 @@ std::shared_ptr<GameStateBase> GameStateBase::MakeGameState(
     // The first kind that matches decides, so a layout that also names a later kind never gets that
     // kind's state. The feast, bingo, stars, solitaire, harvest and timed-jackpot boards bring their
     // own states; until a board is built its players have none.
+    if (layout && !layout->IsFeastLayout() && layout->IsBingoLayout()) {
+        return std::make_shared<BingoGameState>(std::move(gamePlayerBaseDto), std::move(layout));
+    }
     if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
         && !layout->IsSolitaireLayout() && !layout->IsHarvestLayout() && !layout->IsTimedJackpotLayout()
         && (layout->IsTwoColumnLayout() || layout->IsPuzzleLayout())) {

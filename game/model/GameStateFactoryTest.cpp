@@ -1,3 +1,4 @@
+#include "game/boards/BingoBoard.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/model/GameLayout.h"
 #include "game/model/SubmittedDazu.h"
@@ -48,9 +49,11 @@ TEST(GameStateFactory, DefaultStateForColumnAndPuzzleBoardsOnly)
     }
     // A kind earlier in the order wins over columns; those boards are not in this build yet, so the
     // player gets no state, never the default one. Neither does a layout of no kind, or none at all.
-    for (auto layout : {LayoutSetting({"feast", "columns"}), LayoutSetting({"grid", "columns"}),
-             LayoutSetting({"stars"}), LayoutSetting({"solitaire"}), LayoutSetting({"harvest", "columns"}),
-             LayoutSetting({"survivor", "puzzle"}), LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<BingoGameState>(
+        GameStateBase::MakeGameState(player, LayoutSetting({"grid", "columns"}))));
+    for (auto layout : {LayoutSetting({"feast", "columns"}), LayoutSetting({"feast", "grid"}), LayoutSetting({"stars"}),
+             LayoutSetting({"solitaire"}), LayoutSetting({"harvest", "columns"}), LayoutSetting({"survivor", "puzzle"}),
+             LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
         testing::CapturedLog log;
         EXPECT_EQ(GameStateBase::MakeGameState(player, layout), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Warn, "Unsupported GameState"), 1U);
