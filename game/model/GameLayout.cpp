@@ -1,6 +1,7 @@
 #include "game/model/GameLayout.h"
 
 #include "game/boards/BingoBoard.h"
+#include "game/boards/SolitaireBoard.h"
 
 #include "core/common/LogManager.h"
 #include "core/wire/WireEnum.h"
@@ -83,6 +84,10 @@ std::shared_ptr<GameLayout> GameLayout::MakeGameLayout(
     }
     if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && layoutDto->GridLayout) {
         return std::make_shared<BingoGameLayout>(layoutDto);
+    }
+    if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && !layoutDto->GridLayout
+        && layoutDto->SolitaireLayout) {
+        return std::make_shared<SolitaireGameLayout>(layoutDto);
     }
     LogManager::Instance().GetLogger()->Warn("Unsupported GameLayout");
     return nullptr;

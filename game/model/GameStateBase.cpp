@@ -1,6 +1,7 @@
 #include "game/model/GameStateBase.h"
 
 #include "game/boards/BingoBoard.h"
+#include "game/boards/SolitaireBoard.h"
 
 #include "core/common/LogManager.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
@@ -16,6 +17,10 @@ std::shared_ptr<GameStateBase> GameStateBase::MakeGameState(
     // own states; until a board is built its players have none.
     if (layout && !layout->IsFeastLayout() && layout->IsBingoLayout()) {
         return std::make_shared<BingoGameState>(std::move(gamePlayerBaseDto), std::move(layout));
+    }
+    if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
+        && layout->IsSolitaireLayout()) {
+        return std::make_shared<SolitaireGameState>(std::move(gamePlayerBaseDto), std::move(layout));
     }
     if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
         && !layout->IsSolitaireLayout() && !layout->IsHarvestLayout() && !layout->IsTimedJackpotLayout()
