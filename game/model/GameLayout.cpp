@@ -2,6 +2,7 @@
 
 #include "game/boards/BingoBoard.h"
 #include "game/boards/SolitaireBoard.h"
+#include "game/boards/StarsBoard.h"
 
 #include "core/common/LogManager.h"
 #include "core/wire/WireEnum.h"
@@ -88,6 +89,10 @@ std::shared_ptr<GameLayout> GameLayout::MakeGameLayout(
     if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && !layoutDto->GridLayout
         && layoutDto->SolitaireLayout) {
         return std::make_shared<SolitaireGameLayout>(layoutDto);
+    }
+    if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && !layoutDto->GridLayout
+        && !layoutDto->SolitaireLayout && layoutDto->StarsLayout) {
+        return std::make_shared<StarsGameLayout>(layoutDto);
     }
     LogManager::Instance().GetLogger()->Warn("Unsupported GameLayout");
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/boards/BingoBoard.h"
 #include "game/boards/SolitaireBoard.h"
+#include "game/boards/StarsBoard.h"
 
 #include "core/common/LogManager.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
@@ -17,6 +18,9 @@ std::shared_ptr<GameStateBase> GameStateBase::MakeGameState(
     // own states; until a board is built its players have none.
     if (layout && !layout->IsFeastLayout() && layout->IsBingoLayout()) {
         return std::make_shared<BingoGameState>(std::move(gamePlayerBaseDto), std::move(layout));
+    }
+    if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && layout->IsStarsLayout()) {
+        return std::make_shared<StarsGameState>(std::move(gamePlayerBaseDto), std::move(layout));
     }
     if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
         && layout->IsSolitaireLayout()) {

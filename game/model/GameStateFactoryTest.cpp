@@ -1,5 +1,6 @@
 #include "game/boards/BingoBoard.h"
 #include "game/boards/SolitaireBoard.h"
+#include "game/boards/StarsBoard.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/model/GameLayout.h"
 #include "game/model/SubmittedDazu.h"
@@ -54,9 +55,11 @@ TEST(GameStateFactory, DefaultStateForColumnAndPuzzleBoardsOnly)
         GameStateBase::MakeGameState(player, LayoutSetting({"grid", "columns"}))));
     EXPECT_TRUE(std::dynamic_pointer_cast<SolitaireGameState>(
         GameStateBase::MakeGameState(player, LayoutSetting({"solitaire", "columns"}))));
-    for (auto layout : {LayoutSetting({"feast", "columns"}), LayoutSetting({"feast", "grid"}), LayoutSetting({"stars"}),
-             LayoutSetting({"stars", "solitaire"}), LayoutSetting({"harvest", "columns"}),
-             LayoutSetting({"survivor", "puzzle"}), LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<StarsGameState>(
+        GameStateBase::MakeGameState(player, LayoutSetting({"stars", "solitaire"}))));
+    for (auto layout : {LayoutSetting({"feast", "columns"}), LayoutSetting({"feast", "grid"}),
+             LayoutSetting({"survivor"}), LayoutSetting({"harvest", "columns"}), LayoutSetting({"survivor", "puzzle"}),
+             LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
         testing::CapturedLog log;
         EXPECT_EQ(GameStateBase::MakeGameState(player, layout), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Warn, "Unsupported GameState"), 1U);
