@@ -45,6 +45,10 @@ public:
     // The turn in which the cell was scored, from 0; -1 when it was not.
     int GetCellTurnPlayedIndex(int cellId) const;
 
+protected:
+    // The layout the state was made with; null when none was given.
+    const std::shared_ptr<const GameLayout>& Layout() const { return _gameLayout; }
+
 private:
     const GameCellStateDto* FindCell(int cellId) const;
     const std::vector<GameCellStateDto>* Cells() const;

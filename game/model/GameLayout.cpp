@@ -1,5 +1,9 @@
 #include "game/model/GameLayout.h"
 
+#include "game/boards/BingoBoard.h"
+#include "game/boards/SolitaireBoard.h"
+#include "game/boards/StarsBoard.h"
+
 #include "core/common/LogManager.h"
 #include "core/wire/WireEnum.h"
 #include "game/model/ScoreSheet.h"
@@ -78,6 +82,17 @@ std::shared_ptr<GameLayout> GameLayout::MakeGameLayout(
     // classes; until a board is built its records are unsupported here.
     if (layoutDto && !layoutDto->PuzzleLayout && layoutDto->ColumnLayout) {
         return std::make_shared<TwoColumnGameLayout>(layoutDto);
+    }
+    if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && layoutDto->GridLayout) {
+        return std::make_shared<BingoGameLayout>(layoutDto);
+    }
+    if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && !layoutDto->GridLayout
+        && layoutDto->SolitaireLayout) {
+        return std::make_shared<SolitaireGameLayout>(layoutDto);
+    }
+    if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && !layoutDto->GridLayout
+        && !layoutDto->SolitaireLayout && layoutDto->StarsLayout) {
+        return std::make_shared<StarsGameLayout>(layoutDto);
     }
     LogManager::Instance().GetLogger()->Warn("Unsupported GameLayout");
     return nullptr;

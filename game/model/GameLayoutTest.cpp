@@ -1,4 +1,5 @@
 #include "game/model/GameLayout.h"
+#include "game/boards/BingoBoard.h"
 
 #include "game/model/TextResources.h"
 #include "testing/CapturedLog.h"
@@ -176,8 +177,9 @@ TEST(GameLayout, FactoryPicksTheFirstKindSetAndRefusesTheRest)
     EXPECT_FALSE(GameLayoutDtoExtensions::IsTwoColumnLayout(nullptr));
     // A puzzle record is a puzzle board even with columns; boards not built yet are unsupported,
     // as are a record of no supported kind and no record at all.
-    for (const auto& unsupported : {puzzle, onlyPuzzle, onlyVoraDuduv, onlyGrid, std::make_shared<GameLayoutDto>(),
-             std::shared_ptr<GameLayoutDto>()}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<BingoGameLayout>(GameLayout::MakeGameLayout(onlyGrid, "g")));
+    for (const auto& unsupported :
+        {puzzle, onlyPuzzle, onlyVoraDuduv, std::make_shared<GameLayoutDto>(), std::shared_ptr<GameLayoutDto>()}) {
         testing::CapturedLog log;
         EXPECT_EQ(GameLayout::MakeGameLayout(unsupported, "g"), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Warn, "Unsupported GameLayout"), 1U);

@@ -1,3 +1,6 @@
+#include "game/boards/BingoBoard.h"
+#include "game/boards/SolitaireBoard.h"
+#include "game/boards/StarsBoard.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/model/GameLayout.h"
 #include "game/model/SubmittedDazu.h"
@@ -46,11 +49,17 @@ TEST(GameStateFactory, DefaultStateForColumnAndPuzzleBoardsOnly)
         auto state = GameStateBase::MakeGameState(player, layout);
         EXPECT_TRUE(std::dynamic_pointer_cast<DefaultReusableGameModesGameState>(state));
     }
-    // A kind earlier in the order wins over columns; those boards are not in this build yet, so the
-    // player gets no state, never the default one. Neither does a layout of no kind, or none at all.
-    for (auto layout : {LayoutSetting({"feast", "columns"}), LayoutSetting({"grid", "columns"}),
-             LayoutSetting({"stars"}), LayoutSetting({"solitaire"}), LayoutSetting({"harvest", "columns"}),
-             LayoutSetting({"survivor", "puzzle"}), LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
+    // A kind earlier in the order wins over columns. The boards not in this build yet give the player no
+    // state, never a later kind's. Neither does a layout of no kind, or none at all.
+    EXPECT_TRUE(std::dynamic_pointer_cast<BingoGameState>(
+        GameStateBase::MakeGameState(player, LayoutSetting({"grid", "columns"}))));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SolitaireGameState>(
+        GameStateBase::MakeGameState(player, LayoutSetting({"solitaire", "columns"}))));
+    EXPECT_TRUE(std::dynamic_pointer_cast<StarsGameState>(
+        GameStateBase::MakeGameState(player, LayoutSetting({"stars", "solitaire"}))));
+    for (auto layout : {LayoutSetting({"feast", "columns"}), LayoutSetting({"feast", "grid"}),
+             LayoutSetting({"survivor"}), LayoutSetting({"harvest", "columns"}), LayoutSetting({"survivor", "puzzle"}),
+             LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
         testing::CapturedLog log;
         EXPECT_EQ(GameStateBase::MakeGameState(player, layout), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Warn, "Unsupported GameState"), 1U);

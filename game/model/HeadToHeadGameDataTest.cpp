@@ -1,5 +1,6 @@
 #include "game/model/GameData.h"
 #include "game/model/PlayerDtoClientPlayerData.h"
+#include "game/model/PvpGameData.h"
 #include "game/model/TextResources.h"
 
 #include "core/common/CommonServiceFactory.h"
@@ -192,6 +193,150 @@ TEST_F(HeadToHeadGameData, PlayerWithoutRecordAnswersFallbacks)
     EXPECT_EQ(record->RolledDazu->at(0), 1);
     withRecord.SetRolledDazu({5, 5});
     EXPECT_EQ(record->RolledDazu, (std::vector<std::int32_t> {5, 5}));
+}
+
+TEST_F(HeadToHeadGameData, PvpModelFromRecordFollowsAPlayedTurn)
+{
+    LogIn(20);
+    auto record = Game();
+    record->CurrentPlayerId = 20;
+    record->GameMode = GameMode::PvP;
+    PvpGameData data(record);
+    EXPECT_EQ(data.GameId(), "pvp-1");
+    EXPECT_EQ(data.GameType(), GameType::PvP);
+    EXPECT_EQ(data.VanityGameboardCommodityKey, "VanityGameboards");
+    EXPECT_FALSE(data.IsPVE());
+    auto device = data.DevicePlayerDtoClientPlayerData();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->UserId(), 20);
+    EXPECT_EQ(data.OpponentPlayer()->UserId(), 10);
+    EXPECT_EQ(device->GetGameStateBase()->Score(), 0);
+
+    // The device player scores 15 in Fives; the reply's record replaces the old one whole.
+    auto played = Game();
+    played->CurrentPlayerId = 10;
+    played->Player2->State->GameBoard->at(ToInt(RollCategory::Fives)) = 15;
+    played->Player2->LastRoll = std::make_shared<LastRollDto>();
+    played->Player2->LastRoll->Category = RollCategory::Fives;
+    played->Player2->LastRoll->Points = 15;
+    data.UpdateGameData(played);
+    EXPECT_EQ(data.GameDtoRecord(), played);
+    EXPECT_EQ(data.CurrentPlayerId(), 10);
+    auto after = data.DevicePlayerDtoClientPlayerData();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, device);
+    EXPECT_EQ(after->GetGameStateBase()->Score(), 15);
+    EXPECT_EQ(after->GetPointsByCellId(5, data.GameLayout().get(), nullptr, true), 15);
+    ASSERT_TRUE(after->LastRoll);
+    EXPECT_EQ(after->LastRoll->GameCellId(), 5);
+    // The board's cosmetic key was chosen when it opened and stays.
+    data.VanityGameboardCommodityKey = "kept";
+    data.UpdateGameData(std::shared_ptr<GameDto>());
+    EXPECT_EQ(data.VanityGameboardCommodityKey, "kept");
+    EXPECT_EQ(data.GameDtoRecord(), nullptr);
+    EXPECT_EQ(data.GameId(), "");
+    EXPECT_EQ(data.GameOutcome(), GameOutcome::Unknown);
+    EXPECT_EQ(data.GameType(), GameType::None);
+    // A null record keeps the players.
+    EXPECT_EQ(data.DevicePlayerDtoClientPlayerData(), after);
+}
+
+TEST_F(HeadToHeadGameData, PvpGameTypeByRecord)
+{
+    struct Case {
+        GameMode mode;
+        bool ranked;
+        bool wagering;
+        GameType type;
+        bool pve;
+        std::optional<std::string> vanityKey;
+    };
+    const Case cases[] = {
+        {GameMode::PvP, true, true, GameType::PvPRanked, false, std::nullopt},
+        {GameMode::PvP, false, true, GameType::PvPWagering, false, std::nullopt},
+        {GameMode::PvP, false, false, GameType::PvP, false, "VanityGameboards"},
+        {GameMode::TreeClimb, false, false, GameType::TreeClimb, true, std::nullopt},
+        {GameMode::BossChallenge, false, false, GameType::DMS, false, std::nullopt},
+        {GameMode::MasterShowdown, false, false, GameType::DMS, false, std::nullopt},
+        {GameMode::Tournament, false, false, GameType::Local, true, "VanityGameboards"},
+        {GameMode::SitAndGo, false, false, GameType::Local, true, "VanityGameboards"},
+        {GameMode::Unknown, false, false, GameType::Local, true, "VanityGameboards"},
+    };
+    for (const auto& c : cases) {
+        auto record = Game();
+        record->GameMode = c.mode;
+        record->IsRanked = c.ranked;
+        if (c.wagering) {
+            record->PvPWageringTier = std::make_shared<PvPWageringTierDto>();
+        }
+        PvpGameData data(record);
+        EXPECT_EQ(data.GameType(), c.type) << static_cast<int>(c.mode);
+        EXPECT_EQ(data.IsPVE(), c.pve) << static_cast<int>(c.mode);
+        EXPECT_EQ(data.HasSoloWinConditionScore(), c.type == GameType::TreeClimb);
+        EXPECT_EQ(data.VanityGameboardCommodityKey, c.vanityKey) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(HeadToHeadGameData, PvpRecordWithoutPlayersHasNoDeviceOrOpponent)
+{
+    LogIn(0);
+    auto record = std::make_shared<GameDto>();
+    record->TournamentId = "t-1";
+    PvpGameData data(record);
+    EXPECT_EQ(data.DevicePlayer(), nullptr);
+    EXPECT_EQ(data.OpponentPlayer(), nullptr);
+    EXPECT_EQ(data.DevicePlayerDtoClientPlayerData(), nullptr);
+    EXPECT_EQ(data.EventId(), "t-1");
+    PassAndPlayGameData local(record);
+    EXPECT_EQ(local.DevicePlayer(), nullptr);
+    EXPECT_EQ(local.OpponentPlayer(), nullptr);
+
+    PvpGameData none(nullptr);
+    EXPECT_EQ(none.DevicePlayer(), nullptr);
+    EXPECT_EQ(none.VanityGameboardCommodityKey, std::nullopt);
+    EXPECT_EQ(none.EventId(), "");
+}
+
+TEST_F(HeadToHeadGameData, PassAndPlayDeviceIsWhoseTurnItIs)
+{
+    // Who is logged in does not matter on a shared device.
+    LogIn(99);
+    auto record = Game();
+    record->CurrentPlayerId = 10;
+    LocalGameModeGameData data(record);
+    EXPECT_EQ(data.GameDto(), record);
+    EXPECT_EQ(data.DevicePlayer(), data.Player1());
+    EXPECT_EQ(data.OpponentPlayer(), data.Player2());
+    record->CurrentPlayerId = 20;
+    EXPECT_EQ(data.DevicePlayer(), data.Player2());
+    EXPECT_EQ(data.OpponentPlayer(), data.Player1());
+    // Neither has the turn: Player2 is the device's.
+    record->CurrentPlayerId = 30;
+    EXPECT_EQ(data.DevicePlayer(), data.Player2());
+    EXPECT_EQ(data.OpponentPlayer(), data.Player1());
+
+    // The submitter's record is replaced by an update along with the model's.
+    auto next = Game();
+    next->CurrentPlayerId = 10;
+    auto oldPlayer1 = data.Player1();
+    data.UpdateGameData(next);
+    EXPECT_EQ(data.GameDto(), next);
+    EXPECT_EQ(data.GameDtoRecord(), next);
+    EXPECT_NE(data.Player1(), oldPlayer1);
+    EXPECT_EQ(data.DevicePlayer(), data.Player1());
+}
+
+TEST_F(HeadToHeadGameData, ResignedGame)
+{
+    GameDto game;
+    EXPECT_FALSE(GameDtoExtension::IsResignedGame(nullptr));
+    EXPECT_FALSE(GameDtoExtension::IsResignedGame(&game));
+    game.ResigningPlayerId = -1;
+    EXPECT_FALSE(GameDtoExtension::IsResignedGame(&game));
+    game.ResigningPlayerId = 0;
+    EXPECT_TRUE(GameDtoExtension::IsResignedGame(&game));
+    game.ResigningPlayerId = 20;
+    EXPECT_TRUE(GameDtoExtension::IsResignedGame(&game));
 }
 
 } // namespace

@@ -115,10 +115,15 @@ DefaultReusableGameModesGameData::DefaultReusableGameModesGameData(std::shared_p
     , _isPVE(isPVE)
 { }
 
-bool DefaultReusableGameModesGameData::DisableGameboardBonusRollStore() const
+bool ReusableGameModesGameData::DeviceStateHasSubmittedLastTurn() const
 {
     const auto& device = DevicePlayerGamePlayerDtoClient();
     return device && device->GetGameStateBase() && HasDeviceUserSubmittedLastTurn();
+}
+
+bool DefaultReusableGameModesGameData::DisableGameboardBonusRollStore() const
+{
+    return DeviceStateHasSubmittedLastTurn();
 }
 
 namespace {

@@ -42,6 +42,8 @@ public:
         const std::string& dlcKey, const std::string& assetName, AssetBundleLoadStrategy loadStrategy);
     // Every cell of the device player's board has been played.
     bool HasDeviceUserSubmittedLastTurn() const;
+    // The same, false without a device player or its state: the boards' bonus-roll store rule.
+    bool DeviceStateHasSubmittedLastTurn() const;
     int TurnCount() const;
     // The points of the first board entry for the cell; 0 without one.
     int GameCellScore(int cellId) const;

@@ -25,6 +25,10 @@ public:
     virtual int DevicePlayerUpperSectionBonusScore() const = 0;
     virtual int GetReRollCostAmount() const = 0;
     virtual std::string GetReRollCostCommodity() const = 0;
+    // Whether the device player has scored the cell, and its points there with the five-of-a-kind
+    // bonus. A board without player scores answers no score.
+    virtual bool HasDevicePlayerScore(int /*cellId*/) const { return false; }
+    virtual int GetDevicePlayerScoreWithQuintaraBonus(int /*cellId*/) const { return 0; }
 };
 
 // The rules behind those hooks, over a rules service that may be missing (a board that is not set up

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/common/LogLevel.h"
+#include "core/common/messages/Response.h"
+#include "core/games/GameDto.h"
+#include "core/games/GameInfoDto.h"
+#include "core/games/GameType.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ruvo {
+
+class GameData;
+class GameEventData;
+
+// Why a game's data changed.
+enum class GameDataUpdateContext : std::int32_t {
+    Unknown = 0,
+    GameDataRefresh = 1,
+    OpenNewGameboard = 2,
+    PreTurnSubmitted = 3,
+    TurnSubmitted = 4,
+    NewOpponentTurn = 5,
+    TripleReplay = 6,
+    Forfeit = 7,
+    StarsRespin = 8,
+    StarsNudge = 9,
+    FeastClearBusts = 10,
+};
+
+// Announces on the domain event bus that a game's data changed; the gameboard screens refresh on it.
+class GameDataUpdateEvent {
+public:
+    GameDataUpdateEvent(std::shared_ptr<ruvo::GameData> gameData, GameDataUpdateContext context)
+        : GameData(std::move(gameData))
+        , UpdateContext(context)
+    { }
+    GameDataUpdateEvent(std::shared_ptr<ruvo::GameData> gameData, std::shared_ptr<ruvo::GameEventData> eventData,
+        GameDataUpdateContext context)
+        : GameData(std::move(gameData))
+        , GameEventData(std::move(eventData))
+        , UpdateContext(context)
+    { }
+
+    // Whether the change came from a turn, so that the screens refresh only their turn properties.
+    static bool IsGameboardTurnUpdateProperty(GameDataUpdateContext context);
+
+    std::shared_ptr<ruvo::GameData> GameData;
+    // The game's live-event companion, when the game belongs to an event.
+    std::shared_ptr<ruvo::GameEventData> GameEventData;
+    GameDataUpdateContext UpdateContext = GameDataUpdateContext::Unknown;
+    // Set by the raiser when a game-mode game ended with this change.
+    bool GameModeGameOver = false;
+};
+
+// Announces that opening a game failed.
+struct GameLoadErrorEvent {
+    std::string GameId;
+    ruvo::GameType GameType = GameType::None;
+    std::int32_t ErrorCode = 0;
+};
+
+// Equality of games-list summaries by game id (ordinal; two missing ids are equal). Equal summaries
+// hash equally; a missing summary or id hashes as 0.
+struct GameInfoComparer {
+    bool Equals(const GameInfoDto* x, const GameInfoDto* y) const;
+    std::size_t GetHashCode(const GameInfoDto* item) const;
+};
+
+// Tests and fix-ups on a games-list summary and on a head-to-head record. The device user is the
+// logged-in user; with nobody logged in no player is the device user's.
+namespace GameInfoExtensions {
+bool IsLocalGame(const GameInfoDto& game);
+bool IsPvpGame(const GameInfoDto& game);
+bool IsRegularPvpGame(const GameInfoDto& game);
+bool IsTournament(const GameInfoDto& game);
+bool IsSitAndGo(const GameInfoDto& game);
+// Player1 when it is set and not the device user, else Player2 (possibly none).
+std::shared_ptr<PlayerInfoDto> GetOpponentPlayerInfo(const GameInfoDto& game);
+// Copies the opponent's names, pictures and id into the opponent fields; nothing without an opponent.
+void Populate(GameInfoDto& game);
+// The name of a phantom opponent invited through the social network.
+void UpdateClientFields(GameInfoDto& game);
+void UpdateClientFields(GameDto& game);
+std::shared_ptr<PresenceDto> GetOpponentPresence(const GameInfoDto& game);
+bool CanShowAcceptPvpWageringGamePopUp(const GameInfoDto& game);
+bool OpponentResigned(const GameInfoDto& game);
+bool OpponentWon(const GameInfoDto& game);
+bool DeviceUserResigned(const GameInfoDto& game);
+bool DeviceUserWon(const GameInfoDto& game);
+// The display name when set (also when empty), else the name.
+std::optional<std::string> OpponentPreferredName(const GameInfoDto& game);
+} // namespace GameInfoExtensions
+
+namespace GameTypeExtensions {
+inline bool IsType(GameType current, GameType target)
+{
+    return current == target;
+}
+} // namespace GameTypeExtensions
+
+// Checks of server replies. A reply has succeeded only when it says so and carries no error; a
+// failure is logged at the given level (unless suppressed) with the standard warning message first.
+namespace ResponseExtensions {
+void LogFailure(const std::string& text, LogLevel level, bool surpressLogs);
+bool RequestSucceeded(
+    const Response<>* reply, std::string_view standardWarningMessage, LogLevel level, bool surpressLogs = false);
+template<class T>
+bool HasValidData(
+    const Response<T>* reply, std::string_view standardWarningMessage, LogLevel level, bool surpressLogs = false)
+{
+    if (!RequestSucceeded(reply, standardWarningMessage, level, surpressLogs)) {
+        return false;
+    }
+    if (!reply->Data) {
+        LogFailure(std::string(standardWarningMessage) + ", Data Was Null.", level, surpressLogs);
+        return false;
+    }
+    return true;
+}
+template<class T> ErrorPtr NullSafeError(const Response<T>* reply)
+{
+    return reply ? reply->Error : nullptr;
+}
+template<class T> std::string NullSafeErrorString(const Response<T>* reply)
+{
+    return reply && reply->Error ? reply->Error->ToString() : std::string();
+}
+} // namespace ResponseExtensions
+
+} // namespace ruvo
