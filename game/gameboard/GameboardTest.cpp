@@ -237,6 +237,54 @@ TEST_F(GameboardTest, OffersTheBonusRollAfterThreeRollsAndTheTripleReplayAfterIt
     EXPECT_EQ(Values(*Board->CurrentRoll()), (std::vector<std::int32_t> {5, 5, 5, 5, 1}));
 }
 
+TEST_F(GameboardTest, ClassicFiveOfAKindBonusFollowsTheFiveOfAKindCell)
+{
+    struct Case {
+        int QuintaraCell;
+        const char* Event;
+        int Bonus;
+    };
+    // Open: the first five of a kind; 50 in it: a bonus; filled with 0: neither.
+    const std::vector<Case> cases {
+        {-1, "FirstQuintaraRolledEvent", 0}, {50, "ExtraQuintaraRolledEvent", 50}, {0, "", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.QuintaraCell);
+        Games->Cache.clear();
+        Open(Padded({4, 4, 4, 4, 4}));
+        Game->Record->Player1->State->GameBoard->at(ToInt(RollCategory::Quintara)) = c.QuintaraCell;
+        EventLog log;
+        log.Listen<FirstQuintaraRolledEvent, ExtraQuintaraRolledEvent>();
+        Board->Roll();
+        EXPECT_EQ(log.Names.empty() ? std::string() : log.Names.back(), c.Event);
+        Board->SelectCellId(13);
+        Board->TrySubmitTurn();
+        EXPECT_EQ(Submitter->Turns.at(0).Score, 20);
+        EXPECT_EQ(Submitter->Turns.at(0).Bonus, c.Bonus);
+    }
+}
+
+TEST_F(GameboardTest, RestatesTheHeldDiceOnceAllDiceAreEnabled)
+{
+    Open(Padded({1, 2, 3, 4, 5}));
+    EventLog log;
+    log.Listen<DazuStateChangedEvent>();
+    DomainEvents::Raise(AllDazuEnabledEvent::Instance()); // no roll yet: nothing held
+    Board->Roll();
+    Board->ToggleDieHeld(1);
+    Board->ToggleDieHeld(3);
+    log.Names.clear();
+    std::vector<int> restated;
+    auto handler = DomainEvents::RegisterDomainEventHandler<DazuStateChangedEvent>(
+        std::function<void(const DazuStateChangedEvent&)>([&restated](const DazuStateChangedEvent& evt) {
+            if (evt.IsHeld && evt.SkipTransition) {
+                restated.push_back(evt.Index);
+            }
+        }));
+    DomainEvents::Raise(AllDazuEnabledEvent::Instance());
+    DomainEvents::UnregisterDomainEventHandler<DazuStateChangedEvent>(*handler);
+    EXPECT_EQ(restated, (std::vector<int> {1, 3}));
+}
+
 TEST_F(GameboardTest, ALocalGameOffersNeitherBonusRollNorTripleReplay)
 {
     Open(std::vector<std::int32_t>(30, 3), GameType::Local);
