@@ -7,6 +7,7 @@
 #include "game/model/PlayerDtoClientPlayerData.h"
 #include "services/network/LoggedInUser.h"
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <typeinfo>
