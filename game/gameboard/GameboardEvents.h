@@ -1,0 +1,201 @@
+#pragma once
+
+// The gameboard's own events and the events it exchanges with the gameboard screens. Every event is a
+// plain record raised on DomainEvents, main thread only. An event without data (and the submit start
+// and end events) is one shared instance raised again and again: a handler must not keep it.
+
+#include "core/games/GameType.h"
+#include "core/games/RollCategory.h"
+#include "game/gameboard/GameEventData.h"
+#include "game/model/ClientPlayerData.h"
+#include "game/model/GameDataUpdateEvent.h"
+#include "game/model/TurnData.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+
+// The shared instance of a data-less event.
+template<class T> struct SharedGameboardEvent {
+    static const T& Instance()
+    {
+        static const T instance;
+        return instance;
+    }
+};
+
+// The base of the die events: the die (0 to 4) the event concerns.
+struct DazuEvent {
+    int Index = 0;
+};
+
+struct DazuStateChangedEvent : DazuEvent {
+    DazuStateChangedEvent(int index, bool isHeld, bool skipTransition)
+        : DazuEvent {index}
+        , IsHeld(isHeld)
+        , SkipTransition(skipTransition)
+    { }
+    bool IsHeld = false;
+    bool SkipTransition = false;
+};
+
+// Roll sound cues.
+struct BonusRollAudioEvent : SharedGameboardEvent<BonusRollAudioEvent> { };
+struct DazuRollFirstEvent : SharedGameboardEvent<DazuRollFirstEvent> { };
+struct DazuRollFewEvent : SharedGameboardEvent<DazuRollFewEvent> { };
+struct DazuRollManyEvent : SharedGameboardEvent<DazuRollManyEvent> { };
+
+struct AllDazuEnabledEvent : SharedGameboardEvent<AllDazuEnabledEvent> { };
+struct ForfeitGameEvent : SharedGameboardEvent<ForfeitGameEvent> { };
+struct GameboardBackNavigationEvent : SharedGameboardEvent<GameboardBackNavigationEvent> { };
+struct HighScoreThresholdEvent : SharedGameboardEvent<HighScoreThresholdEvent> { };
+struct MediumScoreThresholdEvent : SharedGameboardEvent<MediumScoreThresholdEvent> { };
+struct ScoreBelowThresholdsEvent : SharedGameboardEvent<ScoreBelowThresholdsEvent> { };
+// Raised by the threshold animation for 20 to 29 points.
+struct LowerScoreThresholdEvent : SharedGameboardEvent<LowerScoreThresholdEvent> { };
+
+struct FirstQuintaraRolledEvent {
+    bool IsTutorial = false;
+};
+struct ExtraQuintaraRolledEvent {
+    bool IsTutorial = false;
+};
+// The dice animation finished the roll of one die of a five of a kind.
+struct QuintaraDieRollEndedEvent {
+    int index = 0;
+    bool IsTutorial = false;
+};
+
+struct NewDevicePlayerRollEvent {
+    NewDevicePlayerRollEvent(ruvo::TurnData turnData, bool isTripleReplayAvailable)
+        : TurnData(std::move(turnData))
+        , IsTripleReplayAvailable(isTripleReplayAvailable)
+    { }
+    // A copy of the turn: its rolls are shared with the board.
+    ruvo::TurnData TurnData;
+    bool IsTripleReplayAvailable = false;
+};
+
+// The first announcement of a device-player roll.
+struct PreDevicePlayerRollEvent : NewDevicePlayerRollEvent {
+    PreDevicePlayerRollEvent(ruvo::TurnData turnData, bool isTripleReplayAvailable, bool willPlayQuintaraAnim)
+        : NewDevicePlayerRollEvent(std::move(turnData), isTripleReplayAvailable)
+        , WillPlayQuintaraAnim(willPlayQuintaraAnim)
+    { }
+    bool WillPlayQuintaraAnim = false;
+};
+
+// Raised after PreDevicePlayerRollEvent, for the screens.
+struct PostPreDevicePlayerRollEvent {
+    ruvo::TurnData TurnData;
+    bool IsTripleReplayAvailable = false;
+    bool WillPlayQuintaraAnim = false;
+};
+
+struct TrackDevicePlayerRollEvent {
+    std::string GameId;
+    ruvo::TurnData TurnData;
+    int TurnCount = 0;
+    std::optional<std::vector<std::int32_t>> RollIndices;
+    std::optional<std::vector<std::int32_t>> PreviousRollIndices;
+    ruvo::GameType GameType = ruvo::GameType::None;
+    GameEventType EventType = GameEventType::None;
+};
+
+struct SelectedGameboardCellChangedEvent {
+    std::string GameId;
+    std::optional<int> CellId;
+    std::optional<ruvo::RollCategory> RollCategory;
+    // -1 when nothing is pending.
+    int PendingScore = -1;
+    bool IsTutorial = false;
+    bool IsFakeTurn = false;
+};
+
+struct GameboardRefreshEvent {
+    std::string GameId;
+    GameDataUpdateContext UpdateContext = GameDataUpdateContext::Unknown;
+    bool IsTutorial = false;
+};
+
+// A submission starts or ends: one shared instance each, whose game id is overwritten before each raise.
+struct TurnSubmitStartEvent {
+    std::string GameId;
+    static const TurnSubmitStartEvent& GetInstance(std::string gameId)
+    {
+        static TurnSubmitStartEvent instance;
+        instance.GameId = std::move(gameId);
+        return instance;
+    }
+};
+struct TurnSubmitEndEvent {
+    std::string GameId;
+    static const TurnSubmitEndEvent& GetInstance(std::string gameId)
+    {
+        static TurnSubmitEndEvent instance;
+        instance.GameId = std::move(gameId);
+        return instance;
+    }
+};
+
+// The end of every submit attempt: true when the turn was handed to a submitter.
+struct TurnSubmitResultEvent {
+    bool IsSuccess = false;
+    std::string GameId;
+};
+
+// The device player's turn has been played and accepted; raised by the turn submitters.
+struct PlayedTurnEvent {
+    std::string GameId;
+    int TurnNumber = 0;
+    bool IsLocalGame = false;
+    bool IsWinning = false;
+    std::shared_ptr<ClientPlayerData> PlayerDto;
+    std::int32_t OpponentUserId = 0;
+    int DevicePlayerScore = 0;
+    bool HasQuintaraBonus = false;
+    bool IsUpperCell = false;
+    bool IsTutorial = false;
+    ruvo::GameType GameType = ruvo::GameType::None;
+    GameEventType EventType = GameEventType::None;
+    int CellId = 0;
+    bool GameModeGameOver = false;
+    bool UsedBonusRoll = false;
+};
+
+struct FreshStartEvent { };
+
+// The screens: a die of the scored roll reached the score sheet.
+struct PlayerDieMovedtoScoreboardEvent {
+    std::string GameId;
+    std::optional<ruvo::RollCategory> RollCategory;
+    int RollCellId = -1;
+    bool IsTutorial = false;
+    int DieIndex = 0;
+    bool IsFirstDie() const { return DieIndex == 0; }
+};
+
+// The upper section of the device player grew by a scored left-column cell.
+struct BonusSectionIncreaseEvent {
+    bool IsTutorial = false;
+    bool IsDevicePlayer = true;
+    std::int64_t InitialPoints = 0;
+    std::int64_t FinalPoints = 0;
+    int PointsForBonus = 0;
+    int Index = 0;
+};
+
+// A player reached the upper-section bonus.
+struct BonusAttainedEvent {
+    bool IsDevicePlayer = true;
+    bool IsTutorial = false;
+};
+
+// The count-up sound of a big score.
+struct ScoreboardCountupAudioEvent : SharedGameboardEvent<ScoreboardCountupAudioEvent> { };
+
+} // namespace ruvo
