@@ -34,7 +34,7 @@ public:
     int GetReRollCostAmount() const override { return 0; }
     std::string GetReRollCostCommodity() const override { return {}; }
     bool HasDevicePlayerScore(int cellId) const override { return Scores.contains(cellId); }
-    int GetDevicePlayerScoreWithQuintaraBonus(int cellId) const override
+    std::int64_t GetDevicePlayerScoreWithQuintaraBonus(int cellId) const override
     {
         auto found = Scores.find(cellId);
         return found == Scores.end() ? 0 : found->second;

@@ -28,7 +28,7 @@ public:
     // Whether the device player has scored the cell, and its points there with the five-of-a-kind
     // bonus. A board without player scores answers no score.
     virtual bool HasDevicePlayerScore(int /*cellId*/) const { return false; }
-    virtual int GetDevicePlayerScoreWithQuintaraBonus(int /*cellId*/) const { return 0; }
+    virtual std::int64_t GetDevicePlayerScoreWithQuintaraBonus(int /*cellId*/) const { return 0; }
 };
 
 // The rules behind those hooks, over a rules service that may be missing (a board that is not set up

@@ -410,8 +410,12 @@ void OfflineInventoryUtility::Credit(
     inventory->AdjustInventoryLocally(commodityKey, quantity, newRechargeStartTime);
     auto commodity = BaseCommodityManifest::GetCommodity(commodityKey);
     auto* buffs = CommonServiceFactory::GetServiceIfExists<BuffsService>();
-    if (commodity && buffs)
-        buffs->HandleInventoryItemQuantityChangedByClient(*commodity, quantity);
+    if (commodity && buffs) {
+        std::optional<long long> remaining;
+        if (auto held = inventory->Inventory())
+            remaining = held->GetQuantity(commodityKey);
+        buffs->HandleInventoryItemQuantityChangedByClient(commodityKey, quantity, remaining);
+    }
 }
 
 } // namespace ruvo
