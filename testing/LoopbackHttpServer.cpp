@@ -1,5 +1,6 @@
 #include "testing/LoopbackHttpServer.h"
 
+#include "testing/LoopbackListen.h"
 #include "testing/TestCertificates.h"
 
 #include "platform/net/AsioCoroutines.h"
@@ -188,20 +189,7 @@ LoopbackHttpServer::LoopbackHttpServer(Security security, Handler handler, Certi
         _impl->Tls.use_certificate_chain(asio::buffer(certificates.ServerCertificatePem));
         _impl->Tls.use_private_key(asio::buffer(certificates.ServerPrivateKeyPem), asio::ssl::context::pem);
     }
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    _impl->Acceptor.open(endpoint.protocol());
-    _impl->Acceptor.set_option(tcp::acceptor::reuse_address(true));
-    _impl->Acceptor.bind(endpoint);
-    _impl->Acceptor.listen();
-    asio::co_spawn(
-        _impl->Io,
-        [impl = _impl.get()]() -> asio::awaitable<void> {
-            try {
-                co_await impl->AcceptLoop();
-            } catch (const std::exception&) { }
-        },
-        asio::detached);
-    _impl->Thread = std::thread([impl = _impl.get()] { impl->Io.run(); });
+    ListenOnLoopbackAndServe(*_impl);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()

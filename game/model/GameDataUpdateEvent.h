@@ -23,8 +23,9 @@ enum class GameDataUpdateContext : std::int32_t {
     FeastClearBusts = 10,
 };
 
-// The announcement of changed game data: the new model of the game (and its event data, if any).
-struct GameDataUpdateEvent {
+// Announces on the domain event bus that a game's data changed; the gameboard screens refresh on it.
+class GameDataUpdateEvent {
+public:
     GameDataUpdateEvent(std::shared_ptr<ruvo::GameData> gameData, GameDataUpdateContext context)
         : GameData(std::move(gameData))
         , UpdateContext(context)
@@ -36,9 +37,14 @@ struct GameDataUpdateEvent {
         , UpdateContext(context)
     { }
 
+    // Whether the change came from a turn, so that the screens refresh only their turn properties.
+    static bool IsGameboardTurnUpdateProperty(GameDataUpdateContext context);
+
     std::shared_ptr<ruvo::GameData> GameData;
+    // The game's live-event companion, when the game belongs to an event.
     std::shared_ptr<ruvo::GameEventData> GameEventData;
     GameDataUpdateContext UpdateContext = GameDataUpdateContext::Unknown;
+    // Set by the raiser when a game-mode game ended with this change.
     bool GameModeGameOver = false;
 };
 
