@@ -17,6 +17,7 @@
 #include "core/games/Roll.h"
 #include "core/games/StartContext.h"
 #include "core/social/LeaderboardLoadBehavior.h"
+#include "platform/media/JpegCodec.h"
 #include "services/network/NetworkRequestFactory.h"
 #include "services/network/RouteBuilder.h"
 
@@ -305,6 +306,10 @@ public:
     RouteRequest BlockPallo(std::int32_t palloId, Callback<BlockListItem> callback) const;
     RouteRequest BlockPallo(std::string palloName, Callback<BlockListItem> callback) const;
     RouteRequest UnblockPallo(std::int32_t palloId, UntypedCallback callback) const;
+    // The picture goes as JPEG at the default quality; the user id is not sent (the route is "me").
+    // An image that cannot be encoded gives a request that refuses to be sent.
+    RouteRequest UpdateProfilePicture(
+        std::int32_t userId, const media::RgbaImage& image, UntypedCallback callback) const;
     RouteRequest LoadProfileSettings(Callback<UserGetResponse> callback) const;
     RouteRequest GetDazuUsersInfo(Callback<DazuUserInfosResponse> callback, std::vector<std::int32_t> userIds) const;
     RouteRequest GetRivalries(Callback<RivalsResponse> callback) const;

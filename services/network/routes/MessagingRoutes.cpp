@@ -1,6 +1,7 @@
 // Social messaging routes of the game's catalogue: per-game and direct chat, the conversation list,
-// the block list, the profile settings, the batch profile look-up and rivalries (three debug routes).
+// the block list, the profile picture and settings, the batch profile look-up and rivalries (three debug routes).
 #include "core/common/StringFormat.h"
+#include "core/common/messages/blobs/ImageUpload.h"
 #include "core/common/messages/users/UserGetResponse.h"
 #include "core/social/MessageDto.h"
 #include "core/social/Messaging.h"
@@ -105,6 +106,19 @@ Catalogue::RouteRequest Catalogue::BlockPallo(std::string palloName, Callback<Bl
 Catalogue::RouteRequest Catalogue::UnblockPallo(std::int32_t palloId, UntypedCallback callback) const
 {
     return RouteBuilder(Method::Delete, "me/blocklist/{0}").Arg(palloId).Untyped(std::move(callback));
+}
+
+Catalogue::RouteRequest Catalogue::UpdateProfilePicture(
+    std::int32_t /*userId*/, const media::RgbaImage& image, UntypedCallback callback) const
+{
+    auto body = std::make_shared<ImageUpload>();
+    auto encoded = media::EncodeJpeg(image, media::kDefaultJpegQuality);
+    RouteBuilder builder(Method::Put, "me/picture");
+    if (encoded)
+        body->ImageStream = std::move(*encoded.value);
+    else
+        builder.Refuse("cannot encode the picture: " + encoded.error);
+    return builder.Body(std::move(body)).Untyped(std::move(callback));
 }
 
 Catalogue::RouteRequest Catalogue::LoadProfileSettings(Callback<UserGetResponse> callback) const

@@ -1,6 +1,10 @@
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/messages/blobs/ImageUpload.h"
 #include "core/common/messages/users/UserGetResponse.h"
 #include "core/social/MessageDto.h"
 #include "core/social/Messaging.h"
+#include "core/wire/ClientProtobufSerializer.h"
+#include "core/wire/Serializers.h"
 #include "services/network/RouteTestSupport.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 
@@ -25,6 +29,7 @@ TEST(MessagingRoutes, EveryRouteBuildsItsRequest)
     older.BeforeDate = DateTime(2019, 3, 5, 14, 3, 9);
     older.AfterId = 9;
     older.ClearUnreadCount = true;
+    const media::RgbaImage picture {2, 2, std::vector<std::uint8_t>(16, 200)};
     const std::vector<RouteRow> rows = {
         {"GetMessage", [&] { return r.GetMessage("g 1", chat, {}); }, M::Get, "messages/g 1", P::Alone, false,
             Pairs {{"GameId", "g 1"}, {"SenderUserId", "4"}, {"RecipientUserId", "-5"}}, {}, {},
@@ -58,6 +63,8 @@ TEST(MessagingRoutes, EveryRouteBuildsItsRequest)
             false, {}, {}, BodyOf<BlockListRequest>(), ReplyOf<BlockListItem>()},
         {"UnblockPallo", [&] { return r.UnblockPallo(7, {}); }, M::Delete, "me/blocklist/7", P::High, false, {}, {}, {},
             NoReply()},
+        {"UpdateProfilePicture", [&] { return r.UpdateProfilePicture(7, picture, {}); }, M::Put, "me/picture", P::High,
+            false, {}, {}, BodyOf<ImageUpload>(), NoReply()},
         {"LoadProfileSettings", [&] { return r.LoadProfileSettings({}); }, M::Get, "me/profile", P::High, false, {}, {},
             {}, ReplyOf<UserGetResponse>()},
         {"GetDazuUsersInfo",
@@ -105,6 +112,30 @@ TEST(MessagingRoutes, BodiesCarryTheirArguments)
     EXPECT_EQ(users->UserIds, (std::vector<std::int32_t> {5, 9, 5}));
     EXPECT_FALSE(r.SendMessage("", std::make_shared<RuvoMessageCreateRequest>(), {})->SerializeRequest())
         << "messages/ with an empty game id is refused";
+}
+
+TEST(MessagingRoutes, ProfilePictureIsSentAsJpegWhateverTheUserId)
+{
+    const Catalogue r;
+    media::RgbaImage picture {3, 2, {}};
+    for (std::uint8_t i = 0; i < 24; ++i)
+        picture.pixels.push_back(static_cast<std::uint8_t>(i * 10));
+    const auto mine = r.UpdateProfilePicture(7, picture, {});
+    const auto other = r.UpdateProfilePicture(-1, picture, {});
+    const auto* mineBody = BodyAs<ImageUpload>(mine);
+    const auto* otherBody = BodyAs<ImageUpload>(other);
+    ASSERT_TRUE(mineBody && otherBody && mineBody->ImageStream);
+    EXPECT_EQ(mineBody->ImageStream, otherBody->ImageStream) << "the user id is not sent";
+    EXPECT_EQ(mineBody->ImageStream, media::EncodeJpeg(picture, 75).value) << "JPEG at quality 75";
+    CommonServiceFactory::Register<ISerializer>(
+        std::make_shared<ClientProtobufSerializer>(std::make_shared<Serializers>()));
+    EXPECT_TRUE(mine->SerializeRequest());
+    const auto decoded = media::DecodeJpeg(*mineBody->ImageStream);
+    EXPECT_TRUE(decoded && decoded.value->width == 3 && decoded.value->height == 2);
+
+    EXPECT_FALSE(r.UpdateProfilePicture(7, media::RgbaImage {}, {})->SerializeRequest())
+        << "an image that cannot be encoded is not sent as an empty upload";
+    CommonServiceFactory::Unregister<ISerializer>();
 }
 
 struct TextLists {
