@@ -137,8 +137,6 @@ void OrvantaServices::Initialize(const DeviceInfoFactory& getDeviceInfo, const O
         config.ApiRoutes ? config.ApiRoutes : NetworkingRoutes::DefaultRoutes(), config.NetworkTimeoutSeconds,
         config.MaxConcurrentApiRequests, config.OfflineIsError, config.AllowNetworkRequestBatching,
         config.TrackApiRequestAnalytics);
-    // Every request carries the device facts from the first one on.
-    RequestPreparation::UpdateDefaultQueryString();
     NetworkConnectivity::Install();
 
     if (config.IsDLCEnabled) {

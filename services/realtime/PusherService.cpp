@@ -5,9 +5,9 @@
 #include "core/common/messages/device/OpenResponse.h"
 #include "core/common/messages/events/ServerEventEnvelope.h"
 #include "platform/engine/World.h"
-#include "services/account/UserService.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/ServerEvents.h"
+#include "services/network/LoggedInUser.h"
 #include "services/network/NetworkRequestFactory.h"
 #include "services/network/NetworkService.h"
 #include "services/realtime/EnginePusherScheduler.h"
@@ -99,12 +99,7 @@ std::shared_ptr<NetworkRequest<>> PusherService::DefaultAuthorizeRequest(
 
 std::optional<std::int32_t> PusherService::DefaultLoggedInUserId()
 {
-    if (!CommonServiceFactory::ServiceExists<UserService>())
-        return std::nullopt;
-    const auto& user = UserService::Instance().User();
-    if (!user)
-        return std::nullopt;
-    return user->Id;
+    return ILoggedInUser::Current();
 }
 
 void PusherService::StartUp(engine::Handle<engine::Component> routineRunner)

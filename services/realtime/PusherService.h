@@ -91,7 +91,7 @@ public:
     std::int32_t MaxSeenEvents = 20;
 
     // The authorization route (by default the route catalogue's POST "pusher/authenticate") and who is logged
-    // in (by default the user service's user); tests replace them.
+    // in (by default the logged-in user the user service registers); tests replace them.
     AuthorizeRequestFactory AuthorizeRequest;
     LoggedInUserIdSource LoggedInUserId;
 
