@@ -1,6 +1,6 @@
 #pragma once
 
-// The daily team goal's reply.
+// The daily team goal's reply and the body that starts it.
 
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
@@ -19,5 +19,19 @@ struct DailyTeamGoalResponse {
 };
 RUVO_WIRE_KEY(616, DailyTeamGoalResponse);
 RUVO_WIRE_KEY(617, Response<DailyTeamGoalResponse>);
+
+// Starts a daily team goal with the members who take part.
+struct StartDailyTeamGoalRequest : Request {
+    std::optional<std::string> DailyTeamGoalId;
+    std::optional<std::vector<std::int32_t>> UserIds;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(
+            Field(1, &StartDailyTeamGoalRequest::DailyTeamGoalId), Field(2, &StartDailyTeamGoalRequest::UserIds));
+    }
+};
+RUVO_WIRE_KEY(618, StartDailyTeamGoalRequest);
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #pragma once
 
-// The creation bodies of a classic tournament game and of a fast-play (sit-and-go) game.
+// The creation bodies of a classic tournament game, of a fast-play (sit-and-go) game and of a
+// wagered game.
 
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/wire/Record.h"
@@ -42,5 +43,26 @@ struct DazuCreateSitAndGoGameRequest : DazuCreateGameRequestBase {
     }
 };
 RUVO_WIRE_KEY(713, DazuCreateSitAndGoGameRequest);
+
+// A wagered game in a wagering tier: the stake the client expects to pay (none for a free game) and
+// the challenged opponent, when one is chosen. The client never counter-challenges.
+struct DazuCreatePvPWageringGameRequest : DazuCreateGameRequestBase {
+    std::optional<std::string> WageringTierKey;
+    std::optional<std::string> ExpectedEntryCommodityKey;
+    std::optional<std::int32_t> ExpectedEntryCost;
+    std::optional<std::string> OpponentName;
+    std::optional<std::int32_t> OpponentUserId;
+    std::optional<std::string> CounterChallengeForGameId;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using D = DazuCreatePvPWageringGameRequest;
+        return Fields(DazuCreateGameRequestBase::WireFields(), Field(201, &D::WageringTierKey),
+            Field(202, &D::ExpectedEntryCommodityKey), Field(203, &D::ExpectedEntryCost), Field(204, &D::OpponentName),
+            Field(205, &D::OpponentUserId), Field(206, &D::CounterChallengeForGameId));
+    }
+};
+RUVO_WIRE_KEY(710, DazuCreatePvPWageringGameRequest);
 
 } // namespace ruvo

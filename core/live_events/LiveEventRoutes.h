@@ -1,0 +1,124 @@
+#pragma once
+
+// The bodies and replies of the weekly challenge, tree climb, prize calendar and maze routes.
+// Replies are carried empty until the live-event messages complete them.
+
+#include "core/common/messages/Request.h"
+#include "core/common/messages/Response.h"
+#include "core/wire/DateTime.h"
+#include "core/wire/Record.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+
+// The player's weekly challenges (completed later).
+struct RecurringChallengesResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(401, RecurringChallengesResponse);
+RUVO_WIRE_KEY(402, Response<RecurringChallengesResponse>);
+
+// One weekly challenge (completed later).
+struct RecurringChallengeResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(398, RecurringChallengeResponse);
+RUVO_WIRE_KEY(399, Response<RecurringChallengeResponse>);
+
+// The friends' standing in one weekly challenge (completed later).
+struct RecurringChallengePallosResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(391, RecurringChallengePallosResponse);
+RUVO_WIRE_KEY(392, Response<RecurringChallengePallosResponse>);
+
+// A tree climb with the player's progress (completed later).
+struct TreeClimbResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(928, TreeClimbResponse);
+RUVO_WIRE_KEY(929, Response<TreeClimbResponse>);
+
+// The acknowledged score of a tree climb (completed later).
+struct TreeClimbAcknowledgeResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(923, TreeClimbAcknowledgeResponse);
+RUVO_WIRE_KEY(924, Response<TreeClimbAcknowledgeResponse>);
+
+// A claimed tree-climb reward (the game's own record of that name) (completed later).
+struct TreeClimbRewardResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(930, TreeClimbRewardResponse);
+RUVO_WIRE_KEY(931, Response<TreeClimbRewardResponse>);
+
+// The daily prize calendar after a claim (completed later).
+struct PrizeCalendarResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(1095, PrizeCalendarResponse);
+RUVO_WIRE_KEY(1096, Response<PrizeCalendarResponse>);
+
+// The maze events on offer (completed later).
+struct MazeEventDetailsResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(972, MazeEventDetailsResponse);
+RUVO_WIRE_KEY(973, Response<MazeEventDetailsResponse>);
+
+// One maze event with the player's map (completed later).
+struct MazeEventResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(975, MazeEventResponse);
+RUVO_WIRE_KEY(976, Response<MazeEventResponse>);
+
+// The maze coins acknowledged (completed later).
+struct MazeAcknowledgeResponse {
+    static constexpr auto WireFields() { return wire::Fields(); }
+};
+RUVO_WIRE_KEY(966, MazeAcknowledgeResponse);
+RUVO_WIRE_KEY(967, Response<MazeAcknowledgeResponse>);
+
+// Explores one maze cell: its column and row.
+struct ExploreMazeRequest : Request {
+    std::int32_t CellPosX = 0;
+    std::int32_t CellPosY = 0;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &ExploreMazeRequest::CellPosX), Field(2, &ExploreMazeRequest::CellPosY));
+    }
+};
+RUVO_WIRE_KEY(965, ExploreMazeRequest);
+
+// Takes one maze reward by its id.
+struct PurchaseMazeRewardRequest : Request {
+    std::optional<std::string> RewardId;
+
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &PurchaseMazeRewardRequest::RewardId)); }
+};
+RUVO_WIRE_KEY(977, PurchaseMazeRewardRequest);
+
+// A debug claim of a prize calendar as of a date (UTC).
+struct PrizeCalendarDebugClaimRequest : Request {
+    std::optional<std::string> CalendarId;
+    std::optional<DateTime> ClaimDateTimeUtc;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &PrizeCalendarDebugClaimRequest::CalendarId),
+            Field(2, &PrizeCalendarDebugClaimRequest::ClaimDateTimeUtc));
+    }
+};
+RUVO_WIRE_KEY(1094, PrizeCalendarDebugClaimRequest);
+
+} // namespace ruvo
