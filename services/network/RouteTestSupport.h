@@ -3,6 +3,9 @@
 // Shared support of the route catalogue tests (included by *Test.cpp only): one row per route method
 // says what request it must build, and ExpectRoute checks a built request against its row.
 
+#include "core/common/CommonServiceFactory.h"
+#include "core/wire/ClientProtobufSerializer.h"
+#include "core/wire/Serializers.h"
 #include "services/network/NetworkRequestFactory.h"
 
 #include <gtest/gtest.h>
@@ -104,5 +107,18 @@ template<class B> const B* BodyAs(const std::shared_ptr<NetworkRequest<>>& reque
 {
     return request && request->Body() ? dynamic_cast<const B*>(request->Body().Object().get()) : nullptr;
 }
+
+// Registers the wire serializer while it lives: a built request then serializes its body, and a
+// refused one fails to.
+struct SerializerScope {
+    SerializerScope()
+    {
+        CommonServiceFactory::Register<ISerializer>(
+            std::make_shared<ClientProtobufSerializer>(std::make_shared<Serializers>()));
+    }
+    ~SerializerScope() { CommonServiceFactory::Unregister<ISerializer>(); }
+    SerializerScope(const SerializerScope&) = delete;
+    SerializerScope& operator=(const SerializerScope&) = delete;
+};
 
 } // namespace ruvo::routetest

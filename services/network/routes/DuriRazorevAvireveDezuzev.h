@@ -7,15 +7,18 @@
 // Every route method builds its request with RouteBuilder and returns it without sending it; the
 // caller queues it with NetworkService::QueueNetworkRequest. The catalogue keeps no state. Its routes
 // are used as they stand (relative paths); they do not pass through the services' route table.
-// Sections, one source file each: games and turns, towers, social, leaderboards and statistics.
+// Sections, one source file each: games and turns, towers, social, leaderboards and statistics,
+// rewards, chat, store, inbox, game events, families, family chat, gift ladders and team events.
 //
 // Main thread (a few routes read the logged-in user or the towers' play context when they build).
 
+#include "core/clubs/Families.h"
 #include "core/common/messages/device/FidelityType.h"
 #include "core/common/messages/device/FormFactor.h"
 #include "core/common/messages/users/PhantomUserType.h"
 #include "core/games/Roll.h"
 #include "core/games/StartContext.h"
+#include "core/social/FriendsAndInvites.h"
 #include "core/social/LeaderboardLoadBehavior.h"
 #include "platform/media/JpegCodec.h"
 #include "services/network/NetworkRequestFactory.h"
@@ -117,6 +120,49 @@ struct ScratcherTypeDto;
 struct ScratcherTypesResponse;
 struct StorefrontVariablesRequest;
 struct VanityGameboardTradeInResponse;
+struct PvPWageringPallo;
+struct SuggestedGiftingGameUsersResponse;
+struct PvPWageringPallosListResponse;
+struct PvPWageringPalloStatusResponse;
+struct FtueLessonsResponse;
+struct RecurringChallengesResponse;
+struct RecurringChallengeResponse;
+struct RecurringChallengePallosResponse;
+struct PrizeBoxesResponse;
+struct PrizeBoxTypesResponse;
+struct PrizeBoxTypeResponse;
+struct TreeClimbResponse;
+struct TreeClimbAcknowledgeResponse;
+struct TreeClimbRewardResponse;
+struct PrizeCalendarResponse;
+struct MazeEventDetailsResponse;
+struct MazeEventResponse;
+struct MazeAcknowledgeResponse;
+struct ClubChatAddMessageRequest;
+struct ClubChatDto;
+struct ClubChatListResponse;
+struct ClubGiftPoolActivationsResponse;
+struct ClubGiftPoolManifestResponse;
+struct ClubNewsfeedResponse;
+struct DuviZuzuvOvovAzevaruVov;
+struct RidaRurarEzovezIzizUvodoroVoduruv;
+struct ZiduVovodOvurUdazeruRiridive;
+struct ZuzuVovorOzodIzeviduVadarUzizavor;
+struct DailyGiftingConfigResponse;
+struct DailyGiftingTurnResponse;
+struct GiftGrabGameInstanceResponse;
+struct GiftGrabGameResponse;
+struct GiftGrabTierListResponse;
+struct GiftGrabTurnResponse;
+struct LeaguePeriodResponse;
+struct PlayerLeagueInfoResponse;
+struct TournamentXDto;
+struct TournamentXGameResponse;
+struct TournamentXHistoryResponse;
+struct TournamentXLeaderboardResponse;
+struct TournamentXPlayerResponse;
+struct UserBuffDto;
+struct VictoryRushResponse;
 
 // How a game is to be finished without playing it (chosen on the gameboard; None: a normal turn).
 enum class GameAutoplayMode : std::int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
@@ -428,6 +474,245 @@ public:
     RouteRequest GrantAllRezCards(UntypedCallback callback) const;
     RouteRequest GrantRezCard(
         std::string albumId, std::string setId, std::string cardId, UntypedCallback callback) const;
+
+    // ---- games, wagering and live events (six debug routes; AutoplayPvpGame in developer builds)
+
+    RouteRequest NudgeUser(std::string_view gameId, UntypedCallback callback) const;
+    RouteRequest ForfeitGame(std::string_view gameId, Callback<GameGetResponse> callback) const;
+    // The opponent id is copied with or without a value; againstBot is not sent.
+    RouteRequest CreateGiftGame(std::string commodityKey, std::optional<std::int32_t> opponentId,
+        StartContext startContext, bool againstBot, Callback<GameGetResponse> callback) const;
+#if RUVO_DEVELOPER
+    RouteRequest AutoplayPvpGame(std::string gameId, std::int32_t minScore, std::int32_t maxScore,
+        std::int32_t opponentMinScore, std::int32_t opponentMaxScore, Callback<GameGetResponse> callback) const;
+#endif
+    // Alone.
+    RouteRequest GetSuggestedPallos(
+        std::string_view commodityKey, Callback<SuggestedGiftingGameUsersResponse> callback) const;
+    RouteRequest TestGiftingGameAvailableEvent(std::string commodityKey, UntypedCallback callback) const;
+    RouteRequest GetPvPWageringPallos(
+        std::string_view wageringTierKey, Callback<PvPWageringPallosListResponse> callback) const;
+    RouteRequest GetPVPWageringPalloStatus(
+        std::int32_t userID, Callback<PvPWageringPalloStatusResponse> callback) const;
+    // Entry form (a commodity or a cost): the stake, and the opponent when one is given. Free form (no
+    // commodity, cost 0): the opponent only, which that form needs. againstBot is not sent.
+    RouteRequest CreatePVPWageringGame(std::string wageringTierKey,
+        std::optional<std::string> expectedEntryCommodityKey, std::int32_t cost, const PvPWageringPallo* opponent,
+        StartContext startContext, bool againstBot, Callback<GameGetResponse> callback) const;
+    // Scrambled although it has no body.
+    RouteRequest AcceptPvpWageringChallenge(std::string_view gameId, Callback<GameGetResponse> callback) const;
+    RouteRequest SetHighRollersLockState(bool unlock, UntypedCallback callback) const;
+    RouteRequest GetFtueLessons(Callback<FtueLessonsResponse> callback) const;
+    // No callback: the reply only moves the server clock.
+    RouteRequest HeartbeatTimeSync() const;
+    RouteRequest GetWeeklyChallenges(Callback<RecurringChallengesResponse> callback) const;
+    RouteRequest GetWeeklyChallenge(std::int32_t challengeId, Callback<RecurringChallengeResponse> callback) const;
+    RouteRequest GetWeeklyChallengePallos(
+        std::int32_t challengeId, Callback<RecurringChallengePallosResponse> callback) const;
+    RouteRequest GetPrizeBoxes(Callback<PrizeBoxesResponse> callback) const;
+    RouteRequest GetPrizeBoxType(Callback<PrizeBoxTypesResponse> callback) const;
+    RouteRequest GetPrizeBoxType(std::int32_t prizeBoxTypeId, Callback<PrizeBoxTypeResponse> callback) const;
+    RouteRequest GetTreeClimb(Callback<TreeClimbResponse> callback) const;
+    RouteRequest GetTreeClimbByKey(std::string_view treeClimbKey, Callback<TreeClimbResponse> callback) const;
+    RouteRequest GetAcknowledgedCurrentScore(
+        std::string_view treeClimbKey, Callback<TreeClimbAcknowledgeResponse> callback) const;
+    RouteRequest StartTreeClimbGameFree(std::string_view treeClimbKey, Callback<GameGetResponse> callback) const;
+    RouteRequest StartTreeClimbGamePaid(std::string_view treeClimbKey, Callback<GameGetResponse> callback) const;
+    RouteRequest ClaimTreeClimbReward(
+        std::string_view treeClimbKey, std::string_view rewardKey, Callback<TreeClimbRewardResponse> callback) const;
+    RouteRequest GetCompletedTreeClimbReward(
+        std::string_view treeClimbKey, Callback<TreeClimbRewardResponse> callback) const;
+    // An empty table of its own; each figure only when it is 0 or more.
+    RouteRequest SetTreeClimbScoreAndAcknowledgedScore(
+        std::string_view key, std::int32_t score, std::int32_t acknowledgedScore, UntypedCallback callback) const;
+    RouteRequest GetRewardCalendar(Callback<PrizeCalendarResponse> callback) const;
+    RouteRequest WipeAllRewardCalendarsProgress(UntypedCallback callback) const;
+    RouteRequest WipeRewardCalendarProgress(std::string_view calendarId, UntypedCallback callback) const;
+    RouteRequest GetSpecificRewardCalendarAndDate(
+        std::string calendarId, DateTime date, Callback<PrizeCalendarResponse> callback) const;
+    RouteRequest GetMazes(Callback<MazeEventDetailsResponse> callback) const;
+    // The maze routes that name an event carry its id in the route and as "id".
+    RouteRequest GetMaze(std::string_view id, Callback<MazeEventResponse> callback) const;
+    RouteRequest ExploreMaze(
+        std::string_view id, std::int32_t x, std::int32_t y, Callback<MazeEventResponse> callback) const;
+    RouteRequest MazeReward(std::string_view id, std::string rewardId, Callback<MazeEventResponse> callback) const;
+    RouteRequest AcknowledgeCoins(std::string_view id, Callback<MazeAcknowledgeResponse> callback) const;
+
+    // ---- friends and families
+
+    template<class T> using ListOf = std::vector<std::shared_ptr<T>>;
+    RouteRequest GetFavoritesUserIdList(Callback<FavoritesIdListResponse> callback) const;
+    RouteRequest GetFavoritesPage(
+        std::int32_t getPage, std::int32_t pageSize, Callback<FavoritesResponse> callback) const;
+    RouteRequest GetFavorite(std::int32_t userId, Callback<FavoritesResponse> callback) const;
+    RouteRequest AddFavorite(std::int32_t userId, UntypedCallback callback) const;
+    RouteRequest DeleteFavorite(std::int32_t userId, UntypedCallback callback) const;
+    RouteRequest GetSocialInviteProgress(Callback<SocialInviteProgressResponse> callback) const;
+    RouteRequest GetInviteLink(
+        SocialInviteApp appType, std::optional<std::string> context, Callback<SocialInviteResponse> callback) const;
+    RouteRequest GetLimitedTimeReward(Callback<SocialInvitesLimitedTimeRewardResponse> callback) const;
+    RouteRequest GetSuggestedPallos(Callback<SuggestedPallosResponse> callback) const;
+    RouteRequest GetGlobalSearchPallosPage(std::optional<std::string> searchText, std::int32_t getPage,
+        std::int32_t pageSize, Callback<SearchUsersResponse> callback) const;
+    RouteRequest GetFamiliesConfig(Callback<VuzaRadizAzuvurIro> callback) const;
+    // The type is written only when given.
+    RouteRequest SearchFamilies(std::optional<std::string> familyName, std::optional<std::string> token,
+        std::optional<ClubTypes> familyType, Callback<ZudeVuvuZudIrodaraz> callback) const;
+    // "token" only when one is given and not empty; otherwise no table of its own.
+    RouteRequest GetRecommendedFamilies(std::optional<std::string> token, Callback<ZudeVuvuZudIrodaraz> callback) const;
+    RouteRequest GetFamilyInfo(std::string_view familyId, Callback<DuriVoraRozezuri> callback) const;
+    RouteRequest CreateFamily(std::optional<std::string> familyName, std::optional<std::string> emblemCore,
+        std::optional<std::string> description, ClubTypes familyType, Callback<RivoDiroRid> callback) const;
+    RouteRequest UpdateFamilyInfo(std::string_view familyId, std::optional<std::string> familyName,
+        std::optional<std::string> emblemCore, std::optional<std::string> description, ClubTypes familyType,
+        Callback<RivoDiroRid> callback) const;
+    // The routes that carry "c_interaction" send the caller's interaction text as it is.
+    RouteRequest UpdateFamilyMembership(std::string_view familyId, std::vector<std::int32_t> userIds,
+        std::optional<std::int32_t> newLeaderId, ClubMembershipUpdates action,
+        std::optional<ClubMembershipRoles> promotionRole, std::string interaction,
+        Callback<ListOf<ClubMemberDto>> callback) const;
+    RouteRequest GetFamilyJoinRequests(
+        std::string_view familyId, Callback<ListOf<ZiruRedoVuzeVizivazIzu>> callback) const;
+    RouteRequest FamilyAcceptJoinRequest(std::string_view familyId, std::string_view userId, std::string interaction,
+        Callback<ListOf<ClubMemberDto>> callback) const;
+    RouteRequest FamilyDeclineJoinRequest(std::string_view familyId, std::string_view userId, std::string interaction,
+        Callback<ListOf<ClubMemberDto>> callback) const;
+    // The family id travels as "clubid" after "c_interaction".
+    RouteRequest JoinRandomRecommendedFamily(
+        std::string familyId, std::string interaction, Callback<ZevuRaziRozarovAzo> callback) const;
+    RouteRequest RequestToJoinFamily(
+        std::string_view familyId, std::string interaction, Callback<ZevuRaziRozarovAzo> callback) const;
+    RouteRequest CancelJoinFamilyRequest(std::string_view familyId, Callback<ZiruRedoVuzeVizivazIzu> callback) const;
+    // "c_interaction", "newLeaderId" when given, "confirmDelete" as "True" / "False".
+    RouteRequest LeaveFamily(std::string_view familyId, std::optional<std::int32_t> newLeaderId, bool confirmDelete,
+        std::string interaction, UntypedCallback callback) const;
+    RouteRequest GetFamilyJoinInvites(std::string_view familyId, Callback<ListOf<ZevuRaziRozarovAzo>> callback) const;
+    RouteRequest InvitePlayerToFamily(std::string_view familyId, std::string_view userId, std::string interaction,
+        Callback<ZevuRaziRozarovAzo> callback) const;
+    RouteRequest AcceptToJoinFamily(
+        std::string_view familyId, std::string interaction, Callback<ZiruRedoVuzeVizivazIzu> callback) const;
+    RouteRequest DeclineToJoinFamily(
+        std::string_view familyId, std::string interaction, Callback<ListOf<ZiruRedoVuzeVizivazIzu>> callback) const;
+    RouteRequest GetUserFamilyConfig(Callback<DazuUserClubResponse> callback) const;
+    RouteRequest GetUserJoinRequests(Callback<ListOf<ZiruRedoVuzeVizivazIzu>> callback) const;
+    RouteRequest GetUserJoinInvites(Callback<ListOf<ZevuRaziRozarovAzo>> callback) const;
+    RouteRequest GetUserFamilyDetails(std::int32_t userId, Callback<RivoDiroRid> callback) const;
+    RouteRequest SetFamilyLobbyFtueCompleted(UntypedCallback callback) const;
+    RouteRequest SetFamilyGiftingFtueCompleted(UntypedCallback callback) const;
+    RouteRequest GetRecommendedFamilyPalloInvites(Callback<VizaDazazEzurudUdavuzuvadidideVaroviva> callback) const;
+
+    // ---- family chat, help requests and gifts (three debug routes under "clubs/debug/")
+
+    // Alone; an empty table of its own, each value only when given ("Since" as RouteText writes a date).
+    RouteRequest GetFamilyMessages(std::string_view familyId, std::optional<std::int32_t> numberOfMessages,
+        std::optional<std::int32_t> offset, std::optional<DateTime> dateSince,
+        Callback<ClubChatListResponse> callback) const;
+    RouteRequest AddFamilyMessage(std::string_view familyId, std::string message, Callback<ClubChatDto> callback) const;
+    RouteRequest AddFamilyMessage(std::string_view familyId, std::shared_ptr<ClubChatAddMessageRequest> request,
+        Callback<ClubChatDto> callback) const;
+    RouteRequest GetFamilyBroadcast(std::string_view familyId, Callback<ClubNewsfeedResponse> callback) const;
+    RouteRequest GetFamilyHelpRequestOptions(Callback<ZiduVovodOvurUdazeruRiridive> callback) const;
+    RouteRequest GetFamilyHelpRequests(
+        std::string_view familyId, Callback<ListOf<DuviZuzuvOvovAzevaruVov>> callback) const;
+    RouteRequest GetFamilyHelpRequestsForUser(
+        std::string_view familyId, std::int32_t userId, Callback<DuviZuzuvOvovAzevaruVov> callback) const;
+    RouteRequest AddFamilyHelpRequest(
+        std::string_view familyId, std::string optionId, Callback<ListOf<DuviZuzuvOvovAzevaruVov>> callback) const;
+    RouteRequest AddFamilyHelpRequest(std::string_view familyId,
+        std::shared_ptr<RidaRurarEzovezIzizUvodoroVoduruv> request,
+        Callback<ListOf<DuviZuzuvOvovAzevaruVov>> callback) const;
+    RouteRequest HelpOnFamilyHelpRequest(
+        std::string_view familyId, std::int32_t userId, Callback<DuviZuzuvOvovAzevaruVov> callback) const;
+    RouteRequest ClaimFamilyHelpRequest(
+        std::string_view familyId, Callback<ZuzuVovorOzodIzeviduVadarUzizavor> callback) const;
+    RouteRequest AddHelpToFamilyHelpRequest(std::string_view familyId, std::int32_t userId, std::int32_t amount,
+        Callback<DuviZuzuvOvovAzevaruVov> callback) const;
+    RouteRequest ResetFamilyHelpFeatureCooldown(
+        std::string_view familyId, std::int32_t userId, UntypedCallback callback) const;
+    RouteRequest ResetFamilyHelpOptionsCooldown(
+        std::string_view familyId, std::int32_t userId, UntypedCallback callback) const;
+    // "version" only when one is given (an empty one is sent).
+    RouteRequest RequestFamilyGiftPoolManifest(
+        std::optional<std::string> version, Callback<ClubGiftPoolManifestResponse> callback) const;
+    RouteRequest RequestFamilyGifts(Callback<ClubGiftPoolActivationsResponse> callback) const;
+    RouteRequest ClaimFamilyGift(std::string_view activationId, UntypedCallback callback) const;
+
+    // ---- daily gifting and gift grab (a turn carries its stage, its move and the predicted version)
+
+    RouteRequest GetDailyGiftingConfig(Callback<DailyGiftingConfigResponse> callback) const;
+    RouteRequest ClaimDailyGiftingPrize(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<DailyGiftingTurnResponse> callback) const;
+    RouteRequest LockDailyGifting(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<DailyGiftingTurnResponse> callback) const;
+    // PlayOnFinish on the last stage, else PlayOn; the only turn with a payment.
+    RouteRequest PlayOnDailyGifting(const Guid& gameId, std::int32_t stage, std::optional<std::int32_t> payment,
+        bool isLastStage, std::int32_t messageVersion, Callback<DailyGiftingTurnResponse> callback) const;
+    RouteRequest GiveUpDailyGifting(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<DailyGiftingTurnResponse> callback) const;
+    RouteRequest ExitEarlyDailyGifting(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<DailyGiftingTurnResponse> callback) const;
+    RouteRequest CompleteDailyGifting(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<DailyGiftingTurnResponse> callback) const;
+    // Debug reset of the player's daily gifting data.
+    RouteRequest DestroyDailyGifting(UntypedCallback callback) const;
+    RouteRequest GetGiftGrabConfig(Callback<GiftGrabTierListResponse> callback) const;
+    RouteRequest GetGiftGrabGame(const Guid& gameId, Callback<GiftGrabGameInstanceResponse> callback) const;
+    RouteRequest CreateGiftGrabGameForTier(
+        std::optional<std::string> tierId, const Guid& configId, Callback<GiftGrabGameResponse> callback) const;
+    RouteRequest ClaimGiftGrabPrize(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<GiftGrabTurnResponse> callback) const;
+    RouteRequest LockGiftGrab(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<GiftGrabTurnResponse> callback) const;
+    RouteRequest PlayOnGiftGrab(const Guid& gameId, std::int32_t stage, std::optional<std::int32_t> payment,
+        bool isLastStage, std::int32_t messageVersion, Callback<GiftGrabTurnResponse> callback) const;
+    RouteRequest GiveUpGiftGrab(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<GiftGrabTurnResponse> callback) const;
+    RouteRequest ExitEarlyGiftGrab(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<GiftGrabTurnResponse> callback) const;
+    RouteRequest CompleteGiftGrab(const Guid& gameId, std::int32_t stage, std::int32_t messageVersion,
+        Callback<GiftGrabTurnResponse> callback) const;
+    // Debug routes.
+    RouteRequest ForceOpenGiftGrabTier(std::string tierId, UntypedCallback callback) const;
+    RouteRequest ForceResetGiftGrab(UntypedCallback callback) const;
+
+    // ---- daily team goal, leagues, timed tournaments, buffs and Victory Rush
+
+    // Alone.
+    RouteRequest GetDailyTeamGoal(Callback<DailyTeamGoalResponse> callback) const;
+    RouteRequest StartDailyTeamGoal(std::optional<std::string> dailyTeamGoalId, std::vector<std::int32_t> userIds,
+        Callback<DailyTeamGoalResponse> callback) const;
+    // Debug route; its parameters are also written to the console as JSON.
+    RouteRequest DailyTeamGoalAddContribution(
+        std::int32_t userId, std::string goalId, std::int32_t quantity, Callback<DailyTeamGoalResponse> callback) const;
+    RouteRequest GetLeaguePeriod(Callback<LeaguePeriodResponse> callback) const;
+    RouteRequest GetUserLeagueInfo(Callback<PlayerLeagueInfoResponse> callback) const;
+    RouteRequest CompleteTournamentLeaguesFTUE(Callback<PlayerLeagueInfoResponse> callback) const;
+    RouteRequest CompleteLeagueTransitionAnimation(Callback<PlayerLeagueInfoResponse> callback) const;
+    RouteRequest GetTournamentXInfo(std::string_view tournamentId, Callback<TournamentXDto> callback) const;
+    RouteRequest GetTournamentXLeaderboard(
+        std::string_view tournamentId, Callback<TournamentXLeaderboardResponse> callback) const;
+    RouteRequest GetTournamentsXHistory(Callback<TournamentXHistoryResponse> callback) const;
+    // Answered with the league record.
+    RouteRequest CompleteTournamentXEndAnimation(
+        std::string_view tournamentId, Callback<PlayerLeagueInfoResponse> callback) const;
+    RouteRequest GetTournamentsX(Callback<TournamentXPlayerResponse> callback) const;
+    RouteRequest AutoCompleteTournamentXByTournamentId(
+        std::string_view tournamentId, GameAutoplayMode autoPlayMode, Callback<TournamentXGameResponse> callback) const;
+    RouteRequest GetActiveBuffs(Callback<ListOf<UserBuffDto>> callback) const;
+    RouteRequest VictoryRushGetEvent(Callback<VictoryRushResponse> callback) const;
+    RouteRequest VictoryRushAcknowledgeFail(
+        std::string_view victoryRushId, Callback<VictoryRushResponse> callback) const;
+    // Debug routes.
+    RouteRequest VictoryRushDebugIncreaseProgress(
+        std::string_view victoryRushId, Callback<VictoryRushResponse> callback) const;
+    RouteRequest VictoryRushDebugResetProgress(
+        std::string_view victoryRushId, Callback<VictoryRushResponse> callback) const;
+    RouteRequest VictoryRushDebugLoseGame(std::string_view victoryRushId, Callback<VictoryRushResponse> callback) const;
+
+    // Start-up: makes the one catalogue and registers it in the service locator under
+    // NetworkRequestFactory (so that the services library's callers receive it) and then under
+    // DuriRazorevAvireveDezuzev. Returns it.
+    static std::shared_ptr<DuriRazorevAvireveDezuzev> RegisterInstance();
 
     // The query table of an autoplay route: none for None, else "win" = "true" (Win), "false" (Lose)
     // or empty (any other mode).
