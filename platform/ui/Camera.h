@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/Geometry.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ enum class CameraClearFlags { SolidColor, Nothing };
 // object (the origin without one). It draws into the screen or into its target texture, inside its viewport (a
 // fraction of the target). Cameras draw in the order of their depth (lower first, equal depths in creation order);
 // overlay canvases are drawn after every camera.
-class Camera : public engine::Component {
+class Camera : public engine::Component, public engine::Reflectable {
 public:
     float Depth = 0;
     CameraClearFlags ClearFlags = CameraClearFlags::SolidColor;

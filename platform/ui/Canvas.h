@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Geometry.h"
 
@@ -16,7 +17,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace 
 // its world space is target pixels. A world-space canvas keeps its rect transform and is drawn through its camera.
 // A canvas below another one draws with its root, unless it overrides sorting. Canvases draw by sorting order
 // (lower first); equal orders keep the order in which they were found in the scene (depth first).
-class Canvas : public engine::Component {
+class Canvas : public engine::Component, public engine::Reflectable {
 public:
     CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
     engine::Handle<Camera> WorldCamera;
@@ -44,7 +45,7 @@ private:
 };
 
 // Sets its canvas's scale factor from the screen, once per frame before drawing.
-class CanvasScaler : public engine::Component {
+class CanvasScaler : public engine::Component, public engine::Reflectable {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
@@ -72,7 +73,7 @@ public:
 // Fades and switches a subtree: alpha multiplies into every graphic below it, interactable and blocks-raycasts
 // switch input off below it. Enclosing groups combine (alphas multiply, flags must all be on) up to and including
 // a group that ignores its parents. Disabled groups and groups on inactive objects do not count.
-class CanvasGroup : public engine::Component {
+class CanvasGroup : public engine::Component, public engine::Reflectable {
 public:
     float Alpha = 1;
     bool Interactable = true;

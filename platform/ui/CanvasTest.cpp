@@ -1,10 +1,13 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/engine/Instantiate.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
@@ -231,6 +234,40 @@ TEST_F(CanvasTest, WorldSpaceCanvasDrawsThroughItsCameraIntoATargetTexture)
     EXPECT_EQ(target->GetPixel(32, 16), (Color32 {255, 0, 0, 255}));
     EXPECT_EQ(target->GetPixel(2, 2), (Color32 {0, 0, 255, 255}));
     EXPECT_EQ(backend->Frame().pixels[3], 255) << "the screen itself is cleared black";
+}
+
+TEST_F(CanvasTest, TemplatesOfToolkitComponentsAreInstantiatedWithTheirSettings)
+{
+    engine::TypeRegistry registry;
+    ToolkitTypes::Register(registry);
+    engine::GameObject& canvas = AddCanvas(World());
+    engine::GameObject& item = AddRect(World(), canvas, "Item", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}});
+    auto& background = item.AddComponent<Image>();
+    auto sprite = Sprite::Create(std::make_shared<Texture2D>(8, 8), {0, 0, 8, 8});
+    background.SetSprite(sprite);
+    background.SetType(Image::Type::Filled);
+    background.SetFillAmount(0.25f);
+    background.SetColor({1, 0, 0, 1});
+    auto& label = AddRect(World(), item, "Label", testing::Stretch()).AddComponent<Text>();
+    label.SetText("<b>Row</b>");
+    label.SetAlignment(TextAnchor::MiddleRight);
+    item.AddComponent<CanvasGroup>().Alpha = 0.5f;
+
+    engine::GameObject& copy = engine::Instantiate(item, &canvas, registry);
+    auto* copiedImage = copy.GetComponent<Image>();
+    ASSERT_NE(copiedImage, nullptr);
+    EXPECT_EQ(copiedImage->GetSprite(), sprite);
+    EXPECT_EQ(copiedImage->GetType(), Image::Type::Filled);
+    EXPECT_EQ(copiedImage->GetFillAmount(), 0.25f);
+    EXPECT_EQ(copiedImage->GetColor(), (Color {1, 0, 0, 1}));
+    EXPECT_EQ(RectTransform::Of(copy)->AnchoredPosition(), (Vector2 {0, -10}));
+    EXPECT_EQ(copy.GetComponent<CanvasGroup>()->Alpha, 0.5f);
+    auto* copiedLabel = copy.GetChild(0)->GetComponent<Text>();
+    ASSERT_NE(copiedLabel, nullptr);
+    EXPECT_EQ(copiedLabel->GetText(), "<b>Row</b>");
+    EXPECT_EQ(copiedLabel->GetAlignment(), TextAnchor::MiddleRight);
+    copiedLabel->Rebuild();
+    EXPECT_EQ(copiedLabel->GetMesh().Vertices.size(), 3u * 4) << "a copy builds its own mesh";
 }
 
 } // namespace

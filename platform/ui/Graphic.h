@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/VertexHelper.h"
 
@@ -30,7 +31,7 @@ public:
 //
 // A build clears the builder, lets OnPopulateMesh fill it, then hands it to every enabled mesh effect
 // (IMeshModifier) on the same object in component order. Main thread only.
-class Graphic : public engine::Component {
+class Graphic : public engine::Component, public engine::Reflectable {
 public:
     const Color& GetColor() const { return _color; }
     // Does nothing when the colour is approximately the current one.
@@ -82,6 +83,7 @@ protected:
     Color32 VertexColor() const { return ToColor32(_color); }
 
 private:
+    friend struct ToolkitTypes;
     Color _color = Colors::White;
     std::shared_ptr<Material> _material;
     bool _verticesDirty = true;
@@ -101,7 +103,7 @@ private:
 };
 
 // A base for mesh effects: a component beside a graphic whose switching on and off rebuilds the graphic.
-class BaseMeshEffect : public engine::Component, public IMeshModifier {
+class BaseMeshEffect : public engine::Component, public engine::Reflectable, public IMeshModifier {
 public:
     Graphic* GetGraphic() const { return GetComponent<Graphic>(); }
 

@@ -66,6 +66,7 @@ private:
     void GenerateFilled(VertexHelper& vh, Rect r) const;
     Rect DrawingRect(Rect r) const;
 
+    friend struct ToolkitTypes;
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
@@ -93,6 +94,7 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
+    friend struct ToolkitTypes;
     std::shared_ptr<Texture2D> _texture;
     Rect _uvRect {0, 0, 1, 1};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/Geometry.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ public:
 // Clips everything below it to its rectangle (moved in by Padding: left, bottom, right, top) without a stencil:
 // draw commands carry the rectangle as a scissor, and graphics entirely outside it are not drawn. Nested masks
 // intersect. A rotated mask clips to the bounding box of its corners.
-class RectMask2D : public engine::Component {
+class RectMask2D : public engine::Component, public engine::Reflectable {
 public:
     Vector4 Padding;
 
@@ -45,7 +46,7 @@ private:
 
 // Clips everything below it to the shape of the graphic on its object (its alpha, through a stencil), drawing
 // that graphic itself only with ShowMaskGraphic. Without an enabled graphic it masks nothing.
-class Mask : public engine::Component {
+class Mask : public engine::Component, public engine::Reflectable {
 public:
     bool ShowMaskGraphic = true;
     Graphic* GetGraphic() const;

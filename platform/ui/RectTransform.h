@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/Geometry.h"
 
 #include <array>
@@ -12,7 +13,7 @@ class Camera;
 // Position, rotation and scale of a scene object relative to the transform of its parent object (the nearest one:
 // the scene object's parent must carry a Transform, else this is a root). A scene object has at most one; add it
 // first, before the components that need it. Main thread only.
-class Transform : public engine::Component {
+class Transform : public engine::Component, public engine::Reflectable {
 public:
     // The transform of a scene object, or nullptr.
     static Transform* Of(const engine::GameObject& object);
@@ -33,6 +34,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
 
 protected:
+    friend struct ToolkitTypes;
     // Where this object's origin sits in its parent's space.
     virtual Vector3 PositionInParent() const { return _localPosition; }
 
@@ -82,6 +84,7 @@ protected:
     Vector3 PositionInParent() const override;
 
 private:
+    friend struct ToolkitTypes;
     Vector2 _anchorMin {0.5f, 0.5f};
     Vector2 _anchorMax {0.5f, 0.5f};
     Vector2 _anchoredPosition {0, 0};

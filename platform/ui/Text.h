@@ -134,6 +134,7 @@ private:
         SetVerticesDirty();
     }
 
+    friend struct ToolkitTypes;
     std::string _text;
     std::shared_ptr<Font> _font;
     int _fontSize = 14;
