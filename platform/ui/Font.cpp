@@ -175,8 +175,10 @@ const GlyphInfo& Font::Glyph(char32_t character, int pixelSize, FontStyle style)
             // Atlas rows run from the top; UVs from the bottom.
             float size = AtlasSize;
             info.Uv = {x / size, 1 - (y + h) / size, (x + w) / size, 1 - y / size};
-        } else if (w > 0 && h > 0) {
-            engine::Console::LogWarning("font: the glyph atlas of " + _name + " is full");
+        } else if (w > 0 && h > 0 && !_atlasFullReported) {
+            // Once: a text that keeps asking for new glyphs would otherwise fill the log.
+            _atlasFullReported = true;
+            engine::Console::LogWarning("font: the glyph atlas of " + _name + " is full; new glyphs are not drawn");
         }
     }
     return _glyphs.emplace(key, info).first->second;

@@ -78,6 +78,7 @@ private:
     std::shared_ptr<Texture2D> _atlas;
     std::map<std::tuple<char32_t, int, int>, GlyphInfo> _glyphs;
     int _shelfX = 1, _shelfY = 1, _shelfHeight = 0;
+    bool _atlasFullReported = false;
 };
 
 } // namespace ruvo::uikit

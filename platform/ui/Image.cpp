@@ -46,8 +46,9 @@ void Tile(std::vector<Segment>& out, float p0, float p1, float tile, float u0, f
 {
     if (p1 <= p0)
         return;
-    // Too many tiles would only cost memory; past this count a tile is widened to fit.
-    constexpr int maxTiles = 1000;
+    // Too many tiles would only cost memory (a tiny sprite over a large rectangle); past this count per axis a
+    // tile is widened to fit.
+    constexpr int maxTiles = 200;
     if (tile <= 0 || (p1 - p0) / tile > maxTiles)
         tile = (p1 - p0) / maxTiles;
     for (float p = p0; p < p1 - 1e-4f; p += tile) {

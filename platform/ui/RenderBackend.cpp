@@ -68,12 +68,20 @@ std::uint8_t ToByte(float v)
 template<class Fragment> void Rasterize(const DrawCommand& command, const Surface& surface, Fragment fragment)
 {
     int cx0 = surface.X0, cy0 = surface.Y0, cx1 = surface.X1, cy1 = surface.Y1;
+    // Pixel bounds from coordinates that may be anything: clamped to the surface before they become integers.
+    auto pixel = [&](float v, int low, int high, float (*round)(float)) {
+        if (std::isnan(v))
+            return low;
+        return static_cast<int>(round(std::clamp(v, static_cast<float>(low), static_cast<float>(high))));
+    };
+    auto floorf = [](float v) { return std::floor(v); };
+    auto ceilf = [](float v) { return std::ceil(v); };
     if (command.Clip) {
         // A pixel is inside the scissor when its centre is.
-        cx0 = std::max(cx0, static_cast<int>(std::ceil(command.Clip->XMin() - 0.5f)));
-        cy0 = std::max(cy0, static_cast<int>(std::ceil(command.Clip->YMin() - 0.5f)));
-        cx1 = std::min(cx1, static_cast<int>(std::ceil(command.Clip->XMax() - 0.5f)));
-        cy1 = std::min(cy1, static_cast<int>(std::ceil(command.Clip->YMax() - 0.5f)));
+        cx0 = std::max(cx0, pixel(command.Clip->XMin() - 0.5f, cx0, cx1, ceilf));
+        cy0 = std::max(cy0, pixel(command.Clip->YMin() - 0.5f, cy0, cy1, ceilf));
+        cx1 = std::min(cx1, pixel(command.Clip->XMax() - 0.5f, cx0, cx1, ceilf));
+        cy1 = std::min(cy1, pixel(command.Clip->YMax() - 0.5f, cy0, cy1, ceilf));
     }
     if (cx0 >= cx1 || cy0 >= cy1)
         return;
@@ -89,9 +97,12 @@ template<class Fragment> void Rasterize(const DrawCommand& command, const Surfac
         }
         if (!valid)
             continue;
-        float area = (p[1]->Position.X - p[0]->Position.X) * (p[2]->Position.Y - p[0]->Position.Y)
-            - (p[2]->Position.X - p[0]->Position.X) * (p[1]->Position.Y - p[0]->Position.Y);
-        if (!std::isfinite(area) || std::fabs(area) < 1e-12f)
+        // Edge functions in double: coordinates far off the surface must not overflow into infinities.
+        auto cross = [](const Vector3& a, const Vector3& b, double px, double py) {
+            return (static_cast<double>(b.X) - a.X) * (py - a.Y) - (static_cast<double>(b.Y) - a.Y) * (px - a.X);
+        };
+        double area = cross(p[0]->Position, p[1]->Position, p[2]->Position.X, p[2]->Position.Y);
+        if (!std::isfinite(area) || std::fabs(area) < 1e-12)
             continue;
         if (area < 0) {
             std::swap(p[1], p[2]);
@@ -101,10 +112,8 @@ template<class Fragment> void Rasterize(const DrawCommand& command, const Surfac
         float maxX = std::max({p[0]->Position.X, p[1]->Position.X, p[2]->Position.X});
         float minY = std::min({p[0]->Position.Y, p[1]->Position.Y, p[2]->Position.Y});
         float maxY = std::max({p[0]->Position.Y, p[1]->Position.Y, p[2]->Position.Y});
-        int x0 = std::max(cx0, static_cast<int>(std::floor(minX))),
-            x1 = std::min(cx1, static_cast<int>(std::ceil(maxX)));
-        int y0 = std::max(cy0, static_cast<int>(std::floor(minY))),
-            y1 = std::min(cy1, static_cast<int>(std::ceil(maxY)));
+        int x0 = pixel(minX, cx0, cx1, floorf), x1 = pixel(maxX, cx0, cx1, ceilf);
+        int y0 = pixel(minY, cy0, cy1, floorf), y1 = pixel(maxY, cy0, cy1, ceilf);
         // Edge k runs from vertex k to k+1; a pixel centre exactly on an edge belongs to the triangle only when the
         // edge points one way (below), so two triangles sharing it never both draw it.
         auto owns = [&](int k) {
@@ -116,19 +125,18 @@ template<class Fragment> void Rasterize(const DrawCommand& command, const Surfac
         bool owned[3] = {owns(0), owns(1), owns(2)};
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
-                float px = x + 0.5f, py = y + 0.5f;
-                float w[3];
+                double px = x + 0.5, py = y + 0.5;
+                double w[3];
                 bool inside = true;
                 for (int k = 0; k < 3 && inside; ++k) {
-                    const Vector3& a = p[k]->Position;
-                    const Vector3& b = p[(k + 1) % 3]->Position;
-                    float e = (b.X - a.X) * (py - a.Y) - (b.Y - a.Y) * (px - a.X);
+                    double e = cross(p[k]->Position, p[(k + 1) % 3]->Position, px, py);
                     inside = e > 0 || (e == 0 && owned[k]);
                     w[(k + 2) % 3] = e;
                 }
                 if (!inside)
                     continue;
-                float l0 = w[0] / area, l1 = w[1] / area, l2 = w[2] / area;
+                auto l0 = static_cast<float>(w[0] / area), l1 = static_cast<float>(w[1] / area),
+                     l2 = static_cast<float>(w[2] / area);
                 float u = l0 * p[0]->Uv0.X + l1 * p[1]->Uv0.X + l2 * p[2]->Uv0.X;
                 float vv = l0 * p[0]->Uv0.Y + l1 * p[1]->Uv0.Y + l2 * p[2]->Uv0.Y;
                 auto channel = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c) {
