@@ -136,8 +136,9 @@ TEST_F(ScreenshotTest, SmallSceneMatchesTheReferenceImage)
     ASSERT_EQ(frame.width, 200);
     ASSERT_EQ(frame.height, 150);
 
-    std::filesystem::create_directories("screenshots");
-    auto written = Png::WriteFile("screenshots/ScreenshotBasic.png", frame);
+    const std::filesystem::path shots = RUVO_UI_SCREENSHOTS;
+    std::filesystem::create_directories(shots);
+    auto written = Png::WriteFile(shots / "ScreenshotBasic.png", frame);
     ASSERT_TRUE(written) << written.error;
 
     const std::filesystem::path reference = std::filesystem::path(RUVO_UI_TESTDATA) / "ScreenshotBasic.png";
@@ -152,7 +153,7 @@ TEST_F(ScreenshotTest, SmallSceneMatchesTheReferenceImage)
     ImageDifference difference = CompareImages(frame, *expected.value, 24);
     ASSERT_TRUE(difference.SameSize);
     EXPECT_LE(difference.DifferentFraction(), 0.005)
-        << difference.DifferentPixels << " pixels differ (see screenshots/ScreenshotBasic.png in the build folder)";
+        << difference.DifferentPixels << " pixels differ (see " << (shots / "ScreenshotBasic.png") << ")";
 }
 
 TEST_F(ScreenshotTest, TheComparisonNoticesAMovedElement)
