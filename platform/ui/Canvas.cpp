@@ -20,6 +20,39 @@ Canvas* EnabledCanvasAbove(const engine::GameObject& object)
 }
 } // namespace
 
+namespace {
+std::vector<std::string>& LayerList()
+{
+    static std::vector<std::string> layers {"Default"};
+    return layers;
+}
+} // namespace
+
+const std::vector<std::string>& SortingLayer::Layers()
+{
+    return LayerList();
+}
+
+void SortingLayer::SetLayers(std::vector<std::string> names)
+{
+    std::vector<std::string> layers;
+    for (auto& name : names)
+        if (!name.empty() && std::find(layers.begin(), layers.end(), name) == layers.end())
+            layers.push_back(std::move(name));
+    if (std::find(layers.begin(), layers.end(), "Default") == layers.end())
+        layers.insert(layers.begin(), "Default");
+    LayerList() = std::move(layers);
+}
+
+int SortingLayer::IndexOf(std::string_view name)
+{
+    const auto& layers = LayerList();
+    auto it = std::find(layers.begin(), layers.end(), name);
+    if (it == layers.end())
+        it = std::find(layers.begin(), layers.end(), "Default");
+    return static_cast<int>(it - layers.begin());
+}
+
 bool Canvas::IsRootCanvas() const
 {
     return EnabledCanvasAbove(GetGameObject()) == nullptr;
@@ -48,6 +81,13 @@ int Canvas::EffectiveSortingOrder() const
     if (IsRootCanvas() || OverrideSorting)
         return SortingOrder;
     return RootCanvas()->SortingOrder;
+}
+
+int Canvas::EffectiveSortingLayer() const
+{
+    if (IsRootCanvas() || OverrideSorting)
+        return SortingLayer::IndexOf(SortingLayerName);
+    return SortingLayer::IndexOf(RootCanvas()->SortingLayerName);
 }
 
 Camera* Canvas::RenderCamera() const

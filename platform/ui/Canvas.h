@@ -6,21 +6,38 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Geometry.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace ruvo::uikit {
 
 class RectTransform;
+
+// The project's ordered list of sorting layers: canvases on a later layer draw above every canvas on an earlier
+// one, whatever their orders. "Default" is always there (first unless the list places it); a name that is not in
+// the list sorts as "Default". Main thread only.
+class SortingLayer {
+public:
+    static const std::vector<std::string>& Layers();
+    // Empty names and repeats are dropped.
+    static void SetLayers(std::vector<std::string> names);
+    static int IndexOf(std::string_view name);
+};
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 // The root of a tree of UI elements drawn together. A root canvas in a screen-space mode drives its own rect
 // transform to cover its screen (overlay: the whole screen; camera: its camera's viewport) at its scale factor, so
 // its world space is target pixels. A world-space canvas keeps its rect transform and is drawn through its camera.
-// A canvas below another one draws with its root, unless it overrides sorting. Canvases draw by sorting order
-// (lower first); equal orders keep the order in which they were found in the scene (depth first).
+// A canvas below another one draws with its root, unless it overrides sorting. Canvases draw by sorting layer, then
+// sorting order (lower first); equal ones keep the order in which they were created.
 class Canvas : public engine::Component, public engine::Reflectable {
 public:
     CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
     engine::Handle<Camera> WorldCamera;
+    std::string SortingLayerName = "Default";
     int SortingOrder = 0;
     bool OverrideSorting = false;
     // Sprite pixels that make one canvas unit, at scale 1.
@@ -33,6 +50,8 @@ public:
     void SetScaleFactor(float scale);
     // The sorting order this canvas draws at: its own for a root or an override, else its root's.
     int EffectiveSortingOrder() const;
+    // The sorting layer's place in SortingLayer::Layers(), by the same rule as the order.
+    int EffectiveSortingLayer() const;
     // The camera that draws it: none for overlay, else the world camera.
     Camera* RenderCamera() const;
     // Screen-space canvases: the target pixels it covers.

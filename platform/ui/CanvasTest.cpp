@@ -139,6 +139,20 @@ TEST_F(CanvasTest, CanvasesDrawBySortingOrderAndNestedOverridesSortOnTheirOwn)
         (std::vector<std::int64_t> {backImage.InstanceId(), backChild.InstanceId(), popupImage.InstanceId(),
             afterPopup.InstanceId(), frontImage.InstanceId()}))
         << "without the override it draws inside its root, in hierarchy order";
+
+    // A later sorting layer draws above any order; an unknown layer sorts as "Default".
+    SortingLayer::SetLayers({"Background", "Default", "Popups", "Default", ""});
+    EXPECT_EQ(SortingLayer::Layers(), (std::vector<std::string> {"Background", "Default", "Popups"}));
+    back.GetComponent<Canvas>()->SortingLayerName = "Popups";
+    front.GetComponent<Canvas>()->SortingLayerName = "NoSuchLayer";
+    EXPECT_EQ(DrawOrder(),
+        (std::vector<std::int64_t> {frontImage.InstanceId(), backImage.InstanceId(), backChild.InstanceId(),
+            popupImage.InstanceId(), afterPopup.InstanceId()}));
+    front.GetComponent<Canvas>()->SortingLayerName = "Background";
+    back.GetComponent<Canvas>()->SortingLayerName = "Default";
+    EXPECT_EQ(DrawOrder().front(), frontImage.InstanceId());
+    SortingLayer::SetLayers({});
+    EXPECT_EQ(SortingLayer::Layers(), std::vector<std::string> {"Default"});
 }
 
 TEST_F(CanvasTest, RaycastFindsTopmostTargetsInsideTheirClip)

@@ -29,6 +29,7 @@ void ToolkitTypes::Register(engine::TypeRegistry& registry)
         .Creatable()
         .Setting("RenderMode", &Canvas::RenderMode)
         .Setting("WorldCamera", &Canvas::WorldCamera)
+        .Setting("SortingLayerName", &Canvas::SortingLayerName)
         .Setting("SortingOrder", &Canvas::SortingOrder)
         .Setting("OverrideSorting", &Canvas::OverrideSorting)
         .Setting("ReferencePixelsPerUnit", &Canvas::ReferencePixelsPerUnit);

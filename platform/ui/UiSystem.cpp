@@ -243,13 +243,16 @@ DrawList UiSystem::BuildDrawList()
     list.ScreenWidth = Screen::Width();
     list.ScreenHeight = Screen::Height();
 
-    // Layers: root canvases and canvases below them that sort on their own, by sorting order, then as found.
+    // Layers: root canvases and canvases below them that sort on their own, by sorting layer and order, then as
+    // created.
     std::vector<Canvas*> layers;
     for (Canvas* canvas : _world.FindObjectsOfType<Canvas>())
         if (canvas->IsActiveAndEnabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting))
             layers.push_back(canvas);
-    std::stable_sort(layers.begin(), layers.end(),
-        [](Canvas* a, Canvas* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
+    std::stable_sort(layers.begin(), layers.end(), [](Canvas* a, Canvas* b) {
+        return std::pair(a->EffectiveSortingLayer(), a->EffectiveSortingOrder())
+            < std::pair(b->EffectiveSortingLayer(), b->EffectiveSortingOrder());
+    });
 
     bool screenDrawn = false;
     for (Camera* camera : Camera::AllCameras(_world)) {
