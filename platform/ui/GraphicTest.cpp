@@ -307,6 +307,24 @@ TEST_F(GraphicTest, RawImageDrawsItsUvRectAndGraphicsWithoutTextureUseWhite)
     EXPECT_EQ(RectTransform::Of(object)->SizeDelta(), (Vector2 {8, 2}));
 }
 
+TEST(Texture2D, BlocksOfPixelsAreCutToTheTexture)
+{
+    Texture2D texture(4, 3);
+    std::uint64_t version = texture.Version();
+    media::RgbaImage block {2, 2, std::vector<std::uint8_t>(16, 200)};
+    texture.SetPixels(3, -1, block); // only its bottom-left pixel lands, at (3, 0)
+    EXPECT_GT(texture.Version(), version);
+    EXPECT_EQ(texture.GetPixel(3, 0), (Color32 {200, 200, 200, 200}));
+    EXPECT_EQ(texture.GetPixel(2, 0), (Color32 {0, 0, 0, 0}));
+    media::RgbaImage read = texture.GetPixels(2, 0, 10, 1);
+    EXPECT_EQ(read.width, 2);
+    EXPECT_EQ(read.height, 1);
+    EXPECT_EQ(read.pixels, (std::vector<std::uint8_t> {0, 0, 0, 0, 200, 200, 200, 200}));
+    EXPECT_EQ(texture.GetPixels(5, 5, 2, 2).pixels.size(), 0u);
+    EXPECT_EQ(texture.GetPixels(0, 0, 2147483647, 2147483647).width, 4);
+    EXPECT_THROW(texture.SetImage({2, 2, {1}}), std::invalid_argument);
+}
+
 TEST_F(GraphicTest, CrossFadeAlphaFollowsGameTime)
 {
     engine::GameObject& object = AddRect(World(), _canvas, "Fade", {});

@@ -4,6 +4,7 @@
 #include "platform/ui/DrawList.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace ruvo::uikit {
 
@@ -12,6 +13,8 @@ class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
     virtual void Render(const DrawList& list) = 0;
+    // The screen as last drawn (rows from the top), for screenshots; none when the back end keeps no pixels.
+    virtual std::optional<media::RgbaImage> ReadScreen() const { return std::nullopt; }
 };
 
 // Draws nothing: the back end of headless runs.
@@ -35,6 +38,7 @@ public:
     void Render(const DrawList& list) override;
     // The screen after the last frame (rows from the top); opaque black before anything was drawn into it.
     const media::RgbaImage& Frame() const { return _frame; }
+    std::optional<media::RgbaImage> ReadScreen() const override { return _frame; }
 
 private:
     media::RgbaImage _frame;

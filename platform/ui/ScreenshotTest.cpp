@@ -132,7 +132,9 @@ TEST_F(ScreenshotTest, SmallSceneMatchesTheReferenceImage)
     ASSERT_NE(Font::Default(), nullptr) << "DejaVu Sans (fonts-dejavu-core) is missing";
     BuildScene();
     StepFrames(2);
-    const media::RgbaImage& frame = _backend->Frame();
+    auto screen = _ui.Backend().ReadScreen();
+    ASSERT_TRUE(screen.has_value());
+    const media::RgbaImage& frame = *screen;
     ASSERT_EQ(frame.width, 200);
     ASSERT_EQ(frame.height, 150);
 

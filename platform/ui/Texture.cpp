@@ -68,6 +68,47 @@ void Texture2D::Fill(Color32 color)
     ++_version;
 }
 
+media::RgbaImage Texture2D::GetPixels(int x, int y, int width, int height) const
+{
+    int x0 = std::clamp(x, 0, _image.width), y0 = std::clamp(y, 0, _image.height);
+    int x1 = static_cast<int>(
+        std::clamp(static_cast<long long>(x) + std::max(width, 0), 0LL, static_cast<long long>(_image.width)));
+    int y1 = static_cast<int>(
+        std::clamp(static_cast<long long>(y) + std::max(height, 0), 0LL, static_cast<long long>(_image.height)));
+    media::RgbaImage block;
+    if (x1 <= x0 || y1 <= y0)
+        return block;
+    block.width = x1 - x0;
+    block.height = y1 - y0;
+    block.pixels.reserve(static_cast<std::size_t>(block.width) * block.height * 4);
+    for (int row = y0; row < y1; ++row) {
+        auto begin = _image.pixels.begin() + (static_cast<std::ptrdiff_t>(row) * _image.width + x0) * 4;
+        block.pixels.insert(block.pixels.end(), begin, begin + static_cast<std::ptrdiff_t>(block.width) * 4);
+    }
+    return block;
+}
+
+void Texture2D::SetPixels(int x, int y, const media::RgbaImage& block)
+{
+    if (block.width <= 0 || block.height <= 0
+        || block.pixels.size() != static_cast<std::size_t>(block.width) * block.height * 4)
+        return;
+    for (int row = 0; row < block.height; ++row) {
+        long long ty = static_cast<long long>(y) + row;
+        if (ty < 0 || ty >= _image.height)
+            continue;
+        for (int col = 0; col < block.width; ++col) {
+            long long tx = static_cast<long long>(x) + col;
+            if (tx < 0 || tx >= _image.width)
+                continue;
+            const std::uint8_t* src = &block.pixels[(static_cast<std::size_t>(row) * block.width + col) * 4];
+            std::uint8_t* dst = &_image.pixels[(static_cast<std::size_t>(ty) * _image.width + tx) * 4];
+            std::copy(src, src + 4, dst);
+        }
+    }
+    ++_version;
+}
+
 void Texture2D::SetImage(media::RgbaImage image)
 {
     if (image.width < 0 || image.height < 0 || image.width > MaxSide || image.height > MaxSide

@@ -42,6 +42,10 @@ public:
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
     void Fill(Color32 color);
+    // A block of pixels (rows from the top, RGBA) cut to the texture; empty when nothing of it is inside.
+    media::RgbaImage GetPixels(int x, int y, int width, int height) const;
+    // Writes a block at (x, y), the part outside the texture left out.
+    void SetPixels(int x, int y, const media::RgbaImage& block);
     // Replaces the pixels; the image must hold width * height * 4 bytes (else std::invalid_argument).
     void SetImage(media::RgbaImage image);
     // Resizes, dropping the pixels.
