@@ -51,7 +51,7 @@ Canvas* Graphic::GetCanvas() const
 
 bool Graphic::IsVerticesDirty() const
 {
-    if (_verticesDirty)
+    if (_verticesDirty || MeshOutdated())
         return true;
     RectTransform* rect = GetRectTransform();
     return rect && rect->GetRect() != _builtRect;

@@ -26,8 +26,9 @@ public:
 // Something drawn on a canvas: a mesh in the local space of the rect transform on its object, a colour that tints
 // it, a texture and a material. The mesh is built only when it is dirty: after SetVerticesDirty (every setter that
 // changes the mesh calls it), when the graphic or a mesh effect on its object is enabled or disabled, and when its
-// rectangle's size or pivot changed since the last build. Moving, rotating or scaling the object, canvas-group
-// alpha and render alpha never rebuild it: they apply when the draw list is made.
+// rectangle's size or pivot changed since the last build (a subclass may add its own reason: MeshOutdated). Moving,
+// rotating or scaling the object, canvas-group alpha and render alpha never rebuild it: they apply when the draw list
+// is made.
 //
 // A build clears the builder, lets OnPopulateMesh fill it, then hands it to every enabled mesh effect
 // (IMeshModifier) on the same object in component order. Main thread only.
@@ -79,6 +80,8 @@ protected:
     void OnDisable() override { SetAllDirty(); }
     // Default: one quad over the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // True when something only the subclass knows of makes the built mesh stale (checked with the dirty flag).
+    virtual bool MeshOutdated() const { return false; }
     // Colour of the vertices: the colour as bytes.
     Color32 VertexColor() const { return ToColor32(_color); }
 

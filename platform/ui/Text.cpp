@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
 
@@ -152,8 +153,7 @@ TextLayout Layout(const std::vector<TextRun>& runs, const TextGenerationSettings
             layout.Characters.push_back({{x, baseline}, item.Advance});
             ++characters;
             if (item.C != '\n' && !IsSpace(item.C))
-                layout.Glyphs.push_back(
-                    {item.C, item.Size, item.Style, item.Colour, {std::round(x), std::round(baseline)}});
+                layout.Glyphs.push_back({item.C, item.Size, item.Style, item.Colour, {x, baseline}});
             x += item.Advance;
         }
         top -= m.Height;
@@ -321,8 +321,20 @@ std::shared_ptr<Texture2D> Text::MainTexture() const
     return font ? font->Atlas() : Texture2D::WhiteTexture();
 }
 
+float Text::CanvasScale() const
+{
+    Canvas* canvas = GetCanvas();
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+bool Text::MeshOutdated() const
+{
+    return CanvasScale() != _builtScale;
+}
+
 void Text::OnPopulateMesh(VertexHelper& vh)
 {
+    _builtScale = CanvasScale();
     vh.Clear();
     auto font = GetFont();
     if (!font || !GetRectTransform()) {
@@ -332,7 +344,9 @@ void Text::OnPopulateMesh(VertexHelper& vh)
     _layout = TextGenerator::Generate(_text, GenerationSettings());
     const Color& base = GetColor();
     for (const PlacedGlyph& placed : _layout.Glyphs) {
-        const GlyphInfo& glyph = font->Glyph(placed.Character, placed.Size, placed.Style);
+        const float scale = _builtScale;
+        int pixelSize = std::clamp(static_cast<int>(std::lround(placed.Size * scale)), 1, Font::MaxPixelSize);
+        const GlyphInfo& glyph = font->Glyph(placed.Character, pixelSize, placed.Style);
         if (glyph.Width <= 0 || glyph.Height <= 0)
             continue;
         // A markup colour replaces the element's colour; the element's alpha still applies, so fades reach it.
@@ -340,8 +354,10 @@ void Text::OnPopulateMesh(VertexHelper& vh)
             ? Color {placed.Colour->R, placed.Colour->G, placed.Colour->B, placed.Colour->A * base.A}
             : base;
         Color32 c = ToColor32(colour);
-        float x0 = placed.Pen.X + glyph.OffsetX, y0 = placed.Pen.Y + glyph.OffsetY;
-        float x1 = x0 + glyph.Width, y1 = y0 + glyph.Height;
+        // The bitmap sits on whole pixels of the canvas's scale.
+        float x0 = (std::round(placed.Pen.X * scale) + glyph.OffsetX) / scale;
+        float y0 = (std::round(placed.Pen.Y * scale) + glyph.OffsetY) / scale;
+        float x1 = x0 + glyph.Width / scale, y1 = y0 + glyph.Height / scale;
         int s = vh.CurrentVertCount();
         vh.AddVert({x0, y0, 0}, c, {glyph.Uv.X, glyph.Uv.Y, 0, 0});
         vh.AddVert({x0, y1, 0}, c, {glyph.Uv.X, glyph.Uv.W, 0, 0});

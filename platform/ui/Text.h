@@ -59,7 +59,7 @@ struct PlacedGlyph {
     int Size = 0;
     FontStyle Style = FontStyle::Normal;
     std::optional<Color> Colour;
-    Vector2 Pen; // on the baseline, whole units
+    Vector2 Pen; // on the baseline
 };
 
 struct TextLayout {
@@ -84,7 +84,9 @@ float PreferredWidth(std::string_view text, const TextGenerationSettings& settin
 float PreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 } // namespace TextGenerator
 
-// A text element: the text laid out in its rect transform, drawn with its font's glyph atlas.
+// A text element: the text laid out in its rect transform, drawn with its font's glyph atlas. Layout is in canvas
+// units; glyphs are rendered at the canvas's scale (size times scale factor, placed on whole pixels), so text on
+// a scaled canvas stays sharp, and a change of the scale rebuilds the mesh.
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
@@ -124,8 +126,10 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool MeshOutdated() const override;
 
 private:
+    float CanvasScale() const;
     template<class T> void Change(T& field, T value)
     {
         if (field == value)
@@ -148,6 +152,7 @@ private:
     int _minSize = 10;
     int _maxSize = 40;
     TextLayout _layout;
+    float _builtScale = 0;
 };
 
 } // namespace ruvo::uikit

@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/ui/Canvas.h"
+
 #include "platform/ui/Screen.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UiTestScene.h"
@@ -209,6 +211,33 @@ TEST_F(TextElementTest, BuildsOneGlyphQuadPerVisibleCharacterFromTheAtlas)
     text.SetText("Hi <b>there</b>");
     text.Rebuild();
     EXPECT_EQ(text.MeshRebuildCount(), built) << "the same text is no change";
+}
+
+TEST_F(TextElementTest, GlyphsAreRenderedAtTheCanvasScaleAndAScaleChangeRebuilds)
+{
+    ASSERT_NE(Font::Default(), nullptr);
+    engine::GameObject& canvasObject = AddCanvas(World());
+    auto& canvas = *canvasObject.GetComponent<Canvas>();
+    engine::GameObject& object
+        = AddRect(World(), canvasObject, "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {300, 60}});
+    auto& text = object.AddComponent<Text>();
+    text.SetText("H");
+    text.SetFontSize(20);
+    text.Rebuild();
+    const GlyphInfo& small = Font::Default()->Glyph('H', 20);
+    const GlyphInfo& large = Font::Default()->Glyph('H', 40);
+    auto quadHeight = [&] { return text.GetMesh().Vertices[1].Position.Y - text.GetMesh().Vertices[0].Position.Y; };
+    EXPECT_FLOAT_EQ(quadHeight(), static_cast<float>(small.Height));
+
+    canvas.SetScaleFactor(2);
+    EXPECT_TRUE(text.IsVerticesDirty());
+    text.Rebuild();
+    EXPECT_EQ(text.MeshRebuildCount(), 2);
+    EXPECT_FLOAT_EQ(quadHeight(), large.Height / 2.0f) << "a 40-pixel bitmap drawn in 20 units";
+    EXPECT_EQ(text.GetMesh().Vertices[2].Uv0, (Vector4 {large.Uv.Z, large.Uv.W, 0, 0}));
+    EXPECT_EQ(text.CachedLayout().Characters[0].CharWidth, Px32(1540) * 20 / 32) << "layout stays in canvas units";
+    text.Rebuild();
+    EXPECT_EQ(text.MeshRebuildCount(), 2);
 }
 
 } // namespace
