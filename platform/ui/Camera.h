@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Reflection.h"
+#include "platform/ui/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ruvo::uikit {
+
+class Texture2D;
+
+enum class CameraClearFlags { SolidColor, Nothing };
+
+// An orthographic camera looking down -z at the plane of the scene, with its position from a Transform on its
+// object (the origin without one). It draws into the screen or into its target texture, inside its viewport (a
+// fraction of the target). Cameras draw in the order of their depth (lower first, equal depths in creation order);
+// overlay canvases are drawn after every camera.
+class Camera : public engine::Component, public engine::Reflectable {
+public:
+    float Depth = 0;
+    CameraClearFlags ClearFlags = CameraClearFlags::SolidColor;
+    Color BackgroundColor {0.19f, 0.30f, 0.47f, 1};
+    Rect ViewportRect {0, 0, 1, 1};
+    // Half the height of the view, in world units.
+    float OrthographicSize = 5;
+    std::shared_ptr<Texture2D> TargetTexture;
+
+    // Enabled cameras of active objects, in drawing order.
+    static std::vector<Camera*> AllCameras(const engine::World& world);
+
+    int TargetWidth() const;
+    int TargetHeight() const;
+    // The viewport in target pixels.
+    Rect PixelRect() const;
+    Vector3 WorldPosition() const;
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    // The point on the plane z = camera z + distance; nullopt when the viewport is empty.
+    std::optional<Vector3> ScreenToWorldPoint(Vector2 screen, float distance = 0) const;
+    // Target pixels per world unit.
+    float PixelsPerUnit() const;
+};
+
+} // namespace ruvo::uikit

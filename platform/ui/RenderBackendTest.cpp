@@ -1,0 +1,107 @@
+#include "platform/ui/RenderBackend.h"
+
+#include "platform/ui/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+
+namespace ruvo::uikit {
+namespace {
+
+DrawCommand Quad(Rect r, Color32 color, DrawCommandKind kind = DrawCommandKind::Triangles, int stencil = 0)
+{
+    DrawCommand command;
+    command.Kind = kind;
+    command.Texture = Texture2D::WhiteTexture();
+    command.Material = Material::DefaultMaterial();
+    command.StencilLevel = stencil;
+    command.Vertices = {{{r.XMin(), r.YMin(), 0}, {0, 0}, {}, color}, {{r.XMin(), r.YMax(), 0}, {0, 1}, {}, color},
+        {{r.XMax(), r.YMax(), 0}, {1, 1}, {}, color}, {{r.XMax(), r.YMin(), 0}, {1, 0}, {}, color}};
+    command.Indices = {0, 1, 2, 2, 3, 0};
+    return command;
+}
+
+DrawList Screen(int width, int height, std::vector<DrawCommand> commands)
+{
+    DrawList list;
+    list.ScreenWidth = width;
+    list.ScreenHeight = height;
+    DrawPass pass;
+    pass.TargetWidth = width;
+    pass.TargetHeight = height;
+    pass.Viewport = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    pass.ClearColor = Color {0, 0, 0, 1};
+    pass.Commands = std::move(commands);
+    list.Passes.push_back(std::move(pass));
+    return list;
+}
+
+Color32 PixelAt(const media::RgbaImage& image, int x, int yFromBottom)
+{
+    const std::uint8_t* p
+        = &image.pixels[(static_cast<std::size_t>(image.height - 1 - yFromBottom) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(SoftwareRenderBackend, SharedEdgesAreBlendedOnceAndPixelCentresDecide)
+{
+    SoftwareRenderBackend backend;
+    // A half-transparent quad from (2.5, 1) to (9.5, 7): its two triangles share the diagonal.
+    backend.Render(Screen(12, 8, {Quad(Rect::MinMax(2.5f, 1, 9.5f, 7), {255, 255, 255, 128})}));
+    std::set<int> levels;
+    int covered = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            Color32 c = PixelAt(backend.Frame(), x, y);
+            if (c.R > 0) {
+                levels.insert(c.R);
+                ++covered;
+            }
+        }
+    EXPECT_EQ(levels, std::set<int> {128}) << "no pixel blended twice";
+    EXPECT_EQ(covered, 7 * 6) << "columns 2..8 (centres 2.5 to 8.5) and rows 1..6";
+}
+
+TEST(SoftwareRenderBackend, ScissorAndStencilLimitDrawing)
+{
+    SoftwareRenderBackend backend;
+    DrawCommand clipped = Quad({0, 0, 10, 10}, {255, 0, 0, 255});
+    clipped.Clip = Rect {2, 2, 3, 3};
+    DrawCommand inside = Quad({0, 0, 10, 10}, {0, 255, 0, 255}, DrawCommandKind::Triangles, 1);
+    backend.Render(Screen(10, 10,
+        {clipped, Quad({6, 6, 2, 2}, {255, 255, 255, 255}, DrawCommandKind::BeginMask, 1), inside,
+            Quad({6, 6, 2, 2}, {255, 255, 255, 255}, DrawCommandKind::EndMask, 1),
+            Quad({0, 0, 10, 10}, {0, 0, 255, 255}, DrawCommandKind::Triangles, 1)}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 3, 3), (Color32 {255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 1, 1), (Color32 {0, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 6, 6), (Color32 {0, 255, 0, 255})) << "inside the mask";
+    EXPECT_EQ(PixelAt(backend.Frame(), 5, 6), (Color32 {0, 0, 0, 255})) << "outside the mask";
+    EXPECT_EQ(PixelAt(backend.Frame(), 7, 7), (Color32 {0, 255, 0, 255})) << "after the mask ended, level 1 is gone";
+}
+
+TEST(SoftwareRenderBackend, AbsurdCoordinatesAndIndicesAreSkippedNotRasterized)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30f;
+    DrawCommand wild = Quad(Rect::MinMax(-huge, -huge, huge, huge), {255, 0, 0, 255});
+    wild.Clip = Rect {-huge, -huge, 2 * huge, 2 * huge};
+    SoftwareRenderBackend backend;
+    backend.Render(Screen(4, 4, {wild}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 0, 0), (Color32 {255, 0, 0, 255})) << "the huge quad covers the screen";
+    EXPECT_EQ(PixelAt(backend.Frame(), 3, 3), (Color32 {255, 0, 0, 255}));
+
+    // Vertex 1 (top-left) is not a number: the triangle with it is skipped, the other one drawn; an index past the
+    // vertices skips its triangle.
+    DrawCommand broken = Quad({1, 1, 2, 2}, {255, 0, 0, 255});
+    broken.Vertices[1].Position.X = nan;
+    broken.Indices.insert(broken.Indices.end(), {99, 0, 1});
+    backend.Render(Screen(4, 4, {broken}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 2, 1), (Color32 {255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 1, 2), (Color32 {0, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 0, 0), (Color32 {0, 0, 0, 255}));
+}
+
+} // namespace
+} // namespace ruvo::uikit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ui/Font.h"
+#include "platform/ui/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvo::uikit {
+
+// A piece of text in one style.
+struct TextRun {
+    std::u32string Text;
+    FontStyle Style = FontStyle::Normal;
+    std::optional<Color> Colour; // none: the element's colour
+    std::optional<int> Size; // none: the element's size
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// The markup of text elements: <b>, <i>, <color=#RGB|#RGBA|#RRGGBB|#RRGGBBAA|name> and <size=N> (N from 1 to
+// Font::MaxPixelSize), each closed by its own closing tag. Text comes from players and servers, so the parser
+// never fails and never nests without bound: anything that is not a well-formed known tag (an unknown name, a bad
+// value, a closing tag that does not close the innermost open one, an opening tag beyond MaxNesting open tags, a
+// '<' without '>') is shown as the text it is. Tags left open apply to the end.
+namespace RichText {
+inline constexpr int MaxNesting = 16;
+// Longest tag looked at, in characters; a longer one is text.
+inline constexpr int MaxTagLength = 32;
+
+std::vector<TextRun> Parse(std::string_view utf8);
+// The whole text as one run.
+std::vector<TextRun> Plain(std::string_view utf8);
+// UTF-8 to code points; every malformed sequence becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+std::optional<Color> ParseColor(std::u32string_view text);
+} // namespace RichText
+
+} // namespace ruvo::uikit

@@ -1,0 +1,371 @@
+#include "platform/ui/Text.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ruvo::uikit {
+
+namespace {
+
+struct Item {
+    char32_t C = 0;
+    int Size = 0;
+    FontStyle Style = FontStyle::Normal;
+    std::optional<Color> Colour;
+    float Advance = 0;
+};
+
+FontStyle Combine(FontStyle base, FontStyle run)
+{
+    return static_cast<FontStyle>(static_cast<int>(base) | static_cast<int>(run));
+}
+
+std::vector<Item> Items(const std::vector<TextRun>& runs, const TextGenerationSettings& settings, int size)
+{
+    std::vector<Item> items;
+    for (const TextRun& run : runs)
+        for (char32_t c : run.Text) {
+            Item item {c, run.Size.value_or(size), Combine(settings.Style, run.Style), run.Colour, 0};
+            if (c != '\n')
+                item.Advance = settings.Font->Advance(c, item.Size, item.Style);
+            items.push_back(item);
+        }
+    return items;
+}
+
+bool IsSpace(char32_t c)
+{
+    return c == ' ' || c == '\t';
+}
+
+TextLayout Layout(const std::vector<TextRun>& runs, const TextGenerationSettings& settings, int size)
+{
+    TextLayout layout;
+    layout.FontSizeUsed = size;
+    if (!settings.Font)
+        return layout;
+    std::vector<Item> items = Items(runs, settings, size);
+    const float width = settings.Extents.Width;
+    const bool wrap = settings.HorizontalOverflow == HorizontalWrapMode::Wrap;
+    constexpr float slack = 1e-3f;
+
+    // Lines as ranges of items.
+    struct Range {
+        std::size_t Begin, End;
+    };
+    std::vector<Range> ranges;
+    std::size_t start = 0;
+    float lineWidth = 0;
+    std::size_t breakAt = 0; // the item after the last space of this line; 0 for none
+    bool hasBreak = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (item.C == '\n') {
+            ranges.push_back({start, i + 1});
+            start = i + 1;
+            lineWidth = 0;
+            hasBreak = false;
+            continue;
+        }
+        if (wrap && !IsSpace(item.C) && i > start && lineWidth + item.Advance > width + slack) {
+            std::size_t cut = hasBreak ? breakAt : i;
+            ranges.push_back({start, cut});
+            start = cut;
+            lineWidth = 0;
+            for (std::size_t k = start; k < i; ++k)
+                lineWidth += items[k].Advance;
+            hasBreak = false;
+        }
+        lineWidth += item.Advance;
+        if (IsSpace(item.C)) {
+            breakAt = i + 1;
+            hasBreak = true;
+        }
+    }
+    ranges.push_back({start, items.size()});
+
+    struct LineMetrics {
+        float Ascent, Height, Width;
+    };
+    std::vector<LineMetrics> metrics;
+    const float spacing = std::isfinite(settings.LineSpacing) ? settings.LineSpacing : 1.0f;
+    for (const Range& range : ranges) {
+        float ascent = 0, height = 0, visible = 0, run = 0;
+        bool any = false;
+        for (std::size_t k = range.Begin; k < range.End; ++k) {
+            const Item& item = items[k];
+            if (item.C == '\n')
+                continue;
+            FontMetrics m = settings.Font->Metrics(item.Size, item.Style);
+            ascent = std::max(ascent, m.Ascender);
+            height = std::max(height, m.LineHeight);
+            any = true;
+            run += item.Advance;
+            if (!IsSpace(item.C))
+                visible = run;
+        }
+        if (!any) {
+            FontMetrics m = settings.Font->Metrics(size, settings.Style);
+            ascent = m.Ascender;
+            height = m.LineHeight;
+        }
+        metrics.push_back({ascent, height * spacing, visible});
+    }
+
+    // Lines that fit.
+    std::size_t shown = ranges.size();
+    float blockHeight = 0;
+    for (std::size_t l = 0; l < ranges.size(); ++l) {
+        if (settings.VerticalOverflow == VerticalWrapMode::Truncate
+            && blockHeight + metrics[l].Height > settings.Extents.Height + slack) {
+            shown = l;
+            layout.Truncated = true;
+            break;
+        }
+        blockHeight += metrics[l].Height;
+    }
+    layout.BlockHeight = blockHeight;
+
+    int column = static_cast<int>(settings.Alignment) % 3, row = static_cast<int>(settings.Alignment) / 3;
+    float top = settings.Extents.YMax();
+    if (row == 1)
+        top -= (settings.Extents.Height - blockHeight) / 2;
+    else if (row == 2)
+        top -= settings.Extents.Height - blockHeight;
+    int characters = 0;
+    for (std::size_t l = 0; l < shown; ++l) {
+        const Range& range = ranges[l];
+        const LineMetrics& m = metrics[l];
+        float x = settings.Extents.XMin();
+        if (column == 1)
+            x += (settings.Extents.Width - m.Width) / 2;
+        else if (column == 2)
+            x += settings.Extents.Width - m.Width;
+        float baseline = top - m.Ascent;
+        layout.Lines.push_back({characters, m.Height, top, m.Width});
+        layout.BlockWidth = std::max(layout.BlockWidth, m.Width);
+        for (std::size_t k = range.Begin; k < range.End; ++k) {
+            const Item& item = items[k];
+            layout.Characters.push_back({{x, baseline}, item.Advance});
+            ++characters;
+            if (item.C != '\n' && !IsSpace(item.C))
+                layout.Glyphs.push_back({item.C, item.Size, item.Style, item.Colour, {x, baseline}});
+            x += item.Advance;
+        }
+        top -= m.Height;
+    }
+    return layout;
+}
+
+std::vector<TextRun> RunsOf(std::string_view text, const TextGenerationSettings& settings)
+{
+    return settings.RichText ? RichText::Parse(text) : RichText::Plain(text);
+}
+
+bool Fits(const TextLayout& layout, const TextGenerationSettings& settings)
+{
+    if (layout.Truncated)
+        return false;
+    if (settings.VerticalOverflow == VerticalWrapMode::Overflow && layout.BlockHeight > settings.Extents.Height + 1e-3f)
+        return false;
+    return settings.HorizontalOverflow == HorizontalWrapMode::Wrap
+        || layout.BlockWidth <= settings.Extents.Width + 1e-3f;
+}
+
+} // namespace
+
+namespace TextGenerator {
+
+TextLayout Generate(std::string_view text, const TextGenerationSettings& settings)
+{
+    auto runs = RunsOf(text, settings);
+    int size = std::clamp(settings.FontSize, 1, Font::MaxPixelSize);
+    if (!settings.ResizeTextForBestFit)
+        return Layout(runs, settings, size);
+    int low = std::clamp(settings.ResizeTextMinSize, 1, Font::MaxPixelSize);
+    int high = std::clamp(settings.ResizeTextMaxSize, low, Font::MaxPixelSize);
+    // A wrapped text grows taller with its size, so the largest size that fits is found by halving.
+    while (low < high) {
+        int middle = (low + high + 1) / 2;
+        if (Fits(Layout(runs, settings, middle), settings))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return Layout(runs, settings, low);
+}
+
+float PreferredWidth(std::string_view text, const TextGenerationSettings& settings)
+{
+    TextGenerationSettings s = settings;
+    s.HorizontalOverflow = HorizontalWrapMode::Overflow;
+    s.VerticalOverflow = VerticalWrapMode::Overflow;
+    s.ResizeTextForBestFit = false;
+    return Generate(text, s).BlockWidth;
+}
+
+float PreferredHeight(std::string_view text, const TextGenerationSettings& settings)
+{
+    TextGenerationSettings s = settings;
+    s.VerticalOverflow = VerticalWrapMode::Overflow;
+    s.ResizeTextForBestFit = false;
+    return Generate(text, s).BlockHeight;
+}
+
+} // namespace TextGenerator
+
+void Text::SetText(std::string text)
+{
+    Change(_text, std::move(text));
+}
+
+std::shared_ptr<Font> Text::GetFont() const
+{
+    return _font ? _font : Font::Default();
+}
+
+void Text::SetFont(std::shared_ptr<Font> font)
+{
+    if (font == _font)
+        return;
+    _font = std::move(font);
+    SetAllDirty();
+}
+
+void Text::SetFontSize(int size)
+{
+    Change(_fontSize, std::clamp(size, 1, Font::MaxPixelSize));
+}
+
+void Text::SetFontStyle(FontStyle style)
+{
+    Change(_fontStyle, style);
+}
+
+void Text::SetLineSpacing(float spacing)
+{
+    Change(_lineSpacing, std::isfinite(spacing) ? spacing : 1.0f);
+}
+
+void Text::SetSupportRichText(bool richText)
+{
+    Change(_richText, richText);
+}
+
+void Text::SetAlignment(TextAnchor alignment)
+{
+    Change(_alignment, alignment);
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode)
+{
+    Change(_horizontal, mode);
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode mode)
+{
+    Change(_vertical, mode);
+}
+
+void Text::SetResizeTextForBestFit(bool bestFit)
+{
+    Change(_bestFit, bestFit);
+}
+
+void Text::SetResizeTextMinSize(int size)
+{
+    Change(_minSize, std::clamp(size, 1, Font::MaxPixelSize));
+}
+
+void Text::SetResizeTextMaxSize(int size)
+{
+    Change(_maxSize, std::clamp(size, 1, Font::MaxPixelSize));
+}
+
+TextGenerationSettings Text::GenerationSettings() const
+{
+    TextGenerationSettings settings;
+    settings.Font = GetFont();
+    settings.FontSize = _fontSize;
+    settings.Style = _fontStyle;
+    settings.LineSpacing = _lineSpacing;
+    settings.RichText = _richText;
+    settings.Alignment = _alignment;
+    settings.HorizontalOverflow = _horizontal;
+    settings.VerticalOverflow = _vertical;
+    settings.ResizeTextForBestFit = _bestFit;
+    settings.ResizeTextMinSize = _minSize;
+    settings.ResizeTextMaxSize = _maxSize;
+    if (RectTransform* rect = GetRectTransform())
+        settings.Extents = rect->GetRect();
+    return settings;
+}
+
+float Text::PreferredWidth() const
+{
+    return TextGenerator::PreferredWidth(_text, GenerationSettings());
+}
+
+float Text::PreferredHeight() const
+{
+    return TextGenerator::PreferredHeight(_text, GenerationSettings());
+}
+
+std::shared_ptr<Texture2D> Text::MainTexture() const
+{
+    auto font = GetFont();
+    return font ? font->Atlas() : Texture2D::WhiteTexture();
+}
+
+float Text::CanvasScale() const
+{
+    Canvas* canvas = GetCanvas();
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+bool Text::MeshOutdated() const
+{
+    return CanvasScale() != _builtScale;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh)
+{
+    _builtScale = CanvasScale();
+    vh.Clear();
+    auto font = GetFont();
+    if (!font || !GetRectTransform()) {
+        _layout = {};
+        return;
+    }
+    _layout = TextGenerator::Generate(_text, GenerationSettings());
+    const Color& base = GetColor();
+    for (const PlacedGlyph& placed : _layout.Glyphs) {
+        const float scale = _builtScale;
+        int pixelSize = std::clamp(static_cast<int>(std::lround(placed.Size * scale)), 1, Font::MaxPixelSize);
+        const GlyphInfo& glyph = font->Glyph(placed.Character, pixelSize, placed.Style);
+        if (glyph.Width <= 0 || glyph.Height <= 0)
+            continue;
+        // A markup colour replaces the element's colour; the element's alpha still applies, so fades reach it.
+        Color colour = placed.Colour
+            ? Color {placed.Colour->R, placed.Colour->G, placed.Colour->B, placed.Colour->A * base.A}
+            : base;
+        Color32 c = ToColor32(colour);
+        // The bitmap sits on whole pixels of the canvas's scale.
+        float x0 = (std::round(placed.Pen.X * scale) + glyph.OffsetX) / scale;
+        float y0 = (std::round(placed.Pen.Y * scale) + glyph.OffsetY) / scale;
+        float x1 = x0 + glyph.Width / scale, y1 = y0 + glyph.Height / scale;
+        int s = vh.CurrentVertCount();
+        vh.AddVert({x0, y0, 0}, c, {glyph.Uv.X, glyph.Uv.Y, 0, 0});
+        vh.AddVert({x0, y1, 0}, c, {glyph.Uv.X, glyph.Uv.W, 0, 0});
+        vh.AddVert({x1, y1, 0}, c, {glyph.Uv.Z, glyph.Uv.W, 0, 0});
+        vh.AddVert({x1, y0, 0}, c, {glyph.Uv.Z, glyph.Uv.Y, 0, 0});
+        vh.AddTriangle(s, s + 1, s + 2);
+        vh.AddTriangle(s + 2, s + 3, s);
+    }
+}
+
+} // namespace ruvo::uikit

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RenderBackend.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ruvo::uikit {
+
+class Canvas;
+
+// The toolkit's frame: in the world's render phase it announces that canvases will render, sizes the root
+// canvases to the screen (canvas scalers first), builds the meshes that are dirty, tells rectangular masks their
+// clip rectangles, makes the draw list and hands it to the back end. One per world; it reaches the scene through
+// the world (every enabled root canvas of an active object, and every camera). Main thread only.
+class UiSystem {
+public:
+    // Null back end: draws nothing (headless).
+    explicit UiSystem(engine::World& world, std::shared_ptr<IRenderBackend> backend = nullptr);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    IRenderBackend& Backend() { return *_backend; }
+    void SetBackend(std::shared_ptr<IRenderBackend> backend);
+
+    // The callbacks run in the render phase before any canvas is measured or any mesh is built, so what they
+    // change is drawn in the same frame. Removal inside a callback is safe.
+    using CallbackId = std::uint64_t;
+    CallbackId AddWillRenderCanvases(std::function<void()> callback);
+    void RemoveWillRenderCanvases(CallbackId id);
+
+    // The whole render phase, as the world runs it each frame.
+    void Render();
+    // Root rectangles, scale factors and dirty meshes brought up to date, without drawing.
+    void ForceUpdateCanvases();
+    // The draw list of the scene as it is now (ForceUpdateCanvases first).
+    DrawList BuildDrawList();
+    const DrawList& LastDrawList() const { return _lastList; }
+
+    // Graphics of the last draw list under a screen point (screen pixels of overlay canvases and cameras drawing
+    // to the screen), topmost first: raycast targets whose canvas groups block raycasts, inside their clip.
+    std::vector<Graphic*> Raycast(Vector2 screenPoint) const;
+
+private:
+    struct Drawn {
+        engine::Handle<Graphic> Target;
+        engine::Handle<uikit::Camera> Camera;
+        bool HasCamera = false;
+        std::optional<Rect> Clip;
+    };
+    struct Walk;
+    std::vector<Canvas*> RootCanvases() const;
+    void WalkCanvas(Canvas& canvas, Walk& walk);
+
+    engine::World& _world;
+    std::shared_ptr<IRenderBackend> _backend;
+    engine::PhaseHook _hook;
+    std::map<CallbackId, std::function<void()>> _willRender;
+    CallbackId _nextId = 1;
+    DrawList _lastList;
+    std::vector<Drawn> _drawn;
+};
+
+} // namespace ruvo::uikit
