@@ -12,6 +12,7 @@
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkServiceFlusher.h"
+#include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 
 #include <sys/utsname.h>
 
@@ -97,6 +98,9 @@ OrvantaServicesHost::OrvantaServicesHost(engine::World& world, std::string serve
     config.IsOfflineEnabled = true;
     config.UseLegacyInventoryResponse = true;
     config.PurgeDlcOnClientUpdates = false;
+    // The game's route catalogue answers for the base factory too; registered before the services
+    // start so that those which keep their factory from construction keep this one.
+    DuriRazorevAvireveDezuzev::RegisterInstance();
     OrvantaServices::Initialize([&world] { return MakeDeviceInfo(world); }, config);
     _running = true;
     // The client answers from offline responses or waits for the server; it never fails a call for being
