@@ -31,6 +31,9 @@ inline constexpr const char* PlayAuthCode = "4/0Ab-code";
 inline constexpr const char* DeviceToken = "device-token-2c8e";
 // The secret of an account-recovery link (it travels in a route path).
 inline constexpr const char* RecoverySecret = "rcv-7f3a9c1e5b";
+// The platform SDK's analytics app key and server-platform key (deployment settings).
+inline constexpr const char* AnalyticsAppKey = "app-key-6d2b9e";
+inline constexpr const char* ServerPlatformKey = "platform-key-0c7f41";
 
 struct Secret {
     std::string_view Name;
@@ -39,7 +42,7 @@ struct Secret {
     bool CheckEncodings = false;
 };
 
-inline constexpr std::array<Secret, 13> All = {{
+inline constexpr std::array<Secret, 15> All = {{
     {"SigningSecret", SigningSecret, true},
     {"DefaultSessionToken", DefaultSessionToken, true},
     {"SessionToken", SessionToken, false},
@@ -53,6 +56,8 @@ inline constexpr std::array<Secret, 13> All = {{
     {"PlayAuthCode", PlayAuthCode, false},
     {"DeviceToken", DeviceToken, false},
     {"RecoverySecret", RecoverySecret, false},
+    {"AnalyticsAppKey", AnalyticsAppKey, false},
+    {"ServerPlatformKey", ServerPlatformKey, false},
 }};
 
 } // namespace ruvo::testing::TestSecrets

@@ -125,4 +125,39 @@ std::uint8_t DeploymentSettings::RequireScrambleMask()
     return static_cast<std::uint8_t>(mask);
 }
 
+namespace {
+
+struct SdkConfigState {
+    std::mutex Lock;
+    bool Loaded = false;
+    std::optional<std::string> Config;
+};
+
+SdkConfigState& SdkConfig()
+{
+    static SdkConfigState state;
+    return state;
+}
+
+} // namespace
+
+std::optional<std::string> DeploymentSettings::PlatformSdkConfig()
+{
+    auto& state = SdkConfig();
+    std::lock_guard lock(state.Lock);
+    if (!state.Loaded) {
+        state.Config = Variable(PlatformSdkConfigVariable);
+        state.Loaded = true;
+    }
+    return state.Config;
+}
+
+void DeploymentSettings::InstallPlatformSdkConfig(std::optional<std::string> config)
+{
+    auto& state = SdkConfig();
+    std::lock_guard lock(state.Lock);
+    state.Config = std::move(config);
+    state.Loaded = true;
+}
+
 } // namespace ruvo

@@ -8,6 +8,11 @@
 //   RUVO_DEFAULT_SESSION_TOKEN   the default session token (the server's value; 40 hex digits)
 //   RUVO_SCRAMBLE_MASK           the mask, 0-255, decimal or 0x-prefixed hexadecimal
 //
+// and, apart from the three, the platform SDK's configuration (a JSON object of its app keys and hosts;
+// services/sdk/PellidorPlatformConfig.h names the fields), which is not shared with the server:
+//
+//   RUVO_PLATFORM_SDK_CONFIG
+//
 // or from Install (start-up or a test). Until something is installed, the first read loads them
 // from the environment. A setting that is missing stays missing: every user of it fails with
 // MissingDeploymentSetting, naming the variable and never a value. Values are never logged.
@@ -47,6 +52,12 @@ struct DeploymentSettings {
     static std::string RequireSigningSecret();
     static std::string RequireDefaultSessionToken();
     static std::uint8_t RequireScrambleMask();
+
+    static constexpr const char* PlatformSdkConfigVariable = "RUVO_PLATFORM_SDK_CONFIG";
+    // The platform SDK's configuration: what InstallPlatformSdkConfig gave, else the variable (read at the
+    // first call); none when missing or empty.
+    static std::optional<std::string> PlatformSdkConfig();
+    static void InstallPlatformSdkConfig(std::optional<std::string> config);
 };
 
 } // namespace ruvo

@@ -1,0 +1,200 @@
+#pragma once
+
+// The native SDK's advertising mediation as the game's ads manager sees it. The mediation itself (ad
+// networks, loading, showing) is outside this system: a device build supplies an IAdsManager; when ads are
+// switched off the SDK hands out DisabledAdsManager, and the headless host and tests use
+// HeadlessAdsManager, which records every call and raises events only when told to. Main thread.
+
+#include "platform/engine/CallbackList.h"
+#include "platform/sdk/NativePlatformSdk.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ruvo::sdk {
+
+enum class AdType { NONE = 0, BANNER = 1, INTERSTITIAL = 2, REWARDED = 3, OFFERWALL = 4 };
+
+enum class AdFailureReason {
+    NONE = 0,
+    UNKNOWN = 1,
+    NO_FILL = 2,
+    NO_AD_READY = 3,
+    NO_AD_LOADED = 4,
+    PLACEMENT_CAPPED = 5,
+    ALREADY_LOADED = 6,
+    ALREADY_LOADING = 7,
+    AD_CANCELED = 8,
+    ALREADY_SHOWING = 9,
+    NO_AD_ENABLED = 10,
+    NO_PLACEMENT_ENABLED = 11,
+};
+
+// The enumerator's name ("NO_AD_ENABLED").
+const char* ToString(AdFailureReason reason);
+
+// An ad slot: the placement name and extra targeting values.
+struct Placement {
+    std::string Primary = "none";
+    std::map<std::string, std::string> Extras;
+
+    Placement() = default;
+    explicit Placement(std::string primary, std::map<std::string, std::string> extras = {})
+        : Primary(std::move(primary))
+        , Extras(std::move(extras))
+    { }
+    bool operator==(const Placement&) const = default;
+
+    // Stands for no placement.
+    static const Placement& NonePlacement()
+    {
+        static const Placement none;
+        return none;
+    }
+};
+
+struct Availability {
+    bool Available = true;
+    std::optional<std::string> Reason; // none when available
+
+    static Availability Yes() { return {}; }
+    static Availability No(std::string reason) { return {false, std::move(reason)}; }
+};
+
+// The mediation's callbacks, one kind per moment of an ad's life.
+enum class AdEvent { Initialized, Loaded, LoadFailed, WillShow, Shown, ShowFailed, Clicked, Rewarded, Dismissed };
+
+class IAdsManager {
+public:
+    using Listener = std::function<void(AdType type, const Placement& placement, AdFailureReason reason)>;
+
+    virtual ~IAdsManager() = default;
+
+    // Subscribes to one kind of callback; the token unsubscribes.
+    virtual std::uint64_t Subscribe(AdEvent event, Listener listener) = 0;
+    virtual void Unsubscribe(std::uint64_t token) = 0;
+
+    virtual void SetBannerLayout(const std::string& layout) = 0;
+    virtual void UpdateBannerPlacement(const Placement& placement) = 0;
+    virtual void ShowBanner(const Placement& placement) = 0;
+    virtual void SkipShowBannerOpportunity(const Placement& placement) = 0;
+};
+
+// Keeps subscriptions per kind of callback, each kind in subscription order; shared by the implementations
+// below. A token carries its kind in its top byte.
+class AdListeners {
+public:
+    std::uint64_t Add(AdEvent event, IAdsManager::Listener listener)
+    {
+        return (static_cast<std::uint64_t>(event) << 56) | List(event).Subscribe(std::move(listener));
+    }
+    void Remove(std::uint64_t token)
+    {
+        const auto kind = token >> 56;
+        if (kind < _lists.size())
+            _lists[kind].Unsubscribe(token & ((std::uint64_t {1} << 56) - 1));
+    }
+    std::size_t Count() const
+    {
+        std::size_t count = 0;
+        for (const auto& list : _lists)
+            count += list.Count();
+        return count;
+    }
+    void Raise(AdEvent event, AdType type, const Placement& placement, AdFailureReason reason) const
+    {
+        _lists[static_cast<std::size_t>(event)].Invoke(type, placement, reason);
+    }
+
+private:
+    using List_ = engine::CallbackList<AdType, const Placement&, AdFailureReason>;
+    List_& List(AdEvent event) { return _lists[static_cast<std::size_t>(event)]; }
+    std::array<List_, static_cast<std::size_t>(AdEvent::Dismissed) + 1> _lists;
+};
+
+// Ads switched off: every subscription is accepted and never called; the operations do nothing.
+class DisabledAdsManager final : public IAdsManager {
+public:
+    std::uint64_t Subscribe(AdEvent event, Listener listener) override
+    {
+        return _listeners.Add(event, std::move(listener));
+    }
+    void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
+    void SetBannerLayout(const std::string&) override { }
+    void UpdateBannerPlacement(const Placement&) override { }
+    void ShowBanner(const Placement&) override { }
+    void SkipShowBannerOpportunity(const Placement&) override { }
+    std::size_t SubscriptionCount() const { return _listeners.Count(); }
+
+private:
+    AdListeners _listeners;
+};
+
+// Records each operation; Raise stands in for a mediation callback.
+class HeadlessAdsManager final : public IAdsManager {
+public:
+    std::vector<RecordedCall> Calls;
+
+    std::uint64_t Subscribe(AdEvent event, Listener listener) override
+    {
+        return _listeners.Add(event, std::move(listener));
+    }
+    void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
+    void SetBannerLayout(const std::string& layout) override { Calls.push_back({"SetBannerLayout", {layout}}); }
+    void UpdateBannerPlacement(const Placement& placement) override
+    {
+        Calls.push_back({"UpdateBannerPlacement", {placement.Primary}});
+    }
+    void ShowBanner(const Placement& placement) override { Calls.push_back({"ShowBanner", {placement.Primary}}); }
+    void SkipShowBannerOpportunity(const Placement& placement) override
+    {
+        Calls.push_back({"SkipShowBannerOpportunity", {placement.Primary}});
+    }
+    void Raise(AdEvent event, AdType type, const Placement& placement = Placement::NonePlacement(),
+        AdFailureReason reason = AdFailureReason::NONE) const
+    {
+        _listeners.Raise(event, type, placement, reason);
+    }
+
+private:
+    AdListeners _listeners;
+};
+
+inline const char* ToString(AdFailureReason reason)
+{
+    switch (reason) {
+    case AdFailureReason::NONE:
+        return "NONE";
+    case AdFailureReason::UNKNOWN:
+        return "UNKNOWN";
+    case AdFailureReason::NO_FILL:
+        return "NO_FILL";
+    case AdFailureReason::NO_AD_READY:
+        return "NO_AD_READY";
+    case AdFailureReason::NO_AD_LOADED:
+        return "NO_AD_LOADED";
+    case AdFailureReason::PLACEMENT_CAPPED:
+        return "PLACEMENT_CAPPED";
+    case AdFailureReason::ALREADY_LOADED:
+        return "ALREADY_LOADED";
+    case AdFailureReason::ALREADY_LOADING:
+        return "ALREADY_LOADING";
+    case AdFailureReason::AD_CANCELED:
+        return "AD_CANCELED";
+    case AdFailureReason::ALREADY_SHOWING:
+        return "ALREADY_SHOWING";
+    case AdFailureReason::NO_AD_ENABLED:
+        return "NO_AD_ENABLED";
+    case AdFailureReason::NO_PLACEMENT_ENABLED:
+        return "NO_PLACEMENT_ENABLED";
+    }
+    return "UNKNOWN";
+}
+
+} // namespace ruvo::sdk
