@@ -42,8 +42,6 @@ void PopupManager::Start()
         [this](const AlertEvent& alert) { ProcessAlertEvent(alert); });
     _onPopup = DomainEvents::RegisterDomainEventHandler<PopupEvent>(
         [this](const PopupEvent& request) { ProcessEvent(request); });
-    _onInAppMessage = DomainEvents::RegisterDomainEventHandler<InAppMessageEvent>(
-        [this](const InAppMessageEvent& message) { ProcessInAppMessageEvent(message); });
 }
 
 void PopupManager::OnDestroy()
@@ -52,8 +50,6 @@ void PopupManager::OnDestroy()
         DomainEvents::UnregisterDomainEventHandler<AlertEvent>(*_onAlert);
     if (_onPopup)
         DomainEvents::UnregisterDomainEventHandler<PopupEvent>(*_onPopup);
-    if (_onInAppMessage)
-        DomainEvents::UnregisterDomainEventHandler<InAppMessageEvent>(*_onInAppMessage);
     if (CommonServiceFactory::GetServiceIfExists<PopupManager>() == this)
         CommonServiceFactory::Unregister<PopupManager>();
 }
@@ -90,11 +86,6 @@ void PopupManager::ProcessAlertEvent(const AlertEvent& alert)
     request.Data->IsError = alert.IsError;
     request.Data->OnDismiss = alert.OnDismiss;
     ProcessEvent(request);
-}
-
-void PopupManager::ProcessInAppMessageEvent(const InAppMessageEvent& message)
-{
-    ProcessEvent(PopupEvent {message.Type, message.Data});
 }
 
 void PopupManager::ShowPopup(const PopupEvent& request)

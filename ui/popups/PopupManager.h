@@ -1,7 +1,7 @@
 #pragma once
 
-// PopupManager: the single gate through which popups are shown. It hears PopupEvent, AlertEvent (turned into
-// an Alert or Confirmation request) and InAppMessageEvent on the domain-event bus, shows one request at a
+// PopupManager: the single gate through which popups are shown. It hears PopupEvent and AlertEvent (turned
+// into an Alert or Confirmation request) on the domain-event bus, shows one request at a
 // time and keeps later ones in a first-in first-out queue; a request whose payload says ShowSimultaneously
 // opens beside the current one. Showing means handing the request to the IPopupPresenter of the service
 // locator (the popup screens; none: the request is logged and dropped, nothing waits for it) and running the
@@ -9,7 +9,7 @@
 //
 // Built so far: the queue and the hand-over. Postponing behind end-of-game screens, dispatch by type to the
 // popup view models, the show and hide notices and the level-up overlay come with the popup screens.
-// In-app message templates pass through the same gate until their template screens exist.
+// In-app messages are not popup requests: ui/messaging's InAppMessageLoader shows them.
 //
 // A registered singleton: it registers itself in the service locator when it wakes and its handlers when it
 // starts. Main thread.
@@ -34,7 +34,6 @@ class PopupManager final : public engine::Component {
 public:
     void ProcessEvent(const PopupEvent& request);
     void ProcessAlertEvent(const AlertEvent& alert);
-    void ProcessInAppMessageEvent(const InAppMessageEvent& message);
     void OnPopupDismiss();
 
     bool HasPopup() const { return _current.has_value(); }
@@ -53,7 +52,6 @@ private:
     std::optional<PopupEvent> _current;
     std::shared_ptr<GenericHandler<AlertEvent>> _onAlert;
     std::shared_ptr<GenericHandler<PopupEvent>> _onPopup;
-    std::shared_ptr<GenericHandler<InAppMessageEvent>> _onInAppMessage;
 };
 
 } // namespace ruvo::ui
