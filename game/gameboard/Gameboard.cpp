@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/economy/EquippedVanityItems.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/rules/AbstractRollService.h"
 #include "services/network/LoggedInUser.h"
@@ -796,6 +797,29 @@ int Gameboard::OpponentLastTurnCount() const
 {
     auto state = OpponentPlayerState();
     return state ? state->TurnCount() : 0;
+}
+
+std::string Gameboard::OpponentVanitySkinCommodityKey() const
+{
+    auto player = OpponentDto();
+    if (!player) {
+        return std::string();
+    }
+    auto equipped = player->EquippedVanityItems();
+    if (equipped && equipped->Items) {
+        auto found = equipped->Items->find("VanityDazu");
+        if (found != equipped->Items->end() && found->second && !found->second->empty()) {
+            return *found->second;
+        }
+    }
+    return std::string(ClassicVanityDazuCommodityKey);
+}
+
+std::int32_t Gameboard::OpponentVanityDazuCopiesOwned() const
+{
+    auto player = OpponentDto();
+    auto equipped = player ? player->EquippedVanityItems() : nullptr;
+    return equipped ? equipped->VanityDazuCopiesOwned : 0;
 }
 
 std::optional<RollCategory> Gameboard::OpponentLastRollCategory() const

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo {
@@ -45,6 +46,8 @@ public:
     static constexpr int MaxBotPollAttempts = 20;
     static constexpr double FirstBotPollDelaySeconds = 0.5;
     static constexpr double MaxBotPollDelaySeconds = 8.0;
+    // The commodity key of the classic dice.
+    static constexpr std::string_view ClassicVanityDazuCommodityKey = "Classic.FakeVanityDazu";
 
     ~Gameboard() override;
     Gameboard(const Gameboard&) = delete;
@@ -142,6 +145,10 @@ public:
     int OpponentLastRollPoints() const;
     std::shared_ptr<RollData> OpponentLastRoll() const;
     int OpponentLastTurnCount() const;
+    // The opponent's equipped dice skin (the classic dice without one) and the copies owned; empty and
+    // 0 without an opponent.
+    std::string OpponentVanitySkinCommodityKey() const;
+    std::int32_t OpponentVanityDazuCopiesOwned() const;
     // The opponent's last submitted dice: their category (none without), their cell (-1 without).
     virtual std::optional<RollCategory> OpponentLastRollCategory() const;
     virtual int OpponentLastRollCellId() const;

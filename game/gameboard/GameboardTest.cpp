@@ -483,6 +483,8 @@ public:
 TEST_F(GameboardTest, WeeklyChallengeOverlaysWaitForTheTurn)
 {
     Open(Padded({1, 2, 3, 4, 5}));
+    // Without equipped skins the opponent shows the classic dice.
+    EXPECT_EQ(Board->OpponentVanitySkinCommodityKey(), "Classic.FakeVanityDazu");
     EventLog log;
     log.Listen<ShowWeeklyChallengeGoalEarnedEvent, ShowWeeklyChallengeRewardReceivedEvent>();
     // Before the first roll: at once.
@@ -514,6 +516,10 @@ TEST_F(GameboardTest, LevelUpChatAutoplayAndLastRolls)
     record->Player2->LastRoll->Category = RollCategory::FullHouse;
     record->Player2->LastRoll->Points = 25;
     record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 2, 3, 3, 3};
+    record->Player2->EquippedVanityItems = std::make_shared<EquippedVanityItems>();
+    record->Player2->EquippedVanityItems->Items
+        = std::map<std::string, std::optional<std::string>> {{"VanityDazu", "VanityDazu.Gold"}};
+    record->Player2->EquippedVanityItems->VanityDazuCopiesOwned = 3;
     Game = std::make_shared<HeadToHeadGame>(record);
     Submitter = std::make_shared<FakeSubmitter>();
     Submitter->Game = Game;
@@ -530,6 +536,8 @@ TEST_F(GameboardTest, LevelUpChatAutoplayAndLastRolls)
     EXPECT_EQ(Values(*Board->OpponentLastRoll()), (std::vector<std::int32_t> {2, 2, 3, 3, 3}));
     EXPECT_EQ(Board->DevicePlayerLastRollCategory(), std::nullopt);
     EXPECT_EQ(Board->OpponentPlayerId(), OpponentUserId);
+    EXPECT_EQ(Board->OpponentVanitySkinCommodityKey(), "VanityDazu.Gold");
+    EXPECT_EQ(Board->OpponentVanityDazuCopiesOwned(), 3);
     EXPECT_EQ(Board->GetGameStatus(), GameStatus::Playing);
 
     // A popup during the turn is remembered for that turn only.
