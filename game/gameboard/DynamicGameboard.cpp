@@ -206,7 +206,7 @@ void DynamicGameboard::SelectCellId(std::optional<int> cellId)
         }
         auto roll = CurrentRoll();
         if (GameLayout() && roll) {
-            auto category = GameLayout()->GetRollCategoryByCellId(*cellId);
+            auto category = GetRollCategoryByCellId(*cellId);
             SetSelection(cellId, category);
             auto values = roll->RollIntArray();
             // A cell description multiplies what the rules give: a negative result is never a score.
@@ -377,6 +377,22 @@ bool DynamicGameboard::DisabledMenuButton() const
         return true;
     }
     return IsSubmittingTurn();
+}
+
+std::optional<RollCategory> DynamicGameboard::GetRollCategoryByCellId(int cellId) const
+{
+    // A puzzle cell's looping category is judged on this board, whether or not it is the open one.
+    if (const auto* puzzle = dynamic_cast<const PuzzleGameLayout*>(GameLayout().get())) {
+        auto player = PuzzleUtilities::GetPuzzleElementForCell(
+            &puzzle->PlayerPuzzleElements, cellId, PuzzleType::LoopingCategory);
+        auto opponent = PuzzleUtilities::GetPuzzleElementForCell(
+            &puzzle->OpponentPuzzleElements, cellId, PuzzleType::LoopingCategory);
+        if (auto category
+            = PuzzleUtilities::GetCurrentLoopingPuzzleCategory(player.get(), opponent.get(), cellId, this)) {
+            return category;
+        }
+    }
+    return Gameboard::GetRollCategoryByCellId(cellId);
 }
 
 std::optional<int> DynamicGameboard::LastRollCellId() const

@@ -95,6 +95,8 @@ public:
     bool ShouldShowInventory() const override;
 
     void SelectCellId(std::optional<int> cellId) override;
+    // On a puzzle board the current looping category of the cell, judged on this board.
+    std::optional<RollCategory> GetRollCategoryByCellId(int cellId) const override;
     bool ShowToolTipsInScoredCells() const override;
     bool ShouldAlwaysShowInventory() const override;
     bool IsGameOver() const override;

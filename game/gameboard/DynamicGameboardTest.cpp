@@ -415,6 +415,9 @@ TEST_F(ModeBoardTest, PuzzleCellsIceAndTheFakeTurn)
     ASSERT_EQ(Board->GetPuzzleElementsOfType(PuzzleType::LoopingCategory, false).size(), 1U);
     EXPECT_EQ(Board->GetCellPuzzleElementOfType(7, PuzzleType::LoopingCategory, false)->PuzzleElementId(), 5);
     EXPECT_EQ(Board->GetCellPuzzleElementOfType(7, PuzzleType::LoopingCategory, true), nullptr);
+    // The looping category decides the cell's category on this board, open or not.
+    EXPECT_EQ(Board->GetRollCategoryByCellId(7), RollCategory::Fives);
+    EXPECT_EQ(Board->GetRollCategoryByCellId(1), RollCategory::Ones);
 
     // Every open cell is under active ice: no roll, and the board plays the turn for the player.
     EXPECT_TRUE(Board->AreIceBlocksBlockingPlay());
