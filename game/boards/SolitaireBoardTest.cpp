@@ -1,7 +1,6 @@
 #include "game/boards/SolitaireBoard.h"
 
-#include "game/rules/DefaultRulesService.h"
-#include "game/rules/GameboardScoring.h"
+#include "game/boards/BoardTestSupport.h"
 #include "testing/CapturedLog.h"
 #include "testing/WireBytes.h"
 
@@ -12,37 +11,7 @@
 namespace ruvo {
 namespace {
 
-// The gameboard's scoring over the classic rules and the device player's scores by cell id.
-class ScoringBoard final : public IGameboardScoring {
-public:
-    std::map<int, int> Scores;
-
-    int ScoreRollForCategory(std::span<const std::int32_t> dice, RollCategory category) const override
-    {
-        return GameboardScoringRules::ScoreRollForCategory(&_rules, dice, category);
-    }
-    int ScoreRollForCategoryWithQuintara(std::span<const std::int32_t> dice, RollCategory category) const override
-    {
-        return GameboardScoringRules::ScoreRollForCategoryWithQuintara(&_rules, dice, category);
-    }
-    int ScoreRollForCategoryWithQuintaraIfDevicePlayerHasPendingQuintaraBonus(
-        int, std::span<const std::int32_t> dice, RollCategory category) const override
-    {
-        return ScoreRollForCategoryWithQuintara(dice, category);
-    }
-    int DevicePlayerUpperSectionBonusScore() const override { return 0; }
-    int GetReRollCostAmount() const override { return 0; }
-    std::string GetReRollCostCommodity() const override { return {}; }
-    bool HasDevicePlayerScore(int cellId) const override { return Scores.contains(cellId); }
-    std::int64_t GetDevicePlayerScoreWithQuintaraBonus(int cellId) const override
-    {
-        auto found = Scores.find(cellId);
-        return found == Scores.end() ? 0 : found->second;
-    }
-
-private:
-    DefaultRulesService _rules;
-};
+using testing::ScoringBoard;
 
 std::shared_ptr<SolitaireGameCellDto> Card(int id, RollCategory category, int column, int row, int z)
 {

@@ -37,6 +37,8 @@ public:
     std::shared_ptr<const ruvo::StarsGameCellDto> GetStarsGameCellDto(int cellId) const;
     int CellCount() const override;
     bool UsesScoreSheetSystem() const override { return true; }
+    // The stars score sheet (StarsScoreSheet.h).
+    std::unique_ptr<ScoreSheet> CreateScoreSheet(DynamicGameboard* gameboard) const override;
 
     // The cells on the window, in list order; computed once. Empty without a record.
     const std::vector<std::shared_ptr<const ruvo::StarsGameCellDto>>& VisibleStarsCellDtos() const;

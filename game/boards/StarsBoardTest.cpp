@@ -1,7 +1,6 @@
 #include "game/boards/StarsBoard.h"
 
-#include "game/rules/DefaultRulesService.h"
-#include "game/rules/GameboardScoring.h"
+#include "game/boards/BoardTestSupport.h"
 #include "testing/CapturedLog.h"
 #include "testing/WireBytes.h"
 
@@ -10,28 +9,7 @@
 namespace ruvo {
 namespace {
 
-class ScoringBoard final : public IGameboardScoring {
-public:
-    int ScoreRollForCategory(std::span<const std::int32_t> dice, RollCategory category) const override
-    {
-        return GameboardScoringRules::ScoreRollForCategory(&_rules, dice, category);
-    }
-    int ScoreRollForCategoryWithQuintara(std::span<const std::int32_t> dice, RollCategory category) const override
-    {
-        return GameboardScoringRules::ScoreRollForCategoryWithQuintara(&_rules, dice, category);
-    }
-    int ScoreRollForCategoryWithQuintaraIfDevicePlayerHasPendingQuintaraBonus(
-        int, std::span<const std::int32_t> dice, RollCategory category) const override
-    {
-        return ScoreRollForCategoryWithQuintara(dice, category);
-    }
-    int DevicePlayerUpperSectionBonusScore() const override { return 0; }
-    int GetReRollCostAmount() const override { return 0; }
-    std::string GetReRollCostCommodity() const override { return {}; }
-
-private:
-    DefaultRulesService _rules;
-};
+using testing::ScoringBoard;
 
 std::shared_ptr<StarsGameCellDto> Reel(int id, RollCategory category, int column, int row, int visibleRow)
 {

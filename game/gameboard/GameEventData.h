@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "core/live_events/GameEventType.h"
+
+#include <memory>
 #include <string>
 
 namespace ruvo {
 
-// The live event a game belongs to.
-enum class GameEventType : std::int32_t {
-    None = 0,
-    FamilyGames = 7,
-};
+struct GameEventResponse;
 
 // The companion data of an event game, with the fields the gameboard reads so far; the event-game
 // services fill it when they open the board.
@@ -19,6 +17,8 @@ public:
 
     std::string EventId;
     GameEventType EventType = GameEventType::None;
+    // The event server's last reply for the game; may be none.
+    std::shared_ptr<ruvo::GameEventResponse> GameEventResponse;
 };
 
 } // namespace ruvo

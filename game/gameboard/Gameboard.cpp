@@ -2,6 +2,8 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/economy/EquippedVanityItems.h"
+#include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/rules/AbstractRollService.h"
 #include "services/network/LoggedInUser.h"
 
@@ -81,6 +83,16 @@ void Gameboard::RegisterEventHandlers()
             ToggleDieHeld(evt.index);
         }
     }));
+    add(std::function<void(const GameboardBackNavigationEvent&)>(
+        [this](const auto&) { DisplayQueuedWeeklyChallengePopup(); }));
+    add(std::function<void(const WeeklyChallengeGoalEarnedEvent&)>([this](const WeeklyChallengeGoalEarnedEvent& evt) {
+        ShowOrHoldWeeklyChallengeOverlay([evt] { DomainEvents::Raise(ShowWeeklyChallengeGoalEarnedEvent {evt}); });
+    }));
+    add(std::function<void(const WeeklyChallengeRewardReceivedEvent&)>(
+        [this](const WeeklyChallengeRewardReceivedEvent& evt) {
+            ShowOrHoldWeeklyChallengeOverlay(
+                [evt] { DomainEvents::Raise(ShowWeeklyChallengeRewardReceivedEvent {evt}); });
+        }));
     add(std::function<void(const TurnSubmitEndEvent&)>([this](const auto&) { ClearSelectedRollCategory(); }));
     add(std::function<void(const PlayerDieMovedtoScoreboardEvent&)>([this](const auto& evt) {
         if (!evt.IsTutorial) {
@@ -97,6 +109,27 @@ void Gameboard::RegisterEventHandlers()
     add(std::function<void(const TurnSubmitStartEvent&)>(
         [this](const auto&) { _isSubmissionAnimationInProgress = true; }));
     add(std::function<void(const AllDazuEnabledEvent&)>([this](const auto&) { RaiseHeldDice(); }));
+    add(std::function<void(const PopupShownDuringTurnEvent&)>(
+        [this](const auto&) { _levelUpOverlayShownOnTurn = TurnCount(); }));
+}
+
+void Gameboard::ShowOrHoldWeeklyChallengeOverlay(std::function<void()> show)
+{
+    if (!HasRolled()) {
+        show();
+    } else {
+        // During a turn the overlay waits for the hand-over or for the player leaving the board.
+        _queuedDisplayWeeklyChallengeOverlay = std::move(show);
+    }
+}
+
+void Gameboard::DisplayQueuedWeeklyChallengePopup()
+{
+    auto show = std::move(_queuedDisplayWeeklyChallengeOverlay);
+    _queuedDisplayWeeklyChallengeOverlay = nullptr;
+    if (show) {
+        show();
+    }
 }
 
 void Gameboard::UnregisterEventHandlers()
@@ -306,7 +339,7 @@ void Gameboard::ClearSelectedRollCategory()
     _pendingScore = DefaultPendingScoreValue;
 }
 
-bool Gameboard::TrySubmitTurn(bool skipContextualPromptsCheck, bool playingFakeTurn)
+bool Gameboard::TrySubmitTurn(bool skipContextualPromptsCheck, GameAutoplayMode autoplayMode, bool playingFakeTurn)
 {
     bool success = false;
     bool result = false;
@@ -326,12 +359,17 @@ bool Gameboard::TrySubmitTurn(bool skipContextualPromptsCheck, bool playingFakeT
                 sequencer->QueueAction("ClearEventsOnSubmit", [sequencer] { sequencer->ClearEvents(); });
             }
             if (_turnSubmitter) {
-                _turnSubmitter->SubmitTurn(*_turnData, cellId, _pendingScore, bonus, SubmittedIndices());
+                if (autoplayMode != GameAutoplayMode::None) {
+                    _turnSubmitter->DebugSubmitTurn(*_turnData, cellId, _pendingScore, bonus, autoplayMode);
+                } else {
+                    _turnSubmitter->SubmitTurn(*_turnData, cellId, _pendingScore, bonus, SubmittedIndices());
+                }
                 if (playingFakeTurn && _turnSubmitter) {
                     _turnSubmitter->SetIsPlayingFakeTurn(true);
                 }
                 success = true;
             }
+            DisplayQueuedWeeklyChallengePopup();
             if (StartContext() == StartContext::FTUEForcedBotPlayGame) {
                 PollFTUEForcedBotPlayGame();
             }
@@ -449,6 +487,41 @@ void Gameboard::RollCustomValues(const std::vector<std::int32_t>& values)
     _turnSubmitter->DisableRollValidation();
 }
 
+void Gameboard::ShowChat()
+{
+    if (auto* games = Service<IGameboardGamesManager>()) {
+        games->MarkMessagesRead(GameId());
+    }
+    auto opponent = OpponentDto();
+    if (!opponent) {
+        return;
+    }
+    if (auto* chat = Service<IGameboardChat>()) {
+        chat->Show(opponent);
+    }
+}
+
+void Gameboard::LogGameStatus() const
+{
+    Logger()->Debug("Game status: " + std::to_string(static_cast<int>(GetGameStatus()))
+        + "\nIsPvpWagering: " + (GameType() == GameType::PvPWagering ? "True" : "False") + "\nGameId: " + GameId()
+        + "\nCreatedDate: " + (_gameData ? _gameData->CreatedDate().ToString() : DateTime {}.ToString()));
+}
+
+void Gameboard::LogGameInfo() const
+{
+    auto describe = [](const std::shared_ptr<ClientPlayerData>& player) {
+        return player ? std::to_string(player->UserId()) + "\n" : std::string("\n");
+    };
+    auto name = [](const std::shared_ptr<ClientPlayerData>& player) {
+        return player ? player->DisplayName() : std::string();
+    };
+    auto one = _gameData ? _gameData->Player1() : nullptr;
+    auto two = Player2();
+    Logger()->Debug("GameId: " + GameId() + "\nPlayer1 Id: " + describe(one) + "Player1 DisplayName: " + name(one)
+        + "\nPlayer2 Id: " + describe(two) + "Player2 DisplayName: " + name(two));
+}
+
 // Queries.
 
 std::string Gameboard::GameId() const
@@ -492,6 +565,86 @@ std::shared_ptr<ClientPlayerData> Gameboard::DevicePlayer() const
 std::shared_ptr<ClientPlayerData> Gameboard::OpponentDto() const
 {
     return _gameData ? _gameData->OpponentPlayer() : nullptr;
+}
+
+std::shared_ptr<ClientPlayerData> Gameboard::Player2() const
+{
+    return _gameData ? _gameData->Player2() : nullptr;
+}
+
+std::string Gameboard::DevicePlayerName() const
+{
+    auto player = DevicePlayer();
+    return player ? player->DisplayName() : std::string();
+}
+
+std::string Gameboard::OpponentPlayerName() const
+{
+    auto player = OpponentDto();
+    return player ? player->DisplayName() : std::string();
+}
+
+std::int32_t Gameboard::OpponentPlayerId() const
+{
+    auto player = OpponentDto();
+    return player ? player->UserId() : 0;
+}
+
+std::shared_ptr<GameStateBase> Gameboard::DevicePlayerState() const
+{
+    auto player = DevicePlayer();
+    return player ? player->GetGameStateBase() : nullptr;
+}
+
+std::shared_ptr<GameStateBase> Gameboard::OpponentPlayerState() const
+{
+    auto player = OpponentDto();
+    return player ? player->GetGameStateBase() : nullptr;
+}
+
+ruvo::GameStatus Gameboard::GetGameStatus() const
+{
+    return _gameData ? _gameData->GameStatus() : GameStatus::Expired;
+}
+
+bool Gameboard::IsSearchingForOpponent() const
+{
+    return _gameData && _gameData->GameStatus() == GameStatus::Searching;
+}
+
+bool Gameboard::IsLastDMSOpponentTurn() const
+{
+    return GameType() == GameType::DMS && _gameData->GameOutcome() != GameOutcome::Unknown;
+}
+
+bool Gameboard::HasDeviceUserSubmittedLastTurn() const
+{
+    auto state = DevicePlayerState();
+    if (!state) {
+        return false;
+    }
+    // The turn count is the first player's, as the board counts turns.
+    const int turns = TurnCount();
+    return (state->GameboardSize() == turns + 1 && IsSubmittingTurn()) || turns == state->GameboardSize();
+}
+
+bool Gameboard::CanChat() const
+{
+    auto type = GameType();
+    return type == GameType::PvP || type == GameType::PvPWagering || type == GameType::PvPRanked;
+}
+
+int Gameboard::UnreadMessages() const
+{
+    auto* games = Service<IGameboardGamesManager>();
+    return games ? games->UnreadMessages(GameId()) : 0;
+}
+
+int Gameboard::GetCellTurnPlayedIndex(int cellId, bool isPlayer) const
+{
+    auto state = isPlayer ? DevicePlayerState() : OpponentPlayerState();
+    const auto* modes = dynamic_cast<const DefaultReusableGameModesGameState*>(state.get());
+    return modes ? modes->GetCellTurnPlayedIndex(cellId) : -1;
 }
 
 std::int32_t Gameboard::TotalDevicePlayerScore() const
@@ -595,9 +748,11 @@ int Gameboard::DevicePlayerLastRollPoints() const
     return player && player->LastRoll ? player->LastRoll->Points() : 0;
 }
 
-std::shared_ptr<RollData> Gameboard::DevicePlayerLastRoll() const
+namespace {
+
+// A new roll of unheld dice showing the player's last submitted values; none without them.
+std::shared_ptr<RollData> LastRollOf(const ClientPlayerData* player)
 {
-    auto player = DevicePlayer();
     if (!player || !player->LastRoll) {
         return nullptr;
     }
@@ -606,6 +761,84 @@ std::shared_ptr<RollData> Gameboard::DevicePlayerLastRoll() const
         roll->Ruvo.push_back(std::make_shared<Die>(value));
     }
     return roll;
+}
+
+} // namespace
+
+std::shared_ptr<RollData> Gameboard::DevicePlayerLastRoll() const
+{
+    return LastRollOf(DevicePlayer().get());
+}
+
+std::optional<RollCategory> Gameboard::DevicePlayerLastRollCategory() const
+{
+    auto player = DevicePlayer();
+    return player && player->LastRoll ? std::optional<RollCategory>(player->LastRoll->Category()) : std::nullopt;
+}
+
+std::optional<int> Gameboard::DevicePlayerLastRollCellId() const
+{
+    auto player = DevicePlayer();
+    return player && player->LastRoll ? std::optional<int>(player->LastRoll->GameCellId()) : std::nullopt;
+}
+
+int Gameboard::OpponentLastRollPoints() const
+{
+    auto player = OpponentDto();
+    return player && player->LastRoll ? player->LastRoll->Points() : 0;
+}
+
+std::shared_ptr<RollData> Gameboard::OpponentLastRoll() const
+{
+    return LastRollOf(OpponentDto().get());
+}
+
+int Gameboard::OpponentLastTurnCount() const
+{
+    auto state = OpponentPlayerState();
+    return state ? state->TurnCount() : 0;
+}
+
+std::string Gameboard::OpponentVanitySkinCommodityKey() const
+{
+    auto player = OpponentDto();
+    if (!player) {
+        return std::string();
+    }
+    auto equipped = player->EquippedVanityItems();
+    if (equipped && equipped->Items) {
+        auto found = equipped->Items->find("VanityDazu");
+        if (found != equipped->Items->end() && found->second && !found->second->empty()) {
+            return *found->second;
+        }
+    }
+    return std::string(ClassicVanityDazuCommodityKey);
+}
+
+std::int32_t Gameboard::OpponentVanityDazuCopiesOwned() const
+{
+    auto player = OpponentDto();
+    auto equipped = player ? player->EquippedVanityItems() : nullptr;
+    return equipped ? equipped->VanityDazuCopiesOwned : 0;
+}
+
+std::optional<RollCategory> Gameboard::OpponentLastRollCategory() const
+{
+    auto player = OpponentDto();
+    return player && player->LastRoll ? std::optional<RollCategory>(player->LastRoll->Category()) : std::nullopt;
+}
+
+int Gameboard::OpponentLastRollCellId() const
+{
+    auto player = OpponentDto();
+    return player && player->LastRoll ? player->LastRoll->GameCellId() : -1;
+}
+
+void Gameboard::AddRollToTurn(std::shared_ptr<RollData> roll)
+{
+    if (_turnData && roll) {
+        _turnData->AddRollData(std::move(roll));
+    }
 }
 
 bool Gameboard::ShouldShowToolTip(int cellId) const

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo {
@@ -45,6 +46,8 @@ public:
     static constexpr int MaxBotPollAttempts = 20;
     static constexpr double FirstBotPollDelaySeconds = 0.5;
     static constexpr double MaxBotPollDelaySeconds = 8.0;
+    // The commodity key of the classic dice.
+    static constexpr std::string_view ClassicVanityDazuCommodityKey = "Classic.FakeVanityDazu";
 
     ~Gameboard() override;
     Gameboard(const Gameboard&) = delete;
@@ -58,8 +61,10 @@ public:
     void ToggleDieHeld(int index);
     virtual void SelectCellId(std::optional<int> cellId);
     void ClearSelectedRollCategory();
-    // True only when the no-score alert was raised.
-    bool TrySubmitTurn(bool skipContextualPromptsCheck = false, bool playingFakeTurn = false);
+    // True only when the no-score alert was raised. An autoplay mode other than None hands the turn to
+    // the submitter's debug submission.
+    bool TrySubmitTurn(bool skipContextualPromptsCheck = false, GameAutoplayMode autoplayMode = GameAutoplayMode::None,
+        bool playingFakeTurn = false);
     void ForfeitGame();
     void PlayTripleReplay();
     void FreshStartDMSGame();
@@ -70,6 +75,13 @@ public:
     void TrackSubmissionAnimationCompleted() { _isSubmissionAnimationInProgress = false; }
     void RollQuintara(int value);
     void RollCustomValues(const std::vector<std::int32_t>& values);
+    // Marks the game's messages read and opens the chat with the opponent (nothing more without one).
+    void ShowChat();
+    // Shows the weekly-challenge overlay held back during the turn, if any, and forgets it.
+    void DisplayQueuedWeeklyChallengePopup();
+    // Diagnostic lines in the debug log.
+    void LogGameStatus() const;
+    void LogGameInfo() const;
 
     // Queries; each answers its fallback without the data it reads.
     const std::shared_ptr<ruvo::GameData>& GameData() const { return _gameData; }
@@ -85,6 +97,23 @@ public:
     std::int32_t CurrentPlayerId() const;
     std::shared_ptr<ClientPlayerData> DevicePlayer() const;
     std::shared_ptr<ClientPlayerData> OpponentDto() const;
+    std::shared_ptr<ClientPlayerData> Player2() const;
+    std::string DevicePlayerName() const;
+    std::string OpponentPlayerName() const;
+    std::int32_t OpponentPlayerId() const;
+    std::shared_ptr<GameStateBase> DevicePlayerState() const;
+    std::shared_ptr<GameStateBase> OpponentPlayerState() const;
+    std::int32_t PlayerScore() const { return TotalDevicePlayerScore(); }
+    std::int32_t GetTotalPlayerScore(const ClientPlayerData* player) const { return player ? player->Score() : 0; }
+    // Expired without game data.
+    ruvo::GameStatus GetGameStatus() const;
+    bool IsSearchingForOpponent() const;
+    bool IsLastDMSOpponentTurn() const;
+    // The device player's last cell is taken: it is being submitted, or the board is full.
+    bool HasDeviceUserSubmittedLastTurn() const;
+    bool LevelUpOverlayShownThisTurn() const { return _levelUpOverlayShownOnTurn == TurnCount(); }
+    bool CanChat() const;
+    int UnreadMessages() const;
     std::int32_t TotalDevicePlayerScore() const;
     std::int32_t TotalOpponentPlayerScore() const;
     int TurnCount() const;
@@ -111,6 +140,21 @@ public:
     bool IsOnboardingBotGame() const;
     int DevicePlayerLastRollPoints() const;
     std::shared_ptr<RollData> DevicePlayerLastRoll() const;
+    std::optional<RollCategory> DevicePlayerLastRollCategory() const;
+    std::optional<int> DevicePlayerLastRollCellId() const;
+    int OpponentLastRollPoints() const;
+    std::shared_ptr<RollData> OpponentLastRoll() const;
+    int OpponentLastTurnCount() const;
+    // The opponent's equipped dice skin (the classic dice without one) and the copies owned; empty and
+    // 0 without an opponent.
+    std::string OpponentVanitySkinCommodityKey() const;
+    std::int32_t OpponentVanityDazuCopiesOwned() const;
+    // The opponent's last submitted dice: their category (none without), their cell (-1 without).
+    virtual std::optional<RollCategory> OpponentLastRollCategory() const;
+    virtual int OpponentLastRollCellId() const;
+    // The cell the screens mark as the opponent's last; none on the base board.
+    virtual std::optional<int> LastRollCellId() const { return std::nullopt; }
+    virtual bool DisabledMenuButton() const { return false; }
     bool ShouldShowToolTip(int cellId) const;
     virtual bool ShowToolTipsInScoredCells() const { return true; }
     virtual bool ShouldShowInventory() const;
@@ -130,6 +174,8 @@ public:
     virtual bool HasDevicePlayerPendingQuintaraBonus(int cellId) const = 0;
     virtual std::int64_t GetUpperSectionScore(bool isOpponent) const = 0;
     virtual QuintaraAnimType CheckForQuintara() const { return QuintaraAnimType::NoAnim; }
+    // From each player's game-mode state; -1 on other boards.
+    int GetCellTurnPlayedIndex(int cellId, bool isPlayer) const override;
 
     // Scoring helpers (0 without rules).
     int ScoreCurrentRollForCategory(RollCategory category) const;
@@ -187,6 +233,10 @@ protected:
         _selectedRollCategory = category;
     }
     void RaiseSelectedCellChanged(bool isFakeTurn) const;
+    // A roll the board adds itself (the fake turn of a puzzle board blocked by ice).
+    void AddRollToTurn(std::shared_ptr<RollData> roll);
+    // For callbacks that may outlive the board.
+    const std::shared_ptr<bool>& AliveFlag() const { return _alive; }
 
 private:
     void RegisterEventHandlers();
@@ -196,6 +246,8 @@ private:
     void SaveTurn() const;
     void PollBot(int attempt);
     void RaiseHeldDice() const;
+    // Shows a weekly-challenge overlay at once before the first roll, else holds it (replacing one held).
+    void ShowOrHoldWeeklyChallengeOverlay(std::function<void()> show);
 
     std::shared_ptr<ruvo::GameData> _gameData;
     std::shared_ptr<ruvo::GameEventData> _gameEventData;
@@ -207,6 +259,8 @@ private:
     int _pendingScore = DefaultPendingScoreValue;
     // One removal step per registration on the bus.
     std::vector<std::function<void()>> _unregister;
+    std::function<void()> _queuedDisplayWeeklyChallengeOverlay;
+    int _levelUpOverlayShownOnTurn = -1;
     std::optional<int> _selectedCellId;
     bool _devicePlayerBonusAnimationPlayed = false;
     bool _opponentBonusAnimationPlayed = false;

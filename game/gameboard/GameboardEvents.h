@@ -195,6 +195,27 @@ struct BonusAttainedEvent {
     bool IsTutorial = false;
 };
 
+// The weekly challenge's goal was reached, or one of its milestone rewards arrived (the weekly
+// challenge raises them; what they carry is the weekly challenge's).
+struct WeeklyChallengeGoalEarnedEvent { };
+struct WeeklyChallengeRewardReceivedEvent { };
+// The board asks for the weekly-challenge overlay of that event: at once before the first roll of a
+// turn, otherwise once the turn is handed over or the player leaves the board.
+struct ShowWeeklyChallengeGoalEarnedEvent {
+    WeeklyChallengeGoalEarnedEvent Event;
+};
+struct ShowWeeklyChallengeRewardReceivedEvent {
+    WeeklyChallengeRewardReceivedEvent Event;
+};
+
+// A screen showed a popup (a level-up overlay) while the device player's turn was in progress.
+struct PopupShownDuringTurnEvent { };
+
+// A cell of a puzzle board was chosen: the ice animations start over.
+struct ResetIceBlockAnimationStateOnCellSelected {
+    std::optional<int> CellId;
+};
+
 // The count-up sound of a big score.
 struct ScoreboardCountupAudioEvent : SharedGameboardEvent<ScoreboardCountupAudioEvent> { };
 

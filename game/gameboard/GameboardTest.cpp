@@ -474,5 +474,97 @@ TEST_F(GameboardTest, AfterDisposeNothingRunsAndQueriesAnswerTheirFallbacks)
     EXPECT_FALSE(Board->IsPlayerTurn());
 }
 
+class FakeChat final : public IGameboardChat {
+public:
+    void Show(const std::shared_ptr<ClientPlayerData>& opponent) override { Shown.push_back(opponent->UserId()); }
+    std::vector<std::int32_t> Shown;
+};
+
+TEST_F(GameboardTest, WeeklyChallengeOverlaysWaitForTheTurn)
+{
+    Open(Padded({1, 2, 3, 4, 5}));
+    // Without equipped skins the opponent shows the classic dice.
+    EXPECT_EQ(Board->OpponentVanitySkinCommodityKey(), "Classic.FakeVanityDazu");
+    EventLog log;
+    log.Listen<ShowWeeklyChallengeGoalEarnedEvent, ShowWeeklyChallengeRewardReceivedEvent>();
+    // Before the first roll: at once.
+    DomainEvents::Raise(WeeklyChallengeGoalEarnedEvent {});
+    EXPECT_EQ(log.Names, (std::vector<std::string> {"ShowWeeklyChallengeGoalEarnedEvent"}));
+    // During the turn: held, a second one replacing the first, shown when the player leaves the board.
+    Board->Roll();
+    DomainEvents::Raise(WeeklyChallengeGoalEarnedEvent {});
+    DomainEvents::Raise(WeeklyChallengeRewardReceivedEvent {});
+    EXPECT_EQ(log.Names.size(), 1U);
+    DomainEvents::Raise(GameboardBackNavigationEvent::Instance());
+    EXPECT_EQ(log.Names.back(), "ShowWeeklyChallengeRewardReceivedEvent");
+    DomainEvents::Raise(GameboardBackNavigationEvent::Instance());
+    EXPECT_EQ(log.Names.size(), 2U) << "a held overlay shows once";
+    // Or once the turn is handed over.
+    Board->Roll();
+    DomainEvents::Raise(WeeklyChallengeGoalEarnedEvent {});
+    Board->SelectCellId(13);
+    EXPECT_EQ(log.Names.size(), 2U);
+    Board->TrySubmitTurn();
+    EXPECT_EQ(log.Names.back(), "ShowWeeklyChallengeGoalEarnedEvent");
+    EXPECT_EQ(log.Names.size(), 3U);
+}
+
+TEST_F(GameboardTest, LevelUpChatAutoplayAndLastRolls)
+{
+    auto record = MakeGame(Padded({6, 6, 6, 1, 2}));
+    record->Player2->LastRoll = std::make_shared<LastRollDto>();
+    record->Player2->LastRoll->Category = RollCategory::FullHouse;
+    record->Player2->LastRoll->Points = 25;
+    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 2, 3, 3, 3};
+    record->Player2->EquippedVanityItems = std::make_shared<EquippedVanityItems>();
+    record->Player2->EquippedVanityItems->Items
+        = std::map<std::string, std::optional<std::string>> {{"VanityDazu", "VanityDazu.Gold"}};
+    record->Player2->EquippedVanityItems->VanityDazuCopiesOwned = 3;
+    Game = std::make_shared<HeadToHeadGame>(record);
+    Submitter = std::make_shared<FakeSubmitter>();
+    Submitter->Game = Game;
+    Submitter->Games = Games.get();
+    Rolls = std::make_shared<OnlineGameRollService>();
+    Rolls->NumberOfDazuToRoll(5);
+    Board = std::make_unique<StaticGameboard>(Game, std::make_shared<DefaultRulesService>(), Submitter, Rolls);
+
+    EXPECT_EQ(Board->OpponentLastRollCategory(), RollCategory::FullHouse);
+    EXPECT_EQ(Board->OpponentLastRollCellId(), 9);
+    EXPECT_EQ(Board->LastRollCellId(), 9);
+    EXPECT_EQ(Board->OpponentLastRollPoints(), 25);
+    ASSERT_TRUE(Board->OpponentLastRoll());
+    EXPECT_EQ(Values(*Board->OpponentLastRoll()), (std::vector<std::int32_t> {2, 2, 3, 3, 3}));
+    EXPECT_EQ(Board->DevicePlayerLastRollCategory(), std::nullopt);
+    EXPECT_EQ(Board->OpponentPlayerId(), OpponentUserId);
+    EXPECT_EQ(Board->OpponentVanitySkinCommodityKey(), "VanityDazu.Gold");
+    EXPECT_EQ(Board->OpponentVanityDazuCopiesOwned(), 3);
+    EXPECT_EQ(Board->GetGameStatus(), GameStatus::Playing);
+
+    // A popup during the turn is remembered for that turn only.
+    EXPECT_FALSE(Board->LevelUpOverlayShownThisTurn());
+    DomainEvents::Raise(PopupShownDuringTurnEvent {});
+    EXPECT_TRUE(Board->LevelUpOverlayShownThisTurn());
+
+    // The chat: messages marked read, the conversation opened with the opponent.
+    auto chat = std::make_shared<FakeChat>();
+    CommonServiceFactory::Register<IGameboardChat>(chat);
+    Games->Unread["game-1"] = 3;
+    EXPECT_TRUE(Board->CanChat());
+    EXPECT_EQ(Board->UnreadMessages(), 3);
+    Board->ShowChat();
+    EXPECT_EQ(Board->UnreadMessages(), 0);
+    EXPECT_EQ(chat->Shown, (std::vector<std::int32_t> {OpponentUserId}));
+    CommonServiceFactory::Unregister<IGameboardChat>();
+
+    // An autoplay submission goes through the debug path: no queue positions.
+    Board->Roll();
+    Board->SelectCellId(1);
+    EXPECT_FALSE(Board->TrySubmitTurn(false, GameAutoplayMode::Win));
+    ASSERT_EQ(Submitter->Turns.size(), 1U);
+    EXPECT_EQ(Submitter->Turns[0].Score, 1);
+    EXPECT_EQ(Submitter->Turns[0].Indices, std::nullopt);
+    EXPECT_FALSE(Board->LevelUpOverlayShownThisTurn()) << "a new turn";
+}
+
 } // namespace
 } // namespace ruvo

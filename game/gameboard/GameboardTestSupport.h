@@ -98,12 +98,25 @@ public:
     }
     void UpdateGameSummary(const GameDownloadResult&) override { ++SummaryUpdates; }
     void CheckGameOutcomeOnCurrentGameboard(const GameDownloadResult&) override { ++OutcomeChecks; }
+    void GameModeGameOver(const std::shared_ptr<GameDtoV2>&, const std::shared_ptr<GameEventResponse>&,
+        const std::string& eventId, GameEventType eventType) override
+    {
+        GameOvers.push_back({eventId, eventType});
+    }
+    int UnreadMessages(const std::string& gameId) const override
+    {
+        auto found = Unread.find(gameId);
+        return found == Unread.end() ? 0 : found->second;
+    }
+    void MarkMessagesRead(const std::string& gameId) override { Unread.erase(gameId); }
 
     std::map<std::string, std::shared_ptr<GameTurnDto>> Cache;
     int Saves = 0;
     int Downloads = 0;
     int SummaryUpdates = 0;
     int OutcomeChecks = 0;
+    std::vector<std::pair<std::string, GameEventType>> GameOvers;
+    std::map<std::string, int> Unread;
     std::function<GameDownloadResult(int)> NextDownload;
 };
 

@@ -134,4 +134,10 @@ Gameboard::QuintaraAnimType StaticGameboard::CheckForQuintara() const
     return GetDevicePlayerScoreWithQuintaraBonus(cell) > 0 ? QuintaraAnimType::ExtraQuintara : QuintaraAnimType::NoAnim;
 }
 
+std::optional<int> StaticGameboard::LastRollCellId() const
+{
+    auto category = OpponentLastRollCategory();
+    return category ? CategoryToCellId(*category) : std::nullopt;
+}
+
 } // namespace ruvo

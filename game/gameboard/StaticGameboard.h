@@ -43,6 +43,8 @@ public:
     bool HasDevicePlayerPendingQuintaraBonus(int cellId) const override;
     std::int64_t GetUpperSectionScore(bool isOpponent) const override;
     QuintaraAnimType CheckForQuintara() const override;
+    // The classic cell of the opponent's last category; none without one.
+    std::optional<int> LastRollCellId() const override;
 };
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #include "game/model/GameLayout.h"
 
 #include "game/boards/BingoBoard.h"
+#include "game/boards/PuzzleBoard.h"
 #include "game/boards/SolitaireBoard.h"
 #include "game/boards/StarsBoard.h"
 
@@ -75,11 +76,14 @@ std::unique_ptr<ScoreSheet> GameLayout::CreateScoreSheet(DynamicGameboard* /*gam
 }
 
 std::shared_ptr<GameLayout> GameLayout::MakeGameLayout(
-    const std::shared_ptr<GameLayoutDto>& layoutDto, const std::optional<std::string>& /*gameId*/)
+    const std::shared_ptr<GameLayoutDto>& layoutDto, const std::optional<std::string>& gameId)
 {
     // The first member set decides, so a record that also sets a later member never falls through to
-    // it. The puzzle, grid, solitaire, stars, harvest, feast and survivor boards bring their own layout
-    // classes; until a board is built its records are unsupported here.
+    // it. The harvest, feast and survivor boards bring their own layout classes; until a board is built
+    // its records are unsupported here.
+    if (layoutDto && layoutDto->PuzzleLayout) {
+        return std::make_shared<PuzzleGameLayout>(layoutDto, gameId.value_or(std::string()));
+    }
     if (layoutDto && !layoutDto->PuzzleLayout && layoutDto->ColumnLayout) {
         return std::make_shared<TwoColumnGameLayout>(layoutDto);
     }

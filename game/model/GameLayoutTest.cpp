@@ -1,5 +1,7 @@
 #include "game/model/GameLayout.h"
+
 #include "game/boards/BingoBoard.h"
+#include "game/boards/PuzzleBoard.h"
 
 #include "game/model/TextResources.h"
 #include "testing/CapturedLog.h"
@@ -178,8 +180,13 @@ TEST(GameLayout, FactoryPicksTheFirstKindSetAndRefusesTheRest)
     // A puzzle record is a puzzle board even with columns; boards not built yet are unsupported,
     // as are a record of no supported kind and no record at all.
     EXPECT_TRUE(std::dynamic_pointer_cast<BingoGameLayout>(GameLayout::MakeGameLayout(onlyGrid, "g")));
+    for (const auto& record : {puzzle, onlyPuzzle}) {
+        auto made = GameLayout::MakeGameLayout(record, "g");
+        ASSERT_TRUE(std::dynamic_pointer_cast<PuzzleGameLayout>(made));
+        EXPECT_TRUE(made->IsPuzzleLayout() && made->IsTwoColumnLayout());
+    }
     for (const auto& unsupported :
-        {puzzle, onlyPuzzle, onlyVoraDuduv, std::make_shared<GameLayoutDto>(), std::shared_ptr<GameLayoutDto>()}) {
+        {onlyVoraDuduv, std::make_shared<GameLayoutDto>(), std::shared_ptr<GameLayoutDto>()}) {
         testing::CapturedLog log;
         EXPECT_EQ(GameLayout::MakeGameLayout(unsupported, "g"), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Warn, "Unsupported GameLayout"), 1U);

@@ -1,9 +1,11 @@
+#include "game/model/Game.h"
 #include "game/model/GameData.h"
 #include "game/model/PlayerDtoClientPlayerData.h"
 #include "game/model/PvpGameData.h"
 #include "game/model/TextResources.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/games/GameGetResponse.h"
 #include "game/rules/DefaultRulesService.h"
 #include "services/network/LoggedInUser.h"
 #include "testing/CapturedLog.h"
@@ -337,6 +339,85 @@ TEST_F(HeadToHeadGameData, ResignedGame)
     EXPECT_TRUE(GameDtoExtension::IsResignedGame(&game));
     game.ResigningPlayerId = 20;
     EXPECT_TRUE(GameDtoExtension::IsResignedGame(&game));
+}
+
+TEST_F(HeadToHeadGameData, GameFindsItsPlayersOnceAndFollowsTheTurnWhenLocal)
+{
+    auto record = Game();
+    record->PhantomUserName = "ghost";
+    record->Status = GameStatus::Finalizing;
+    GameGetResponse reply;
+    reply.Game = record;
+    reply.EndGameRewardContext = std::make_shared<EndGameRewardContext>();
+    ruvo::Game game(reply);
+    EXPECT_EQ(game.Player1, record->Player1) << "players are shared, not copied";
+    EXPECT_EQ(game.EndGameReward(), reply.EndGameRewardContext);
+    EXPECT_FALSE(game.PhantomUserName) << "the phantom name is not taken";
+    EXPECT_TRUE(game.IsGameOver());
+
+    // Nobody logged in: nothing is found, and nothing is kept.
+    EXPECT_EQ(game.DevicePlayer(), nullptr);
+    EXPECT_EQ(game.OpponentPlayer(), nullptr);
+    LogIn(20);
+    EXPECT_EQ(game.DevicePlayer(), record->Player2);
+    EXPECT_EQ(game.OpponentPlayer(), record->Player1);
+    // Found once: another user later still sees the first answer.
+    LogIn(10);
+    EXPECT_EQ(game.DevicePlayer(), record->Player2);
+    game.SetDevicePlayer(record->Player1);
+    EXPECT_EQ(game.OpponentPlayer(), record->Player2);
+
+    // A record without players answers none rather than failing.
+    ruvo::Game empty(std::make_shared<GameDto>().get(), nullptr, nullptr);
+    EXPECT_EQ(empty.DevicePlayer(), nullptr);
+    EXPECT_EQ(empty.OpponentPlayer(), nullptr);
+    empty.Init(nullptr, nullptr, nullptr);
+
+    // Pass and play: whoever has the turn; a current player that matches neither keeps the last answer.
+    ruvo::Game local(record.get(), nullptr, nullptr);
+    local.SetLocalStatus(true);
+    local.CurrentPlayerId = 20;
+    EXPECT_EQ(local.DevicePlayer(), record->Player2);
+    EXPECT_EQ(local.OpponentPlayer(), record->Player1);
+    local.CurrentPlayerId = 10;
+    EXPECT_EQ(local.DevicePlayer(), record->Player1);
+    EXPECT_EQ(local.OpponentPlayer(), record->Player2);
+    local.CurrentPlayerId = 99;
+    EXPECT_EQ(local.DevicePlayer(), record->Player1);
+
+    // The opponent's replacement goes into the record's place that is not the device user's.
+    auto stranger = Player(30, "cat");
+    game.SetOpponentPlayer(stranger);
+    EXPECT_EQ(game.Player2, stranger);
+    LogIn(30);
+    auto other = Player(40, "dan");
+    game.SetOpponentPlayer(other);
+    EXPECT_EQ(game.Player1, other);
+
+    std::vector<std::string> changed;
+    game.OnPropertyChanged.push_back([&changed](const std::string& name) { changed.push_back(name); });
+    game.RaisePropertyChanged("Score");
+    EXPECT_EQ(changed, (std::vector<std::string> {"Score"}));
+}
+
+TEST_F(HeadToHeadGameData, GameFlags)
+{
+    struct Case {
+        std::optional<std::string> id;
+        std::optional<std::int32_t> sitAndGoTier;
+        bool local;
+        bool fastPlay;
+    };
+    const Case cases[] = {{"-1", 4, true, true}, {std::nullopt, -1, false, false}, {"12", std::nullopt, false, false},
+        {"", 0, false, true}};
+    for (const auto& c : cases) {
+        ruvo::Game game;
+        game.GameId = c.id;
+        game.SitAndGoTierId = c.sitAndGoTier;
+        EXPECT_EQ(game.IsLocalGame(), c.local) << c.id.value_or("none");
+        EXPECT_EQ(game.IsFastPlay(), c.fastPlay) << c.id.value_or("none");
+        EXPECT_FALSE(game.IsTournament() || game.IsWagering() || game.IsDms() || game.IsGameOver());
+    }
 }
 
 } // namespace

@@ -29,6 +29,9 @@ public:
     // bonus. A board without player scores answers no score.
     virtual bool HasDevicePlayerScore(int /*cellId*/) const { return false; }
     virtual std::int64_t GetDevicePlayerScoreWithQuintaraBonus(int /*cellId*/) const { return 0; }
+    // The position, in the device player's (or the opponent's) list of played turns, of the first turn
+    // scored in the cell; -1 when that player has not played it or keeps no such list.
+    virtual int GetCellTurnPlayedIndex(int /*cellId*/, bool /*isPlayer*/) const { return -1; }
 };
 
 // The rules behind those hooks, over a rules service that may be missing (a board that is not set up
