@@ -113,9 +113,11 @@ void FireEvents(GameObject& object, const AnimationClip& clip, bool loop, float 
         float lastPass = std::floor(to / length);
         if (lastPass - firstPass > MaxEventPassesPerStep)
             firstPass = lastPass - MaxEventPassesPerStep;
-        for (float pass = firstPass; pass <= lastPass; ++pass)
+        // Counted in whole numbers: far into a long run a float pass number would stop growing.
+        auto passes = static_cast<int>(lastPass - firstPass);
+        for (int k = 0; k <= passes; ++k)
             for (const auto& event : clip.Events) {
-                float at = pass * length + event.Time;
+                float at = (firstPass + static_cast<float>(k)) * length + event.Time;
                 if (at >= from && at < to && alive)
                     Deliver(object, event);
             }

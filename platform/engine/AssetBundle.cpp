@@ -22,6 +22,7 @@ namespace {
 constexpr int MaxManifestDepth = 8;
 constexpr std::size_t MaxNameLength = 1024;
 constexpr std::size_t MaxAssetCount = 100000;
+constexpr std::size_t MaxDependencyDepth = 32;
 
 bool HasControlCharacter(std::string_view text)
 {
@@ -274,7 +275,7 @@ std::optional<std::vector<std::uint8_t>> ReadEntry(
     if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return error = "an entry cannot be read", std::nullopt;
     if (stat.size > maxBytes)
-        return error = std::string("entry '") + zip_get_name(zip, index, ZIP_FL_ENC_RAW) + "' is too big", std::nullopt;
+        return error = "an entry is too big", std::nullopt;
     zip_file_t* file = zip_fopen_index(zip, index, 0);
     if (!file)
         return error = std::string("an entry cannot be opened: ") + zip_strerror(zip), std::nullopt;
@@ -557,6 +558,10 @@ struct AssetBundleRequests {
             request->_error = "bundle '" + name + "' depends on itself";
             co_return;
         }
+        if (chain.size() >= MaxDependencyDepth) {
+            request->_error = "the dependencies of bundle '" + chain.front() + "' nest too deep";
+            co_return;
+        }
         auto bundle = catalog->OpenOne(name, request->_error);
         if (!bundle)
             co_return;
@@ -623,6 +628,10 @@ std::shared_ptr<AssetBundle> AssetBundleCatalog::LoadChain(
         return loaded;
     if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
         error = "bundle '" + std::string(name) + "' depends on itself";
+        return nullptr;
+    }
+    if (chain.size() >= MaxDependencyDepth) {
+        error = "the dependencies of bundle '" + chain.front() + "' nest too deep";
         return nullptr;
     }
     auto bundle = OpenOne(name, error);

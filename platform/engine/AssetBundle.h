@@ -101,7 +101,7 @@ public:
 
     // Opens a bundle file; none (error set) for a missing or unreadable file, an archive libzip refuses, a manifest
     // that does not parse, an unconfined, linked, encrypted, duplicate or oversized entry, or an asset whose entry
-    // is missing. Templates are looked up in resources (the current world's when null).
+    // is missing. Templates are looked up in resources (the current world's when null), which must outlive the bundle.
     static std::shared_ptr<AssetBundle> LoadFromFile(
         const std::filesystem::path& path, std::string& error, const Resources* resources = nullptr);
     static std::shared_ptr<AssetBundle> LoadFromMemory(
@@ -199,7 +199,8 @@ public:
     { }
 
     // The bundle with its dependencies opened first; none (error set) when it or one it needs fails to open, when
-    // a file holds another bundle than its name says, or on a dependency cycle. What opened before a failure stays.
+    // a file holds another bundle than its name says, on a dependency cycle or a chain deeper than 32 bundles. What
+    // opened before a failure stays.
     std::shared_ptr<AssetBundle> Load(std::string_view name, std::string& error);
     // The same in the world's frame loop: each bundle is opened after AsyncSceneFrames() frames.
     std::shared_ptr<AssetBundleCreateRequest> LoadAsync(World& world, std::string name);

@@ -99,10 +99,16 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart)
             system._emitting = true;
         }
         system._paused = false;
-        // Long spans go in small steps, so emission and motion come out as they would frame by frame.
-        constexpr float StepSeconds = 1.0f / 60;
-        for (float left = t; left > 0; left -= StepSeconds)
-            system.Step(std::min(left, StepSeconds));
+        // Long spans go in steps of about a frame, so emission and motion come out as they would frame by frame (very
+        // long ones in fewer, longer steps).
+        constexpr double StepSeconds = 1.0 / 60;
+        constexpr double MaxSteps = 10000;
+        if (std::isfinite(t) && t > 0) {
+            double steps = std::min(std::ceil(t / StepSeconds), MaxSteps);
+            auto each = static_cast<float>(t / steps);
+            for (double i = 0; i < steps; ++i)
+                system.Step(each);
+        }
         system._paused = true;
     });
 }
@@ -217,13 +223,13 @@ void ParticleSystem::Step(float seconds)
     if (!_playing || !_emitting)
         return;
 
-    float before = _time - Main.StartDelay;
+    double before = _time - Main.StartDelay;
     _time += seconds;
-    float after = _time - Main.StartDelay;
+    double after = _time - Main.StartDelay;
     if (after <= 0)
         return;
-    before = std::max(before, 0.0f);
-    float duration = std::max(Main.Duration, 0.0001f);
+    before = std::max(before, 0.0);
+    double duration = std::max(Main.Duration, 0.0001f);
     if (!Main.Loop && after >= duration) {
         after = duration;
         _emitting = false;
@@ -231,23 +237,29 @@ void ParticleSystem::Step(float seconds)
     if (!Emission.Enabled)
         return;
     auto room = [&] { return static_cast<int>(_particles.size()) < Main.MaxParticles; };
-    // Bursts: each cycle of the emission repeats them at their times.
+    // Bursts: each cycle of the emission repeats them at their times (at most a few cycles in one step, so a stalled
+    // frame of a very short cycle cannot emit without end).
+    constexpr int MaxCyclesPerStep = 16;
     for (const auto& burst : Emission.Bursts)
-        for (int cycle = 0; cycle < std::max(burst.Cycles, 1); ++cycle) {
-            float at = burst.Time + static_cast<float>(cycle) * burst.Interval;
+        for (int repeat = 0; repeat < std::max(burst.Cycles, 1); ++repeat) {
+            double at = burst.Time + static_cast<double>(repeat) * burst.Interval;
             if (at >= duration)
                 break;
-            float first = std::ceil((before - at) / duration);
-            for (float pass = std::max(first, 0.0f); pass * duration + at < after; ++pass) {
-                float when = pass * duration + at;
-                if (when >= before && (Main.Loop || pass == 0))
+            double first = Main.Loop ? std::max(std::ceil((before - at) / duration), 0.0) : 0.0;
+            for (int k = 0; k < MaxCyclesPerStep; ++k) {
+                double when = (first + k) * duration + at;
+                if (when >= after)
+                    break;
+                if (when >= before)
                     for (int i = 0; i < burst.Count && room(); ++i)
                         EmitOne();
                 if (!Main.Loop)
                     break;
             }
         }
-    _emitDebt += Emission.RateOverTime * (after - before);
+    // Never owe more than the system can hold, so a huge rate costs no more than a full system.
+    _emitDebt = std::min(_emitDebt + static_cast<float>(Emission.RateOverTime * (after - before)),
+        static_cast<float>(std::max(Main.MaxParticles, 0)) + 1);
     while (_emitDebt >= 1) {
         _emitDebt -= 1;
         if (room())

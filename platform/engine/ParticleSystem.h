@@ -126,7 +126,7 @@ public:
     bool IsEmitting() const { return _playing && !_paused && _emitting; }
     // Whether it emits or has live particles.
     bool IsAlive() const { return IsEmitting() || !_particles.empty(); }
-    float Time() const { return _time; }
+    float Time() const { return static_cast<float>(_time); }
     std::size_t ParticleCount() const { return _particles.size(); }
     const std::vector<Particle>& Particles() const { return _particles; }
     // Copies up to out.size() particles; answers how many.
@@ -147,7 +147,7 @@ private:
 
     std::vector<Particle> _particles;
     std::mt19937 _random;
-    float _time = 0; // seconds since the start of playing, including the start delay
+    double _time = 0; // seconds since the start of playing, including the start delay
     float _emitDebt = 0;
     bool _playing = false;
     bool _paused = false;

@@ -92,6 +92,20 @@ TEST_F(ParticleSystemTest, ABurstOfARunThatDoesNotLoopEndsTheSystem)
     EXPECT_TRUE(system.IsStopped());
 }
 
+TEST_F(ParticleSystemTest, AHugeSpanARunawayRateAndATinyCycleStayBounded)
+{
+    ParticleSystem& system = Make("Storm");
+    system.Main.Duration = 0.0001f;
+    system.Main.MaxParticles = 50;
+    system.Emission.RateOverTime = 1e30f;
+    system.Emission.Bursts = {{0, 5}};
+    system.Simulate(1e9f); // far past where a float step count or time would stop moving
+    EXPECT_EQ(system.ParticleCount(), 50u);
+    system.Play();
+    StepFrames(3);
+    EXPECT_EQ(system.ParticleCount(), 50u);
+}
+
 TEST_F(ParticleSystemTest, ShapesPlaceAndAimParticles)
 {
     struct Case {

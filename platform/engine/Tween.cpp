@@ -52,10 +52,9 @@ void Tween::Kill(bool complete)
 float Tween::Progress(double local) const
 {
     double duration = _settings.Duration;
-    double passes = duration > 0 ? local / duration : 1;
-    auto pass = static_cast<long long>(std::floor(passes));
-    double share = duration > 0 ? passes - static_cast<double>(pass) : 1;
-    if (_settings.Yoyo && pass % 2 == 1)
+    double share = duration > 0 ? std::fmod(local, duration) / duration : 1;
+    bool backwards = duration > 0 && std::fmod(std::floor(local / duration), 2.0) == 1;
+    if (_settings.Yoyo && backwards)
         share = 1 - share;
     auto t = static_cast<float>(share);
     return _settings.Curve ? _settings.Curve->Evaluate(t) : Evaluate(_settings.Easing, t);
