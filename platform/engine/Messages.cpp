@@ -56,6 +56,12 @@ std::size_t DeliverBelow(
 
 } // namespace
 
+std::size_t SendMessage(
+    GameObject& object, std::string_view method, const Value& argument, const TypeRegistry& registry)
+{
+    return Deliver(object, method, argument, registry);
+}
+
 std::size_t SendMessageUpwards(
     GameObject& object, std::string_view method, const Value& argument, const TypeRegistry& registry)
 {

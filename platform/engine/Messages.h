@@ -12,6 +12,11 @@
 
 namespace ruvo::engine {
 
+// Calls the named method on every active and enabled component of the object itself (registered classes, with the
+// argument when an overload takes it, else without). Answers the number of calls.
+std::size_t SendMessage(GameObject& object, std::string_view method, const Value& argument = {},
+    const TypeRegistry& registry = TypeRegistry::Shared());
+
 // Calls the named method on every active and enabled component of the object and of each of its ancestors, nearest
 // first, whose registered class has an overload that takes the argument (or, failing that, no argument). Objects
 // that are not active in the hierarchy are skipped. Answers the number of calls; throws ReflectionError when a

@@ -25,6 +25,7 @@ protected:
 
 private:
     friend class World;
+    friend class Asset; // assets are not world-owned; their bundle unloads them
     std::int64_t _instanceId;
     bool _destroyed = false;
 };

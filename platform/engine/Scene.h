@@ -47,16 +47,40 @@ private:
 // object and component of its scene.
 using SceneBuilder = std::function<void(World&, Scene)>;
 
-// The progress of a scene load or unload started with the ...Async calls; await it in a routine.
+// How much of the device a background load may take (recorded for the loaders; headless loads take frames, not
+// threads, so it changes no timing).
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
+// The progress of a scene load or unload started with the ...Async calls; await it in a routine. A load takes the
+// world's AsyncSceneFrames() frames: its progress climbs to 0.9 over them, and then the scene is built in the creation
+// phase of the frame in which the last one ends, unless AllowSceneActivation is false: then it stays at 0.9, and it
+// holds back the scene requests made after it, until activation is allowed again. Completed callbacks run once, right
+// after the operation is done (at once for one added afterwards).
 class AsyncOperation final : public WaitObject {
 public:
     bool IsDone() const { return _done; }
-    float Progress() const { return _done ? 1.0f : 0.0f; }
+    float Progress() const;
     bool KeepWaiting() override { return !_done; }
+
+    bool AllowSceneActivation() const { return _allowActivation; }
+    void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
+    // Order among background loads (recorded; loads finish in request order).
+    int Priority() const { return _priority; }
+    void SetPriority(int priority) { _priority = priority; }
+
+    void OnCompleted(std::function<void(AsyncOperation&)> callback);
 
 private:
     friend class World;
+    void Finish();
+
     bool _done = false;
+    bool _load = true;
+    bool _allowActivation = true;
+    int _priority = 0;
+    int _framesTotal = 1;
+    int _framesDone = 0;
+    std::vector<std::function<void(AsyncOperation&)>> _completed;
 };
 
 } // namespace ruvo::engine

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <iterator>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace ruvo::engine {
 
@@ -103,6 +105,7 @@ World::World(WorldOptions options)
           })
     , _hooks(std::make_shared<PhaseHook::Table>())
 {
+    SetAsyncSceneFrames(options.AsyncSceneFrames);
     _persistentScene.Id = PersistentSceneId;
     _persistentScene.Name = "DontDestroyOnLoad";
     // Objects made before any scene is loaded live in a scene of their own, as in an empty start-up scene.
@@ -626,14 +629,19 @@ void World::UnloadSceneNow(int sceneId)
         _activeSceneId = _scenes.empty() ? 0 : _scenes.front().Id;
 }
 
+bool World::IsSceneRegistered(std::string_view name) const
+{
+    return std::any_of(_registry.begin(), _registry.end(), [&](const auto& r) { return r.Name == name; });
+}
+
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name, LoadSceneMode mode)
 {
-    auto known = std::any_of(_registry.begin(), _registry.end(), [&](const auto& r) { return r.Name == name; });
-    if (!known) {
+    if (!IsSceneRegistered(name)) {
         Console::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
+    operation->_framesTotal = _asyncSceneFrames;
     _sceneRequests.push_back({true, std::string(name), mode, 0, operation});
     return operation;
 }
@@ -645,19 +653,66 @@ std::shared_ptr<AsyncOperation> World::UnloadSceneAsync(Scene scene)
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
+    operation->_load = false;
+    operation->_framesTotal = _asyncSceneFrames;
     _sceneRequests.push_back({false, {}, LoadSceneMode::Additive, scene._id, operation});
     return operation;
 }
 
 void World::RunSceneRequests()
 {
-    auto requests = std::exchange(_sceneRequests, {});
-    for (auto& request : requests) {
+    // Every waiting request counts this frame; they complete in request order, and one whose activation is held
+    // back holds back those after it.
+    for (auto& request : _sceneRequests)
+        if (request.Operation->_framesDone < request.Operation->_framesTotal)
+            ++request.Operation->_framesDone;
+    std::size_t ready = 0;
+    while (ready < _sceneRequests.size()) {
+        const auto& operation = *_sceneRequests[ready].Operation;
+        if (operation._framesDone < operation._framesTotal || (operation._load && !operation._allowActivation))
+            break;
+        ++ready;
+    }
+    std::vector<SceneRequest> due(std::make_move_iterator(_sceneRequests.begin()),
+        std::make_move_iterator(_sceneRequests.begin() + static_cast<std::ptrdiff_t>(ready)));
+    _sceneRequests.erase(_sceneRequests.begin(), _sceneRequests.begin() + static_cast<std::ptrdiff_t>(ready));
+    for (auto& request : due) {
         if (request.Load)
             LoadScene(request.Name, request.Mode);
         else
             UnloadSceneNow(request.SceneId);
-        request.Operation->_done = true;
+        request.Operation->Finish();
+    }
+}
+
+float AsyncOperation::Progress() const
+{
+    if (_done)
+        return 1.0f;
+    float share = static_cast<float>(_framesDone) / static_cast<float>(_framesTotal);
+    return _load ? 0.9f * share : share;
+}
+
+void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback)
+{
+    if (!callback)
+        return;
+    if (_done)
+        callback(*this);
+    else
+        _completed.push_back(std::move(callback));
+}
+
+void AsyncOperation::Finish()
+{
+    _done = true;
+    for (auto& callback : std::exchange(_completed, {})) {
+        try {
+            callback(*this);
+        } catch (...) {
+            Console::LogError(
+                "Exception in a scene operation's completion: " + ExceptionText(std::current_exception()));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 
@@ -50,6 +51,8 @@ struct WorldOptions {
     // Default: the file "Preferences-v1.json" in the data folder, or an in-memory store without a data folder.
     std::shared_ptr<engine::Preferences> Preferences;
     ApplicationFacts Facts;
+    // Frames an asynchronous scene load or unload takes (at least 1: done in the creation phase of the next frame).
+    int AsyncSceneFrames = 1;
 };
 
 // The engine: every scene, object, component and routine of the process, and the frame loop that drives them.
@@ -90,6 +93,8 @@ public:
     Application& GetApplication() { return _application; }
     engine::Preferences& GetPreferences() { return *_preferences; }
     MainThreadQueue& MainThread() { return _mainThreadQueue; }
+    // The built-in resources by path (templates, curves, texts) that start-up registers.
+    engine::Resources& GetResources() { return _resources; }
     bool IsMainThread() const { return std::this_thread::get_id() == _mainThreadId; }
 
     // --- objects
@@ -145,6 +150,13 @@ public:
     Scene GetSceneAt(std::size_t index) const;
     Scene GetSceneByName(std::string_view name) const;
     Scene PersistentScene() const { return Scene(this, PersistentSceneId); }
+    // Whether a scene of that name has been registered.
+    bool IsSceneRegistered(std::string_view name) const;
+    // Frames that the next ...Async scene operations take (values below 1 count as 1).
+    int AsyncSceneFrames() const { return _asyncSceneFrames; }
+    void SetAsyncSceneFrames(int frames) { _asyncSceneFrames = frames < 1 ? 1 : frames; }
+    ThreadPriority BackgroundLoadingPriority() const { return _backgroundLoadingPriority; }
+    void SetBackgroundLoadingPriority(ThreadPriority priority) { _backgroundLoadingPriority = priority; }
 
     // --- frame loop
     // Runs one frame. Throws std::logic_error when called from inside a frame.
@@ -233,6 +245,7 @@ private:
     Application _application;
     std::shared_ptr<engine::Preferences> _preferences;
     MainThreadQueue _mainThreadQueue;
+    engine::Resources _resources;
     std::thread::id _mainThreadId;
     RoutineScheduler _scheduler;
 
@@ -252,6 +265,8 @@ private:
     int _activeSceneId = 0;
     int _nextSceneId = PersistentSceneId + 1;
     std::vector<int> _scenesUnderConstruction;
+    int _asyncSceneFrames = 1;
+    ThreadPriority _backgroundLoadingPriority = ThreadPriority::BelowNormal;
 
     std::shared_ptr<PhaseHook::Table> _hooks;
     bool _inStep = false;
