@@ -14,6 +14,15 @@
 
 namespace ruvo {
 
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U)
+            ++count;
+    return count;
+}
+
 std::string ExceptionText(const std::exception& exception)
 {
     const char* mangled = typeid(exception).name();
@@ -580,7 +589,8 @@ FormatResult TryFormat(std::string_view format, std::span<const FormatArg> args,
         if (!item)
             return item;
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
-        const std::size_t pad = item.Text.size() < width ? width - item.Text.size() : 0;
+        const std::size_t length = CharacterCount(item.Text);
+        const std::size_t pad = length < width ? width - length : 0;
         if (alignment > 0)
             out.append(pad, ' ');
         out += item.Text;

@@ -19,6 +19,7 @@
 #include "core/wire/DateTime.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -45,6 +46,10 @@ struct NumberCulture {
     std::string NegativeSign = "-";
     std::string PercentSymbol = "%";
 };
+
+// The number of characters (code points) of a UTF-8 text: what alignment pads to, so "{0,6}" gives
+// "Zürich" no padding although it takes seven bytes. A stray continuation byte counts for nothing.
+std::size_t CharacterCount(std::string_view text);
 
 // The text form of an exception as logs show it: the dynamic type's name, ": ", then what().
 std::string ExceptionText(const std::exception& exception);

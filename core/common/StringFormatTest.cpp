@@ -111,6 +111,20 @@ TEST(StringFormat, UsesTheGivenCulture)
     EXPECT_EQ(TryFormatValue(FormatArg(1234567), "N0").Text, "1,234,567");
 }
 
+// Alignment counts characters, not bytes: names and separators outside ASCII line up with the rest.
+TEST(StringFormat, PadsByCharacters)
+{
+    EXPECT_EQ(Format("[{0,7}]", "Zürich"), "[ Zürich]");
+    EXPECT_EQ(Format("[{0,-5}]", "€5"), "[€5   ]");
+    EXPECT_EQ(Format("[{0,2}]", "日本語"), "[日本語]") << "never cut, never padded when already wider";
+    NumberCulture french;
+    french.GroupSeparator = "\u202f"; // narrow no-break space, three bytes
+    french.DecimalSeparator = ",";
+    const FormatArg args[] = {FormatArg(1234567)};
+    EXPECT_EQ(TryFormat("[{0,10:N0}]", args, french).Text, "[ 1\u202f234\u202f567]");
+    EXPECT_EQ(CharacterCount("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb2"), 4U);
+}
+
 } // namespace
 } // namespace ruvo
 

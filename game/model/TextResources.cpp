@@ -60,6 +60,11 @@ std::optional<std::string> Load(std::string_view name)
     if (name == "DefaultGameLayout") {
         return std::string(DefaultGameLayout);
     }
+    for (std::size_t i = 0; i < detail::EmbeddedResourceCount; ++i) {
+        if (detail::EmbeddedResources[i].Name == name) {
+            return std::string(detail::EmbeddedResources[i].Text);
+        }
+    }
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,7 +8,9 @@
 namespace ruvo {
 
 // The application's own text resources, loaded by name. They are compiled into the program, so a
-// build always has them; tests replace one for a scope to see how its readers fail. Main thread.
+// build always has them: the files below game/model/resources, named by their path there without the
+// extension ("Localization/en/LocalizationContent"), and the default board layout. Tests replace one
+// for a scope to see how its readers fail. Main thread.
 namespace TextResources {
 
 // The text of the resource, or none when there is no resource of that name.
@@ -25,6 +28,16 @@ public:
 private:
     std::string _name;
 };
+
+namespace detail {
+struct EmbeddedResource {
+    std::string_view Name;
+    std::string_view Text;
+};
+// The generated table of the resource files, ended by an empty entry.
+extern const EmbeddedResource EmbeddedResources[];
+extern const std::size_t EmbeddedResourceCount;
+} // namespace detail
 
 } // namespace TextResources
 } // namespace ruvo

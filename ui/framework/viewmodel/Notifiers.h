@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Value.h"
+#include "services/core/PropertyNotifyingComponent.h"
 #include "ui/framework/viewmodel/CallbackList.h"
 
 #include <memory>
@@ -20,13 +21,8 @@ public:
     virtual void RaisePropertyChanged(const std::string& propertyName) = 0;
 };
 
-// The base of managers and other long-lived components that announce changes of their properties by name.
-class PropertyNotifyingComponent : public engine::Component {
-public:
-    CallbackList<const std::string&> OnPropertyChanged;
-    // Runs the callbacks in subscription order; nothing happens without subscribers.
-    void RaisePropertyChanged(const std::string& propertyName) { OnPropertyChanged.Invoke(propertyName); }
-};
+// The base of managers and other long-lived components (services/core).
+using ruvo::PropertyNotifyingComponent;
 
 class PropertyNotifier : public IPropertyNotifier {
 public:
