@@ -8,6 +8,12 @@ namespace ruvo {
 // The live event a game belongs to.
 enum class GameEventType : std::int32_t {
     None = 0,
+    TournamentsX = 1,
+    FamilyFeast = 2,
+    VictoryRush = 3,
+    ZaveVirerLobby = 4,
+    ZaveVirerPtr = 5,
+    Survivor = 6,
     FamilyGames = 7,
 };
 

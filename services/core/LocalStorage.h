@@ -212,6 +212,26 @@ public:
         return result;
     }
 
+    // GetList as a worker job, in order with the saves; the callback gets the result on the main thread.
+    template<class T>
+    static void GetListAsync(const std::string& filePath, std::function<void(std::optional<std::vector<T>>)> callback)
+    {
+        auto result = std::make_shared<std::optional<std::vector<T>>>();
+        Schedule(
+            [filePath, result] {
+                try {
+                    *result = GetList<T>(filePath);
+                } catch (const std::exception& e) {
+                    LogReadFailure(filePath, e.what());
+                }
+            },
+            [result, callback = std::move(callback)] {
+                if (callback) {
+                    callback(std::move(*result));
+                }
+            });
+    }
+
     // The whole file unscrambled, handed to callback before the call returns (none when missing or failed).
     static void GetData(const std::string& filePath, const DataCallback& callback);
     static void GetDataAsync(const std::string& filePath, DataCallback callback);
