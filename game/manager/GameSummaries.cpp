@@ -315,30 +315,28 @@ void GamesManager::HideGame(const std::string& gameId, std::function<void(const 
     NetworkService::QueueNetworkRequest(request);
 }
 
-void GamesManager::HideAllFinishedTournamentGames(const std::string& tournamentId)
+void GamesManager::HideAllFinishedGamesOf(std::optional<std::string> GameInfoDto::*group, const std::string& id)
 {
+    // Collected first: hiding changes the registry.
     std::vector<std::string> ids;
     for (const auto& game : FinishedGames()) {
-        if (game->TournamentId == tournamentId && game->GameId) {
+        if ((*game).*group == id && game->GameId) {
             ids.push_back(*game->GameId);
         }
     }
-    for (const auto& id : ids) {
-        HideGame(id, nullptr);
+    for (const auto& gameId : ids) {
+        HideGame(gameId, nullptr);
     }
+}
+
+void GamesManager::HideAllFinishedTournamentGames(const std::string& tournamentId)
+{
+    HideAllFinishedGamesOf(&GameInfoDto::TournamentId, tournamentId);
 }
 
 void GamesManager::HideAllFinishedSitAndGoGames(const std::string& roomId)
 {
-    std::vector<std::string> ids;
-    for (const auto& game : FinishedGames()) {
-        if (game->SitAndGoRoomId == roomId && game->GameId) {
-            ids.push_back(*game->GameId);
-        }
-    }
-    for (const auto& id : ids) {
-        HideGame(id, nullptr);
-    }
+    HideAllFinishedGamesOf(&GameInfoDto::SitAndGoRoomId, roomId);
 }
 
 } // namespace ruvo

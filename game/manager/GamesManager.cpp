@@ -177,20 +177,55 @@ void GamesManager::ReloadData()
     ReadNudgeStatuses();
 }
 
+template<class E>
+void GamesManager::ReadList(
+    const char* fileName, Flag loaded, std::function<void(std::vector<E>&)> apply, std::function<void()> then)
+{
+    if (loaded) {
+        this->*loaded = false;
+    }
+    LocalStorage::GetListAsync<E>(PathOf(fileName),
+        [this, alive = std::weak_ptr<bool>(_alive), loaded, apply = std::move(apply), then = std::move(then)](
+            std::optional<std::vector<E>> list) {
+            if (alive.expired()) {
+                return;
+            }
+            if (list) {
+                apply(*list);
+            }
+            // A missing or damaged file leaves the cache as it is, and nothing waits for it forever.
+            if (loaded) {
+                this->*loaded = true;
+            }
+            if (then) {
+                then();
+            }
+        });
+}
+
+namespace {
+
+// Puts every record that has a key under it; a later record replaces an earlier one.
+template<class Map, class List, class Key> void PutAll(Map& map, List& list, Key key)
+{
+    for (auto& record : list) {
+        if (record && record.get()->*key) {
+            map[*(record.get()->*key)] = std::move(record);
+        }
+    }
+}
+
+} // namespace
+
 void GamesManager::ReadSummaries()
 {
     _summariesLoaded = false;
     _gameSummariesById.clear();
-    LocalStorage::GetListAsync<std::shared_ptr<GameInfoDto>>(PathOf(GameSummariesFileName),
-        [this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::vector<std::shared_ptr<GameInfoDto>>> list) {
-            if (alive.expired()) {
-                return;
-            }
-            for (auto& summary : list.value_or(std::vector<std::shared_ptr<GameInfoDto>> {})) {
-                if (summary && summary->GameId) {
-                    _gameSummariesById[*summary->GameId] = std::move(summary);
-                }
-            }
+    ReadList<Summary>(
+        GameSummariesFileName, nullptr,
+        [this](std::vector<Summary>& list) { PutAll(_gameSummariesById, list, &GameInfoDto::GameId); },
+        [this] {
+            // Also after a missing or damaged file: the synchronisation then asks the server for everything.
             RefreshGames(nullptr, true);
             UpdateGameSummaries(nullptr, true);
             _hasLoadedCachedSumamries = true;
@@ -199,79 +234,45 @@ void GamesManager::ReadSummaries()
 
 void GamesManager::ReadLocalGames()
 {
-    _localGamesLoaded = false;
-    LocalStorage::GetListAsync<std::shared_ptr<LocalGameData>>(PathOf(LocalGamesFileName),
-        [this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::vector<std::shared_ptr<LocalGameData>>> list) {
-            if (alive.expired()) {
-                return;
-            }
-            if (list) {
-                // Not emptied first: a local game held in memory and missing from the file stays.
-                for (auto& record : *list) {
-                    if (record && record->gameIdString) {
-                        _localGamesById[*record->gameIdString] = std::move(record);
-                    }
-                }
-                UpdateLocalGameCells();
-            }
-            _localGamesLoaded = true;
+    ReadList<std::shared_ptr<LocalGameData>>(LocalGamesFileName, &GamesManager::_localGamesLoaded,
+        [this](std::vector<std::shared_ptr<LocalGameData>>& list) {
+            // Not emptied first: a local game held in memory and missing from the file stays.
+            PutAll(_localGamesById, list, &LocalGameData::gameIdString);
+            UpdateLocalGameCells();
         });
 }
 
 void GamesManager::ReadGameRolls()
 {
-    _gameRollsLoaded = false;
-    LocalStorage::GetListAsync<std::shared_ptr<GameRollData>>(PathOf(GameRollsFileName),
-        [this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::vector<std::shared_ptr<GameRollData>>> list) {
-            if (alive.expired()) {
-                return;
-            }
-            if (list) {
-                _gameRollsById.clear();
-                for (auto& record : *list) {
-                    if (record && record->gameId) {
-                        _gameRollsById[*record->gameId] = std::move(record);
-                    }
-                }
-            }
-            _gameRollsLoaded = true;
+    ReadList<std::shared_ptr<GameRollData>>(
+        GameRollsFileName, &GamesManager::_gameRollsLoaded, [this](std::vector<std::shared_ptr<GameRollData>>& list) {
+            _gameRollsById.clear();
+            PutAll(_gameRollsById, list, &GameRollData::gameId);
         });
 }
 
 void GamesManager::ReadGameTurnDtos()
 {
-    _gameTurnDtosLoaded = false;
-    LocalStorage::GetListAsync<std::shared_ptr<GameTurnDto>>(PathOf(GameTurnDtosFileName),
-        [this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::vector<std::shared_ptr<GameTurnDto>>> list) {
-            if (alive.expired()) {
-                return;
-            }
-            if (list) {
-                _gameTurnDtosById.clear();
-                for (auto& record : *list) {
-                    if (record && record->gameId && TurnData::ValidTurnDataDto(record->turnDataDto)) {
-                        _gameTurnDtosById[*record->gameId] = std::move(record);
-                    }
-                }
-            }
-            _gameTurnDtosLoaded = true;
+    ReadList<std::shared_ptr<GameTurnDto>>(GameTurnDtosFileName, &GamesManager::_gameTurnDtosLoaded,
+        [this](std::vector<std::shared_ptr<GameTurnDto>>& list) {
+            // A turn with an invalid roll is not offered; it stays in the file until the next rewrite.
+            std::erase_if(
+                list, [](const auto& turn) { return !turn || !TurnData::ValidTurnDataDto(turn->turnDataDto); });
+            _gameTurnDtosById.clear();
+            PutAll(_gameTurnDtosById, list, &GameTurnDto::gameId);
         });
 }
 
 void GamesManager::ReadNudgeStatuses()
 {
-    LocalStorage::GetListAsync<GameNudgeStatus>(PathOf(GameNudgeStatusesFileName),
-        [this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::vector<GameNudgeStatus>> list) {
-            if (alive.expired() || !list) {
-                return;
+    ReadList<GameNudgeStatus>(GameNudgeStatusesFileName, nullptr, [this](std::vector<GameNudgeStatus>& list) {
+        _gameNudgeStatuses.clear();
+        for (auto& status : list) {
+            if (status.GameId) {
+                _gameNudgeStatuses[*status.GameId] = std::move(status);
             }
-            _gameNudgeStatuses.clear();
-            for (auto& status : *list) {
-                if (status.GameId) {
-                    _gameNudgeStatuses[*status.GameId] = std::move(status);
-                }
-            }
-        });
+        }
+    });
 }
 
 void GamesManager::UpdateLocalGameCells()

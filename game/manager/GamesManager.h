@@ -174,6 +174,11 @@ private:
     void WhenLoaded(Flag loaded, std::function<void()> op);
     engine::Routine RunWhenLoaded(Flag loaded, std::function<void()> op);
 
+    // Reads a list file on the worker; apply gets the records when there are any, then the flag (when
+    // given) is set and then runs, in every case.
+    template<class E>
+    void ReadList(
+        const char* fileName, Flag loaded, std::function<void(std::vector<E>&)> apply, std::function<void()> then = {});
     void ReadSummaries();
     void ReadLocalGames();
     void ReadGameRolls();
@@ -190,6 +195,7 @@ private:
     void HandleGamesList(const Response<GameListResponse>& response, bool raiseGamesChanged);
     engine::Routine RefreshRoutine();
     void RaiseGamesListUpdated();
+    void HideAllFinishedGamesOf(std::optional<std::string> GameInfoDto::*group, const std::string& id);
     bool IsOpenLocalGameId(const std::string& gameId) const;
     Summary FindSummary(const std::string& gameId) const;
     SummaryList Select(const std::function<bool(const GameInfoDto&)>& include) const;

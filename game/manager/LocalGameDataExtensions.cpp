@@ -180,18 +180,20 @@ GameDto GenerateLocalGameDtoFromData(const LocalGameData& data)
     const auto user = SignedInUser();
     GameDto game;
     game.GameId = data.gameIdString;
-    game.Player1 = MakePlayer(true, user);
-    game.Player1->Score = data.player1Score;
-    game.Player1->State->GameBoard = Cells(data.player1Gameboard, "player 1");
-    game.Player1->State->GameOver = data.isGameOver;
-    game.Player1->State->TurnCount = boards.Player1TurnCount;
-    game.Player1->LastRoll = data.player1LastRoll;
-    game.Player2 = MakePlayer(false, user);
-    game.Player2->Score = data.player2Score;
-    game.Player2->State->GameBoard = Cells(data.player2Gameboard, "player 2");
-    game.Player2->State->GameOver = data.isGameOver;
-    game.Player2->State->TurnCount = boards.Player2TurnCount;
-    game.Player2->LastRoll = data.player2LastRoll;
+    const auto restore = [&](bool isPlayer1, std::int32_t score, const std::optional<std::vector<std::int32_t>>& grid,
+                             std::int32_t turnCount, std::shared_ptr<LastRollDto> lastRoll) {
+        auto player = MakePlayer(isPlayer1, user);
+        player->Score = score;
+        player->State->GameBoard = Cells(grid, isPlayer1 ? "player 1" : "player 2");
+        player->State->GameOver = data.isGameOver;
+        player->State->TurnCount = turnCount;
+        player->LastRoll = std::move(lastRoll);
+        return player;
+    };
+    game.Player1
+        = restore(true, data.player1Score, data.player1Gameboard, boards.Player1TurnCount, data.player1LastRoll);
+    game.Player2
+        = restore(false, data.player2Score, data.player2Gameboard, boards.Player2TurnCount, data.player2LastRoll);
     game.CurrentPlayerId = boards.IsPlayer1Turn ? game.Player1->UserId : Player2UserId;
     game.LastMove = data.lastMove;
     if (!data.isGameOver) {

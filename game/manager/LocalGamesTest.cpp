@@ -225,3 +225,33 @@ TEST_F(LocalGamesTest, AForfeitByTheDeviceUserIsStoredAsPlayerOnesForfeit)
 
 } // namespace
 } // namespace ruvo::gamestest
+
+namespace ruvo::gamestest {
+namespace {
+
+// The local-games file is read again at every synchronisation; a damaged file then must not cost the
+// games held in memory, and the next write puts them back on disk.
+TEST_F(LocalGamesTest, ADamagedLocalGamesFileNeverCostsAGameHeldInMemory)
+{
+    auto& manager = StartManager();
+    Settle();
+    const auto first = Local::PrepareLocalGame(manager);
+    Settle();
+    Damage(GamesManager::LocalGamesFileName);
+    manager.UpdateGameSummaries(nullptr, true);
+    Settle();
+    EXPECT_EQ(manager.GameSummaries().size(), 1U);
+    const auto second = Local::PrepareLocalGame(manager);
+    Settle();
+
+    auto& restarted = Restart();
+    Settle();
+    EXPECT_EQ(IdsOf(restarted.GameSummaries()), (std::vector<std::string> {*first.GameId, *second.GameId}));
+    std::shared_ptr<Game> reloaded;
+    restarted.GetLocalGame(*first.GameId, [&](std::shared_ptr<Game> game) { reloaded = std::move(game); });
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->GameId, first.GameId);
+}
+
+} // namespace
+} // namespace ruvo::gamestest
