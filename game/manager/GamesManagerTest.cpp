@@ -1,10 +1,12 @@
 // The games manager's registry, start-up, files and server synchronisation, over the scripted HTTP
 // exchange and real local storage.
 #include "game/manager/GamesManager.h"
+#include "core/common/ObfuscatorUtility.h"
 #include "game/manager/GamesManagerEvents.h"
 #include "game/manager/GamesManagerTestSupport.h"
 #include "game/model/Game.h"
 #include "services/account/UserEvents.h"
+#include "services/core/Entities.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,50 @@ TEST_F(GamesManagerTest, ALoginAfterTheFirstSynchronisationReloadsTheFiles)
     EXPECT_EQ(Logs->Count(LogLevel::Info, "Reloading games due to login..."), 1U);
     Settle();
     EXPECT_EQ(IdsOf(manager.GameSummaries()), std::vector<std::string> {"A"});
+}
+
+TEST_F(GamesManagerTest, ADownloadedGameUpdatesItsSummaryInPlaceAndKeepsTheSynchronisedVersion)
+{
+    Http->Set("games", GamesReply({ServerSummary("G", GameStatus::Playing, true, 5)}));
+    auto& manager = StartManager();
+    Settle();
+    const auto held = manager.GameSummaries().front();
+    std::vector<DomainEntityReceivedEvent<GameInfoDto>> changed;
+    auto listener = DomainEvents::RegisterDomainEventHandler<DomainEntityReceivedEvent<GameInfoDto>>(
+        [&](const DomainEntityReceivedEvent<GameInfoDto>& event) { changed.push_back(event); });
+
+    Response<GameGetResponse> reply;
+    reply.Data = std::make_shared<GameGetResponse>();
+    reply.Data->Game = std::make_shared<GameDto>();
+    reply.Data->Game->GameId = "G";
+    reply.Data->Game->Status = GameStatus::Won;
+    reply.Data->Game->Version = 6;
+    reply.Data->Game->CurrentPlayerId = OpponentId;
+    reply.Data->Game->LastMove = "Chance";
+    // The game route travels scrambled both ways.
+    auto bytes = nettest::Encode(reply);
+    ObfuscatorUtility::Obfuscate(bytes, 0, static_cast<std::int32_t>(bytes.size()));
+    Http->Set("games/G", ScriptedHttp::Protobuf(bytes));
+    int handled = 0;
+    manager.DownloadGame("G", [&](const ErrorPtr& error, const std::shared_ptr<GameGetResponse>& data) {
+        ++handled;
+        EXPECT_FALSE(error);
+        EXPECT_TRUE(data && data->Game);
+    });
+    Settle();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(manager.GameSummaries().front(), held);
+    EXPECT_EQ(held->Status, GameStatus::Won);
+    EXPECT_EQ(held->LastMove, "Chance");
+    EXPECT_FALSE(held->IsYourTurn);
+    EXPECT_EQ(held->Version, 5U) << "the next synchronisation reports the older version";
+    ASSERT_EQ(changed.size(), 1U);
+    EXPECT_EQ(changed[0].Entity, held);
+
+    manager.UpdateGameSummaries(nullptr, false);
+    Settle();
+    EXPECT_EQ(LastKnownGames(), Versions({{"G", 5}}));
+    DomainEvents::UnregisterDomainEventHandler<DomainEntityReceivedEvent<GameInfoDto>>(*listener);
 }
 
 } // namespace
