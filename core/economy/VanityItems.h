@@ -30,6 +30,8 @@ constexpr auto RuvoWireEnum(VanityItemType)
 struct VanityItem {
     std::string CommodityKey;
     VanityItemType VanityType = VanityItemType::None;
+    // The copies the player owns.
+    std::int32_t Quantity = 0;
 };
 
 // The body of the equip route: the item to equip (the route names its type).

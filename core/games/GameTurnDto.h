@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/games/TurnDataDto.h"
+#include "core/wire/Record.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,14 @@ struct GameTurnDto {
     std::optional<std::string> gameId;
     TurnDataDto turnDataDto;
     std::vector<std::int32_t> rolledDazuLeft;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &GameTurnDto::gameId), Field(2, &GameTurnDto::turnDataDto),
+            Field(3, &GameTurnDto::rolledDazuLeft));
+    }
 };
+RUVO_WIRE_KEY(580, GameTurnDto);
 
 } // namespace ruvo

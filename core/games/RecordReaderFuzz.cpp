@@ -18,6 +18,7 @@
 #include "core/games/GameLayoutDto.h"
 #include "core/games/GameListRequest.h"
 #include "core/games/GameModel.h"
+#include "core/games/GameTurnDto.h"
 #include "core/games/LocalGameData.h"
 #include "core/games/MutateGameRequest.h"
 #include "core/games/PlayTurnResponse.h"
@@ -67,11 +68,11 @@ template<class T> void ReadWriteRead(std::span<const std::uint8_t> bytes)
 }
 
 // The positions read by key: the records above and the records of other subsystems that they carry.
-constexpr auto KeyedPositions = std::to_array<std::int32_t>(
-    {110, 210, 214, 589, 592, 593, 594, 632, 638, 639, 640, 642, 670, 675, 681, 707, 708, 709, 711, 712, 715, 728, 729,
-        730, 737, 747, 748, 749, 750, 753, 758, 759, 760, 761, 762, 764, 770, 771, 773, 774, 778, 789, 798, 799, 800,
-        801, 802, 803, 804, 805, 806, 807, 808, 809, 811, 813, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824, 825,
-        831, 835, 837, 843, 844, 845, 846, 847, 848, 849, 850, 851, 852, 853, 895, 1089, 1090, 1091, 1175, 1203, 1204});
+constexpr auto KeyedPositions = std::to_array<std::int32_t>({110, 210, 214, 580, 589, 592, 593, 594, 632, 638, 639, 640,
+    642, 670, 675, 681, 707, 708, 709, 711, 712, 715, 728, 729, 730, 737, 747, 748, 749, 750, 753, 758, 759, 760, 761,
+    762, 764, 770, 771, 773, 774, 778, 789, 798, 799, 800, 801, 802, 803, 804, 805, 806, 807, 808, 809, 811, 813, 815,
+    816, 817, 818, 819, 820, 821, 822, 823, 824, 825, 831, 835, 837, 843, 844, 845, 846, 847, 848, 849, 850, 851, 852,
+    853, 895, 1089, 1090, 1091, 1175, 1203, 1204});
 
 // The same promise through the dispatch by key, for one position.
 void ReadWriteReadByKey(const Serializers& model, std::int32_t key, std::span<const std::uint8_t> bytes)

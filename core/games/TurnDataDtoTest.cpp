@@ -1,4 +1,5 @@
 #include "core/games/TurnDataDto.h"
+#include "core/games/GameTurnDto.h"
 
 #include "core/wire/Serializers.h"
 #include "testing/WireBytes.h"
@@ -56,6 +57,29 @@ TEST(CachedTurnRecords, ATurnWritesItsRollsThenTheBonusFlag)
     EXPECT_TRUE(read.usedBonusRoll);
     // A second run of field 1 appends a roll.
     EXPECT_EQ(ValueOf<TurnDataDto>(Concat({bytes, Hex("0A 00")})).rollDataDtos->size(), 2u);
+}
+
+} // namespace
+} // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+using namespace testing;
+
+TEST(CachedTurnRecords, AHalfPlayedTurnWritesItsGameTurnAndDiceLeft)
+{
+    EXPECT_EQ(wire::KeyOf<GameTurnDto>, 580);
+    EXPECT_TRUE(Serializers::IsBuilt(580));
+    GameTurnDto cached;
+    cached.gameId = "g";
+    cached.rolledDazuLeft = {6, 2};
+    const Bytes bytes = BytesOf(cached);
+    EXPECT_EQ(bytes, Hex("0A 01 67  12 02 10 00  18 06 18 02"));
+    const GameTurnDto read = ValueOf<GameTurnDto>(bytes);
+    EXPECT_EQ(read.gameId, "g");
+    EXPECT_FALSE(read.turnDataDto.rollDataDtos);
+    EXPECT_EQ(read.rolledDazuLeft, (std::vector<std::int32_t> {6, 2}));
 }
 
 } // namespace

@@ -57,6 +57,8 @@ public:
     bool IsTournament() const { return TournamentId.has_value(); }
     bool IsFastPlay() const { return SitAndGoTierId && *SitAndGoTierId != -1; }
     bool IsWagering() const { return PvPWageringTier != nullptr; }
+    // A plain record of the game's fields, for the writer (which takes only a plain GameDto).
+    std::shared_ptr<GameDto> ToGameDto() const { return std::make_shared<GameDto>(static_cast<const GameDto&>(*this)); }
 
 private:
     mutable std::shared_ptr<PlayerDto> _devicePlayer;

@@ -153,20 +153,8 @@ public:
     // path tests happen inside the job (a failed test gives the callback T's default).
     template<class T> static void GetObjectAsync(const std::string& filePath, std::function<void(T)> callback)
     {
-        auto result = std::make_shared<T>();
-        Schedule(
-            [filePath, result] {
-                try {
-                    *result = GetObject<T>(filePath);
-                } catch (const std::exception& e) {
-                    LogReadFailure(filePath, e.what());
-                }
-            },
-            [result, callback = std::move(callback)] {
-                if (callback) {
-                    callback(std::move(*result));
-                }
-            });
+        ReadLater<T>(
+            filePath, [filePath] { return GetObject<T>(filePath); }, std::move(callback));
     }
 
     // Writes a list of records (records by value or std::shared_ptr to them) as one stored file: the
@@ -212,6 +200,14 @@ public:
         return result;
     }
 
+    // GetList as a worker job, in order with the saves; the callback gets the result on the main thread.
+    template<class T>
+    static void GetListAsync(const std::string& filePath, std::function<void(std::optional<std::vector<T>>)> callback)
+    {
+        ReadLater<std::optional<std::vector<T>>>(
+            filePath, [filePath] { return GetList<T>(filePath); }, std::move(callback));
+    }
+
     // The whole file unscrambled, handed to callback before the call returns (none when missing or failed).
     static void GetData(const std::string& filePath, const DataCallback& callback);
     static void GetDataAsync(const std::string& filePath, DataCallback callback);
@@ -242,6 +238,27 @@ private:
         } else {
             return wire::TypeDisplayName(typeid(T));
         }
+    }
+
+    // Runs read as a worker job and hands its result to callback on the main thread (R's default when the
+    // read threw, which is logged).
+    template<class R>
+    static void ReadLater(const std::string& filePath, std::function<R()> read, std::function<void(R)> callback)
+    {
+        auto result = std::make_shared<R>();
+        Schedule(
+            [filePath, result, read = std::move(read)] {
+                try {
+                    *result = read();
+                } catch (const std::exception& e) {
+                    LogReadFailure(filePath, e.what());
+                }
+            },
+            [result, callback = std::move(callback)] {
+                if (callback) {
+                    callback(std::move(*result));
+                }
+            });
     }
 
     static void QueueObjectSave(const std::string& filePath, std::any obj, std::string objectText,

@@ -1,0 +1,231 @@
+#pragma once
+
+// GamesManager: the one long-lived registry of the device player's games. It holds, in memory and in
+// five versioned files of the application data folder, the summary of every game (server games and
+// local pass-and-play games, by game id), the records of the local games, the roll records of the
+// scripted first game, the half-played turn of each game and the time of the last nudge per game. The
+// lobby's lists read it; the server synchronisation, the turn submitters and the game actions change it.
+//
+// Main thread only. Files are read and written through local storage on the worker thread, each
+// rewritten whole from a snapshot taken at the moment of the change, so the last write queued holds the
+// newest state. An operation on a cache whose file is still being read waits for the read (checked once
+// per frame); once it has been read the operation runs before the call returns.
+//
+// Sources: the registry and its caches (GamesManager.cpp), the server synchronisation and summaries
+// (GameSummaries.cpp), the list queries (GameListQueries.cpp). The turn and game actions will come in a
+// source of their own over the same state.
+
+#include "core/common/messages/Error.h"
+#include "core/common/messages/Response.h"
+#include "core/games/EndGameRewardContext.h"
+#include "core/games/GameDto.h"
+#include "core/games/GameInfoDto.h"
+#include "core/games/GameNudgeStatus.h"
+#include "core/games/GameTurnDto.h"
+#include "core/games/LocalGameData.h"
+#include "game/gameboard/GameboardCollaborators.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+
+class Game;
+struct GameGetResponse;
+struct GameListResponse;
+class IEventManager;
+class IPVPWageringManager;
+class ITreeClimbManager;
+struct TrackDevicePlayerRollEvent;
+
+class GamesManager : public engine::Component, public IGameboardGamesManager {
+public:
+    using Summary = std::shared_ptr<GameInfoDto>;
+    using SummaryList = std::vector<Summary>;
+    using Callback = std::function<void()>;
+    using DownloadHandler = std::function<void(const ErrorPtr&, const std::shared_ptr<GameGetResponse>&)>;
+
+    // Minutes after a game's last nudge before it may be nudged again.
+    static constexpr std::int32_t DefaultNudgeTimeMinutesInterval = 1440;
+    static constexpr const char* localGameLatestIdPrefsKey = "GAME_LOCALID_KEY";
+    static constexpr const char* TurnCardSortPrefsKey = "TURN_CARD_SORT";
+    static constexpr const char* GamesPropertyName = "Games";
+
+    static constexpr const char* GameSummariesFileName = "GameSummaries-v3.dat";
+    static constexpr const char* LocalGamesFileName = "LocalGames-v4.dat";
+    static constexpr const char* GameRollsFileName = "GameRollsData-v3.dat";
+    static constexpr const char* GameTurnDtosFileName = "GameTurnDtos-v1.dat";
+    static constexpr const char* GameNudgeStatusesFileName = "GameNudgeStatuses-v1.dat";
+
+    enum class GameboardMode : std::int32_t { legacyGameboard = 0, newGameboard = 1, Random = 2 };
+
+    // Whether the player may play now (logged in and through the login screens). Start-up waits for it
+    // before the caches are read; by default it asks the login flow's AuthenticationManager.
+    static inline std::function<bool()> IsReadyToPlay;
+    // Whether the services layer has finished its start-up; by default OrvantaServices::IsInitialized.
+    static inline std::function<bool()> AreServicesInitialized;
+
+    GamesManager();
+    ~GamesManager() override;
+
+    // ---- registry, start-up and caches
+
+    virtual bool SummariesLoaded() const { return _summariesLoaded; }
+    bool HasLoadedCachedSummaries() const { return _hasLoadedCachedSumamries; }
+    virtual GameboardMode CurrentGameBoardMode() const;
+    GameboardMode SelectedGameBoardMode() const { return GameboardMode::newGameboard; }
+    virtual bool UsingNewPlayButton() const { return false; }
+    bool DelayWeeklyGoalPopup = false;
+
+    // Reads the five files again: summaries, local games, rolls, turns, nudge statuses.
+    void ReloadData();
+    // The live summaries, in registry order.
+    virtual SummaryList GameSummaries() const;
+
+    // The stored local game of that id; otherwise a new local game (with a new id) is made and stored.
+    void GetLocalGame(const std::string& gameId, std::function<void(std::shared_ptr<Game>)> callback);
+    void GetGameRollsData(const std::string& gameId, std::function<void(std::shared_ptr<GameRollData>)> callback);
+    void GetGameTurnDto(const std::string& gameId, std::function<void(std::shared_ptr<GameTurnDto>)> callback) override;
+    // Stores the record of a local game and its summary (in memory; the summaries file is not rewritten).
+    void UpdateCachedLocalGame(const GameDto& game, bool forfeit);
+    void UpdateCachedGameRolls(std::shared_ptr<GameRollData> rolls);
+    void UpdateCachedGameTurnDtos(std::shared_ptr<GameTurnDto> gameTurnDto) override;
+    void RemoveCachedGameRolls(const std::string& gameId);
+    void RemoveCachedGameTurnDtos(const std::string& gameId);
+    // The id for a new local game (see GamesManager.cpp for the rule).
+    virtual std::string GetNextLocalGameID();
+
+    // Listeners of changed properties ("Games"), in subscription order. A token leaves.
+    std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> listener);
+    void UnsubscribePropertyChanged(std::uint64_t token);
+
+    // ---- summaries and the server synchronisation
+
+    // Re-reads the local games and starts one server synchronisation.
+    virtual void UpdateGameSummaries(Callback callback, bool raiseGamesChanged);
+    virtual void GameSummariesUpdate(Callback callback, bool raiseGamesChanged);
+    void InvokeCallBacks();
+    // Coalescing list refresh: every request until the refresh runs joins it (one announcement).
+    void RefreshGames(Callback callback, bool raiseGamesChanged);
+    // The summary of a full game: updated in place (or made), the summaries file rewritten, a refresh asked.
+    void UpdateGameSummary(const GameDto& game, std::shared_ptr<EndGameRewardContext> rewardContext);
+    void UpdateGameSummary(const Game& game);
+    // In memory only: copies onto the stored summary of that id, or stores this one.
+    void UpdateGameSummary(Summary summary);
+    virtual void DownloadGame(const std::string& gameId, DownloadHandler handler);
+    // The gameboard's form: the downloaded game as head-to-head game data.
+    void DownloadGame(const std::string& gameId, std::function<void(const GameDownloadResult&)> callback) override;
+    void HideGame(const std::string& gameId, std::function<void(const Response<>&)> callback);
+    void HideAllFinishedTournamentGames(const std::string& tournamentId);
+    void HideAllFinishedSitAndGoGames(const std::string& roomId);
+
+    // ---- list queries (fresh lists of the stored summaries)
+
+    SummaryList YourTurnGames() const;
+    SummaryList YourTurnWageringGames() const;
+    SummaryList YourTurnRegularPvpGames() const;
+    SummaryList YourTurnPVPGames() const;
+    SummaryList TheirTurnGames() const;
+    SummaryList TheirTurnWageringGames() const;
+    SummaryList TheirTurnRegularPvpGames() const;
+    SummaryList FinishedRegularPvpGames() const;
+    SummaryList FinishedGames() const;
+    SummaryList FinishedWageringGames() const;
+    // At most the ten newest (standard order); reading it hides the older ones.
+    SummaryList CompletedWageringGames();
+    SummaryList PendingCompletedGames() const;
+    SummaryList ActiveGamesWithOpponent(std::int32_t userId) const;
+    Summary FindPendingChallengeRequestWithOpponent(const std::string& tierKey, std::int32_t palloId) const;
+    Summary FindGameOfWageringTierInProgress(const std::string& tierKey) const;
+    bool IsPvpWageringReady(const GameInfoDto& game) const;
+    std::int32_t GetUnreadMessageCount(const std::string& gameId) const;
+    void MarkMessagesRead(const std::string& gameId);
+    // The standard order: by last move, newest first when "TURN_CARD_SORT" is on (the default); stable.
+    void SortGameInfoList(SummaryList& games) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // The first-frame set-up.
+    virtual engine::Routine StartRoutine();
+    // Registers the handlers of push messages and deep links (the game-entry paths); nothing yet.
+    virtual void RegisterEntryHandlers() { }
+    void HandleTrackDevicePlayerRoll(const TrackDevicePlayerRollEvent& roll);
+    engine::Routine RefreshWhenWageringManagerExists();
+
+    bool IsStarted() const { return _isStarted; }
+    const std::map<std::string, GameNudgeStatus>& NudgeStatuses() const { return _gameNudgeStatuses; }
+
+private:
+    using Flag = bool GamesManager::*;
+
+    static std::string PathOf(const char* fileName);
+    // Runs op once the flag is set: now, or from a routine that checks once per frame.
+    void WhenLoaded(Flag loaded, std::function<void()> op);
+    engine::Routine RunWhenLoaded(Flag loaded, std::function<void()> op);
+
+    // Reads a list file on the worker; apply gets the records when there are any, then the flag (when
+    // given) is set and then runs, in every case.
+    template<class E>
+    void ReadList(
+        const char* fileName, Flag loaded, std::function<void(std::vector<E>&)> apply, std::function<void()> then = {});
+    void ReadSummaries();
+    void ReadLocalGames();
+    void ReadGameRolls();
+    void ReadGameTurnDtos();
+    void ReadNudgeStatuses();
+    void UpdateLocalGameCells();
+    void SaveSummaries() const;
+    void SaveLocalGames() const;
+    void SaveGameRolls() const;
+    void SaveGameTurnDtos() const;
+    void RaisePropertyChanged(const std::string& propertyName);
+
+    engine::Routine SynchroniseRoutine(Callback callback, bool raiseGamesChanged);
+    void HandleGamesList(const Response<GameListResponse>& response, bool raiseGamesChanged);
+    engine::Routine RefreshRoutine();
+    void RaiseGamesListUpdated();
+    void HideAllFinishedGamesOf(std::optional<std::string> GameInfoDto::*group, const std::string& id);
+    bool IsOpenLocalGameId(const std::string& gameId) const;
+    Summary FindSummary(const std::string& gameId) const;
+    SummaryList Select(const std::function<bool(const GameInfoDto&)>& include) const;
+    bool IsUnclaimed(const std::optional<std::string>& id) const;
+    bool WageringReadyOrNone(const GameInfoDto& game) const;
+
+    // The registry order is the maps' order of ids.
+    std::map<std::string, Summary> _gameSummariesById;
+    std::map<std::string, std::shared_ptr<LocalGameData>> _localGamesById;
+    std::map<std::string, std::shared_ptr<GameRollData>> _gameRollsById;
+    std::map<std::string, std::shared_ptr<GameTurnDto>> _gameTurnDtosById;
+    std::map<std::string, GameNudgeStatus> _gameNudgeStatuses;
+    bool _isRefreshing = false;
+    bool _summariesLoaded = false;
+    bool _localGamesLoaded = false;
+    bool _gameRollsLoaded = false;
+    bool _gameTurnDtosLoaded = false;
+    std::vector<Callback> _callbackList;
+    std::int32_t _maxLocalSavedGames = 20;
+    std::int32_t _wageringGameHistoryCap = 10;
+    bool _isStarted = false;
+    bool _hasLoadedCachedSumamries = false;
+    bool _refreshRunning = false;
+    std::vector<Callback> _gamesUpdatedCallbacks;
+    bool _shouldRaiseGamesChanged = false;
+    std::vector<std::pair<std::uint64_t, std::function<void(const std::string&)>>> _propertyListeners;
+    std::uint64_t _lastListenerToken = 0;
+    std::vector<std::function<void()>> _unregisterHandlers;
+    // Replies and file completions that arrive after the manager is gone do nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace ruvo

@@ -1,0 +1,25 @@
+#pragma once
+
+// Entities: announces on the domain-event bus that a record arrived or changed, one event type per
+// record type, so that a screen that shows a game or a summary can refresh from the object it gets.
+// Main thread.
+
+#include "services/core/DomainEvents.h"
+
+#include <memory>
+
+namespace ruvo {
+
+// The changed entity, shared with its owner (a listener sees later changes to it too).
+template<class T> struct DomainEntityReceivedEvent {
+    std::shared_ptr<T> Entity;
+};
+
+namespace Entities {
+template<class T> void RaiseEntityChanged(std::shared_ptr<T> entity)
+{
+    DomainEvents::Raise(DomainEntityReceivedEvent<T> {std::move(entity)});
+}
+} // namespace Entities
+
+} // namespace ruvo
