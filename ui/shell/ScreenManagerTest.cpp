@@ -3,8 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Screen.h"
 #include "services/device/DeviceQualityManager.h"
-#include "ui/shell/SafeAreaHelper.h"
 #include "testing/EngineFixture.h"
+#include "ui/shell/SafeAreaHelper.h"
 
 namespace ruvo::shell {
 namespace {
@@ -38,9 +38,8 @@ TEST(ScreenManagerRules, AspectClassesAndTheirTolerances)
         A Class;
     };
     for (const Case c : {Case {0.76f, A::WiderThan3_4}, {0.7599f, A::EqualTo3_4}, {0.75f, A::EqualTo3_4},
-             {0.74f, A::EqualTo3_4}, {0.7f, A::Between3_4and9_16}, {0.5625f, A::EqualTo9_16},
-             {0.5525f, A::EqualTo9_16}, {0.5263f, A::TallerThan9_16}, {0.52f, A::TallerThan10_19},
-             {0.5099f, A::TallerThan9_19}}) {
+             {0.74f, A::EqualTo3_4}, {0.7f, A::Between3_4and9_16}, {0.5625f, A::EqualTo9_16}, {0.5525f, A::EqualTo9_16},
+             {0.5263f, A::TallerThan9_16}, {0.52f, A::TallerThan10_19}, {0.5099f, A::TallerThan9_19}}) {
         SCOPED_TRACE(c.Ratio);
         EXPECT_EQ(ScreenManager::ClassifyAspectRatio(c.Ratio), c.Class);
     }
@@ -62,8 +61,8 @@ TEST_F(ScreenManagerTest, LargeScreenByPixelsOrDiagonal)
         bool Large;
     };
     // 720 x 1600 at 301 dpi is a 5.8-inch diagonal; at 287 dpi 6.1 inches.
-    for (const Case c : {Case {1080, 2340, 600, true}, {720, 1600, 287, true}, {720, 1600, 301, false},
-             {720, 1280, 293.7f, false}}) {
+    for (const Case c :
+        {Case {1080, 2340, 600, true}, {720, 1600, 287, true}, {720, 1600, 301, false}, {720, 1280, 293.7f, false}}) {
         SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
         ScopedScreen screen(ScreenFacts {c.Width, c.Height, c.Dpi, {}, {0, 0, float(c.Width), float(c.Height)}});
         auto& manager = Make(false);
@@ -109,8 +108,9 @@ TEST_F(ScreenManagerTest, MetricsWaitForTheSafeAreaAndIgnoreLaterScreenChanges)
     EXPECT_FALSE(layout.IsLandscape);
     EXPECT_EQ(layout.Width, 918);
     // The screen reported a density that is not a number above 0; Screen reads it as 160.
-    EXPECT_EQ(layout.ToString(), "[ScreenLayoutChangedEvent: IsLandscape=False, Width=918, Height=1632, "
-                                 "DiagonalInches=13.8]");
+    EXPECT_EQ(layout.ToString(),
+        "[ScreenLayoutChangedEvent: IsLandscape=False, Width=918, Height=1632, "
+        "DiagonalInches=13.8]");
 
     // The screen turns: nothing is recomputed and nothing is raised.
     uikit::Screen::SetFacts(ScreenFacts {2000, 900, 160, uikit::ScreenOrientation::LandscapeLeft, {}});
