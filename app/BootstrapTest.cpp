@@ -122,8 +122,8 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<shell::ScreenManager>(), nullptr);
     EXPECT_EQ(
         Console().Count(engine::ConsoleSeverity::Log, "Running against service [Production] with app build [v"), 1u);
-    StepFrames(3);
-    EXPECT_TRUE(OrvantaServices::IsInitialized);
+    EXPECT_FALSE(AppConfig::IsOrvantaServicesInitialized);
+    DomainEvents::Raise(OrvantaServicesInitializedEvent {});
     EXPECT_TRUE(AppConfig::IsOrvantaServicesInitialized);
 }
 
