@@ -149,8 +149,9 @@ bool Bootstrap::Run()
 
 void Bootstrap::ShutDown()
 {
-    _featuresUpdatedHandler.reset();
-    _initializedHandler.reset();
+    for (auto& unregister : _unregister)
+        unregister();
+    _unregister.clear();
     if (_running) {
         _running = false;
         OrvantaServices::ShutDown();
@@ -257,8 +258,9 @@ void Bootstrap::BuildSteps()
         {"ServicesInitializedFlag",
             [this] {
                 AppConfig::IsOrvantaServicesInitialized = false;
-                _initializedHandler = DomainEvents::RegisterDomainEventHandler<OrvantaServicesInitializedEvent>(
+                auto handler = DomainEvents::RegisterDomainEventHandler<OrvantaServicesInitializedEvent>(
                     [](const OrvantaServicesInitializedEvent&) { AppConfig::IsOrvantaServicesInitialized = true; });
+                _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });
             }},
         {"AnalyticsHook", [] {}},
         {"ProtobufSerializer", [this] { _serializer = std::make_shared<Serializers>(); }},
@@ -384,8 +386,9 @@ void Bootstrap::BuildSteps()
                     else if (!singleton.FeatureGate.empty() || !singleton.BundleName.empty())
                         _skipped.insert(singleton.Name);
                 }
-                _featuresUpdatedHandler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
+                auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
+                _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });
             }},
         {"GameManagers", [] {}},
         {"ClientActionManager", [] {}},

@@ -140,8 +140,8 @@ private:
     engine::GameObject* _servicesObject = nullptr;
     engine::Handle<engine::GameObject> _singletons;
     std::set<std::string> _skipped;
-    std::shared_ptr<void> _featuresUpdatedHandler;
-    std::shared_ptr<void> _initializedHandler;
+    // Take the handlers this start-up put on the bus off it again.
+    std::vector<std::function<void()>> _unregister;
     bool _running = false;
 };
 

@@ -247,5 +247,32 @@ TEST(EngineDeviceInfoRules, ModelAndOperatingSystemTexts)
     EXPECT_EQ(EngineDeviceInfo::ShortOSVersion("Plain"), "");
 }
 
+TEST_F(BootstrapTest, DeviceFactsFormFactorAndFidelityFollowTheScreenAndTheDeviceClass)
+{
+    struct Case {
+        int Width;
+        float Dpi;
+        bool Slow;
+        FormFactor Form;
+        FidelityType Fidelity;
+    };
+    for (const Case c : {Case {1080, 440, false, FormFactor::Tablet, FidelityType::High},
+             {899, 440, false, FormFactor::Smartphone, FidelityType::High},
+             {1080, 249, false, FormFactor::Tablet, FidelityType::Low},
+             {1080, 440, true, FormFactor::Smartphone, FidelityType::Low}}) {
+        SCOPED_TRACE(
+            std::to_string(c.Width) + " px, " + std::to_string(c.Dpi) + " dpi, slow " + std::to_string(c.Slow));
+        uikit::ScopedScreen screen(uikit::ScreenFacts {c.Width, 1920, c.Dpi, {}, {}});
+        Preferences().SetInt(DeviceQualityManager::kSlowDeviceKey, c.Slow ? 1 : 0);
+        DeviceQualityManager::Reset();
+        Preferences().SetString(EngineDeviceInfo::AdIdPreferenceKey, "ad-1");
+        EngineDeviceInfo facts(0, "b", BuildType::Production);
+        EXPECT_EQ(facts.FormFactor(), c.Form);
+        EXPECT_EQ(facts.Fidelity(), c.Fidelity);
+        EXPECT_EQ(facts.AdId, "ad-1");
+        EXPECT_TRUE(facts.MacAddress.empty() && facts.IMEI.empty() && facts.AndroidId.empty());
+    }
+}
+
 } // namespace
 } // namespace ruvo::app
