@@ -2,6 +2,7 @@
 
 #include "app/EngineDeviceInfo.h"
 #include "core/common/DeploymentSettings.h"
+#include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Camera.h"
@@ -52,6 +53,7 @@ protected:
         Http = std::make_shared<testing::ScriptedHttp>(World(), BaseUrl);
         Http->SetDefault(testing::ScriptedHttp::Answer {});
         _savedRegistry = Bootstrap::Registry();
+        _savedLevel = LogManager::Instance().GetLogLevel();
         CountedManager::Created = 0;
     }
 
@@ -65,6 +67,12 @@ protected:
         DeploymentSettings::Install(_savedDeployment);
         shell::SafeAreaHelper::HasNotchInformation = false;
         Bootstrap::EnvironmentUrl.clear();
+        Bootstrap::IsRunningTests = false;
+        Bootstrap::HasClientVersionChanged = false;
+        AppConfig::CurrentServiceConfig = ServerConfig::Production;
+        AppConfig::IsOrvantaServicesInitialized = false;
+        shell::ScreenManager::MainCamera = nullptr;
+        LogManager::Instance().SetLogLevel(_savedLevel);
         EngineFixture::TearDown();
         DeviceQualityManager::Reset();
     }
@@ -87,6 +95,9 @@ private:
     DeploymentSettings _savedDeployment;
     std::vector<RegisteredSingleton> _savedRegistry;
     std::unique_ptr<Bootstrap> _bootstrap;
+    LogLevel _savedLevel = LogLevel::Trace;
+    // The screen manager that start-up creates lowers the resolution; the screen is put back after.
+    uikit::ScopedScreen _screen {uikit::Screen::Facts()};
 };
 
 TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
