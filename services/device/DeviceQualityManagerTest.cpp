@@ -1,4 +1,6 @@
 #include "services/device/DeviceQualityManager.h"
+#include "platform/engine/GameObject.h"
+#include "services/device/DeviceSpecificBootstrap.h"
 #include "testing/EngineFixture.h"
 
 namespace ruvo {
@@ -71,6 +73,33 @@ TEST_F(DeviceQualityManagerTest, WhitelistIsLoggedAndLowMemoryIsAtMost1024)
     EXPECT_EQ(Console().Count(ConsoleSeverity::Log, "SystemMemorySize: 1024 megabytes"), 1u);
     DeviceQualityManager::SetFacts({1025, 1, "x"});
     EXPECT_FALSE(DeviceQualityManager::IsLowMemoryDevice());
+}
+
+struct CountingAction final : DeviceSpecificAction {
+    int Performed = 0;
+    void Perform() override { ++Performed; }
+};
+
+TEST_F(DeviceQualityManagerTest, DeviceSpecificActionsRunForListedModelsAndTheForcedModel)
+{
+    DeviceQualityManager::SetFacts({4096, 8, "Pixel 3"});
+    auto matching = std::make_shared<DeviceMatcher>();
+    matching->DeviceModels = {"Pixel 3", "SM-G920F"};
+    auto other = std::make_shared<DeviceMatcher>();
+    other->DeviceModels = {"pixel 3"}; // case matters
+    auto first = std::make_shared<CountingAction>(), second = std::make_shared<CountingAction>();
+    auto& component = World().CreateGameObject("Device").AddComponent<DeviceSpecificBootstrap>();
+    component.Configs = {{matching, {first}}, {other, {second}}};
+    StepFrames(1);
+    EXPECT_EQ(first->Performed, 1);
+    EXPECT_EQ(second->Performed, 0);
+
+    DeviceSpecificBootstrap::ForceDeviceModel("pixel 3");
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Log, "Device model pixel 3 stored. Restart to use it."), 1u);
+    EXPECT_TRUE(other->Matches());
+    EXPECT_FALSE(matching->Matches());
+    DeviceSpecificBootstrap::ClearForcedDeviceModel();
+    EXPECT_TRUE(matching->Matches());
 }
 
 } // namespace
