@@ -1,9 +1,9 @@
 #include "BuildInfo.h"
 #include "app/AppOptions.h"
+#include "app/Bootstrap.h"
 #include "app/HostLog.h"
 #include "core/common/LogManager.h"
 #include "platform/engine/World.h"
-#include "services/core/OrvantaServicesHost.h"
 
 #include <atomic>
 #include <csignal>
@@ -85,14 +85,22 @@ int main(int argc, char** argv)
             world.GetApplication().Quit();
     });
 
-    ruvo::OrvantaServicesHost services(world, options.ServerBaseUrl);
+    ruvo::app::BootstrapOptions startUp;
+    startUp.LogLevel = options.LogLevel;
+    startUp.ServerUrl = options.ServerBaseUrl;
+    ruvo::app::Bootstrap bootstrap(world, std::move(startUp));
+    if (!bootstrap.Run()) {
+        bootstrap.ShutDown();
+        std::cerr << "ruvo: " << bootstrap.Error() << "\n";
+        return 1;
+    }
     log->Info("services started");
 
     std::optional<std::int64_t> frames;
     if (options.Frames == ruvo::app::AppOptions::FrameMode::Count)
         frames = options.FrameCount;
     auto result = world.Run(frames);
-    services.ShutDown();
+    bootstrap.ShutDown();
     log->Info("services shut down");
     log->Info("ran {0} frames", result.Frames);
     return 0;

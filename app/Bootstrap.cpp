@@ -1,0 +1,406 @@
+#include "app/Bootstrap.h"
+
+#include "app/EngineDeviceInfo.h"
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/EngineRandomImpl.h"
+#include "core/common/LogManager.h"
+#include "core/common/messages/users/DeviceUserDto.h"
+#include "core/wire/Serializers.h"
+#include "game/manager/GamesManager.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
+#include "services/app/PreferenceStoreExtras.h"
+#include "services/core/BackgroundWorkComponent.h"
+#include "services/core/DiskBasedCache.h"
+#include "services/core/DomainEvents.h"
+#include "services/core/OrvantaServices.h"
+#include "services/core/OrvantaServicesConfiguration.h"
+#include "services/device/DeviceQualityManager.h"
+#include "services/features/FeatureEvents.h"
+#include "services/features/FeatureService.h"
+#include "services/network/DeviceInfo.h"
+#include "services/network/NetworkService.h"
+#include "services/network/NetworkServiceFlusher.h"
+#include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "services/settings/ConfigManagerV2.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/shell/SafeAreaHelper.h"
+#include "ui/shell/ScreenManager.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace ruvo::app {
+
+class Bootstrap::RoutineHost final : public engine::Component { };
+
+namespace {
+
+std::shared_ptr<ILogger> Log()
+{
+    return LogManager::Instance().GetLogger("Bootstrap");
+}
+
+// 32 hexadecimal digits, so that test runs never share a disk cache.
+std::string NewCacheSuffix()
+{
+    std::uint8_t bytes[16];
+    crypto::FillSecureRandom(bytes);
+    std::string text;
+    char digit[3];
+    for (std::uint8_t byte : bytes) {
+        std::snprintf(digit, sizeof digit, "%02x", byte);
+        text += digit;
+    }
+    return text;
+}
+
+bool IsDevelopmentBuild()
+{
+#if RUVO_DEVELOPER
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+const std::vector<std::string>& Bootstrap::WiredAtMerge()
+{
+    static const std::vector<std::string> steps {"DisableMultitouch", "AnalyticsHook", "PlatformSdkRegistrations",
+        "ClientActionManager", "TrackAppOpen", "LeaderboardService", "NotificationsSound", "GameManagers"};
+    return steps;
+}
+
+const std::map<std::string, ClientVersion>& Bootstrap::FeatureVersions()
+{
+    static const std::map<std::string, ClientVersion> versions {{"DailyGifting", {5, 5, 0}},
+        {"TournamentsX", {5, 6, 0}}, {"TournamentsXV2", {5, 6, 1}}, {"VanityGameboards", {5, 6, 0}},
+        {"TaskListOnboarding", {5, 6, 0}}, {"RewardCalendar", {5, 5, 5}}, {"Head2HeadEndOfGameAnimationsV2", {5, 8, 0}},
+        {"GameModeSolitaire", {5, 7, 0}}, {"StoreV2", {5, 8, 0}}, {"HomeLobbyV2", {5, 9, 0}}, {"PallosV2", {5, 13, 0}},
+        {"DailyGiftingV2", {5, 10, 0}}, {"ChatV2", {6, 0, 0}}, {"GameModeStars", {5, 13, 0}}, {"Families", {6, 0, 0}},
+        {"FamilyChat", {6, 0, 0}}, {"FamilyGifting", {6, 0, 0}}, {"GameModeFamilyFeast", {6, 2, 0}},
+        {"DMSBonusGoal", {6, 2, 0}}, {"StoreV3", {6, 2, 0}}, {"RewardedVideoV3", {6, 3, 0}}, {"VictoryRush", {6, 3, 0}},
+        {"Consumables", {6, 5, 0}}, {"ZeruRaduraVuvaz", {6, 6, 0}}, {"EventLobbyV2", {6, 5, 0}},
+        {"BannerAds", {6, 5, 0}}, {"PiggyBank", {6, 7, 0}}, {"Survivor", {6, 8, 0}}, {"Harvest", {6, 10, 0}},
+        {"FamilyGameNight", {6, 12, 0}}, {"PrizePass", {7, 0, 0}}};
+    return versions;
+}
+
+std::vector<RegisteredSingleton>& Bootstrap::Registry()
+{
+    // The managers built so far, in creation order; the lead adds the others at their place.
+    static std::vector<RegisteredSingleton> registry {
+        {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
+        {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
+        {"GamesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManager>(); }},
+    };
+    return registry;
+}
+
+bool Bootstrap::ShouldInstantiateSingleton(const RegisteredSingleton& singleton, const std::string& bundle)
+{
+    const bool feature = singleton.FeatureGate.empty() || FeatureService::Instance().HasFeature(singleton.FeatureGate);
+    return singleton.BundleName.empty() ? feature : feature && singleton.BundleName == bundle;
+}
+
+Bootstrap::Bootstrap(engine::World& world, BootstrapOptions options)
+    : _world(world)
+    , _options(std::move(options))
+{
+    BuildSteps();
+}
+
+Bootstrap::~Bootstrap()
+{
+    ShutDown();
+}
+
+std::vector<std::string> Bootstrap::StepNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& step : _steps)
+        names.push_back(step.Name);
+    return names;
+}
+
+bool Bootstrap::Run()
+{
+    _error.clear();
+    for (auto& step : _steps) {
+        try {
+            step.Run();
+        } catch (const std::exception& error) {
+            _error = "Start-up step " + step.Name + " failed: " + error.what();
+        } catch (...) {
+            _error = "Start-up step " + step.Name + " failed";
+        }
+        if (!_error.empty()) {
+            Log()->Error(_error + "; start-up stopped");
+            return false;
+        }
+    }
+    Log()->Info("Running against service [" + std::string(ToString(AppConfig::CurrentServiceConfig))
+        + "] with app build [" + AppConfig::BuildInfo() + "]");
+    return true;
+}
+
+void Bootstrap::ShutDown()
+{
+    for (auto& unregister : _unregister)
+        unregister();
+    _unregister.clear();
+    if (_running) {
+        _running = false;
+        OrvantaServices::ShutDown();
+    }
+    _poll.Disconnect();
+    _http.reset();
+}
+
+engine::GameObject* Bootstrap::SingletonsObject() const
+{
+    return _singletons.Get();
+}
+
+void Bootstrap::OnFeaturesUpdated()
+{
+    auto* object = _singletons.Get();
+    if (!object)
+        return;
+    const auto skipped = _skipped;
+    for (const auto& singleton : Registry())
+        if (skipped.contains(singleton.Name) && ShouldInstantiateSingleton(singleton, _bundle)) {
+            singleton.Add(*object);
+            _skipped.erase(singleton.Name);
+        }
+}
+
+void Bootstrap::StoreForcedAspectRatio(int width, int height)
+{
+    auto& store = PreferenceStoreExtras::Store();
+    store.SetInt(ForcedAspectRatioWidthKey, width);
+    store.SetInt(ForcedAspectRatioHeightKey, height);
+    Log()->Info("Aspect ratio {0}:{1} stored. Restart to use it.", width, height);
+}
+
+void Bootstrap::ClearForcedAspectRatio()
+{
+    auto& store = PreferenceStoreExtras::Store();
+    store.DeleteKey(ForcedAspectRatioWidthKey);
+    store.DeleteKey(ForcedAspectRatioHeightKey);
+    Log()->Info("Cleared stored aspect ratio. Restart to use native.");
+}
+
+void Bootstrap::ApplyForcedAspectRatio()
+{
+    auto& store = PreferenceStoreExtras::Store();
+    const int w = store.GetInt(ForcedAspectRatioWidthKey), h = store.GetInt(ForcedAspectRatioHeightKey);
+    if (w <= 0 || h <= 0)
+        return;
+    auto* camera = shell::ScreenManager::MainCamera;
+    if (!camera) {
+        Log()->Warn("Forced aspect ratio {0}:{1} not applied: there is no main camera", w, h);
+        return;
+    }
+    const float screenWidth = static_cast<float>(uikit::Screen::Width());
+    const float screenHeight = static_cast<float>(uikit::Screen::Height());
+    const float ratio = static_cast<float>(w) / static_cast<float>(h);
+    uikit::Rect rect = camera->PixelRect();
+    rect.Width = ratio * rect.Height;
+    if (rect.Width > screenWidth) {
+        rect = camera->PixelRect();
+        rect.Height = rect.Width / ratio;
+    }
+    rect.X = (screenWidth - rect.Width) * 0.5f;
+    rect.Y = (screenHeight - rect.Height) * 0.5f;
+    camera->ViewportRect
+        = {rect.X / screenWidth, rect.Y / screenHeight, rect.Width / screenWidth, rect.Height / screenHeight};
+    auto& background = _world.CreateGameObject("Forced Aspect Ratio Background Camera");
+    auto& fill = background.AddComponent<uikit::Camera>();
+    fill.Depth = camera->Depth - 1;
+    fill.ClearFlags = uikit::CameraClearFlags::SolidColor;
+}
+
+void Bootstrap::BuildSteps()
+{
+    auto& store = _world.GetPreferences();
+    _steps = {
+        {"ServerConfigAuto", [this] { _serverConfig = ServerConfig::Auto; }},
+        {"TargetFrameRate",
+            [this] {
+                const int rate = DeviceQualityManager::IsPoorBatteryDevice() ? 30 : 60;
+                // A headless host runs unpaced and keeps it.
+                if (_world.GetApplication().TargetFrameRate() > 0)
+                    _world.GetApplication().SetTargetFrameRate(rate);
+            }},
+        {"RunningTests", [this] { IsRunningTests = _options.UnitTests; }},
+        {"StreamingAssetBundles",
+            [this] {
+                if (_options.LoadAssetBundlesFromStreamingAssets)
+                    LoadAssetBundlesFromStreamingAssets = true;
+            }},
+        {"DisableMultitouch", [] {}},
+        {"CertificatePolicy", [] {}},
+        {"LogLevel",
+            [this] {
+                LogManager::Instance().SetLogLevel(
+                    AppConfig::IsRunningOnBuildAgent() ? LogLevel::Info : _options.LogLevel);
+            }},
+        {"BuildTypeAndBots", [this] { AppConfig::PreferBots = _options.PreferBots; }},
+        {"Bundle", [this] { _bundle = Bundle; }},
+        {"DiskCacheVersion",
+            [this] {
+                DiskBasedCache::SetCacheVersionSuffix(_options.UnitTests ? NewCacheSuffix() : CacheVersionSuffix);
+            }},
+        {"ServicesInitializedFlag",
+            [this] {
+                AppConfig::IsOrvantaServicesInitialized = false;
+                auto handler = DomainEvents::RegisterDomainEventHandler<OrvantaServicesInitializedEvent>(
+                    [](const OrvantaServicesInitializedEvent&) { AppConfig::IsOrvantaServicesInitialized = true; });
+                _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });
+            }},
+        {"AnalyticsHook", [] {}},
+        {"ProtobufSerializer", [this] { _serializer = std::make_shared<Serializers>(); }},
+        {"Localization", [] { LocalizationManager::Initialize(); }},
+        {"ClientVersion",
+            [&store] {
+                const auto version = EngineDeviceInfo::GetAppVersion(true);
+                HasClientVersionChanged
+                    = !store.HasKey(ClientVersionKey) || store.GetString(ClientVersionKey) != version;
+                if (HasClientVersionChanged)
+                    store.SetString(ClientVersionKey, version);
+            }},
+        {"ServerEnvironment",
+            [this, &store] {
+                // Overrides are developer features: a release build always talks to Production.
+                int value = static_cast<int>(_serverConfig);
+                if (IsDevelopmentBuild())
+                    value = store.GetInt(ServerOverrideKey, value);
+                if (value < 0 || value > static_cast<int>(ServerConfig::Auto)) {
+                    Log()->Error("ServerOverride holds {0}, which names no environment; using Production", value);
+                    value = static_cast<int>(ServerConfig::Auto);
+                }
+                _serverConfig = static_cast<ServerConfig>(value);
+                AppConfig::CurrentServiceConfig
+                    = _serverConfig == ServerConfig::Auto ? ServerConfig::Production : _serverConfig;
+                auto url = _options.ServerUrl.empty() ? AppConfig::ApiUrl(_serverConfig) : _options.ServerUrl;
+                if (!url)
+                    throw std::runtime_error(
+                        "this build has no server environment " + std::string(ToString(_serverConfig)));
+                if (url->empty())
+                    Log()->Warn(std::string("No game server is configured (--server or ")
+                        + AppConfig::ProductionUrlVariable + "); every request will fail");
+                else if (!AppConfig::IsAllowedServerUrl(*url))
+                    throw std::runtime_error(
+                        "the server URL \"" + *url + "\" is not allowed in this build (HTTPS only)");
+                EnvironmentUrl = *url;
+            }},
+        {"InitialUser",
+            [this, &store] {
+                _initialUser.reset();
+#if RUVO_DEVELOPER
+                const auto token = store.GetString(ImpersonateSessionTokenKey);
+                if (!token.empty()) {
+                    _initialUser = std::make_shared<DeviceUserDto>();
+                    _initialUser->SecretKey = token;
+                    _initialUser->Id = store.GetInt(ImpersonateUserIdKey, 0);
+                    Log()->Warn("Impersonating user {0}", _initialUser->Id);
+                }
+#else
+                (void)store;
+#endif
+            }},
+        {"InitializeServices",
+            [this] {
+                auto& services = _world.CreateGameObject("OrvantaServices");
+                _world.DontDestroyOnLoad(services);
+                _servicesObject = &services;
+                auto& host = services.AddComponent<RoutineHost>();
+                services.AddComponent<NetworkServiceFlusher>();
+                if (_options.Transport) {
+                    CommonServiceFactory::Register<net::IHttpTransport>(_options.Transport);
+                } else {
+                    _http = std::make_shared<net::CurlHttpClient>();
+                    _poll = _http->PollEachFrame(_world);
+                    CommonServiceFactory::Register<net::IHttpTransport>(_http);
+                }
+                OrvantaServicesConfiguration config;
+                config.IsPusherEnabled = true;
+                config.ServerUrl = EnvironmentUrl;
+                config.ProtobufSerializer = _serializer;
+                config.CoroutineRunner = engine::Handle<engine::Component>(&host);
+                config.NetworkTimeoutSeconds = _options.UnitTests ? 180 : 40;
+                config.InitialUser = _initialUser;
+                config.AllowNetworkRequestBatching = true;
+                config.UseJsonForDefaultSerialization = false;
+                config.IsOfflineEnabled = true;
+                config.UseLegacyInventoryResponse = true;
+                config.PurgeDlcOnClientUpdates = false;
+                const auto buildType = IsDevelopmentBuild() ? BuildType::Debug : BuildType::Production;
+                const auto bundle = _bundle;
+                OrvantaServices::Initialize(
+                    [buildType, bundle] {
+                        return std::static_pointer_cast<DeviceInfo>(
+                            std::make_shared<EngineDeviceInfo>(0, bundle, buildType));
+                    },
+                    config);
+                _running = true;
+            }},
+        {"NetworkServiceSettings",
+            [] {
+                // The client answers from offline responses or waits for the server; it never fails a call
+                // for being offline.
+                NetworkService::OfflineIsError = false;
+            }},
+        {"Registrations",
+            [this] {
+                auto* worker = _servicesObject ? _servicesObject->GetComponent<BackgroundWorkComponent>() : nullptr;
+                if (!worker)
+                    throw std::runtime_error("the services' background worker is missing");
+                CommonServiceFactory::Register<BackgroundWork>(worker->SharedWork());
+                DuriRazorevAvireveDezuzev::RegisterInstance();
+            }},
+        {"PlatformSdkRegistrations", [] {}},
+        {"FeatureService",
+            [] {
+                auto& features = FeatureService::Instance();
+                // No feature is refused on this client: both lists of refused features are empty.
+                features.CanClientSupportFeature([](const std::string&) { return true; });
+                features.SetFeatureVersions(FeatureVersions());
+            }},
+        // Until the safe-area helper is built, the screen facts count as known once installed.
+        {"ScreenFacts", [] { shell::SafeAreaHelper::HasNotchInformation = true; }},
+        {"Singletons",
+            [this] {
+                CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
+                auto& object = _world.CreateGameObject("Singletons");
+                _world.DontDestroyOnLoad(object);
+                _singletons = engine::Handle<engine::GameObject>(&object);
+                _skipped.clear();
+                for (const auto& singleton : Registry()) {
+                    if (ShouldInstantiateSingleton(singleton, _bundle))
+                        singleton.Add(object);
+                    else if (!singleton.FeatureGate.empty() || !singleton.BundleName.empty())
+                        _skipped.insert(singleton.Name);
+                }
+                auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
+                    [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
+                _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });
+            }},
+        {"GameManagers", [] {}},
+        {"ClientActionManager", [] {}},
+        {"TrackAppOpen", [] {}},
+        {"LeaderboardService", [] {}},
+        {"NotificationsSound", [] {}},
+        {"ForcedAspectRatio", [this] { ApplyForcedAspectRatio(); }},
+    };
+}
+
+} // namespace ruvo::app

@@ -1,0 +1,289 @@
+#include "app/Bootstrap.h"
+
+#include "app/EngineDeviceInfo.h"
+#include "core/common/DeploymentSettings.h"
+#include "core/common/LogManager.h"
+#include "core/common/messages/users/DeviceUserDto.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
+#include "services/core/DiskBasedCache.h"
+#include "services/core/DomainEvents.h"
+#include "services/core/OrvantaServices.h"
+#include "services/device/DeviceQualityManager.h"
+#include "services/features/FeatureEvents.h"
+#include "services/features/FeatureService.h"
+#include "services/network/DeviceInfo.h"
+#include "services/network/NetworkService.h"
+#include "testing/EngineFixture.h"
+#include "testing/ScriptedHttp.h"
+#include "testing/TestSecrets.h"
+#include "ui/shell/SafeAreaHelper.h"
+#include "ui/shell/ScreenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace ruvo::app {
+namespace {
+
+constexpr const char* BaseUrl = "https://api.test.invalid";
+
+// A manager that counts how often start-up created it.
+struct CountedManager final : engine::Component {
+    static inline int Created = 0;
+    void Awake() override { ++Created; }
+};
+
+class BootstrapTest : public testing::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        _savedDeployment = DeploymentSettings::Current();
+        DeploymentSettings settings = _savedDeployment;
+        settings.SigningSecret = testing::TestSecrets::SigningSecret;
+        settings.DefaultSessionToken = testing::TestSecrets::DefaultSessionToken;
+        settings.ScrambleMask = 0xA7;
+        DeploymentSettings::Install(settings);
+        NetworkService::RestoreInitialState();
+        DeviceInfo::SetInstance(nullptr);
+        Preferences().SetInt(DeviceQualityManager::kSlowDeviceKey, 0);
+        DeviceQualityManager::Reset();
+        Http = std::make_shared<testing::ScriptedHttp>(World(), BaseUrl);
+        Http->SetDefault(testing::ScriptedHttp::Answer {});
+        _savedRegistry = Bootstrap::Registry();
+        _savedLevel = LogManager::Instance().GetLogLevel();
+        CountedManager::Created = 0;
+    }
+
+    void TearDown() override
+    {
+        _bootstrap.reset();
+        Bootstrap::Registry() = _savedRegistry;
+        NetworkService::RestoreInitialState();
+        DeviceInfo::SetInstance(nullptr);
+        DiskBasedCache::SetCacheVersionSuffix("");
+        DeploymentSettings::Install(_savedDeployment);
+        shell::SafeAreaHelper::HasNotchInformation = false;
+        Bootstrap::EnvironmentUrl.clear();
+        Bootstrap::IsRunningTests = false;
+        Bootstrap::HasClientVersionChanged = false;
+        AppConfig::CurrentServiceConfig = ServerConfig::Production;
+        AppConfig::IsOrvantaServicesInitialized = false;
+        shell::ScreenManager::MainCamera = nullptr;
+        LogManager::Instance().SetLogLevel(_savedLevel);
+        EngineFixture::TearDown();
+        DeviceQualityManager::Reset();
+    }
+
+    Bootstrap& Make(std::string url = BaseUrl)
+    {
+        if (_bootstrap)
+            _bootstrap->ShutDown();
+        BootstrapOptions options;
+        options.UnitTests = true;
+        options.ServerUrl = std::move(url);
+        options.Transport = Http;
+        _bootstrap = std::make_unique<Bootstrap>(World(), std::move(options));
+        return *_bootstrap;
+    }
+
+    std::shared_ptr<testing::ScriptedHttp> Http;
+
+private:
+    DeploymentSettings _savedDeployment;
+    std::vector<RegisteredSingleton> _savedRegistry;
+    std::unique_ptr<Bootstrap> _bootstrap;
+    LogLevel _savedLevel = LogLevel::Trace;
+    // The screen manager that start-up creates lowers the resolution; the screen is put back after.
+    uikit::ScopedScreen _screen {uikit::Screen::Facts()};
+};
+
+TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
+{
+    const std::vector<std::string> order {"ServerConfigAuto", "TargetFrameRate", "RunningTests",
+        "StreamingAssetBundles", "DisableMultitouch", "CertificatePolicy", "LogLevel", "BuildTypeAndBots", "Bundle",
+        "DiskCacheVersion", "ServicesInitializedFlag", "AnalyticsHook", "ProtobufSerializer", "Localization",
+        "ClientVersion", "ServerEnvironment", "InitialUser", "InitializeServices", "NetworkServiceSettings",
+        "Registrations", "PlatformSdkRegistrations", "FeatureService", "ScreenFacts", "Singletons", "GameManagers",
+        "ClientActionManager", "TrackAppOpen", "LeaderboardService", "NotificationsSound", "ForcedAspectRatio"};
+    auto& bootstrap = Make();
+    EXPECT_EQ(bootstrap.StepNames(), order);
+    for (const auto& name : Bootstrap::WiredAtMerge())
+        EXPECT_NE(std::find(order.begin(), order.end(), name), order.end()) << name;
+
+    std::vector<std::string> ran;
+    for (auto& step : bootstrap.Steps())
+        step.Run = [&ran, name = step.Name, run = step.Run] {
+            ran.push_back(name);
+            run();
+        };
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    EXPECT_EQ(ran, order);
+    EXPECT_TRUE(OrvantaServices::CoroutineRunner);
+    EXPECT_EQ(Bootstrap::EnvironmentUrl, BaseUrl);
+    EXPECT_EQ(AppConfig::CurrentServiceConfig, ServerConfig::Production);
+    EXPECT_TRUE(Bootstrap::IsRunningTests);
+    EXPECT_EQ(DeviceInfo::Instance()->Bundle, Bootstrap::Bundle);
+    EXPECT_TRUE(DeviceInfo::Instance()->MacAddress.empty());
+    EXPECT_TRUE(DeviceInfo::Instance()->IMEI.empty());
+    EXPECT_TRUE(DeviceInfo::Instance()->AndroidId.empty());
+    ASSERT_NE(bootstrap.SingletonsObject(), nullptr);
+    EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<shell::ScreenManager>(), nullptr);
+    EXPECT_EQ(
+        Console().Count(engine::ConsoleSeverity::Log, "Running against service [Production] with app build [v"), 1u);
+    EXPECT_FALSE(AppConfig::IsOrvantaServicesInitialized);
+    DomainEvents::Raise(OrvantaServicesInitializedEvent {});
+    EXPECT_TRUE(AppConfig::IsOrvantaServicesInitialized);
+}
+
+TEST_F(BootstrapTest, AFailingStepStopsTheSequenceWithItsNameAndLaterStepsStayUndone)
+{
+    auto& bootstrap = Make();
+    for (auto& step : bootstrap.Steps())
+        if (step.Name == "Registrations")
+            step.Run = [] { throw std::runtime_error("the locator is full"); };
+    EXPECT_FALSE(bootstrap.Run());
+    EXPECT_EQ(bootstrap.Error(), "Start-up step Registrations failed: the locator is full");
+    EXPECT_EQ(
+        Console().Count(engine::ConsoleSeverity::Error, "Registrations failed: the locator is full; start-up stopped"),
+        1u);
+    EXPECT_EQ(bootstrap.SingletonsObject(), nullptr);
+    EXPECT_EQ(World().Find("Singletons"), nullptr);
+    bootstrap.ShutDown();
+    EXPECT_FALSE(OrvantaServices::CoroutineRunner);
+
+    // A base URL the build does not allow stops before the services start.
+    auto& refused = Make("ftp://api.test.invalid");
+    EXPECT_FALSE(refused.Run());
+    EXPECT_EQ(refused.Error().rfind("Start-up step ServerEnvironment failed: the server URL", 0), 0u)
+        << refused.Error();
+    EXPECT_FALSE(OrvantaServices::CoroutineRunner);
+}
+
+TEST_F(BootstrapTest, ServerOverrideAndImpersonationOnlyInDeveloperBuilds)
+{
+    setenv("RUVO_SERVER_URL_STAGING", "http://staging.test.invalid", 1);
+    Preferences().SetInt(Bootstrap::ServerOverrideKey, 4);
+    Preferences().SetString(Bootstrap::ImpersonateSessionTokenKey, "secret-token");
+    Preferences().SetInt(Bootstrap::ImpersonateUserIdKey, 77);
+    auto& bootstrap = Make("");
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+#if RUVO_DEVELOPER
+    EXPECT_EQ(AppConfig::CurrentServiceConfig, ServerConfig::Staging);
+    EXPECT_EQ(Bootstrap::EnvironmentUrl, "http://staging.test.invalid");
+    ASSERT_NE(bootstrap.InitialUser(), nullptr);
+    EXPECT_EQ(bootstrap.InitialUser()->SecretKey, "secret-token");
+    EXPECT_EQ(bootstrap.InitialUser()->Id, 77);
+#else
+    EXPECT_EQ(AppConfig::CurrentServiceConfig, ServerConfig::Production);
+    EXPECT_EQ(bootstrap.InitialUser(), nullptr);
+#endif
+    unsetenv("RUVO_SERVER_URL_STAGING");
+
+    // A value that names no environment is logged and falls back to Production.
+    Preferences().SetInt(Bootstrap::ServerOverrideKey, 9);
+    Preferences().DeleteKey(Bootstrap::ImpersonateSessionTokenKey);
+    auto& again = Make();
+    ASSERT_TRUE(again.Run()) << again.Error();
+    EXPECT_EQ(AppConfig::CurrentServiceConfig, ServerConfig::Production);
+    EXPECT_EQ(again.InitialUser(), nullptr);
+}
+
+TEST_F(BootstrapTest, ClientVersionChangeIsSeenOnceAndTestCachesNeverRepeat)
+{
+    ASSERT_TRUE(Make().Run());
+    EXPECT_TRUE(Bootstrap::HasClientVersionChanged);
+    const auto firstSuffix = DiskBasedCache::CacheVersionSuffix();
+    ASSERT_TRUE(Make().Run());
+    EXPECT_FALSE(Bootstrap::HasClientVersionChanged);
+    EXPECT_NE(DiskBasedCache::CacheVersionSuffix(), firstSuffix);
+    EXPECT_EQ(DiskBasedCache::CacheVersionSuffix().size(), 32u);
+    Preferences().SetString(AppConfig::OverriddenVersionPrefsKey, "7.0.0");
+    ASSERT_TRUE(Make().Run());
+    EXPECT_TRUE(Bootstrap::HasClientVersionChanged);
+    EXPECT_EQ(DeviceInfo::Instance()->ClientVersion, ClientVersion(7, 0, 0));
+}
+
+TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)
+{
+    Preferences().SetString(AppConfig::OverriddenVersionPrefsKey, "6.12.1");
+    Bootstrap::Registry().push_back(
+        {"GameNightManager", "FamilyGameNight", "", [](engine::GameObject& o) { o.AddComponent<CountedManager>(); }});
+    Bootstrap::Registry().push_back(
+        {"PrizePassManager", "PrizePass", "", [](engine::GameObject& o) { o.AddComponent<CountedManager>(); }});
+    Bootstrap::Registry().push_back(
+        {"OtherBundleManager", "", "another-bundle", [](engine::GameObject& o) { o.AddComponent<CountedManager>(); }});
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    EXPECT_EQ(CountedManager::Created, 0);
+    EXPECT_EQ(bootstrap.SkippedFeatureGatedSingletons(),
+        (std::set<std::string> {"GameNightManager", "OtherBundleManager", "PrizePassManager"}));
+
+    FeatureService::Instance().SetFeature("FamilyGameNight");
+    FeatureService::Instance().SetFeature("PrizePass");
+    EXPECT_EQ(CountedManager::Created, 1);
+    DomainEvents::Raise(FeaturesUpdatedEvent {});
+    EXPECT_EQ(CountedManager::Created, 1);
+    EXPECT_EQ(
+        bootstrap.SkippedFeatureGatedSingletons(), (std::set<std::string> {"OtherBundleManager", "PrizePassManager"}));
+}
+
+TEST_F(BootstrapTest, ForcedAspectRatioCentresTheViewport)
+{
+    uikit::ScopedScreen screen(uikit::ScreenFacts {1080, 1920, 440, {}, {0, 0, 1080, 1920}});
+    auto& cameraObject = World().CreateGameObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<uikit::Camera>();
+    shell::ScreenManager::MainCamera = &camera;
+    Bootstrap::StoreForcedAspectRatio(4, 3);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "Aspect ratio 4:3 stored. Restart to use it."), 1u);
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    const auto rect = camera.PixelRect();
+    EXPECT_FLOAT_EQ(rect.Width, 1080);
+    EXPECT_FLOAT_EQ(rect.Height, 810);
+    EXPECT_FLOAT_EQ(rect.Y, (1920 - 810) * 0.5f);
+    EXPECT_NE(World().Find("Forced Aspect Ratio Background Camera"), nullptr);
+    shell::ScreenManager::MainCamera = nullptr;
+    Bootstrap::ClearForcedAspectRatio();
+    EXPECT_FALSE(Preferences().HasKey(Bootstrap::ForcedAspectRatioWidthKey));
+}
+
+TEST(EngineDeviceInfoRules, ModelAndOperatingSystemTexts)
+{
+    EXPECT_EQ(EngineDeviceInfo::NormalizeDeviceModel("Pixel 3, XL"), "pixel_3__xl");
+    EXPECT_EQ(EngineDeviceInfo::ShortOSVersion("Android OS 9 / API-28 (PPR1)"), "9");
+    EXPECT_EQ(EngineDeviceInfo::FullOSVersion("Android OS 9 / API-28 (PPR1)"), "9/api-28(ppr1)");
+    EXPECT_EQ(EngineDeviceInfo::ShortOSVersion("Plain"), "");
+}
+
+TEST_F(BootstrapTest, DeviceFactsFormFactorAndFidelityFollowTheScreenAndTheDeviceClass)
+{
+    struct Case {
+        int Width;
+        float Dpi;
+        bool Slow;
+        FormFactor Form;
+        FidelityType Fidelity;
+    };
+    for (const Case c : {Case {1080, 440, false, FormFactor::Tablet, FidelityType::High},
+             {899, 440, false, FormFactor::Smartphone, FidelityType::High},
+             {1080, 249, false, FormFactor::Tablet, FidelityType::Low},
+             {1080, 440, true, FormFactor::Smartphone, FidelityType::Low}}) {
+        SCOPED_TRACE(
+            std::to_string(c.Width) + " px, " + std::to_string(c.Dpi) + " dpi, slow " + std::to_string(c.Slow));
+        uikit::ScopedScreen screen(uikit::ScreenFacts {c.Width, 1920, c.Dpi, {}, {}});
+        Preferences().SetInt(DeviceQualityManager::kSlowDeviceKey, c.Slow ? 1 : 0);
+        DeviceQualityManager::Reset();
+        Preferences().SetString(EngineDeviceInfo::AdIdPreferenceKey, "ad-1");
+        EngineDeviceInfo facts(0, "b", BuildType::Production);
+        EXPECT_EQ(facts.FormFactor(), c.Form);
+        EXPECT_EQ(facts.Fidelity(), c.Fidelity);
+        EXPECT_EQ(facts.AdId, "ad-1");
+        EXPECT_TRUE(facts.MacAddress.empty() && facts.IMEI.empty() && facts.AndroidId.empty());
+    }
+}
+
+} // namespace
+} // namespace ruvo::app
