@@ -17,7 +17,7 @@ namespace ruvo {
 struct DailyTeamGoalResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(616, DailyTeamGoalResponse);
-RUVO_WIRE_KEY(617, Response<DailyTeamGoalResponse>);
+RUVO_WIRE_DECLARE(616, DailyTeamGoalResponse);
+RUVO_WIRE_DECLARE(617, Response<DailyTeamGoalResponse>);
 
 } // namespace ruvo

@@ -26,7 +26,7 @@ struct DazuCreateTournamentGameRequest : DazuCreateGameRequestBase {
             Field(204, &D::IncentivizedVideoOverrideCost));
     }
 };
-RUVO_WIRE_KEY(714, DazuCreateTournamentGameRequest);
+RUVO_WIRE_DECLARE(714, DazuCreateTournamentGameRequest);
 
 struct DazuCreateSitAndGoGameRequest : DazuCreateGameRequestBase {
     std::int32_t SitAndGoTierId = 0;
@@ -41,6 +41,6 @@ struct DazuCreateSitAndGoGameRequest : DazuCreateGameRequestBase {
             Field(202, &D::ExpectedEntryCommodityKey), Field(203, &D::ExpectedEntryCost));
     }
 };
-RUVO_WIRE_KEY(713, DazuCreateSitAndGoGameRequest);
+RUVO_WIRE_DECLARE(713, DazuCreateSitAndGoGameRequest);
 
 } // namespace ruvo
