@@ -38,7 +38,7 @@ struct AidRequestCreatedRequest : Request {
             Field(3, &AidRequestCreatedRequest::ContentVariantId));
     }
 };
-RUVO_WIRE_KEY(662, AidRequestCreatedRequest);
+RUVO_WIRE_DECLARE(662, AidRequestCreatedRequest);
 
 // The body of POST "aid/accept".
 struct AcceptAidRequest : Request {
@@ -46,7 +46,7 @@ struct AcceptAidRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AcceptAidRequest::RequestIds)); }
 };
-RUVO_WIRE_KEY(651, AcceptAidRequest);
+RUVO_WIRE_DECLARE(651, AcceptAidRequest);
 
 // The outcome of accepting one aid request. A new result holds an empty reward list.
 struct AcceptAidResult {
@@ -61,8 +61,8 @@ struct AcceptAidResult {
             Field(3, &AcceptAidResult::Rewards));
     }
 };
-RUVO_WIRE_KEY(652, AcceptAidResult);
-RUVO_WIRE_KEY(1321, KeyValuePair<std::string, std::shared_ptr<AcceptAidResult>>);
+RUVO_WIRE_DECLARE(652, AcceptAidResult);
+RUVO_WIRE_DECLARE(1321, KeyValuePair<std::string, std::shared_ptr<AcceptAidResult>>);
 
 // One result per accepted request id; a new reply holds an empty table.
 struct AcceptAidResults {
@@ -70,8 +70,8 @@ struct AcceptAidResults {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AcceptAidResults::Results)); }
 };
-RUVO_WIRE_KEY(653, AcceptAidResults);
-RUVO_WIRE_KEY(654, Response<AcceptAidResults>);
+RUVO_WIRE_DECLARE(653, AcceptAidResults);
+RUVO_WIRE_DECLARE(654, Response<AcceptAidResults>);
 
 // One item of the aid inbox: the Facebook request, its kind, the friend and the commodity the aid
 // carries. The entries below travel with these fields inline, then their own from 101.
@@ -94,7 +94,7 @@ struct BaseAidInboxEntry {
             Field(7, &E::Presence));
     }
 };
-RUVO_WIRE_KEY(655, BaseAidInboxEntry);
+RUVO_WIRE_DECLARE(655, BaseAidInboxEntry);
 
 // An inbox item whose friend is known by a Facebook user id.
 struct AidInboxEntry : BaseAidInboxEntry {
@@ -105,7 +105,7 @@ struct AidInboxEntry : BaseAidInboxEntry {
         return wire::Fields(BaseAidInboxEntry::WireFields(), wire::Field(101, &AidInboxEntry::FriendFacebookUserId));
     }
 };
-RUVO_WIRE_KEY(656, AidInboxEntry);
+RUVO_WIRE_DECLARE(656, AidInboxEntry);
 
 // An inbox item whose friend is addressed by a Facebook invite token.
 struct InvitableAidInboxEntry : BaseAidInboxEntry {
@@ -117,7 +117,7 @@ struct InvitableAidInboxEntry : BaseAidInboxEntry {
             BaseAidInboxEntry::WireFields(), wire::Field(101, &InvitableAidInboxEntry::FriendFacebookInviteToken));
     }
 };
-RUVO_WIRE_KEY(657, InvitableAidInboxEntry);
+RUVO_WIRE_DECLARE(657, InvitableAidInboxEntry);
 
 struct AidInboxResponse {
     std::optional<std::vector<std::shared_ptr<AidInboxEntry>>> AidReceived;
@@ -131,16 +131,16 @@ struct AidInboxResponse {
             Field(3, &AidInboxResponse::InvitableAidRequested));
     }
 };
-RUVO_WIRE_KEY(658, AidInboxResponse);
-RUVO_WIRE_KEY(659, Response<AidInboxResponse>);
+RUVO_WIRE_DECLARE(658, AidInboxResponse);
+RUVO_WIRE_DECLARE(659, Response<AidInboxResponse>);
 
 struct AidSentResponse {
     std::optional<std::vector<std::shared_ptr<AidInboxEntry>>> Sent;
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AidSentResponse::Sent)); }
 };
-RUVO_WIRE_KEY(660, AidSentResponse);
-RUVO_WIRE_KEY(661, Response<AidSentResponse>);
+RUVO_WIRE_DECLARE(660, AidSentResponse);
+RUVO_WIRE_DECLARE(661, Response<AidSentResponse>);
 
 // The friends to ask for aid and the invitable ones.
 struct AidSuggestionsResponse {
@@ -154,7 +154,7 @@ struct AidSuggestionsResponse {
             Field(1, &AidSuggestionsResponse::Suggestions), Field(2, &AidSuggestionsResponse::InvitableSuggestions));
     }
 };
-RUVO_WIRE_KEY(663, AidSuggestionsResponse);
-RUVO_WIRE_KEY(664, Response<AidSuggestionsResponse>);
+RUVO_WIRE_DECLARE(663, AidSuggestionsResponse);
+RUVO_WIRE_DECLARE(664, Response<AidSuggestionsResponse>);
 
 } // namespace ruvo

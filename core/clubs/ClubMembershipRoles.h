@@ -20,6 +20,6 @@ constexpr auto RuvoWireEnum(ClubMembershipRoles)
     return wire::MakeEnumTable<ClubMembershipRoles>(wire::EnumMode::Strict,
         {{Member, "Member"}, {CoLeader, "CoLeader"}, {Leader, "Leader"}, {Assistant, "Assistant"}});
 }
-RUVO_WIRE_KEY(559, ClubMembershipRoles);
+RUVO_WIRE_DECLARE(559, ClubMembershipRoles);
 
 } // namespace ruvo

@@ -17,8 +17,8 @@ namespace ruvo {
 struct DailyTeamGoalResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(616, DailyTeamGoalResponse);
-RUVO_WIRE_KEY(617, Response<DailyTeamGoalResponse>);
+RUVO_WIRE_DECLARE(616, DailyTeamGoalResponse);
+RUVO_WIRE_DECLARE(617, Response<DailyTeamGoalResponse>);
 
 // Starts a daily team goal with the members who take part.
 struct StartDailyTeamGoalRequest : Request {

@@ -34,7 +34,7 @@ struct FamilyFeastIngredientDto {
             Field(1, &R::IngredientId), Field(2, &R::DisplayName), Field(3, &R::ImageUrl), Field(4, &R::DlcKey));
     }
 };
-RUVO_WIRE_KEY(681, FamilyFeastIngredientDto);
+RUVO_WIRE_DECLARE(681, FamilyFeastIngredientDto);
 
 // One column of the feast board: its number on the board and the ingredient it collects.
 struct FamilyFeastColumnDto : ColumnDto {
@@ -48,7 +48,7 @@ struct FamilyFeastColumnDto : ColumnDto {
             Field(102, &FamilyFeastColumnDto::Ingredient));
     }
 };
-RUVO_WIRE_KEY(670, FamilyFeastColumnDto);
+RUVO_WIRE_DECLARE(670, FamilyFeastColumnDto);
 
 // The board of a family-feast game.
 struct FamilyFeastGameLayoutDto {
@@ -56,6 +56,6 @@ struct FamilyFeastGameLayoutDto {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &FamilyFeastGameLayoutDto::Columns)); }
 };
-RUVO_WIRE_KEY(675, FamilyFeastGameLayoutDto);
+RUVO_WIRE_DECLARE(675, FamilyFeastGameLayoutDto);
 
 } // namespace ruvo

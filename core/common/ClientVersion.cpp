@@ -98,4 +98,6 @@ std::int32_t ClientVersion::GetHashCode() const
     return static_cast<std::int32_t>(hash);
 }
 
+RUVO_WIRE_DEFINE(22, ClientVersion);
+
 } // namespace ruvo

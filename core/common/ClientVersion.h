@@ -64,7 +64,7 @@ public:
             Field(3, &ClientVersion::Revision));
     }
 };
-RUVO_WIRE_KEY(22, ClientVersion);
+RUVO_WIRE_DECLARE(22, ClientVersion);
 
 } // namespace ruvo
 

@@ -27,7 +27,7 @@ struct DazuCreateTournamentGameRequest : DazuCreateGameRequestBase {
             Field(204, &D::IncentivizedVideoOverrideCost));
     }
 };
-RUVO_WIRE_KEY(714, DazuCreateTournamentGameRequest);
+RUVO_WIRE_DECLARE(714, DazuCreateTournamentGameRequest);
 
 struct DazuCreateSitAndGoGameRequest : DazuCreateGameRequestBase {
     std::int32_t SitAndGoTierId = 0;
@@ -42,7 +42,7 @@ struct DazuCreateSitAndGoGameRequest : DazuCreateGameRequestBase {
             Field(202, &D::ExpectedEntryCommodityKey), Field(203, &D::ExpectedEntryCost));
     }
 };
-RUVO_WIRE_KEY(713, DazuCreateSitAndGoGameRequest);
+RUVO_WIRE_DECLARE(713, DazuCreateSitAndGoGameRequest);
 
 // A wagered game in a wagering tier: the stake the client expects to pay (none for a free game) and
 // the challenged opponent, when one is chosen. The client never counter-challenges.

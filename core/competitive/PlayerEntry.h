@@ -20,6 +20,6 @@ struct PlayerEntry {
         return Fields(Field(1, &PlayerEntry::UserId), Field(2, &PlayerEntry::Invited), Field(3, &PlayerEntry::Player));
     }
 };
-RUVO_WIRE_KEY(290, PlayerEntry);
+RUVO_WIRE_DECLARE(290, PlayerEntry);
 
 } // namespace ruvo

@@ -14,6 +14,6 @@ struct PvPWageringTierDto {
 
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(862, PvPWageringTierDto);
+RUVO_WIRE_DECLARE(862, PvPWageringTierDto);
 
 } // namespace ruvo

@@ -9,6 +9,6 @@ namespace ruvo {
 struct RankedPlayAnteRewardData {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(867, RankedPlayAnteRewardData);
+RUVO_WIRE_DECLARE(867, RankedPlayAnteRewardData);
 
 } // namespace ruvo

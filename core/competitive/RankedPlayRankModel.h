@@ -8,6 +8,6 @@ namespace ruvo {
 struct RankedPlayRankModel {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(869, RankedPlayRankModel);
+RUVO_WIRE_DECLARE(869, RankedPlayRankModel);
 
 } // namespace ruvo

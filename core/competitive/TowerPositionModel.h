@@ -30,7 +30,7 @@ struct TowerPositionModel {
         return Fields(Field(1, &TowerPositionModel::TierIndex), Field(2, &TowerPositionModel::MasterChallengeIndex));
     }
 };
-RUVO_WIRE_KEY(831, TowerPositionModel);
+RUVO_WIRE_DECLARE(831, TowerPositionModel);
 
 // The state of the player's current challenge in a tower. Checked on the wire.
 enum class MasterChallengeStatus : std::int32_t {
@@ -45,7 +45,7 @@ constexpr auto RuvoWireEnum(MasterChallengeStatus)
     return wire::MakeEnumTable<MasterChallengeStatus>(
         wire::EnumMode::Strict, {{NotStarted, "NotStarted"}, {InProgress, "InProgress"}, {Expired, "Expired"}});
 }
-RUVO_WIRE_KEY(811, MasterChallengeStatus);
+RUVO_WIRE_DECLARE(811, MasterChallengeStatus);
 
 // The offer to continue a lost run, at the position it concerns.
 struct ResurrectionOptionModel : TowerPositionModel {
@@ -62,7 +62,7 @@ struct ResurrectionOptionModel : TowerPositionModel {
             Field(103, &R::EntryEndTime), Field(104, &R::GameEndTime));
     }
 };
-RUVO_WIRE_KEY(824, ResurrectionOptionModel);
+RUVO_WIRE_DECLARE(824, ResurrectionOptionModel);
 
 // The player's status in one tower, at the current position. The tower's bonus goals (field 121) are
 // not part of this record yet: they are skipped on reading.
@@ -103,6 +103,6 @@ struct TowerStatusModel : TowerPositionModel {
             Field(119, &R::PayAheadTicketCost), Field(120, &R::PayAheadTicketKey));
     }
 };
-RUVO_WIRE_KEY(835, TowerStatusModel);
+RUVO_WIRE_DECLARE(835, TowerStatusModel);
 
 } // namespace ruvo

@@ -35,7 +35,7 @@ struct TowerModel {
             Field(11, &TowerModel::VanityGameboardCommodityKey));
     }
 };
-RUVO_WIRE_KEY(830, TowerModel);
+RUVO_WIRE_DECLARE(830, TowerModel);
 
 // One tower and the player's status in it.
 struct TowerInfoModel {
@@ -48,15 +48,15 @@ struct TowerInfoModel {
         return Fields(Field(1, &TowerInfoModel::Tower), Field(2, &TowerInfoModel::Status));
     }
 };
-RUVO_WIRE_KEY(829, TowerInfoModel);
+RUVO_WIRE_DECLARE(829, TowerInfoModel);
 
 struct TowersResponse {
     std::optional<std::vector<std::shared_ptr<TowerInfoModel>>> Towers;
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &TowersResponse::Towers)); }
 };
-RUVO_WIRE_KEY(833, TowersResponse);
-RUVO_WIRE_KEY(834, Response<TowersResponse>);
+RUVO_WIRE_DECLARE(833, TowersResponse);
+RUVO_WIRE_DECLARE(834, Response<TowersResponse>);
 
 struct DmsSeasonInfoDto {
     std::optional<std::string> Name;
@@ -74,7 +74,7 @@ struct DmsSeasonInfoDto {
             Field(5, &D::EndDate), Field(6, &D::TrackedCommodityKey));
     }
 };
-RUVO_WIRE_KEY(794, DmsSeasonInfoDto);
+RUVO_WIRE_DECLARE(794, DmsSeasonInfoDto);
 
 struct DmsSeasonPlayerDto {
     std::int32_t TotalMastersDefeated = 0;
@@ -90,7 +90,7 @@ struct DmsSeasonPlayerDto {
             Field(4, &D::Rank));
     }
 };
-RUVO_WIRE_KEY(795, DmsSeasonPlayerDto);
+RUVO_WIRE_DECLARE(795, DmsSeasonPlayerDto);
 
 struct DmsSeasonDto {
     std::shared_ptr<DmsSeasonInfoDto> Season;
@@ -102,15 +102,15 @@ struct DmsSeasonDto {
         return Fields(Field(1, &DmsSeasonDto::Season), Field(2, &DmsSeasonDto::Player));
     }
 };
-RUVO_WIRE_KEY(793, DmsSeasonDto);
+RUVO_WIRE_DECLARE(793, DmsSeasonDto);
 
 struct DmsSeasonsResponse {
     std::optional<std::vector<std::shared_ptr<DmsSeasonDto>>> ActiveSeasons;
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &DmsSeasonsResponse::ActiveSeasons)); }
 };
-RUVO_WIRE_KEY(796, DmsSeasonsResponse);
-RUVO_WIRE_KEY(797, Response<DmsSeasonsResponse>);
+RUVO_WIRE_DECLARE(796, DmsSeasonsResponse);
+RUVO_WIRE_DECLARE(797, Response<DmsSeasonsResponse>);
 
 // One master the player defeated (the master itself and the tier's skin are not carried yet).
 struct DefeatedMasterModel {
@@ -126,7 +126,7 @@ struct DefeatedMasterModel {
         return Fields(Field(2, &D::Date), Field(3, &D::PlayerScore), Field(4, &D::MasterScore), Field(5, &D::Rewards));
     }
 };
-RUVO_WIRE_KEY(790, DefeatedMasterModel);
+RUVO_WIRE_DECLARE(790, DefeatedMasterModel);
 
 struct DefeatedMastersResponse {
     std::optional<std::vector<std::shared_ptr<DefeatedMasterModel>>> DefeatedMasters;
@@ -136,7 +136,7 @@ struct DefeatedMastersResponse {
         return wire::Fields(wire::Field(1, &DefeatedMastersResponse::DefeatedMasters));
     }
 };
-RUVO_WIRE_KEY(791, DefeatedMastersResponse);
-RUVO_WIRE_KEY(792, Response<DefeatedMastersResponse>);
+RUVO_WIRE_DECLARE(791, DefeatedMastersResponse);
+RUVO_WIRE_DECLARE(792, Response<DefeatedMastersResponse>);
 
 } // namespace ruvo

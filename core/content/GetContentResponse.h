@@ -35,7 +35,7 @@ struct ContentItem {
             Field(8, &C::ContentSizeBytes), Field(9, &C::IsBundledWithClient), Field(10, &C::Id));
     }
 };
-RUVO_WIRE_KEY(91, ContentItem);
+RUVO_WIRE_DECLARE(91, ContentItem);
 
 // The content manifest, reply of GET "content/{0}/{1}".
 struct GetContentResponse {
@@ -53,7 +53,7 @@ struct GetContentResponse {
             Field(5, &GetContentResponse::EnableDownloadConfirmation));
     }
 };
-RUVO_WIRE_KEY(94, GetContentResponse);
-RUVO_WIRE_KEY(95, Response<GetContentResponse>);
+RUVO_WIRE_DECLARE(94, GetContentResponse);
+RUVO_WIRE_DECLARE(95, Response<GetContentResponse>);
 
 } // namespace ruvo

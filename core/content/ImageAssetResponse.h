@@ -17,7 +17,7 @@ namespace ruvo {
 struct ImageAssetResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(477, ImageAssetResponse);
-RUVO_WIRE_KEY(478, Response<ImageAssetResponse>);
+RUVO_WIRE_DECLARE(477, ImageAssetResponse);
+RUVO_WIRE_DECLARE(478, Response<ImageAssetResponse>);
 
 } // namespace ruvo

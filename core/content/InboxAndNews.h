@@ -12,14 +12,14 @@ namespace ruvo {
 struct InboxResponseV2 {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(517, InboxResponseV2);
-RUVO_WIRE_KEY(518, Response<InboxResponseV2>);
+RUVO_WIRE_DECLARE(517, InboxResponseV2);
+RUVO_WIRE_DECLARE(518, Response<InboxResponseV2>);
 
 // The news feed. Completed by the news messages; carried empty until then.
 struct NewsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(473, NewsResponse);
-RUVO_WIRE_KEY(474, Response<NewsResponse>);
+RUVO_WIRE_DECLARE(473, NewsResponse);
+RUVO_WIRE_DECLARE(474, Response<NewsResponse>);
 
 } // namespace ruvo

@@ -27,6 +27,6 @@ struct TargetDto {
             Field(3, &TargetDto::MaximumClientVersion), Field(4, &TargetDto::Platform), Field(5, &TargetDto::Store));
     }
 };
-RUVO_WIRE_KEY(522, TargetDto);
+RUVO_WIRE_DECLARE(522, TargetDto);
 
 } // namespace ruvo

@@ -37,6 +37,6 @@ public:
             Field(7, &B::IsConsumable), Field(8, &B::Cap), Field(9, &B::RechargeAmount), Field(10, &B::RechargeTime));
     }
 };
-RUVO_WIRE_KEY(144, BasicCommodityInfo);
+RUVO_WIRE_DECLARE(144, BasicCommodityInfo);
 
 } // namespace ruvo

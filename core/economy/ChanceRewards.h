@@ -19,69 +19,69 @@ struct RedeemScratchersRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &RedeemScratchersRequest::Ids)); }
 };
-RUVO_WIRE_KEY(935, RedeemScratchersRequest);
+RUVO_WIRE_DECLARE(935, RedeemScratchersRequest);
 
 // The first-generation scratchers' manifest.
 struct ScratcherManifestResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(265, ScratcherManifestResponse);
-RUVO_WIRE_KEY(266, Response<ScratcherManifestResponse>);
+RUVO_WIRE_DECLARE(265, ScratcherManifestResponse);
+RUVO_WIRE_DECLARE(266, Response<ScratcherManifestResponse>);
 
 // What redeeming a first-generation scratcher gave.
 struct RedeemScratcherResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(263, RedeemScratcherResponse);
-RUVO_WIRE_KEY(264, Response<RedeemScratcherResponse>);
+RUVO_WIRE_DECLARE(263, RedeemScratcherResponse);
+RUVO_WIRE_DECLARE(264, Response<RedeemScratcherResponse>);
 
 // The scratcher types.
 struct ScratcherTypesResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(943, ScratcherTypesResponse);
-RUVO_WIRE_KEY(944, Response<ScratcherTypesResponse>);
+RUVO_WIRE_DECLARE(943, ScratcherTypesResponse);
+RUVO_WIRE_DECLARE(944, Response<ScratcherTypesResponse>);
 
 // One scratcher type.
 struct ScratcherTypeDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(938, ScratcherTypeDto);
-RUVO_WIRE_KEY(939, Response<ScratcherTypeDto>);
+RUVO_WIRE_DECLARE(938, ScratcherTypeDto);
+RUVO_WIRE_DECLARE(939, Response<ScratcherTypeDto>);
 
 // A page of the player's scratchers, or those a batch redeem redeemed.
 struct ScratchersResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(941, ScratchersResponse);
-RUVO_WIRE_KEY(942, Response<ScratchersResponse>);
+RUVO_WIRE_DECLARE(941, ScratchersResponse);
+RUVO_WIRE_DECLARE(942, Response<ScratchersResponse>);
 
 // How many legacy scratchers the player holds.
 struct LegacyScratcherCountResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(933, LegacyScratcherCountResponse);
-RUVO_WIRE_KEY(934, Response<LegacyScratcherCountResponse>);
+RUVO_WIRE_DECLARE(933, LegacyScratcherCountResponse);
+RUVO_WIRE_DECLARE(934, Response<LegacyScratcherCountResponse>);
 
 // The player's gacha machines.
 struct GachaListResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(997, GachaListResponse);
-RUVO_WIRE_KEY(998, Response<GachaListResponse>);
+RUVO_WIRE_DECLARE(997, GachaListResponse);
+RUVO_WIRE_DECLARE(998, Response<GachaListResponse>);
 
 // One gacha machine.
 struct GachaDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(995, GachaDto);
-RUVO_WIRE_KEY(996, Response<GachaDto>);
+RUVO_WIRE_DECLARE(995, GachaDto);
+RUVO_WIRE_DECLARE(996, Response<GachaDto>);
 
 // What an exchange at a gacha machine gave.
 struct GachaClaimedResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(993, GachaClaimedResponse);
-RUVO_WIRE_KEY(994, Response<GachaClaimedResponse>);
+RUVO_WIRE_DECLARE(993, GachaClaimedResponse);
+RUVO_WIRE_DECLARE(994, Response<GachaClaimedResponse>);
 
 } // namespace ruvo

@@ -8,6 +8,6 @@ namespace ruvo {
 struct CommodityCredit {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(149, CommodityCredit);
+RUVO_WIRE_DECLARE(149, CommodityCredit);
 
 } // namespace ruvo

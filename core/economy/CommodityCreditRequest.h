@@ -24,7 +24,7 @@ constexpr auto RuvoWireEnum(InventoryItemType)
     using enum InventoryItemType;
     return wire::MakeEnumTable<InventoryItemType>(wire::EnumMode::Strict, {{Own, "Own"}, {Giftable, "Giftable"}});
 }
-RUVO_WIRE_KEY(162, InventoryItemType);
+RUVO_WIRE_DECLARE(162, InventoryItemType);
 
 // The body of POST "inventory/adjust": credits (or debits) one commodity of one user and says which
 // ledger entry records it and what caused it. Field 10 is not used.
@@ -50,6 +50,6 @@ struct CommodityCreditRequest : Request {
             Field(8, &C::ReferenceAction), Field(9, &C::ItemType), Field(11, &C::TransactionId), Field(12, &C::Tags));
     }
 };
-RUVO_WIRE_KEY(150, CommodityCreditRequest);
+RUVO_WIRE_DECLARE(150, CommodityCreditRequest);
 
 } // namespace ruvo

@@ -42,9 +42,9 @@ struct CommodityDto {
             Field(8, &C::IsExternal), Field(9, &C::Targets), Field(10, &C::PluralName));
     }
 };
-RUVO_WIRE_KEY(107, CommodityDto);
-RUVO_WIRE_KEY(108, CommodityManifestResponse<CommodityDto>);
-RUVO_WIRE_KEY(109, Response<CommodityManifestResponse<CommodityDto>>);
-RUVO_WIRE_KEY(1275, KeyValuePair<std::string, std::shared_ptr<CommodityDto>>);
+RUVO_WIRE_DECLARE(107, CommodityDto);
+RUVO_WIRE_DECLARE(108, CommodityManifestResponse<CommodityDto>);
+RUVO_WIRE_DECLARE(109, Response<CommodityManifestResponse<CommodityDto>>);
+RUVO_WIRE_DECLARE(1275, KeyValuePair<std::string, std::shared_ptr<CommodityDto>>);
 
 } // namespace ruvo

@@ -22,6 +22,6 @@ public:
             Field(102, &EquipVanityItemClientAction::VanityItemType));
     }
 };
-RUVO_WIRE_SUBTYPE(6, 100, EquipVanityItemClientAction);
+RUVO_WIRE_DECLARE_SUBTYPE(6, 100, EquipVanityItemClientAction);
 
 } // namespace ruvo

@@ -24,6 +24,6 @@ struct EquippedVanityItems {
             Field(3, &EquippedVanityItems::VanityDazuCopiesOwned));
     }
 };
-RUVO_WIRE_KEY(352, EquippedVanityItems);
+RUVO_WIRE_DECLARE(352, EquippedVanityItems);
 
 } // namespace ruvo

@@ -15,6 +15,6 @@ struct EquippedVanityItemsModel {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &EquippedVanityItemsModel::Items)); }
 };
-RUVO_WIRE_KEY(799, EquippedVanityItemsModel);
+RUVO_WIRE_DECLARE(799, EquippedVanityItemsModel);
 
 } // namespace ruvo

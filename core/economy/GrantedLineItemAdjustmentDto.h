@@ -9,6 +9,6 @@ namespace ruvo {
 struct GrantedLineItemAdjustmentDto : LineItemAdjustmentDto {
     static constexpr auto WireFields() { return wire::Fields(LineItemAdjustmentDto::WireFields()); }
 };
-RUVO_WIRE_KEY(111, GrantedLineItemAdjustmentDto);
+RUVO_WIRE_DECLARE(111, GrantedLineItemAdjustmentDto);
 
 } // namespace ruvo

@@ -34,6 +34,6 @@ public:
             Field(151, &A::Credits), Field(152, &A::ExtraCredits), Field(153, &A::Signature));
     }
 };
-RUVO_WIRE_SUBTYPE(5, 100001, InternalPurchaseAction);
+RUVO_WIRE_DECLARE_SUBTYPE(5, 100001, InternalPurchaseAction);
 
 } // namespace ruvo

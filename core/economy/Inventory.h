@@ -29,8 +29,8 @@ struct InventoryItem {
             Field(7, &InventoryItem::ModifiedDate), Field(8, &InventoryItem::RechargeStartTime));
     }
 };
-RUVO_WIRE_KEY(572, InventoryItem);
-RUVO_WIRE_KEY(1309, KeyValuePair<std::string, std::shared_ptr<InventoryItem>>);
+RUVO_WIRE_DECLARE(572, InventoryItem);
+RUVO_WIRE_DECLARE(1309, KeyValuePair<std::string, std::shared_ptr<InventoryItem>>);
 
 // Commodity key to item.
 struct Inventory {
@@ -69,7 +69,7 @@ struct Inventory {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &Inventory::InventoryItems)); }
 };
-RUVO_WIRE_KEY(571, Inventory);
+RUVO_WIRE_DECLARE(571, Inventory);
 
 // The reply of GET "inventory/all-possible-inventory". Its layout is not fixed by the server's
 // catalogue of types (it has no key there): the one member travels as field 1.

@@ -27,6 +27,6 @@ struct InventoryAdjustmentDto {
             Field(3, &InventoryAdjustmentDto::PartialAdjustments));
     }
 };
-RUVO_WIRE_KEY(112, InventoryAdjustmentDto);
+RUVO_WIRE_DECLARE(112, InventoryAdjustmentDto);
 
 } // namespace ruvo

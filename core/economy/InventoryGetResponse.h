@@ -22,7 +22,7 @@ struct InventoryGetResponse {
         return Fields(Field(1, &InventoryGetResponse::Gifts), Field(2, &InventoryGetResponse::Items));
     }
 };
-RUVO_WIRE_KEY(159, InventoryGetResponse);
-RUVO_WIRE_KEY(160, Response<InventoryGetResponse>);
+RUVO_WIRE_DECLARE(159, InventoryGetResponse);
+RUVO_WIRE_DECLARE(160, Response<InventoryGetResponse>);
 
 } // namespace ruvo

@@ -24,6 +24,6 @@ public:
             Field(104, &InventoryInfo::CreationDate));
     }
 };
-RUVO_WIRE_KEY(161, InventoryInfo);
+RUVO_WIRE_DECLARE(161, InventoryInfo);
 
 } // namespace ruvo

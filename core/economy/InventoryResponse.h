@@ -25,8 +25,8 @@ struct UserInventoryLineItemDto {
             Field(3, &UserInventoryLineItemDto::RechargeDate), Field(4, &UserInventoryLineItemDto::Created));
     }
 };
-RUVO_WIRE_KEY(118, UserInventoryLineItemDto);
-RUVO_WIRE_KEY(1278, KeyValuePair<std::string, std::shared_ptr<UserInventoryLineItemDto>>);
+RUVO_WIRE_DECLARE(118, UserInventoryLineItemDto);
+RUVO_WIRE_DECLARE(1278, KeyValuePair<std::string, std::shared_ptr<UserInventoryLineItemDto>>);
 
 // A user's whole inventory: commodity key to the owned line. A new record holds an empty table.
 struct InventoryResponse {
@@ -34,7 +34,7 @@ struct InventoryResponse {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &InventoryResponse::OwnedItems)); }
 };
-RUVO_WIRE_KEY(114, InventoryResponse);
-RUVO_WIRE_KEY(115, Response<InventoryResponse>);
+RUVO_WIRE_DECLARE(114, InventoryResponse);
+RUVO_WIRE_DECLARE(115, Response<InventoryResponse>);
 
 } // namespace ruvo

@@ -18,7 +18,7 @@ struct InventoryExtraData {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &InventoryExtraData::Data)); }
 };
-RUVO_WIRE_KEY(113, InventoryExtraData);
+RUVO_WIRE_DECLARE(113, InventoryExtraData);
 
 // The reply to a change of the inventory: the whole inventory after it, the changes applied and the
 // extra data. Everything is absent on construction.
@@ -34,7 +34,7 @@ struct InventoryTransactionResponse {
             Field(2, &InventoryTransactionResponse::Adjustments), Field(3, &InventoryTransactionResponse::ExtraData));
     }
 };
-RUVO_WIRE_KEY(116, InventoryTransactionResponse);
-RUVO_WIRE_KEY(117, Response<InventoryTransactionResponse>);
+RUVO_WIRE_DECLARE(116, InventoryTransactionResponse);
+RUVO_WIRE_DECLARE(117, Response<InventoryTransactionResponse>);
 
 } // namespace ruvo

@@ -25,6 +25,6 @@ struct LedgerEntryTypeDto {
             Field(4, &LedgerEntryTypeDto::TessarinTransactionSubType));
     }
 };
-RUVO_WIRE_KEY(164, LedgerEntryTypeDto);
+RUVO_WIRE_DECLARE(164, LedgerEntryTypeDto);
 
 } // namespace ruvo

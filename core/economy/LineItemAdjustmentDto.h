@@ -26,6 +26,6 @@ struct LineItemAdjustmentDto {
             Field(3, &LineItemAdjustmentDto::Tags), Field(4, &LineItemAdjustmentDto::Metadata));
     }
 };
-RUVO_WIRE_KEY(120, LineItemAdjustmentDto);
+RUVO_WIRE_DECLARE(120, LineItemAdjustmentDto);
 
 } // namespace ruvo

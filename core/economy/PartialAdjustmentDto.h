@@ -23,6 +23,6 @@ struct PartialAdjustmentDto {
             Field(3, &PartialAdjustmentDto::ActualQuantity));
     }
 };
-RUVO_WIRE_KEY(121, PartialAdjustmentDto);
+RUVO_WIRE_DECLARE(121, PartialAdjustmentDto);
 
 } // namespace ruvo

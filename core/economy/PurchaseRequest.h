@@ -28,7 +28,7 @@ struct PurchaseRequest : Request {
             Field(5, &PurchaseRequest::TransactionId));
     }
 };
-RUVO_WIRE_KEY(127, PurchaseRequest);
+RUVO_WIRE_DECLARE(127, PurchaseRequest);
 
 // The reply of a purchase: the inventory transaction it made and the listing bought.
 struct PurchaseResponse {
@@ -42,7 +42,7 @@ struct PurchaseResponse {
             Field(1, &PurchaseResponse::TransactionResponse), Field(2, &PurchaseResponse::PurchasedStoreListing));
     }
 };
-RUVO_WIRE_KEY(128, PurchaseResponse);
-RUVO_WIRE_KEY(129, Response<PurchaseResponse>);
+RUVO_WIRE_DECLARE(128, PurchaseResponse);
+RUVO_WIRE_DECLARE(129, Response<PurchaseResponse>);
 
 } // namespace ruvo

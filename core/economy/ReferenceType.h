@@ -23,7 +23,7 @@ struct ReferenceType {
             Field(3, &ReferenceType::LegacyValue));
     }
 };
-RUVO_WIRE_KEY(168, ReferenceType);
+RUVO_WIRE_DECLARE(168, ReferenceType);
 
 // Strict: only these numbers are written or accepted.
 enum class ReferenceAction : std::int32_t {
@@ -43,6 +43,6 @@ constexpr auto RuvoWireEnum(ReferenceAction)
         {{TurnBonusRoll, "TurnBonusRoll"}, {Rewind, "Rewind"}, {ResetExpiration, "ResetExpiration"},
             {PayAhead, "PayAhead"}, {Resurrection, "Resurrection"}, {DoOver, "DoOver"}, {ExtraCredit, "ExtraCredit"}});
 }
-RUVO_WIRE_KEY(167, ReferenceAction);
+RUVO_WIRE_DECLARE(167, ReferenceAction);
 
 } // namespace ruvo

@@ -39,6 +39,6 @@ struct StoreListingSkuDto : SignedDto {
             Field(11, &S::Signature), Field(12, &S::PurchaseLimitReset), Field(13, &S::IsOriginalReplacement));
     }
 };
-RUVO_WIRE_KEY(136, StoreListingSkuDto);
+RUVO_WIRE_DECLARE(136, StoreListingSkuDto);
 
 } // namespace ruvo

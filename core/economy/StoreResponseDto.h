@@ -26,7 +26,7 @@ struct StoreFrontStoreListingDto {
         return Fields(Field(1, &StoreFrontStoreListingDto::Name), Field(2, &StoreFrontStoreListingDto::StoreListing));
     }
 };
-RUVO_WIRE_KEY(135, StoreFrontStoreListingDto);
+RUVO_WIRE_DECLARE(135, StoreFrontStoreListingDto);
 
 struct StoreFrontDto {
     std::optional<std::string> Name;
@@ -40,7 +40,7 @@ struct StoreFrontDto {
             Field(3, &StoreFrontDto::DisplayDetails));
     }
 };
-RUVO_WIRE_KEY(133, StoreFrontDto);
+RUVO_WIRE_DECLARE(133, StoreFrontDto);
 
 // A storefront and the time window in which it shows.
 struct StoreFrontMappingDto {
@@ -55,8 +55,8 @@ struct StoreFrontMappingDto {
             Field(3, &StoreFrontMappingDto::EndDate));
     }
 };
-RUVO_WIRE_KEY(134, StoreFrontMappingDto);
-RUVO_WIRE_KEY(1281, KeyValuePair<std::string, std::shared_ptr<StoreFrontMappingDto>>);
+RUVO_WIRE_DECLARE(134, StoreFrontMappingDto);
+RUVO_WIRE_DECLARE(1281, KeyValuePair<std::string, std::shared_ptr<StoreFrontMappingDto>>);
 
 struct StoreDto {
     std::optional<std::map<std::string, std::shared_ptr<StoreFrontMappingDto>>> StoreFronts;
@@ -68,7 +68,7 @@ struct StoreDto {
         return Fields(Field(1, &StoreDto::StoreFronts), Field(2, &StoreDto::Version));
     }
 };
-RUVO_WIRE_KEY(132, StoreDto);
+RUVO_WIRE_DECLARE(132, StoreDto);
 
 struct PurchaseCountDto {
     std::int32_t Count = 0;
@@ -80,8 +80,8 @@ struct PurchaseCountDto {
         return Fields(Field(1, &PurchaseCountDto::Count), Field(2, &PurchaseCountDto::ResetTime));
     }
 };
-RUVO_WIRE_KEY(125, PurchaseCountDto);
-RUVO_WIRE_KEY(1280, KeyValuePair<std::string, std::shared_ptr<PurchaseCountDto>>);
+RUVO_WIRE_DECLARE(125, PurchaseCountDto);
+RUVO_WIRE_DECLARE(1280, KeyValuePair<std::string, std::shared_ptr<PurchaseCountDto>>);
 
 struct PurchaseCountsDto {
     std::optional<std::map<std::string, std::int32_t>> UserStoreListingPurchaseCounts;
@@ -96,7 +96,7 @@ struct PurchaseCountsDto {
             Field(3, &PurchaseCountsDto::LimitedPurchaseCountsWithResetTime));
     }
 };
-RUVO_WIRE_KEY(126, PurchaseCountsDto);
+RUVO_WIRE_DECLARE(126, PurchaseCountsDto);
 
 struct StoreResponseDto {
     std::shared_ptr<StoreDto> Store;
@@ -108,8 +108,8 @@ struct StoreResponseDto {
         return Fields(Field(1, &StoreResponseDto::Store), Field(2, &StoreResponseDto::PurchaseCounts));
     }
 };
-RUVO_WIRE_KEY(137, StoreResponseDto);
-RUVO_WIRE_KEY(138, Response<StoreResponseDto>);
+RUVO_WIRE_DECLARE(137, StoreResponseDto);
+RUVO_WIRE_DECLARE(138, Response<StoreResponseDto>);
 
 struct ProductIdsResponseDto {
     std::optional<std::vector<std::string>> ProductIds;
@@ -121,8 +121,8 @@ struct ProductIdsResponseDto {
         return Fields(Field(1, &ProductIdsResponseDto::ProductIds), Field(2, &ProductIdsResponseDto::Version));
     }
 };
-RUVO_WIRE_KEY(123, ProductIdsResponseDto);
-RUVO_WIRE_KEY(124, Response<ProductIdsResponseDto>);
+RUVO_WIRE_DECLARE(123, ProductIdsResponseDto);
+RUVO_WIRE_DECLARE(124, Response<ProductIdsResponseDto>);
 
 // The options of a store download; never a body: the first element of each list becomes a query
 // parameter of the download. Either list may be absent or empty.

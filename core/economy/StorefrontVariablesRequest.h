@@ -19,13 +19,13 @@ struct StorefrontVariablesRequest : Request {
         return wire::Fields(wire::Field(1, &StorefrontVariablesRequest::StorefrontVariableValues));
     }
 };
-RUVO_WIRE_KEY(170, StorefrontVariablesRequest);
+RUVO_WIRE_DECLARE(170, StorefrontVariablesRequest);
 
 // Every in-app product. Completed by the product messages; carried empty until then.
 struct CommodityListAllResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(153, CommodityListAllResponse);
-RUVO_WIRE_KEY(154, Response<CommodityListAllResponse>);
+RUVO_WIRE_DECLARE(153, CommodityListAllResponse);
+RUVO_WIRE_DECLARE(154, Response<CommodityListAllResponse>);
 
 } // namespace ruvo

@@ -26,7 +26,7 @@ struct VanityGameboardTradeInRequest : Request {
             Field(2, &VanityGameboardTradeInRequest::RequestedCommodityKey));
     }
 };
-RUVO_WIRE_KEY(1053, VanityGameboardTradeInRequest);
+RUVO_WIRE_DECLARE(1053, VanityGameboardTradeInRequest);
 
 // What the trade-in granted, and whether the server gave a fallback reward instead.
 struct VanityGameboardTradeInResponse {
@@ -40,7 +40,7 @@ struct VanityGameboardTradeInResponse {
             Field(2, &VanityGameboardTradeInResponse::FallbackGiven));
     }
 };
-RUVO_WIRE_KEY(1054, VanityGameboardTradeInResponse);
-RUVO_WIRE_KEY(1055, Response<VanityGameboardTradeInResponse>);
+RUVO_WIRE_DECLARE(1054, VanityGameboardTradeInResponse);
+RUVO_WIRE_DECLARE(1055, Response<VanityGameboardTradeInResponse>);
 
 } // namespace ruvo

@@ -43,27 +43,27 @@ struct DazuEquipVanityItemRequest : Request {
         return wire::Fields(wire::Field(1, &DazuEquipVanityItemRequest::CommodityKey));
     }
 };
-RUVO_WIRE_KEY(914, DazuEquipVanityItemRequest);
+RUVO_WIRE_DECLARE(914, DazuEquipVanityItemRequest);
 
 // The commodities of the asked categories.
 struct CommoditiesResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(145, CommoditiesResponse);
-RUVO_WIRE_KEY(146, Response<CommoditiesResponse>);
+RUVO_WIRE_DECLARE(145, CommoditiesResponse);
+RUVO_WIRE_DECLARE(146, Response<CommoditiesResponse>);
 
 // The shiny dice configurations.
 struct VanityDazuConfigListResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1003, VanityDazuConfigListResponse);
-RUVO_WIRE_KEY(1004, Response<VanityDazuConfigListResponse>);
+RUVO_WIRE_DECLARE(1003, VanityDazuConfigListResponse);
+RUVO_WIRE_DECLARE(1004, Response<VanityDazuConfigListResponse>);
 
 // One shiny die's configuration.
 struct VanityDazuConfigDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1001, VanityDazuConfigDto);
-RUVO_WIRE_KEY(1002, Response<VanityDazuConfigDto>);
+RUVO_WIRE_DECLARE(1001, VanityDazuConfigDto);
+RUVO_WIRE_DECLARE(1002, Response<VanityDazuConfigDto>);
 
 } // namespace ruvo

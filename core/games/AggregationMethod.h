@@ -20,6 +20,6 @@ constexpr auto RuvoWireEnum(AggregationMethod)
     return wire::MakeEnumTable<AggregationMethod>(
         wire::EnumMode::Strict, {{Add, "Add"}, {Min, "Min"}, {Max, "Max"}, {Set, "Set"}});
 }
-RUVO_WIRE_KEY(218, AggregationMethod);
+RUVO_WIRE_DECLARE(218, AggregationMethod);
 
 } // namespace ruvo

@@ -28,7 +28,7 @@ struct AutoplayRequest : Request {
             Field(4, &R::OpponentMinScore), Field(5, &R::OpponentMaxScore));
     }
 };
-RUVO_WIRE_KEY(704, AutoplayRequest);
+RUVO_WIRE_DECLARE(704, AutoplayRequest);
 
 } // namespace ruvo
 

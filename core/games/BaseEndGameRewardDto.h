@@ -22,6 +22,6 @@ struct BaseEndGameRewardDto {
         return Fields(Field(1, &BaseEndGameRewardDto::Rewards), Field(2, &BaseEndGameRewardDto::RewardInboxId));
     }
 };
-RUVO_WIRE_KEY(705, BaseEndGameRewardDto);
+RUVO_WIRE_DECLARE(705, BaseEndGameRewardDto);
 
 } // namespace ruvo

@@ -141,4 +141,7 @@ void ClientGameState::AppendTimestampFromWire(std::optional<std::vector<std::uin
     Timestamp->insert(Timestamp->end(), read->begin(), read->end());
 }
 
+RUVO_WIRE_DEFINE(706, ClientGameState);
+RUVO_WIRE_DEFINE(1322, KeyValuePair<std::int32_t, std::vector<Roll>>);
+
 } // namespace ruvo

@@ -89,7 +89,7 @@ struct ClientGameState {
             Property(11, &S::RollsContainer, &S::SetRollsContainerFromWire));
     }
 };
-RUVO_WIRE_KEY(706, ClientGameState);
-RUVO_WIRE_KEY(1322, KeyValuePair<std::int32_t, std::vector<Roll>>);
+RUVO_WIRE_DECLARE(706, ClientGameState);
+RUVO_WIRE_DECLARE(1322, KeyValuePair<std::int32_t, std::vector<Roll>>);
 
 } // namespace ruvo

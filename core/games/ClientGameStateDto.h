@@ -41,8 +41,8 @@ struct ClientGameStateDto {
             Field(9, &R::FamilyFeastIngredientCompletedOnLastTurn));
     }
 };
-RUVO_WIRE_KEY(746, ClientGameStateDto);
+RUVO_WIRE_DECLARE(746, ClientGameStateDto);
 // The entry of the column-price map; it belongs with the economy messages, which do not register it yet.
-RUVO_WIRE_KEY(1325, KeyValuePair<std::int32_t, std::shared_ptr<LineItemAdjustmentDto>>);
+RUVO_WIRE_DECLARE(1325, KeyValuePair<std::int32_t, std::shared_ptr<LineItemAdjustmentDto>>);
 
 } // namespace ruvo

@@ -22,7 +22,7 @@ struct ColumnBonusDto {
         return Fields(Field(1, &ColumnBonusDto::BonusScoreThreshold), Field(2, &ColumnBonusDto::BonusPoints));
     }
 };
-RUVO_WIRE_KEY(747, ColumnBonusDto);
+RUVO_WIRE_DECLARE(747, ColumnBonusDto);
 
 // One column of cells from top to bottom, with its bonus rule when it has one. The harvest and
 // family-feast columns derive from it and add fields from 101.
@@ -43,7 +43,7 @@ struct ColumnDto {
         return Fields(Field(1, &ColumnDto::GameCells), Field(2, &ColumnDto::Bonus));
     }
 };
-RUVO_WIRE_KEY(748, ColumnDto);
+RUVO_WIRE_DECLARE(748, ColumnDto);
 
 // A board of two columns: the left (upper section, which carries the section bonus) and the right.
 struct ColumnGameLayoutDto {
@@ -56,6 +56,6 @@ struct ColumnGameLayoutDto {
         return Fields(Field(1, &ColumnGameLayoutDto::LeftColumn), Field(2, &ColumnGameLayoutDto::RightColumn));
     }
 };
-RUVO_WIRE_KEY(749, ColumnGameLayoutDto);
+RUVO_WIRE_DECLARE(749, ColumnGameLayoutDto);
 
 } // namespace ruvo

@@ -20,6 +20,6 @@ constexpr auto RuvoWireEnum(Condition)
     return wire::MakeEnumTable<Condition>(wire::EnumMode::Strict,
         {{GameOver, "GameOver"}, {GameComplete, "GameComplete"}, {Win, "Win"}, {TurnOver, "TurnOver"}});
 }
-RUVO_WIRE_KEY(217, Condition);
+RUVO_WIRE_DECLARE(217, Condition);
 
 } // namespace ruvo

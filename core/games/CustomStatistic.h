@@ -25,6 +25,6 @@ struct CustomStatistic {
             Field(1, &R::Name), Field(2, &R::Value), Field(3, &R::AggregationMethod), Field(4, &R::Condition));
     }
 };
-RUVO_WIRE_KEY(216, CustomStatistic);
+RUVO_WIRE_DECLARE(216, CustomStatistic);
 
 } // namespace ruvo

@@ -115,4 +115,12 @@ DazuGameCreateRequest DazuCreateGiftingGameRequest::ToDazuGameCreateRequest(std:
     return flat;
 }
 
+RUVO_WIRE_DEFINE(715, DazuGameCreateRequest);
+RUVO_WIRE_DEFINE(707, DazuCreateGameRequestBase);
+RUVO_WIRE_DEFINE(709, DazuCreatePvPGameRequest);
+RUVO_WIRE_DEFINE(708, DazuCreatePhantomGameRequest);
+RUVO_WIRE_DEFINE(711, DazuCreateRandomGameRequest);
+RUVO_WIRE_DEFINE(712, DazuCreateRankedGameRequest);
+RUVO_WIRE_DEFINE(778, DazuCreateGiftingGameRequest);
+
 } // namespace ruvo

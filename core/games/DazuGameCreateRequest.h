@@ -56,7 +56,7 @@ struct DazuGameCreateRequest : Request {
             Field(16, &R::PhantomUserId), Field(17, &R::GiftCommodityKey), Field(18, &R::TreeClimbKey));
     }
 };
-RUVO_WIRE_KEY(715, DazuGameCreateRequest);
+RUVO_WIRE_DECLARE(715, DazuGameCreateRequest);
 
 // The base of the requests that ask for a new head-to-head game: where in the client the request
 // started (a StartContext number, unchecked) and a flag the client never sets. Alone it is the body of
@@ -76,7 +76,7 @@ struct DazuCreateGameRequestBase : Request {
             Field(2, &DazuCreateGameRequestBase::DoNotLoadMessages));
     }
 };
-RUVO_WIRE_KEY(707, DazuCreateGameRequestBase);
+RUVO_WIRE_DECLARE(707, DazuCreateGameRequestBase);
 
 // A game against a named or numbered opponent ("games/pvp"; the match of the day with both).
 struct DazuCreatePvPGameRequest : DazuCreateGameRequestBase {
@@ -96,7 +96,7 @@ struct DazuCreatePvPGameRequest : DazuCreateGameRequestBase {
             Field(202, &R::OpponentUserId), Field(203, &R::RankedContext));
     }
 };
-RUVO_WIRE_KEY(709, DazuCreatePvPGameRequest);
+RUVO_WIRE_DECLARE(709, DazuCreatePvPGameRequest);
 
 // A game against a phantom opponent who is not yet a player.
 struct DazuCreatePhantomGameRequest : DazuCreateGameRequestBase {
@@ -117,7 +117,7 @@ struct DazuCreatePhantomGameRequest : DazuCreateGameRequestBase {
             Field(202, &R::PhantomUserId), Field(203, &R::RankedContext), Field(204, &R::PhantomUserName));
     }
 };
-RUVO_WIRE_KEY(708, DazuCreatePhantomGameRequest);
+RUVO_WIRE_DECLARE(708, DazuCreatePhantomGameRequest);
 
 // A game against a random opponent, a bot (FembotLust) or the tutorial; flags set only when asked for.
 struct DazuCreateRandomGameRequest : DazuCreateGameRequestBase {
@@ -135,7 +135,7 @@ struct DazuCreateRandomGameRequest : DazuCreateGameRequestBase {
             Field(202, &R::IsTutorialGame), Field(203, &R::RankedContext));
     }
 };
-RUVO_WIRE_KEY(711, DazuCreateRandomGameRequest);
+RUVO_WIRE_DECLARE(711, DazuCreateRandomGameRequest);
 
 // A ranked-play game with the entry cost the client showed the player.
 struct DazuCreateRankedGameRequest : DazuCreateGameRequestBase {
@@ -157,7 +157,7 @@ struct DazuCreateRankedGameRequest : DazuCreateGameRequestBase {
             Field(202, &R::ExpectedEntryCost), Field(203, &R::SeasonKey), Field(204, &R::FembotLust));
     }
 };
-RUVO_WIRE_KEY(712, DazuCreateRankedGameRequest);
+RUVO_WIRE_DECLARE(712, DazuCreateRankedGameRequest);
 
 // A gifting game: the receiver and the commodity given.
 struct DazuCreateGiftingGameRequest : DazuCreateGameRequestBase {
@@ -175,6 +175,6 @@ struct DazuCreateGiftingGameRequest : DazuCreateGameRequestBase {
             Field(202, &DazuCreateGiftingGameRequest::CommodityKey));
     }
 };
-RUVO_WIRE_KEY(778, DazuCreateGiftingGameRequest);
+RUVO_WIRE_DECLARE(778, DazuCreateGiftingGameRequest);
 
 } // namespace ruvo

@@ -19,7 +19,7 @@ struct DoOverRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &DoOverRequest::BonusRollsSpent)); }
 };
-RUVO_WIRE_KEY(640, DoOverRequest);
+RUVO_WIRE_DECLARE(640, DoOverRequest);
 
 // The price of a do-over in one turn.
 struct DoOverCost {
@@ -32,7 +32,7 @@ struct DoOverCost {
         return Fields(Field(1, &DoOverCost::CostCommodityKey), Field(2, &DoOverCost::Cost));
     }
 };
-RUVO_WIRE_KEY(639, DoOverCost);
+RUVO_WIRE_DECLARE(639, DoOverCost);
 
 // Do-over limits and per-turn prices; carried, and copied by the bonus-roll accounting.
 struct DoOverConfig {
@@ -54,6 +54,6 @@ struct DoOverConfig {
             Field(3, &DoOverConfig::FreeLimit), Field(4, &DoOverConfig::CostByTurn));
     }
 };
-RUVO_WIRE_KEY(638, DoOverConfig);
+RUVO_WIRE_DECLARE(638, DoOverConfig);
 
 } // namespace ruvo

@@ -130,4 +130,6 @@ void DoOverState::SafeIncrementBonusRollsSpentByTurn(int turnNumber, int increme
     SafeIncrement(BonusRollsSpentByTurn, turnNumber, incrementAmount);
 }
 
+RUVO_WIRE_DEFINE(641, DoOverState);
+
 } // namespace ruvo

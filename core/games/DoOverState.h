@@ -62,6 +62,6 @@ struct DoOverState {
             Field(7, &S::BonusRollsSpentByTurn), Field(8, &S::GlobalFreeUsed), Field(9, &S::GlobalFreeByTurn));
     }
 };
-RUVO_WIRE_KEY(641, DoOverState);
+RUVO_WIRE_DECLARE(641, DoOverState);
 
 } // namespace ruvo

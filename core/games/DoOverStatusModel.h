@@ -36,6 +36,6 @@ struct DoOverStatusModel {
             Field(7, &R::HasGlobalFreeDoOver));
     }
 };
-RUVO_WIRE_KEY(642, DoOverStatusModel);
+RUVO_WIRE_DECLARE(642, DoOverStatusModel);
 
 } // namespace ruvo

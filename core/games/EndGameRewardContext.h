@@ -36,6 +36,6 @@ struct EndGameRewardContext {
             Field(11, &R::MinScoreRewardThreshold), Field(12, &R::MaxScoreRewardThreshold));
     }
 };
-RUVO_WIRE_KEY(209, EndGameRewardContext);
+RUVO_WIRE_DECLARE(209, EndGameRewardContext);
 
 } // namespace ruvo

@@ -19,6 +19,6 @@ struct EndGameRewardSummaryDto : BaseEndGameRewardDto {
         return Fields(BaseEndGameRewardDto::WireFields(), Field(101, &EndGameRewardSummaryDto::Bonuses));
     }
 };
-RUVO_WIRE_KEY(724, EndGameRewardSummaryDto);
+RUVO_WIRE_DECLARE(724, EndGameRewardSummaryDto);
 
 } // namespace ruvo

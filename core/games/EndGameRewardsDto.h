@@ -36,6 +36,6 @@ struct EndGameRewardsDto {
             Field(4, &R::MazeCurrencyRewards), Field(100, &R::Summary));
     }
 };
-RUVO_WIRE_KEY(723, EndGameRewardsDto);
+RUVO_WIRE_DECLARE(723, EndGameRewardsDto);
 
 } // namespace ruvo

@@ -30,7 +30,7 @@ struct GameCellDto {
         return Fields(Field(1, &R::GameCellId), Field(2, &R::Category), Field(3, &R::Multiplier));
     }
 };
-RUVO_WIRE_KEY(750, GameCellDto);
+RUVO_WIRE_DECLARE(750, GameCellDto);
 
 // A cell with a grid position, both counted from 0 at the top left.
 struct GridGameCellDto : GameCellDto {
@@ -44,7 +44,7 @@ struct GridGameCellDto : GameCellDto {
             GameCellDto::WireFields(), Field(101, &GridGameCellDto::Row), Field(102, &GridGameCellDto::Column));
     }
 };
-RUVO_WIRE_KEY(759, GridGameCellDto);
+RUVO_WIRE_DECLARE(759, GridGameCellDto);
 
 // A solitaire cell: its place within the stack at its row and column.
 struct SolitaireGameCellDto : GridGameCellDto {
@@ -56,7 +56,7 @@ struct SolitaireGameCellDto : GridGameCellDto {
         return Fields(GridGameCellDto::WireFields(), Field(201, &SolitaireGameCellDto::StackPosition));
     }
 };
-RUVO_WIRE_KEY(770, SolitaireGameCellDto);
+RUVO_WIRE_DECLARE(770, SolitaireGameCellDto);
 
 // A stars cell: the row at which it shows in its reel. IsVisible is carried, not read.
 struct StarsGameCellDto : GridGameCellDto {
@@ -70,6 +70,6 @@ struct StarsGameCellDto : GridGameCellDto {
             Field(202, &StarsGameCellDto::VisibleRowIndex));
     }
 };
-RUVO_WIRE_KEY(773, StarsGameCellDto);
+RUVO_WIRE_DECLARE(773, StarsGameCellDto);
 
 } // namespace ruvo

@@ -24,6 +24,6 @@ struct GameCellStateDto {
             Field(4, &R::HarvestFertilizerUsed));
     }
 };
-RUVO_WIRE_KEY(751, GameCellStateDto);
+RUVO_WIRE_DECLARE(751, GameCellStateDto);
 
 } // namespace ruvo

@@ -67,4 +67,6 @@ std::shared_ptr<PlayerDto> GameDto::GetPlayer(std::int32_t userId) const
     FailNeither("Player ", userId, *this);
 }
 
+RUVO_WIRE_DEFINE(725, GameDto);
+
 } // namespace ruvo

@@ -113,6 +113,6 @@ struct GameDto {
             Field(42, &R::OpenChallengeClubId));
     }
 };
-RUVO_WIRE_KEY(725, GameDto);
+RUVO_WIRE_DECLARE(725, GameDto);
 
 } // namespace ruvo

@@ -46,7 +46,7 @@ struct GameDtoV2 {
             Field(11, &R::GameType), Field(12, &R::Objective), Field(13, &R::GameModeType));
     }
 };
-RUVO_WIRE_KEY(752, GameDtoV2);
-RUVO_WIRE_KEY(1330, KeyValuePair<std::string, std::shared_ptr<GameDtoV2>>);
+RUVO_WIRE_DECLARE(752, GameDtoV2);
+RUVO_WIRE_DECLARE(1330, KeyValuePair<std::string, std::shared_ptr<GameDtoV2>>);
 
 } // namespace ruvo

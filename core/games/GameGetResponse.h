@@ -69,8 +69,8 @@ struct GameGetResponse {
             Field(18, &R::Rivalry));
     }
 };
-RUVO_WIRE_KEY(726, GameGetResponse);
-RUVO_WIRE_KEY(727, Response<GameGetResponse>);
-RUVO_WIRE_KEY(1324, KeyValuePair<std::string, GameGetResponse::RewardList>);
+RUVO_WIRE_DECLARE(726, GameGetResponse);
+RUVO_WIRE_DECLARE(727, Response<GameGetResponse>);
+RUVO_WIRE_DECLARE(1324, KeyValuePair<std::string, GameGetResponse::RewardList>);
 
 } // namespace ruvo

@@ -82,4 +82,8 @@ std::string GameListResponse::ToString() const
         + " HideGames=" + std::to_string(HideGames ? HideGames->size() : 0) + "]";
 }
 
+RUVO_WIRE_DEFINE(737, PlayerInfoDto);
+RUVO_WIRE_DEFINE(728, GameInfoDto);
+RUVO_WIRE_DEFINE(214, GameVersionDto);
+
 } // namespace ruvo

@@ -64,7 +64,7 @@ struct PlayerInfoDto {
             Field(12, &R::LastRoll), Field(13, &R::TurnCount), Field(14, &R::Presence), Field(15, &R::UserPicture));
     }
 };
-RUVO_WIRE_KEY(737, PlayerInfoDto);
+RUVO_WIRE_DECLARE(737, PlayerInfoDto);
 
 // The summary of one game in the player's games list, far smaller than the game record. Only
 // TournamentType is checked on the wire; status, start context, phantom kind and outcome pass any number.
@@ -159,7 +159,7 @@ struct GameInfoDto {
             Field(46, &R::PhantomUserName));
     }
 };
-RUVO_WIRE_KEY(728, GameInfoDto);
+RUVO_WIRE_DECLARE(728, GameInfoDto);
 
 // The games the client already holds, by id with the version it holds.
 struct GameVersionDto {
@@ -174,6 +174,6 @@ struct GameVersionDto {
         return Fields(Field(1, &GameVersionDto::GameId), Field(2, &GameVersionDto::Version));
     }
 };
-RUVO_WIRE_KEY(214, GameVersionDto);
+RUVO_WIRE_DECLARE(214, GameVersionDto);
 
 } // namespace ruvo

@@ -36,6 +36,6 @@ struct GameLayoutDto {
             Field(7, &R::SurvivorLayout), Field(9, &R::HarvestLayout), Field(10, &R::PuzzleLayout));
     }
 };
-RUVO_WIRE_KEY(753, GameLayoutDto);
+RUVO_WIRE_DECLARE(753, GameLayoutDto);
 
 } // namespace ruvo

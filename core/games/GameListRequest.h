@@ -28,7 +28,7 @@ struct GameListRequest : Request {
             Field(3, &GameListRequest::IncludeMessageCounts));
     }
 };
-RUVO_WIRE_KEY(210, GameListRequest);
+RUVO_WIRE_DECLARE(210, GameListRequest);
 
 // The games-list reply: summaries to add or replace by game id, and games to drop (only their id is
 // used).
@@ -45,7 +45,7 @@ struct GameListResponse {
         return Fields(Field(1, &GameListResponse::ShowGames), Field(2, &GameListResponse::HideGames));
     }
 };
-RUVO_WIRE_KEY(729, GameListResponse);
-RUVO_WIRE_KEY(730, Response<GameListResponse>);
+RUVO_WIRE_DECLARE(729, GameListResponse);
+RUVO_WIRE_DECLARE(730, Response<GameListResponse>);
 
 } // namespace ruvo

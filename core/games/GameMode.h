@@ -32,6 +32,6 @@ constexpr auto RuvoWireEnum(GameMode)
             {TournamentsX, "TournamentsX"}, {FamilyFeast, "FamilyFeast"}, {VictoryRush, "VictoryRush"},
             {ZaveVirer, "ZaveVirer"}, {Survivor, "Survivor"}, {FamilyGames, "FamilyGames"}});
 }
-RUVO_WIRE_KEY(211, GameMode);
+RUVO_WIRE_DECLARE(211, GameMode);
 
 } // namespace ruvo

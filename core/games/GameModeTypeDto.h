@@ -24,6 +24,6 @@ struct GameModeTypeDto {
             Field(4, &R::FtueVideoUrl), Field(5, &R::HeaderArtUrl));
     }
 };
-RUVO_WIRE_KEY(702, GameModeTypeDto);
+RUVO_WIRE_DECLARE(702, GameModeTypeDto);
 
 } // namespace ruvo

@@ -53,7 +53,7 @@ struct TurnModel {
         return Fields(Field(1, &TurnModel::Category), Field(2, &TurnModel::Points), Field(3, &TurnModel::Ruvo));
     }
 };
-RUVO_WIRE_KEY(837, TurnModel);
+RUVO_WIRE_DECLARE(837, TurnModel);
 
 // One player's score grid, indexed by category number; copied unchanged into the classic score sheet.
 struct ClientGameStateModel {
@@ -68,7 +68,7 @@ struct ClientGameStateModel {
             Field(3, &ClientGameStateModel::TurnCount));
     }
 };
-RUVO_WIRE_KEY(789, ClientGameStateModel);
+RUVO_WIRE_DECLARE(789, ClientGameStateModel);
 
 // A player of a showdown tower game: the master, and the base of the challenger (so a field declared
 // as a player accepts only a plain one; that is why the type is polymorphic).
@@ -102,7 +102,7 @@ struct GamePlayerModel {
             Field(9, &R::StateVersion), Field(10, &R::DoOverStatus), Field(11, &R::EmojiImagePath));
     }
 };
-RUVO_WIRE_KEY(806, GamePlayerModel);
+RUVO_WIRE_DECLARE(806, GamePlayerModel);
 
 // The challenger, the player of this device: the master's fields plus its dice queue and bonus rolls.
 struct GameChallengerModel : GamePlayerModel {
@@ -121,7 +121,7 @@ struct GameChallengerModel : GamePlayerModel {
             Field(203, &R::BonusRollsUsed), Field(204, &R::BonusRollsSpent), Field(205, &R::RewindsUsed));
     }
 };
-RUVO_WIRE_KEY(804, GameChallengerModel);
+RUVO_WIRE_DECLARE(804, GameChallengerModel);
 
 // One showdown tower game: Player1 is always the device's challenger, Player2 the master. The status
 // travels twice: checked under 4 and as a plain number under 5 (StatusOrdinal), so a number stored
@@ -161,7 +161,7 @@ struct GameModel {
             Field(17, &R::LastRoll));
     }
 };
-RUVO_WIRE_KEY(805, GameModel);
+RUVO_WIRE_DECLARE(805, GameModel);
 
 // A game with the tower around it: the player's tower status after the call. The reply forms derive
 // from it, so a field declared as a state holds only a plain one (that is why the type is polymorphic).
@@ -185,12 +185,12 @@ struct GameStateModel {
             Field(3, &GameStateModel::GlobalBonusRollCount));
     }
 };
-RUVO_WIRE_KEY(809, GameStateModel);
+RUVO_WIRE_DECLARE(809, GameStateModel);
 
 // The reply form of a game state; the same wire form.
 struct GameResponse : GameStateModel {
     static constexpr auto WireFields() { return GameStateModel::WireFields(); }
 };
-RUVO_WIRE_KEY(807, GameResponse);
+RUVO_WIRE_DECLARE(807, GameResponse);
 
 } // namespace ruvo

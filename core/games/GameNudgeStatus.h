@@ -20,6 +20,6 @@ struct GameNudgeStatus {
         return Fields(Field(1, &GameNudgeStatus::GameId), Field(2, &GameNudgeStatus::LastNudgedTime));
     }
 };
-RUVO_WIRE_KEY(586, GameNudgeStatus);
+RUVO_WIRE_DECLARE(586, GameNudgeStatus);
 
 } // namespace ruvo

@@ -29,6 +29,6 @@ struct GameObjectiveDto {
             Field(4, &R::GameObjectiveType));
     }
 };
-RUVO_WIRE_KEY(754, GameObjectiveDto);
+RUVO_WIRE_DECLARE(754, GameObjectiveDto);
 
 } // namespace ruvo

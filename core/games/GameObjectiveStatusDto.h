@@ -19,6 +19,6 @@ struct GameObjectiveStatusDto {
         return Fields(Field(1, &R::IsComplete), Field(2, &R::CurrentCount), Field(3, &R::TargetCount));
     }
 };
-RUVO_WIRE_KEY(755, GameObjectiveStatusDto);
+RUVO_WIRE_DECLARE(755, GameObjectiveStatusDto);
 
 } // namespace ruvo

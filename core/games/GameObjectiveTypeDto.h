@@ -28,6 +28,6 @@ struct GameObjectiveTypeDto {
             Field(7, &R::EogDescription));
     }
 };
-RUVO_WIRE_KEY(703, GameObjectiveTypeDto);
+RUVO_WIRE_DECLARE(703, GameObjectiveTypeDto);
 
 } // namespace ruvo

@@ -26,6 +26,6 @@ constexpr auto RuvoWireEnum(GameOutcome)
         {{Won, "Won"}, {Lost, "Lost"}, {Tied, "Tied"}, {Resigned, "Resigned"}, {OpponentResigned, "OpponentResigned"},
             {Rejected, "Rejected"}, {Unknown, "Unknown"}, {Expired, "Expired"}});
 }
-RUVO_WIRE_KEY(212, GameOutcome);
+RUVO_WIRE_DECLARE(212, GameOutcome);
 
 } // namespace ruvo

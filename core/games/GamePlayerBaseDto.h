@@ -48,6 +48,6 @@ struct GamePlayerBaseDto {
             Field(9, &R::EquippedVanityItems), Field(10, &R::DoOverStatus), Field(11, &R::TurnsPlayed));
     }
 };
-RUVO_WIRE_KEY(756, GamePlayerBaseDto);
+RUVO_WIRE_DECLARE(756, GamePlayerBaseDto);
 
 } // namespace ruvo

@@ -45,6 +45,6 @@ struct GamePlayerDto : GamePlayerBaseDto {
             Field(111, &R::EndGameInventoryAdjustments));
     }
 };
-RUVO_WIRE_KEY(757, GamePlayerDto);
+RUVO_WIRE_DECLARE(757, GamePlayerDto);
 
 } // namespace ruvo

@@ -20,6 +20,6 @@ struct GameRematchSummary {
         return Fields(Field(1, &GameRematchSummary::TierKey), Field(2, &GameRematchSummary::LastPlayedAt));
     }
 };
-RUVO_WIRE_KEY(612, GameRematchSummary);
+RUVO_WIRE_DECLARE(612, GameRematchSummary);
 
 } // namespace ruvo

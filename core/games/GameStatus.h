@@ -28,6 +28,6 @@ constexpr auto RuvoWireEnum(GameStatus)
         {{Requested, "Requested"}, {Rejected, "Rejected"}, {Playing, "Playing"}, {Won, "Won"}, {Tied, "Tied"},
             {Resigned, "Resigned"}, {Expired, "Expired"}, {Searching, "Searching"}, {Finalizing, "Finalizing"}});
 }
-RUVO_WIRE_KEY(213, GameStatus);
+RUVO_WIRE_DECLARE(213, GameStatus);
 
 } // namespace ruvo

@@ -40,6 +40,6 @@ constexpr auto RuvoWireEnum(GameType)
             {Tournament, "Tournament"}, {DMS, "DMS"}, {FastPlay, "FastPlay"}, {LuckyDazu, "LuckyDazu"},
             {TreeClimb, "TreeClimb"}, {Local, "Local"}});
 }
-RUVO_WIRE_KEY(1124, GameType);
+RUVO_WIRE_DECLARE(1124, GameType);
 
 } // namespace ruvo

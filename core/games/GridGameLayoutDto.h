@@ -22,7 +22,7 @@ struct GridGameLayoutDto {
         return Fields(Field(1, &GridGameLayoutDto::GameCells), Field(2, &GridGameLayoutDto::BonusPoints));
     }
 };
-RUVO_WIRE_KEY(760, GridGameLayoutDto);
+RUVO_WIRE_DECLARE(760, GridGameLayoutDto);
 
 // A solitaire board of stacked cells; BonusPoints is given to each stack.
 struct SolitaireGameLayoutDto {
@@ -35,7 +35,7 @@ struct SolitaireGameLayoutDto {
         return Fields(Field(1, &SolitaireGameLayoutDto::GameCells), Field(2, &SolitaireGameLayoutDto::BonusPoints));
     }
 };
-RUVO_WIRE_KEY(771, SolitaireGameLayoutDto);
+RUVO_WIRE_DECLARE(771, SolitaireGameLayoutDto);
 
 // A stars board of reels. Entry i of ComboBonuses holds the points of a combo of i + 1 rows; the two
 // image addresses are carried, not read.
@@ -53,6 +53,6 @@ struct StarsGameLayoutDto {
             Field(4, &R::InGameHeaderImageUrl));
     }
 };
-RUVO_WIRE_KEY(774, StarsGameLayoutDto);
+RUVO_WIRE_DECLARE(774, StarsGameLayoutDto);
 
 } // namespace ruvo

@@ -18,6 +18,6 @@ struct HarvestFertilizerRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &HarvestFertilizerRequest::GameCellId)); }
 };
-RUVO_WIRE_KEY(763, HarvestFertilizerRequest);
+RUVO_WIRE_DECLARE(763, HarvestFertilizerRequest);
 
 } // namespace ruvo

@@ -22,7 +22,7 @@ struct HarvestCropDto {
         return Fields(Field(1, &HarvestCropDto::DlcKey), Field(2, &HarvestCropDto::ImageUrl));
     }
 };
-RUVO_WIRE_KEY(762, HarvestCropDto);
+RUVO_WIRE_DECLARE(762, HarvestCropDto);
 
 // One column of the harvest board: a column with its crop.
 struct HarvestColumnDto : ColumnDto {
@@ -34,7 +34,7 @@ struct HarvestColumnDto : ColumnDto {
         return Fields(ColumnDto::WireFields(), Field(101, &HarvestColumnDto::Crop));
     }
 };
-RUVO_WIRE_KEY(761, HarvestColumnDto);
+RUVO_WIRE_DECLARE(761, HarvestColumnDto);
 
 // A harvest board: the columns of its left and right sides, in order.
 struct HarvestGameLayoutDto {
@@ -47,6 +47,6 @@ struct HarvestGameLayoutDto {
         return Fields(Field(1, &HarvestGameLayoutDto::LeftColumns), Field(2, &HarvestGameLayoutDto::RightColumns));
     }
 };
-RUVO_WIRE_KEY(764, HarvestGameLayoutDto);
+RUVO_WIRE_DECLARE(764, HarvestGameLayoutDto);
 
 } // namespace ruvo

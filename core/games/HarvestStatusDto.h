@@ -22,6 +22,6 @@ struct HarvestStatusDto {
             Field(3, &R::CanUseFertilizer));
     }
 };
-RUVO_WIRE_KEY(765, HarvestStatusDto);
+RUVO_WIRE_DECLARE(765, HarvestStatusDto);
 
 } // namespace ruvo

@@ -16,4 +16,6 @@ LastRollDto::LastRollDto(const RollCategoryWithPoints* value)
     GameEmoteCommodityKey = value->GameEmoteCommodityKey;
 }
 
+RUVO_WIRE_DEFINE(731, LastRollDto);
+
 } // namespace ruvo

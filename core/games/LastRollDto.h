@@ -37,6 +37,6 @@ struct LastRollDto {
             Field(5, &R::GameEmoteCommodityKey));
     }
 };
-RUVO_WIRE_KEY(731, LastRollDto);
+RUVO_WIRE_DECLARE(731, LastRollDto);
 
 } // namespace ruvo

@@ -78,4 +78,9 @@ std::int32_t CatBotGameState::GetLastTurnIndexFromGameboardState(const Gameboard
         std::count_if(gameboardState->begin(), gameboardState->end(), [](std::int32_t cell) { return cell >= 0; }));
 }
 
+RUVO_WIRE_DEFINE(593, LocalGameData);
+RUVO_WIRE_DEFINE(592, GameRollData);
+RUVO_WIRE_DEFINE(589, CatBotGameState);
+RUVO_WIRE_DEFINE(594, OnboardingBotsCache);
+
 } // namespace ruvo

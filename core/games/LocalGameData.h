@@ -53,7 +53,7 @@ struct LocalGameData {
             Field(11, &R::player1Forfiet));
     }
 };
-RUVO_WIRE_KEY(593, LocalGameData);
+RUVO_WIRE_DECLARE(593, LocalGameData);
 
 // The roll in progress of a game on the scripted first-game board, so that a half-played turn survives
 // a restart. The arrays hold one entry per die, in die order.
@@ -84,7 +84,7 @@ struct GameRollData {
             Field(8, &R::numDieUsed));
     }
 };
-RUVO_WIRE_KEY(592, GameRollData);
+RUVO_WIRE_DECLARE(592, GameRollData);
 
 // The onboarding bot game, resumable while IsActive; its scores and turn counts come from the grids.
 struct CatBotGameState {
@@ -113,7 +113,7 @@ struct CatBotGameState {
         return Fields(Field(1, &R::PlayerGameboard), Field(2, &R::OpponentGameboard), Field(3, &R::IsActive));
     }
 };
-RUVO_WIRE_KEY(589, CatBotGameState);
+RUVO_WIRE_DECLARE(589, CatBotGameState);
 
 // The computer opponents that onboarding offers: in the friends list and as challenges in the games list.
 struct OnboardingBotsCache {
@@ -129,7 +129,7 @@ struct OnboardingBotsCache {
             Field(2, &OnboardingBotsCache::TurnsModuleOnboardingBots));
     }
 };
-RUVO_WIRE_KEY(594, OnboardingBotsCache);
+RUVO_WIRE_DECLARE(594, OnboardingBotsCache);
 
 // One bar of a chart on the player statistics screen. Memory only.
 struct StatsBarDto {

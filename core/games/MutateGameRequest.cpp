@@ -30,4 +30,13 @@ void PlayTurnRequest::SetRolls(const std::optional<std::vector<RollArray>>& roll
     RollsFlattened = std::move(flat);
 }
 
+RUVO_WIRE_DEFINE(815, MutateGameRequest);
+RUVO_WIRE_DEFINE(800, FinalizeGameRequest);
+RUVO_WIRE_DEFINE(803, ForfeitGameRequest);
+RUVO_WIRE_DEFINE(825, RewindGameRequest);
+RUVO_WIRE_DEFINE(818, PayAheadRequest);
+RUVO_WIRE_DEFINE(819, PlayTurnRequest);
+RUVO_WIRE_DEFINE(823, ResetExpirationRequest);
+RUVO_WIRE_DEFINE(798, DoOverMutateGameRequest);
+
 } // namespace ruvo

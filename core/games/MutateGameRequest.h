@@ -22,25 +22,25 @@ struct MutateGameRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &MutateGameRequest::GameId)); }
 };
-RUVO_WIRE_KEY(815, MutateGameRequest);
+RUVO_WIRE_DECLARE(815, MutateGameRequest);
 
 // No client code sends it.
 struct FinalizeGameRequest : MutateGameRequest {
     static constexpr bool WireAbstract = false;
 };
-RUVO_WIRE_KEY(800, FinalizeGameRequest);
+RUVO_WIRE_DECLARE(800, FinalizeGameRequest);
 
 // No client code sends it.
 struct ForfeitGameRequest : MutateGameRequest {
     static constexpr bool WireAbstract = false;
 };
-RUVO_WIRE_KEY(803, ForfeitGameRequest);
+RUVO_WIRE_DECLARE(803, ForfeitGameRequest);
 
 // A fresh start of the game before it is lost; its price is the game's RewindCost.
 struct RewindGameRequest : MutateGameRequest {
     static constexpr bool WireAbstract = false;
 };
-RUVO_WIRE_KEY(825, RewindGameRequest);
+RUVO_WIRE_DECLARE(825, RewindGameRequest);
 
 // Pays the entry of the current challenge ahead, at the price the client expects.
 struct PayAheadRequest : MutateGameRequest {
@@ -59,7 +59,7 @@ struct PayAheadRequest : MutateGameRequest {
             Field(102, &R::ExpectedEntryCommodityKey), Field(103, &R::ExpectedEntryCost));
     }
 };
-RUVO_WIRE_KEY(818, PayAheadRequest);
+RUVO_WIRE_DECLARE(818, PayAheadRequest);
 
 // One showdown turn: the turn count at submission, the rolls, the category scored (its number), the
 // validation switch and the name of the feature's start context. The rolls travel flattened, five
@@ -91,7 +91,7 @@ struct PlayTurnRequest : MutateGameRequest {
             Field(103, &R::CategoryId), Field(104, &R::DisableRollValidation), Field(105, &R::StartContext));
     }
 };
-RUVO_WIRE_KEY(819, PlayTurnRequest);
+RUVO_WIRE_DECLARE(819, PlayTurnRequest);
 
 // Resets an expired or lost tower game; MaintainPosition keeps the player's place (save progress).
 struct ResetExpirationRequest : MutateGameRequest {
@@ -105,7 +105,7 @@ struct ResetExpirationRequest : MutateGameRequest {
         return Fields(MutateGameRequest::WireFields(), Field(201, &ResetExpirationRequest::MaintainPosition));
     }
 };
-RUVO_WIRE_KEY(823, ResetExpirationRequest);
+RUVO_WIRE_DECLARE(823, ResetExpirationRequest);
 
 // The do-over of a showdown tower game, with the units paid for it (0 when free).
 struct DoOverMutateGameRequest : MutateGameRequest {
@@ -119,6 +119,6 @@ struct DoOverMutateGameRequest : MutateGameRequest {
         return Fields(MutateGameRequest::WireFields(), Field(201, &DoOverMutateGameRequest::BonusRollsSpent));
     }
 };
-RUVO_WIRE_KEY(798, DoOverMutateGameRequest);
+RUVO_WIRE_DECLARE(798, DoOverMutateGameRequest);
 
 } // namespace ruvo

@@ -57,4 +57,6 @@ void PlayTurnRequestV2::SetDiceFromWire(PlayTurnDiceRun run)
     _readRun->RollsAfter = Rolls;
 }
 
+RUVO_WIRE_DEFINE(766, PlayTurnRequestV2);
+
 } // namespace ruvo

@@ -85,6 +85,6 @@ private:
     };
     std::optional<ReadRun> _readRun;
 };
-RUVO_WIRE_KEY(766, PlayTurnRequestV2);
+RUVO_WIRE_DECLARE(766, PlayTurnRequestV2);
 
 } // namespace ruvo

@@ -21,8 +21,8 @@ using GrantedRewardList = std::vector<std::shared_ptr<GrantedRewardDto>>;
 struct FinalizeGameResponse : GameResponse {
     static constexpr auto WireFields() { return GameResponse::WireFields(); }
 };
-RUVO_WIRE_KEY(801, FinalizeGameResponse);
-RUVO_WIRE_KEY(802, Response<FinalizeGameResponse>);
+RUVO_WIRE_DECLARE(801, FinalizeGameResponse);
+RUVO_WIRE_DECLARE(802, Response<FinalizeGameResponse>);
 
 // The reply of pay-ahead, rewind, reset, resurrect and do-over: the new state and, carried, the
 // achievements completed (its one own field is 401).
@@ -34,8 +34,8 @@ struct MutateGameResponse : GameResponse {
         return wire::Fields(GameResponse::WireFields(), wire::Field(401, &MutateGameResponse::CompletedAchievements));
     }
 };
-RUVO_WIRE_KEY(816, MutateGameResponse);
-RUVO_WIRE_KEY(817, Response<MutateGameResponse>);
+RUVO_WIRE_DECLARE(816, MutateGameResponse);
+RUVO_WIRE_DECLARE(817, Response<MutateGameResponse>);
 
 // The reply of a played showdown turn: the states (the second entry's game is the game after the turn,
 // the last entry's tower status the status after it), the rewards and achievements.
@@ -58,8 +58,8 @@ struct PlayTurnResponse {
             Field(6, &R::BonusGoalRewardsGranted));
     }
 };
-RUVO_WIRE_KEY(820, PlayTurnResponse);
-RUVO_WIRE_KEY(821, Response<PlayTurnResponse>);
-RUVO_WIRE_KEY(808, Response<GameResponse>);
+RUVO_WIRE_DECLARE(820, PlayTurnResponse);
+RUVO_WIRE_DECLARE(821, Response<PlayTurnResponse>);
+RUVO_WIRE_DECLARE(808, Response<GameResponse>);
 
 } // namespace ruvo

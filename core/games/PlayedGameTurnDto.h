@@ -23,6 +23,6 @@ struct GameTurnDto {
         return Fields(Field(1, &GameTurnDto::GameCellId), Field(2, &GameTurnDto::Points), Field(3, &GameTurnDto::Ruvo));
     }
 };
-RUVO_WIRE_KEY(758, GameTurnDto);
+RUVO_WIRE_DECLARE(758, GameTurnDto);
 
 } // namespace ruvo::common

@@ -60,6 +60,6 @@ struct PlayerDto {
             Field(19, &R::DoOverStatus), Field(20, &R::Presence), Field(21, &R::UserPicture));
     }
 };
-RUVO_WIRE_KEY(736, PlayerDto);
+RUVO_WIRE_DECLARE(736, PlayerDto);
 
 } // namespace ruvo

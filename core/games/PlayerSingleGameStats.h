@@ -34,7 +34,7 @@ struct PlayerSingleGameStats {
             Field(9, &R::CountStats));
     }
 };
-RUVO_WIRE_KEY(309, PlayerSingleGameStats);
-RUVO_WIRE_KEY(1279, KeyValuePair<std::string, std::int32_t>);
+RUVO_WIRE_DECLARE(309, PlayerSingleGameStats);
+RUVO_WIRE_DECLARE(1279, KeyValuePair<std::string, std::int32_t>);
 
 } // namespace ruvo

@@ -34,6 +34,6 @@ struct PlayerStateBase {
             Field(7, &R::CustomStatistics), Field(8, &R::Awards), Field(9, &R::PlayerType));
     }
 };
-RUVO_WIRE_KEY(215, PlayerStateBase);
+RUVO_WIRE_DECLARE(215, PlayerStateBase);
 
 } // namespace ruvo

@@ -53,7 +53,7 @@ struct PvEOpponentModel {
             Field(9, &R::StateVersion), Field(10, &R::DoOverStatus), Field(11, &R::Picture));
     }
 };
-RUVO_WIRE_KEY(850, PvEOpponentModel);
+RUVO_WIRE_DECLARE(850, PvEOpponentModel);
 
 // The human player: the opponent's fields plus the dice queue and bonus rolls.
 struct PvEPlayerModel : PvEOpponentModel {
@@ -67,7 +67,7 @@ struct PvEPlayerModel : PvEOpponentModel {
             Field(202, &PvEPlayerModel::GameBonusRollCount));
     }
 };
-RUVO_WIRE_KEY(851, PvEPlayerModel);
+RUVO_WIRE_DECLARE(851, PvEPlayerModel);
 
 // One computer-opponent game; the status travels twice as in the showdown game (checked under 4,
 // plain under 5). Fields 11 to 16 do not exist here.
@@ -96,7 +96,7 @@ struct PvEGameModel {
             Field(17, &R::LastRoll));
     }
 };
-RUVO_WIRE_KEY(843, PvEGameModel);
+RUVO_WIRE_DECLARE(843, PvEGameModel);
 
 // A computer-opponent game with the player's bonus-roll count; the base of the reply forms (so a
 // field declared as a state holds only a plain one; that is why the type is polymorphic).
@@ -117,13 +117,13 @@ struct PvEGameStateModel {
         return Fields(Field(1, &PvEGameStateModel::Game), Field(2, &PvEGameStateModel::GlobalBonusRollCount));
     }
 };
-RUVO_WIRE_KEY(846, PvEGameStateModel);
+RUVO_WIRE_DECLARE(846, PvEGameStateModel);
 
 struct PvEGameResponse : PvEGameStateModel {
     static constexpr auto WireFields() { return PvEGameStateModel::WireFields(); }
 };
-RUVO_WIRE_KEY(844, PvEGameResponse);
-RUVO_WIRE_KEY(845, Response<PvEGameResponse>);
+RUVO_WIRE_DECLARE(844, PvEGameResponse);
+RUVO_WIRE_DECLARE(845, Response<PvEGameResponse>);
 
 struct PvEMutateGameResponse : PvEGameResponse {
     AchievementList CompletedAchievements;
@@ -134,8 +134,8 @@ struct PvEMutateGameResponse : PvEGameResponse {
             PvEGameResponse::WireFields(), wire::Field(401, &PvEMutateGameResponse::CompletedAchievements));
     }
 };
-RUVO_WIRE_KEY(848, PvEMutateGameResponse);
-RUVO_WIRE_KEY(849, Response<PvEMutateGameResponse>);
+RUVO_WIRE_DECLARE(848, PvEMutateGameResponse);
+RUVO_WIRE_DECLARE(849, Response<PvEMutateGameResponse>);
 
 // The reply of a played computer-opponent turn.
 struct PvEPlayTurnResponse {
@@ -149,8 +149,8 @@ struct PvEPlayTurnResponse {
         return Fields(Field(1, &PvEPlayTurnResponse::States), Field(2, &PvEPlayTurnResponse::CompletedAchievements));
     }
 };
-RUVO_WIRE_KEY(852, PvEPlayTurnResponse);
-RUVO_WIRE_KEY(853, Response<PvEPlayTurnResponse>);
+RUVO_WIRE_DECLARE(852, PvEPlayTurnResponse);
+RUVO_WIRE_DECLARE(853, Response<PvEPlayTurnResponse>);
 
 // One scored turn of a computer-opponent game. Field 4 is not used: Rolls stays in memory.
 struct PvETurnState {
@@ -169,6 +169,6 @@ struct PvETurnState {
             Field(6, &R::GameEmoteCommodityKey));
     }
 };
-RUVO_WIRE_KEY(813, PvETurnState);
+RUVO_WIRE_DECLARE(813, PvETurnState);
 
 } // namespace ruvo

@@ -22,6 +22,6 @@ constexpr auto RuvoWireEnum(PvEGameStatus)
     return wire::MakeEnumTable<PvEGameStatus>(wire::EnumMode::Strict,
         {{NotStarted, "NotStarted"}, {Playing, "Playing"}, {Won, "Won"}, {Tied, "Tied"}, {Lost, "Lost"}});
 }
-RUVO_WIRE_KEY(847, PvEGameStatus);
+RUVO_WIRE_DECLARE(847, PvEGameStatus);
 
 } // namespace ruvo

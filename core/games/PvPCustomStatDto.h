@@ -23,6 +23,6 @@ struct PvPCustomStatDto {
         return Fields(Field(1, &PvPCustomStatDto::CreationDate), Field(2, &PvPCustomStatDto::TotalPlayed));
     }
 };
-RUVO_WIRE_KEY(308, PvPCustomStatDto);
+RUVO_WIRE_DECLARE(308, PvPCustomStatDto);
 
 } // namespace ruvo

@@ -9,6 +9,6 @@ namespace ruvo {
 struct PvPEndGameRewardDto : BaseEndGameRewardDto {
     static constexpr auto WireFields() { return wire::Fields(BaseEndGameRewardDto::WireFields()); }
 };
-RUVO_WIRE_KEY(738, PvPEndGameRewardDto);
+RUVO_WIRE_DECLARE(738, PvPEndGameRewardDto);
 
 } // namespace ruvo

@@ -22,7 +22,7 @@ struct RecurringSettingModel {
         return Fields(Field(2, &RecurringSettingModel::StartTime), Field(3, &RecurringSettingModel::ScheduledMinutes));
     }
 };
-RUVO_WIRE_KEY(822, RecurringSettingModel);
+RUVO_WIRE_DECLARE(822, RecurringSettingModel);
 
 // How a tournament ranks its players. Checked on the wire.
 enum class ScoringParadigm : std::int32_t {
@@ -38,6 +38,6 @@ constexpr auto RuvoWireEnum(ScoringParadigm)
     return wire::MakeEnumTable<ScoringParadigm>(
         wire::EnumMode::Strict, {{CumulativeScore, "CumulativeScore"}, {TopScore, "TopScore"}});
 }
-RUVO_WIRE_KEY(895, ScoringParadigm);
+RUVO_WIRE_DECLARE(895, ScoringParadigm);
 
 } // namespace ruvo

@@ -19,6 +19,6 @@ constexpr auto RuvoWireEnum(RigType)
     return wire::MakeEnumTable<RigType>(
         wire::EnumMode::Strict, {{None, "None"}, {Quadruped, "Quadruped"}, {Biped, "Biped"}});
 }
-RUVO_WIRE_KEY(632, RigType);
+RUVO_WIRE_DECLARE(632, RigType);
 
 } // namespace ruvo

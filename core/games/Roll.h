@@ -20,6 +20,6 @@ struct Roll {
         return Fields(Field(1, &Roll::Die), Field(2, &Roll::Kept));
     }
 };
-RUVO_WIRE_KEY(739, Roll);
+RUVO_WIRE_DECLARE(739, Roll);
 
 } // namespace ruvo

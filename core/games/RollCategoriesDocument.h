@@ -26,7 +26,7 @@ struct RollCategoriesDocument {
         return Fields(Field(1, &R::TotalPlayed), Field(2, &R::CreationDate), Field(3, &R::Statistics));
     }
 };
-RUVO_WIRE_KEY(912, RollCategoriesDocument);
-RUVO_WIRE_KEY(1332, KeyValuePair<std::string, std::shared_ptr<RollCategoryStat>>);
+RUVO_WIRE_DECLARE(912, RollCategoriesDocument);
+RUVO_WIRE_DECLARE(1332, KeyValuePair<std::string, std::shared_ptr<RollCategoryStat>>);
 
 } // namespace ruvo

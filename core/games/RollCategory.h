@@ -40,7 +40,7 @@ constexpr auto RuvoWireEnum(RollCategory)
             {SmallStraight, "SmallStraight"}, {LargeStraight, "LargeStraight"}, {Quintara, "Quintara"},
             {Chance, "Chance"}, {Evens, "Evens"}, {Odds, "Odds"}, {TwoPair, "TwoPair"}});
 }
-RUVO_WIRE_KEY(740, RollCategory);
+RUVO_WIRE_DECLARE(740, RollCategory);
 
 constexpr std::int32_t ToInt(RollCategory category)
 {

@@ -18,6 +18,6 @@ struct RollCategoryStat {
         return Fields(Field(1, &RollCategoryStat::TimesPlayed), Field(2, &RollCategoryStat::TotalPoints));
     }
 };
-RUVO_WIRE_KEY(913, RollCategoryStat);
+RUVO_WIRE_DECLARE(913, RollCategoryStat);
 
 } // namespace ruvo

@@ -37,6 +37,6 @@ struct RollCategoryWithPoints {
             Field(5, &R::ActiveBuffIds), Field(6, &R::GameEmoteCommodityKey));
     }
 };
-RUVO_WIRE_KEY(741, RollCategoryWithPoints);
+RUVO_WIRE_DECLARE(741, RollCategoryWithPoints);
 
 } // namespace ruvo

@@ -17,6 +17,6 @@ struct RollIndicesDto {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &RollIndicesDto::Indices)); }
 };
-RUVO_WIRE_KEY(767, RollIndicesDto);
+RUVO_WIRE_DECLARE(767, RollIndicesDto);
 
 } // namespace ruvo

@@ -21,6 +21,6 @@ struct SolitaireDrawRequest : Request {
         return wire::Fields(wire::Field(1, &SolitaireDrawRequest::ReplaceGameCellId));
     }
 };
-RUVO_WIRE_KEY(768, SolitaireDrawRequest);
+RUVO_WIRE_DECLARE(768, SolitaireDrawRequest);
 
 } // namespace ruvo

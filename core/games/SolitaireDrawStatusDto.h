@@ -24,6 +24,6 @@ struct SolitaireDrawStatusDto {
             Field(4, &R::FreeDrawsCount));
     }
 };
-RUVO_WIRE_KEY(769, SolitaireDrawStatusDto);
+RUVO_WIRE_DECLARE(769, SolitaireDrawStatusDto);
 
 } // namespace ruvo

@@ -25,7 +25,7 @@ struct StarsColumnNudgeStatusDto {
             Field(4, &R::CostQuantity), Field(5, &R::FreeNudgesCount));
     }
 };
-RUVO_WIRE_KEY(772, StarsColumnNudgeStatusDto);
-RUVO_WIRE_KEY(1326, KeyValuePair<std::int32_t, std::shared_ptr<StarsColumnNudgeStatusDto>>);
+RUVO_WIRE_DECLARE(772, StarsColumnNudgeStatusDto);
+RUVO_WIRE_DECLARE(1326, KeyValuePair<std::int32_t, std::shared_ptr<StarsColumnNudgeStatusDto>>);
 
 } // namespace ruvo

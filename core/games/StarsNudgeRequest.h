@@ -18,6 +18,6 @@ struct StarsNudgeRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &StarsNudgeRequest::Column)); }
 };
-RUVO_WIRE_KEY(775, StarsNudgeRequest);
+RUVO_WIRE_DECLARE(775, StarsNudgeRequest);
 
 } // namespace ruvo

@@ -34,6 +34,6 @@ struct StarsStatusDto {
             Field(6, &R::CanBuyMoreTurns), Field(7, &R::ComboPoints));
     }
 };
-RUVO_WIRE_KEY(776, StarsStatusDto);
+RUVO_WIRE_DECLARE(776, StarsStatusDto);
 
 } // namespace ruvo

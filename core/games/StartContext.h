@@ -174,6 +174,6 @@ constexpr auto RuvoWireEnum(StartContext)
             {MainLobbyNewGameDazuMasterShowdown, "MainLobbyNewGameDazuMasterShowdown"},
             {FavoriteCardChallenge, "FavoriteCardChallenge"}, {AutoInviteSuggestion, "AutoInviteSuggestion"}});
 }
-RUVO_WIRE_KEY(220, StartContext);
+RUVO_WIRE_DECLARE(220, StartContext);
 
 } // namespace ruvo

@@ -24,6 +24,6 @@ constexpr auto RuvoWireEnum(TournamentType)
         {{Unknown, "Unknown"}, {Daily, "Daily"}, {Weekly, "Weekly"}, {Monthly, "Monthly"}, {Leveled, "Leveled"},
             {Premium, "Premium"}});
 }
-RUVO_WIRE_KEY(303, TournamentType);
+RUVO_WIRE_DECLARE(303, TournamentType);
 
 } // namespace ruvo

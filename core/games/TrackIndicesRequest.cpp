@@ -20,4 +20,6 @@ void TrackIndicesRequest::SetIndices(
     }
 }
 
+RUVO_WIRE_DEFINE(777, TrackIndicesRequest);
+
 } // namespace ruvo

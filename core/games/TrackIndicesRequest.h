@@ -35,6 +35,6 @@ struct TrackIndicesRequest : Request {
             Field(1, &R::TurnNumber), Field(2, &R::RollNumber), Field(3, &R::IndicesSeen), Field(4, &R::IndicesBurned));
     }
 };
-RUVO_WIRE_KEY(777, TrackIndicesRequest);
+RUVO_WIRE_DECLARE(777, TrackIndicesRequest);
 
 } // namespace ruvo

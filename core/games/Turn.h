@@ -18,6 +18,6 @@ struct Turn {
         return Fields(Field(1, &Turn::UserId), Field(2, &Turn::Timestamp));
     }
 };
-RUVO_WIRE_KEY(742, Turn);
+RUVO_WIRE_DECLARE(742, Turn);
 
 } // namespace ruvo

@@ -60,4 +60,6 @@ void TurnCreateRequest::SetRollsContainer(std::optional<std::map<std::int32_t, R
     Rolls = std::move(rolls);
 }
 
+RUVO_WIRE_DEFINE(743, TurnCreateRequest);
+
 } // namespace ruvo

@@ -64,6 +64,6 @@ struct TurnCreateRequest : Request {
             Field(14, &R::DisableRollValidation), Field(15, &R::GameEmoteCommodityKey));
     }
 };
-RUVO_WIRE_KEY(743, TurnCreateRequest);
+RUVO_WIRE_DECLARE(743, TurnCreateRequest);
 
 } // namespace ruvo

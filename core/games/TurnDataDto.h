@@ -29,7 +29,7 @@ struct DieDto {
         return Fields(Field(1, &DieDto::value), Field(2, &DieDto::isHeld));
     }
 };
-RUVO_WIRE_KEY(579, DieDto);
+RUVO_WIRE_DECLARE(579, DieDto);
 
 struct RollDataDto {
     // Null elements are possible in memory; the writer skips them, so the dice after one move up a
@@ -50,7 +50,7 @@ struct RollDataDto {
         return Fields(Property(1, &RollDataDto::DiceOnWire, &RollDataDto::SetDiceFromWire));
     }
 };
-RUVO_WIRE_KEY(581, RollDataDto);
+RUVO_WIRE_DECLARE(581, RollDataDto);
 
 struct TurnDataDto {
     std::optional<std::vector<std::shared_ptr<RollDataDto>>> rollDataDtos;
@@ -68,6 +68,6 @@ struct TurnDataDto {
         return Fields(Field(1, &TurnDataDto::rollDataDtos), Field(2, &TurnDataDto::usedBonusRoll));
     }
 };
-RUVO_WIRE_KEY(582, TurnDataDto);
+RUVO_WIRE_DECLARE(582, TurnDataDto);
 
 } // namespace ruvo

@@ -20,6 +20,6 @@ struct UserTurnInfoDto {
         return Fields(Field(1, &UserTurnInfoDto::UserId), Field(2, &UserTurnInfoDto::ActiveBuffIds));
     }
 };
-RUVO_WIRE_KEY(745, UserTurnInfoDto);
+RUVO_WIRE_DECLARE(745, UserTurnInfoDto);
 
 } // namespace ruvo

@@ -17,28 +17,28 @@ namespace ruvo {
 struct DazuMasterUserAlbumsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(630, DazuMasterUserAlbumsResponse);
-RUVO_WIRE_KEY(631, Response<DazuMasterUserAlbumsResponse>);
+RUVO_WIRE_DECLARE(630, DazuMasterUserAlbumsResponse);
+RUVO_WIRE_DECLARE(631, Response<DazuMasterUserAlbumsResponse>);
 
 // The configured albums. Completed by the collection messages; carried empty until then.
 struct DazuMasterAlbumsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(628, DazuMasterAlbumsResponse);
-RUVO_WIRE_KEY(629, Response<DazuMasterAlbumsResponse>);
+RUVO_WIRE_DECLARE(628, DazuMasterAlbumsResponse);
+RUVO_WIRE_DECLARE(629, Response<DazuMasterAlbumsResponse>);
 
 // The replies to claiming an album's and a set's rewards; they have no fields.
 struct ClaimedAlbumResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(624, ClaimedAlbumResponse);
-RUVO_WIRE_KEY(625, Response<ClaimedAlbumResponse>);
+RUVO_WIRE_DECLARE(624, ClaimedAlbumResponse);
+RUVO_WIRE_DECLARE(625, Response<ClaimedAlbumResponse>);
 
 struct ClaimedSetResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(626, ClaimedSetResponse);
-RUVO_WIRE_KEY(627, Response<ClaimedSetResponse>);
+RUVO_WIRE_DECLARE(626, ClaimedSetResponse);
+RUVO_WIRE_DECLARE(627, Response<ClaimedSetResponse>);
 
 // Debug body: the card to grant.
 struct GrantCardRequest : Request {
@@ -53,7 +53,7 @@ struct GrantCardRequest : Request {
             Field(3, &GrantCardRequest::CardId));
     }
 };
-RUVO_WIRE_KEY(1010, GrantCardRequest);
+RUVO_WIRE_DECLARE(1010, GrantCardRequest);
 
 // Debug body: the album to unlock.
 struct UnlockAlbumRequest : Request {
@@ -61,6 +61,6 @@ struct UnlockAlbumRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &UnlockAlbumRequest::AlbumId)); }
 };
-RUVO_WIRE_KEY(1011, UnlockAlbumRequest);
+RUVO_WIRE_DECLARE(1011, UnlockAlbumRequest);
 
 } // namespace ruvo

@@ -21,6 +21,6 @@ constexpr auto RuvoWireEnum(DailyGiftingStageType)
     return wire::MakeEnumTable<DailyGiftingStageType>(wire::EnumMode::Strict,
         {{Unknown, "Unknown"}, {Bust, "Bust"}, {Prize, "Prize"}, {Jackpot, "Jackpot"}, {SuperJackpot, "SuperJackpot"}});
 }
-RUVO_WIRE_KEY(1018, DailyGiftingStageType);
+RUVO_WIRE_DECLARE(1018, DailyGiftingStageType);
 
 } // namespace ruvo

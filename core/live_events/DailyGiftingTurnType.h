@@ -25,6 +25,6 @@ constexpr auto RuvoWireEnum(DailyGiftingTurnType)
         {{Unknown, "Unknown"}, {Claim, "Claim"}, {ExitEarly, "ExitEarly"}, {PlayOn, "PlayOn"}, {Bust, "Bust"},
             {Finish, "Finish"}, {PlayOnFinish, "PlayOnFinish"}, {Lock, "Lock"}});
 }
-RUVO_WIRE_KEY(1023, DailyGiftingTurnType);
+RUVO_WIRE_DECLARE(1023, DailyGiftingTurnType);
 
 } // namespace ruvo

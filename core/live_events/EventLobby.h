@@ -18,21 +18,21 @@ namespace ruvo {
 struct GetEventsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(188, GetEventsResponse);
-RUVO_WIRE_KEY(189, Response<GetEventsResponse>);
+RUVO_WIRE_DECLARE(188, GetEventsResponse);
+RUVO_WIRE_DECLARE(189, Response<GetEventsResponse>);
 
 // The unclaimed rewards of the reward inbox, with the inbox version.
 struct RewardInboxResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(261, RewardInboxResponse);
-RUVO_WIRE_KEY(262, Response<RewardInboxResponse>);
+RUVO_WIRE_DECLARE(261, RewardInboxResponse);
+RUVO_WIRE_DECLARE(262, Response<RewardInboxResponse>);
 
 // The configuration of head-to-head wagering.
 struct PvPWageringConfigResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(860, PvPWageringConfigResponse);
-RUVO_WIRE_KEY(861, Response<PvPWageringConfigResponse>);
+RUVO_WIRE_DECLARE(860, PvPWageringConfigResponse);
+RUVO_WIRE_DECLARE(861, Response<PvPWageringConfigResponse>);
 
 } // namespace ruvo

@@ -10,6 +10,6 @@ namespace ruvo {
 struct MazeCurrencyEndGameRewardDto : BaseEndGameRewardDto {
     static constexpr auto WireFields() { return wire::Fields(BaseEndGameRewardDto::WireFields()); }
 };
-RUVO_WIRE_KEY(969, MazeCurrencyEndGameRewardDto);
+RUVO_WIRE_DECLARE(969, MazeCurrencyEndGameRewardDto);
 
 } // namespace ruvo

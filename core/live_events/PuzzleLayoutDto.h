@@ -25,7 +25,7 @@ constexpr auto RuvoWireEnum(PuzzleElementStatus)
     return wire::MakeEnumTable<PuzzleElementStatus>(
         wire::EnumMode::Strict, {{Active, "Active"}, {Inactive, "Inactive"}});
 }
-RUVO_WIRE_KEY(1090, PuzzleElementStatus);
+RUVO_WIRE_DECLARE(1090, PuzzleElementStatus);
 
 // The kinds of puzzle element, as PuzzleElementDto::PuzzleType names them. Any other text passes the wire.
 namespace PuzzleType {
@@ -65,7 +65,7 @@ struct PuzzleElementDto {
             Field(11, &R::DisplayCellId), Field(12, &R::TurnPlayedOn), Field(13, &R::CreatedByCellId));
     }
 };
-RUVO_WIRE_KEY(1089, PuzzleElementDto);
+RUVO_WIRE_DECLARE(1089, PuzzleElementDto);
 
 // The puzzle board of one game: the two columns and the elements on each player's cells.
 struct PuzzleLayoutDto {
@@ -82,6 +82,6 @@ struct PuzzleLayoutDto {
             Field(4, &R::OpponentPuzzleElements));
     }
 };
-RUVO_WIRE_KEY(1091, PuzzleLayoutDto);
+RUVO_WIRE_DECLARE(1091, PuzzleLayoutDto);
 
 } // namespace ruvo

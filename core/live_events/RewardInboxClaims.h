@@ -21,7 +21,7 @@ struct BatchClaimRewardsRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &BatchClaimRewardsRequest::RewardIds)); }
 };
-RUVO_WIRE_KEY(388, BatchClaimRewardsRequest);
+RUVO_WIRE_DECLARE(388, BatchClaimRewardsRequest);
 
 // The claimed entries, what the batch granted and its inventory transaction.
 struct BatchClaimRewardsResponse {
@@ -36,7 +36,7 @@ struct BatchClaimRewardsResponse {
             Field(2, &BatchClaimRewardsResponse::RewardsReceived), Field(3, &BatchClaimRewardsResponse::Inventory));
     }
 };
-RUVO_WIRE_KEY(389, BatchClaimRewardsResponse);
-RUVO_WIRE_KEY(390, Response<BatchClaimRewardsResponse>);
+RUVO_WIRE_DECLARE(389, BatchClaimRewardsResponse);
+RUVO_WIRE_DECLARE(390, Response<BatchClaimRewardsResponse>);
 
 } // namespace ruvo

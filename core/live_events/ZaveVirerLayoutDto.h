@@ -24,7 +24,7 @@ constexpr auto RuvoWireEnum(DwPuzzleElementStatus)
     return wire::MakeEnumTable<DwPuzzleElementStatus>(
         wire::EnumMode::Strict, {{Active, "Active"}, {Inactive, "Inactive"}});
 }
-RUVO_WIRE_KEY(1204, DwPuzzleElementStatus);
+RUVO_WIRE_DECLARE(1204, DwPuzzleElementStatus);
 
 // A puzzle element of the vora-duduv board: field for field the puzzle element, with its own status.
 struct DwPuzzleElementDto {
@@ -52,7 +52,7 @@ struct DwPuzzleElementDto {
             Field(11, &R::DisplayCellId), Field(12, &R::TurnPlayedOn), Field(13, &R::CreatedByCellId));
     }
 };
-RUVO_WIRE_KEY(1203, DwPuzzleElementDto);
+RUVO_WIRE_DECLARE(1203, DwPuzzleElementDto);
 
 // The vora-duduv board layout, carried in a game's layout; the client builds no board from it. Its
 // numbers are one above the puzzle layout's because field 1 names the tutorial's puzzle type.
@@ -71,6 +71,6 @@ struct ZaveVirerLayoutDto {
             Field(4, &R::RightColumn), Field(5, &R::OpponentPuzzleElements));
     }
 };
-RUVO_WIRE_KEY(1175, ZaveVirerLayoutDto);
+RUVO_WIRE_DECLARE(1175, ZaveVirerLayoutDto);
 
 } // namespace ruvo

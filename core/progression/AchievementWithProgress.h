@@ -13,6 +13,6 @@ struct AchievementWithProgress {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AchievementWithProgress::Id)); }
 };
-RUVO_WIRE_KEY(52, AchievementWithProgress);
+RUVO_WIRE_DECLARE(52, AchievementWithProgress);
 
 } // namespace ruvo

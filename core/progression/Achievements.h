@@ -20,20 +20,20 @@ struct AchievementCompleteRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AchievementCompleteRequest::Ids)); }
 };
-RUVO_WIRE_KEY(30, AchievementCompleteRequest);
+RUVO_WIRE_DECLARE(30, AchievementCompleteRequest);
 
 // The player's achievements.
 struct AchievementGetResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(33, AchievementGetResponse);
-RUVO_WIRE_KEY(34, Response<AchievementGetResponse>);
+RUVO_WIRE_DECLARE(33, AchievementGetResponse);
+RUVO_WIRE_DECLARE(34, Response<AchievementGetResponse>);
 
 // The achievement definitions.
 struct AchievementManifestResponseV2 {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(38, AchievementManifestResponseV2);
-RUVO_WIRE_KEY(39, Response<AchievementManifestResponseV2>);
+RUVO_WIRE_DECLARE(38, AchievementManifestResponseV2);
+RUVO_WIRE_DECLARE(39, Response<AchievementManifestResponseV2>);
 
 } // namespace ruvo

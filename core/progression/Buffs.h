@@ -44,9 +44,9 @@ struct BuffDto : SignedDto {
             Field(13, &BuffDto::Signature));
     }
 };
-RUVO_WIRE_KEY(547, BuffDto);
-RUVO_WIRE_KEY(548, Response<BuffDto>);
-RUVO_WIRE_KEY(1308, KeyValuePair<std::string, std::shared_ptr<BuffDto>>);
+RUVO_WIRE_DECLARE(547, BuffDto);
+RUVO_WIRE_DECLARE(548, Response<BuffDto>);
+RUVO_WIRE_DECLARE(1308, KeyValuePair<std::string, std::shared_ptr<BuffDto>>);
 
 // The buff catalogue: buff id to definition, and its version.
 struct BuffsManifest {
@@ -59,8 +59,8 @@ struct BuffsManifest {
         return Fields(Field(1, &BuffsManifest::Buffs), Field(2, &BuffsManifest::Version));
     }
 };
-RUVO_WIRE_KEY(549, BuffsManifest);
-RUVO_WIRE_KEY(550, Response<BuffsManifest>);
+RUVO_WIRE_DECLARE(549, BuffsManifest);
+RUVO_WIRE_DECLARE(550, Response<BuffsManifest>);
 
 // One active buff of the player; permanent when it has no expiry or expires at the end of time.
 struct UserBuffDto {
@@ -81,8 +81,8 @@ struct UserBuffDto {
             Field(6, &UserBuffDto::Expiry));
     }
 };
-RUVO_WIRE_KEY(551, UserBuffDto);
-RUVO_WIRE_KEY(552, Response<UserBuffDto>);
-RUVO_WIRE_KEY(553, Response<std::vector<std::shared_ptr<UserBuffDto>>>);
+RUVO_WIRE_DECLARE(551, UserBuffDto);
+RUVO_WIRE_DECLARE(552, Response<UserBuffDto>);
+RUVO_WIRE_DECLARE(553, Response<std::vector<std::shared_ptr<UserBuffDto>>>);
 
 } // namespace ruvo

@@ -26,7 +26,7 @@ struct ClaimRewardResponse {
             Field(3, &ClaimRewardResponse::Inventory));
     }
 };
-RUVO_WIRE_KEY(174, ClaimRewardResponse);
-RUVO_WIRE_KEY(175, Response<ClaimRewardResponse>);
+RUVO_WIRE_DECLARE(174, ClaimRewardResponse);
+RUVO_WIRE_DECLARE(175, Response<ClaimRewardResponse>);
 
 } // namespace ruvo

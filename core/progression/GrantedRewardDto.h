@@ -8,6 +8,6 @@ namespace ruvo {
 struct GrantedRewardDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(110, GrantedRewardDto);
+RUVO_WIRE_DECLARE(110, GrantedRewardDto);
 
 } // namespace ruvo

@@ -8,6 +8,6 @@ namespace ruvo {
 struct IncentiveModel {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(158, IncentiveModel);
+RUVO_WIRE_DECLARE(158, IncentiveModel);
 
 } // namespace ruvo

@@ -18,6 +18,6 @@ public:
         return Fields(ClientAction::WireFields(), Field(101, &PlayerXpDebugGrantAction::Value));
     }
 };
-RUVO_WIRE_SUBTYPE(2, 100004, PlayerXpDebugGrantAction);
+RUVO_WIRE_DECLARE_SUBTYPE(2, 100004, PlayerXpDebugGrantAction);
 
 } // namespace ruvo

@@ -27,6 +27,6 @@ struct PlayerXpLevelDto : SignedDto {
             Field(3, &PlayerXpLevelDto::Rewards), Field(4, &PlayerXpLevelDto::Signature));
     }
 };
-RUVO_WIRE_KEY(455, PlayerXpLevelDto);
+RUVO_WIRE_DECLARE(455, PlayerXpLevelDto);
 
 } // namespace ruvo

@@ -21,6 +21,6 @@ public:
         return Fields(ClientAction::WireFields(), Field(101, &PlayerXpLevelUpAction::Levels));
     }
 };
-RUVO_WIRE_SUBTYPE(3, 100002, PlayerXpLevelUpAction);
+RUVO_WIRE_DECLARE_SUBTYPE(3, 100002, PlayerXpLevelUpAction);
 
 } // namespace ruvo

@@ -11,6 +11,6 @@ class PlayerXpMigrateAction : public ClientAction {
 public:
     static constexpr auto WireFields() { return ClientAction::WireFields(); }
 };
-RUVO_WIRE_SUBTYPE(4, 100003, PlayerXpMigrateAction);
+RUVO_WIRE_DECLARE_SUBTYPE(4, 100003, PlayerXpMigrateAction);
 
 } // namespace ruvo

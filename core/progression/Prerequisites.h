@@ -27,13 +27,13 @@ public:
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &Prerequisite::Id)); }
 };
-RUVO_WIRE_KEY(451, Prerequisite);
+RUVO_WIRE_DECLARE(451, Prerequisite);
 
 class UnknownPrerequisite : public Prerequisite {
 public:
     static constexpr auto WireFields() { return Prerequisite::WireFields(); }
 };
-RUVO_WIRE_SUBTYPE(11, 100000, UnknownPrerequisite);
+RUVO_WIRE_DECLARE_SUBTYPE(11, 100000, UnknownPrerequisite);
 
 // The player has completed the quest with this key.
 class QuestCompletedPrerequisite : public Prerequisite {
@@ -45,7 +45,7 @@ public:
         return wire::Fields(Prerequisite::WireFields(), wire::Field(101, &QuestCompletedPrerequisite::QuestKey));
     }
 };
-RUVO_WIRE_SUBTYPE(8, 100001, QuestCompletedPrerequisite);
+RUVO_WIRE_DECLARE_SUBTYPE(8, 100001, QuestCompletedPrerequisite);
 
 // The player owns at least Quantity of the commodity.
 class CommodityOwnedPrerequisite : public Prerequisite {
@@ -60,7 +60,7 @@ public:
             Field(102, &CommodityOwnedPrerequisite::Quantity));
     }
 };
-RUVO_WIRE_SUBTYPE(7, 100002, CommodityOwnedPrerequisite);
+RUVO_WIRE_DECLARE_SUBTYPE(7, 100002, CommodityOwnedPrerequisite);
 
 // The player has completed every quest of the group.
 class QuestGroupCompletedPrerequisite : public Prerequisite {
@@ -72,7 +72,7 @@ public:
         return wire::Fields(Prerequisite::WireFields(), wire::Field(101, &QuestGroupCompletedPrerequisite::Group));
     }
 };
-RUVO_WIRE_SUBTYPE(9, 100003, QuestGroupCompletedPrerequisite);
+RUVO_WIRE_DECLARE_SUBTYPE(9, 100003, QuestGroupCompletedPrerequisite);
 
 // Active on some variants of a repeating period; the server decides which variant is active.
 class RandomIntervalPrerequisite : public Prerequisite {
@@ -90,6 +90,6 @@ public:
             Field(103, &P::Combinations), Field(104, &P::ActiveOn));
     }
 };
-RUVO_WIRE_SUBTYPE(10, 100004, RandomIntervalPrerequisite);
+RUVO_WIRE_DECLARE_SUBTYPE(10, 100004, RandomIntervalPrerequisite);
 
 } // namespace ruvo

@@ -10,7 +10,7 @@ namespace ruvo {
 struct PrizeBoxDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(436, PrizeBoxDto);
-RUVO_WIRE_KEY(437, Response<PrizeBoxDto>);
+RUVO_WIRE_DECLARE(436, PrizeBoxDto);
+RUVO_WIRE_DECLARE(437, Response<PrizeBoxDto>);
 
 } // namespace ruvo

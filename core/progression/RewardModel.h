@@ -8,6 +8,6 @@ namespace ruvo {
 struct RewardModel {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(169, RewardModel);
+RUVO_WIRE_DECLARE(169, RewardModel);
 
 } // namespace ruvo

@@ -23,6 +23,6 @@ struct DazuPvPStatisticsDocument {
         return Fields(Field(6, &R::TotalPlayed), Field(19, &R::RollCategories), Field(20, &R::OpponentRollCategories));
     }
 };
-RUVO_WIRE_KEY(910, DazuPvPStatisticsDocument);
+RUVO_WIRE_DECLARE(910, DazuPvPStatisticsDocument);
 
 } // namespace ruvo

@@ -17,7 +17,7 @@ constexpr auto RuvoWireEnum(FacebookRequestType)
     return wire::MakeEnumTable<FacebookRequestType>(
         wire::EnumMode::Strict, {{RequestAid, "RequestAid"}, {SendAid, "SendAid"}});
 }
-RUVO_WIRE_KEY(668, FacebookRequestType);
+RUVO_WIRE_DECLARE(668, FacebookRequestType);
 
 // One Facebook app request, as Facebook identified it, with its sender and recipient.
 struct FacebookClientRequest {
@@ -37,6 +37,6 @@ struct FacebookClientRequest {
             Field(6, &F::Timestamp));
     }
 };
-RUVO_WIRE_KEY(665, FacebookClientRequest);
+RUVO_WIRE_DECLARE(665, FacebookClientRequest);
 
 } // namespace ruvo

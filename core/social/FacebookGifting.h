@@ -21,7 +21,7 @@ struct FacebookGiftingSendRequest : Request {
         return wire::Fields(wire::Field(1, &FacebookGiftingSendRequest::FriendsAndGifts));
     }
 };
-RUVO_WIRE_KEY(490, FacebookGiftingSendRequest);
+RUVO_WIRE_DECLARE(490, FacebookGiftingSendRequest);
 
 // Itself an envelope: its own Error, IsSuccess and Trace travel flat ahead of its fields, and again
 // in the Response<> that carries it. FriendsOnCooldown maps a friend's Facebook id to the time (UTC)
@@ -37,8 +37,8 @@ struct FacebookGiftingCooldownResponse : Response<> {
             Field(102, &FacebookGiftingCooldownResponse::ServerTime));
     }
 };
-RUVO_WIRE_KEY(488, FacebookGiftingCooldownResponse);
-RUVO_WIRE_KEY(489, Response<FacebookGiftingCooldownResponse>);
+RUVO_WIRE_DECLARE(488, FacebookGiftingCooldownResponse);
+RUVO_WIRE_DECLARE(489, Response<FacebookGiftingCooldownResponse>);
 
 // The in-app message set, passed on unread, and its version.
 struct SkarnMessagesResponse {
@@ -51,7 +51,7 @@ struct SkarnMessagesResponse {
         return Fields(Field(1, &SkarnMessagesResponse::Data), Field(2, &SkarnMessagesResponse::Version));
     }
 };
-RUVO_WIRE_KEY(255, SkarnMessagesResponse);
-RUVO_WIRE_KEY(256, Response<SkarnMessagesResponse>);
+RUVO_WIRE_DECLARE(255, SkarnMessagesResponse);
+RUVO_WIRE_DECLARE(256, Response<SkarnMessagesResponse>);
 
 } // namespace ruvo

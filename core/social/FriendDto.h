@@ -36,6 +36,6 @@ struct FriendDto {
             Field(11, &F::DisplayName), Field(12, &F::Presence));
     }
 };
-RUVO_WIRE_KEY(327, FriendDto);
+RUVO_WIRE_DECLARE(327, FriendDto);
 
 } // namespace ruvo

@@ -8,6 +8,6 @@ namespace ruvo {
 struct GiftRewardDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(989, GiftRewardDto);
+RUVO_WIRE_DECLARE(989, GiftRewardDto);
 
 } // namespace ruvo

@@ -10,6 +10,6 @@ namespace ruvo {
 struct GiftingGameEndGameRewardDto : BaseEndGameRewardDto {
     static constexpr auto WireFields() { return wire::Fields(BaseEndGameRewardDto::WireFields()); }
 };
-RUVO_WIRE_KEY(988, GiftingGameEndGameRewardDto);
+RUVO_WIRE_DECLARE(988, GiftingGameEndGameRewardDto);
 
 } // namespace ruvo

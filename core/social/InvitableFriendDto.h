@@ -24,6 +24,6 @@ struct InvitableFriendDto {
             Field(3, &InvitableFriendDto::PictureUrl), Field(4, &InvitableFriendDto::Incentives));
     }
 };
-RUVO_WIRE_KEY(334, InvitableFriendDto);
+RUVO_WIRE_DECLARE(334, InvitableFriendDto);
 
 } // namespace ruvo

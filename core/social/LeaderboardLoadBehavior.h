@@ -15,6 +15,6 @@ constexpr auto RuvoWireEnum(LeaderboardLoadBehavior)
     return wire::MakeEnumTable<LeaderboardLoadBehavior>(
         wire::EnumMode::Strict, {{None, "None"}, {Top, "Top"}, {TopAndAroundMe, "TopAndAroundMe"}});
 }
-RUVO_WIRE_KEY(285, LeaderboardLoadBehavior);
+RUVO_WIRE_DECLARE(285, LeaderboardLoadBehavior);
 
 } // namespace ruvo

@@ -27,10 +27,10 @@ class DazuUserInfo : public UserInfo {
 public:
     static constexpr auto WireFields() { return UserInfo::WireFields(); }
 };
-RUVO_WIRE_KEY(716, DazuUserInfo);
-RUVO_WIRE_KEY(1323, LeaderboardEntry<DazuUserInfo>);
-RUVO_WIRE_KEY(721, SimpleLeaderboardResponse<DazuUserInfo>);
-RUVO_WIRE_KEY(722, Response<SimpleLeaderboardResponse<DazuUserInfo>>);
+RUVO_WIRE_DECLARE(716, DazuUserInfo);
+RUVO_WIRE_DECLARE(1323, LeaderboardEntry<DazuUserInfo>);
+RUVO_WIRE_DECLARE(721, SimpleLeaderboardResponse<DazuUserInfo>);
+RUVO_WIRE_DECLARE(722, Response<SimpleLeaderboardResponse<DazuUserInfo>>);
 
 // A page with the size of the whole board.
 template<class T> struct LeaderboardResponse {
@@ -43,8 +43,8 @@ template<class T> struct LeaderboardResponse {
         return Fields(Field(1, &LeaderboardResponse::Leaderboard), Field(2, &LeaderboardResponse::TotalEntries));
     }
 };
-RUVO_WIRE_KEY(717, LeaderboardResponse<DazuUserInfo>);
-RUVO_WIRE_KEY(718, Response<LeaderboardResponse<DazuUserInfo>>);
+RUVO_WIRE_DECLARE(717, LeaderboardResponse<DazuUserInfo>);
+RUVO_WIRE_DECLARE(718, Response<LeaderboardResponse<DazuUserInfo>>);
 
 // The friends board: the friends' entries, players that could be invited, and messages.
 template<class T> struct PallosLeaderboardResponse {
@@ -59,8 +59,8 @@ template<class T> struct PallosLeaderboardResponse {
             Field(2, &PallosLeaderboardResponse::InviteList), Field(3, &PallosLeaderboardResponse::Messages));
     }
 };
-RUVO_WIRE_KEY(719, PallosLeaderboardResponse<DazuUserInfo>);
-RUVO_WIRE_KEY(720, Response<PallosLeaderboardResponse<DazuUserInfo>>);
+RUVO_WIRE_DECLARE(719, PallosLeaderboardResponse<DazuUserInfo>);
+RUVO_WIRE_DECLARE(720, Response<PallosLeaderboardResponse<DazuUserInfo>>);
 
 // An entry whose numbers are always written, generic in its player (a plain UserInfo or the game's
 // profile).
@@ -88,12 +88,12 @@ struct LeaderboardUserInfoEntry : AlwaysWrittenLeaderboardEntry<UserInfo> {
         return wire::Fields(BaseFields(), wire::Field(6, &LeaderboardUserInfoEntry::Index));
     }
 };
-RUVO_WIRE_KEY(287, LeaderboardUserInfoEntry);
+RUVO_WIRE_DECLARE(287, LeaderboardUserInfoEntry);
 
 struct LeaderboardDazuUserInfoEntry : AlwaysWrittenLeaderboardEntry<DazuUserInfo> {
     static constexpr auto WireFields() { return BaseFields(); }
 };
-RUVO_WIRE_KEY(648, LeaderboardDazuUserInfoEntry);
+RUVO_WIRE_DECLARE(648, LeaderboardDazuUserInfoEntry);
 
 // One page of a board; TotalEntries counts the whole board.
 struct LeaderboardUserInfoResponse {
@@ -107,8 +107,8 @@ struct LeaderboardUserInfoResponse {
             Field(1, &LeaderboardUserInfoResponse::Leaderboard), Field(2, &LeaderboardUserInfoResponse::TotalEntries));
     }
 };
-RUVO_WIRE_KEY(288, LeaderboardUserInfoResponse);
-RUVO_WIRE_KEY(289, Response<LeaderboardUserInfoResponse>);
+RUVO_WIRE_DECLARE(288, LeaderboardUserInfoResponse);
+RUVO_WIRE_DECLARE(289, Response<LeaderboardUserInfoResponse>);
 
 struct PallosLeaderboardUserInfoResponse {
     std::optional<std::vector<std::shared_ptr<LeaderboardUserInfoEntry>>> Leaderboard;
@@ -122,8 +122,8 @@ struct PallosLeaderboardUserInfoResponse {
         return Fields(Field(1, &R::Leaderboard), Field(2, &R::InviteList), Field(3, &R::Messages));
     }
 };
-RUVO_WIRE_KEY(282, PallosLeaderboardUserInfoResponse);
-RUVO_WIRE_KEY(283, Response<PallosLeaderboardUserInfoResponse>);
+RUVO_WIRE_DECLARE(282, PallosLeaderboardUserInfoResponse);
+RUVO_WIRE_DECLARE(283, Response<PallosLeaderboardUserInfoResponse>);
 
 // A page of game entries without a total count.
 struct SimpleDazuUserInfoLeaderboardResponse {
@@ -134,8 +134,8 @@ struct SimpleDazuUserInfoLeaderboardResponse {
         return wire::Fields(wire::Field(1, &SimpleDazuUserInfoLeaderboardResponse::Leaderboard));
     }
 };
-RUVO_WIRE_KEY(649, SimpleDazuUserInfoLeaderboardResponse);
-RUVO_WIRE_KEY(650, Response<SimpleDazuUserInfoLeaderboardResponse>);
+RUVO_WIRE_DECLARE(649, SimpleDazuUserInfoLeaderboardResponse);
+RUVO_WIRE_DECLARE(650, Response<SimpleDazuUserInfoLeaderboardResponse>);
 
 struct PallosLeaderboardDazuUserInfoResponse {
     std::optional<std::vector<std::shared_ptr<LeaderboardDazuUserInfoEntry>>> Leaderboard;
@@ -149,8 +149,8 @@ struct PallosLeaderboardDazuUserInfoResponse {
         return Fields(Field(1, &R::Leaderboard), Field(2, &R::InviteList), Field(3, &R::Messages));
     }
 };
-RUVO_WIRE_KEY(646, PallosLeaderboardDazuUserInfoResponse);
-RUVO_WIRE_KEY(647, Response<PallosLeaderboardDazuUserInfoResponse>);
+RUVO_WIRE_DECLARE(646, PallosLeaderboardDazuUserInfoResponse);
+RUVO_WIRE_DECLARE(647, Response<PallosLeaderboardDazuUserInfoResponse>);
 
 // Experience and level by user id.
 struct XpResponse {
@@ -163,8 +163,8 @@ struct XpResponse {
         return Fields(Field(1, &XpResponse::XpByUser), Field(2, &XpResponse::LevelByUser));
     }
 };
-RUVO_WIRE_KEY(315, XpResponse);
-RUVO_WIRE_KEY(316, Response<XpResponse>);
+RUVO_WIRE_DECLARE(315, XpResponse);
+RUVO_WIRE_DECLARE(316, Response<XpResponse>);
 
 // One player's statistics: the behaviour tags and every statistic as text under its name.
 struct StatsResponse {
@@ -177,8 +177,8 @@ struct StatsResponse {
         return Fields(Field(1, &StatsResponse::Behaviors), Field(2, &StatsResponse::StatsStrings));
     }
 };
-RUVO_WIRE_KEY(310, StatsResponse);
-RUVO_WIRE_KEY(1288, KeyValuePair<std::int32_t, std::shared_ptr<StatsResponse>>);
+RUVO_WIRE_DECLARE(310, StatsResponse);
+RUVO_WIRE_DECLARE(1288, KeyValuePair<std::int32_t, std::shared_ptr<StatsResponse>>);
 
 // The statistics of the users asked for, keyed by user id.
 struct UsersStatsResponse {
@@ -189,7 +189,7 @@ struct UsersStatsResponse {
         return wire::Fields(wire::Field(1, &UsersStatsResponse::StatsResponsesPerUser));
     }
 };
-RUVO_WIRE_KEY(312, UsersStatsResponse);
-RUVO_WIRE_KEY(313, Response<UsersStatsResponse>);
+RUVO_WIRE_DECLARE(312, UsersStatsResponse);
+RUVO_WIRE_DECLARE(313, Response<UsersStatsResponse>);
 
 } // namespace ruvo

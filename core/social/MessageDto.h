@@ -8,6 +8,6 @@ namespace ruvo {
 struct MessageDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(732, MessageDto);
+RUVO_WIRE_DECLARE(732, MessageDto);
 
 } // namespace ruvo

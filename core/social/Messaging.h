@@ -22,16 +22,16 @@ namespace ruvo {
 struct MessageDtosResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(734, MessageDtosResponse);
-RUVO_WIRE_KEY(735, Response<MessageDtosResponse>);
+RUVO_WIRE_DECLARE(734, MessageDtosResponse);
+RUVO_WIRE_DECLARE(735, Response<MessageDtosResponse>);
 
 // One direct-chat message (completed later).
 struct Message {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(243, Message);
-RUVO_WIRE_KEY(244, Response<Message>);
-RUVO_WIRE_KEY(245, Response<std::vector<std::shared_ptr<Message>>>);
+RUVO_WIRE_DECLARE(243, Message);
+RUVO_WIRE_DECLARE(244, Response<Message>);
+RUVO_WIRE_DECLARE(245, Response<std::vector<std::shared_ptr<Message>>>);
 
 // Which messages of a game's chat to fetch. Never a body: its properties travel as query parameters,
 // each named like the property and present only when set. VisitProperties offers them in declaration
@@ -59,26 +59,26 @@ struct MessageConversationRequest {
 struct ConversationListResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(838, ConversationListResponse);
-RUVO_WIRE_KEY(839, Response<ConversationListResponse>);
+RUVO_WIRE_DECLARE(838, ConversationListResponse);
+RUVO_WIRE_DECLARE(839, Response<ConversationListResponse>);
 
 // A message for a game's chat, built by the caller (completed later).
 struct RuvoMessageCreateRequest : Request {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(783, RuvoMessageCreateRequest);
+RUVO_WIRE_DECLARE(783, RuvoMessageCreateRequest);
 
 // A direct-chat message, built by the caller (completed later).
 struct MessageCreateRequest : Request {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(246, MessageCreateRequest);
+RUVO_WIRE_DECLARE(246, MessageCreateRequest);
 
 // The change of a game's chat (clearing it), built by the caller (completed later).
 struct MessagesUpdateRequest : Request {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(784, MessagesUpdateRequest);
+RUVO_WIRE_DECLARE(784, MessagesUpdateRequest);
 
 // The body of a block: the player by id, or by name (one of the two is set).
 struct BlockListRequest : Request {
@@ -91,21 +91,21 @@ struct BlockListRequest : Request {
         return Fields(Field(1, &BlockListRequest::PalloId), Field(2, &BlockListRequest::PalloName));
     }
 };
-RUVO_WIRE_KEY(322, BlockListRequest);
+RUVO_WIRE_DECLARE(322, BlockListRequest);
 
 // One blocked player (completed later).
 struct BlockListItem {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(317, BlockListItem);
-RUVO_WIRE_KEY(318, Response<BlockListItem>);
+RUVO_WIRE_DECLARE(317, BlockListItem);
+RUVO_WIRE_DECLARE(318, Response<BlockListItem>);
 
 // The block list (completed later).
 struct BlockListItemsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(320, BlockListItemsResponse);
-RUVO_WIRE_KEY(321, Response<BlockListItemsResponse>);
+RUVO_WIRE_DECLARE(320, BlockListItemsResponse);
+RUVO_WIRE_DECLARE(321, Response<BlockListItemsResponse>);
 
 // The body of the profile look-up: the players wanted, duplicates kept.
 struct DazuUserInfosRequest : Request {
@@ -113,42 +113,42 @@ struct DazuUserInfosRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &DazuUserInfosRequest::UserIds)); }
 };
-RUVO_WIRE_KEY(1056, DazuUserInfosRequest);
+RUVO_WIRE_DECLARE(1056, DazuUserInfosRequest);
 
 // The profiles found (completed later).
 struct DazuUserInfosResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1057, DazuUserInfosResponse);
-RUVO_WIRE_KEY(1058, Response<DazuUserInfosResponse>);
+RUVO_WIRE_DECLARE(1057, DazuUserInfosResponse);
+RUVO_WIRE_DECLARE(1058, Response<DazuUserInfosResponse>);
 
 // The player's rivalries (completed later).
 struct RivalsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(960, RivalsResponse);
-RUVO_WIRE_KEY(961, Response<RivalsResponse>);
+RUVO_WIRE_DECLARE(960, RivalsResponse);
+RUVO_WIRE_DECLARE(961, Response<RivalsResponse>);
 
 // One rival with the rivalry (completed later).
 struct RivalUserDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(962, RivalUserDto);
-RUVO_WIRE_KEY(963, Response<RivalUserDto>);
+RUVO_WIRE_DECLARE(962, RivalUserDto);
+RUVO_WIRE_DECLARE(963, Response<RivalUserDto>);
 
 // The statistics of one rivalry (completed later).
 struct RivalryStatsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(955, RivalryStatsResponse);
-RUVO_WIRE_KEY(956, Response<RivalryStatsResponse>);
+RUVO_WIRE_DECLARE(955, RivalryStatsResponse);
+RUVO_WIRE_DECLARE(956, Response<RivalryStatsResponse>);
 
 // The rivalry badges (completed later).
 struct RivalryBadgeManifest {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(946, RivalryBadgeManifest);
-RUVO_WIRE_KEY(947, Response<RivalryBadgeManifest>);
-RUVO_WIRE_KEY(952, Response<RivalryDto>);
+RUVO_WIRE_DECLARE(946, RivalryBadgeManifest);
+RUVO_WIRE_DECLARE(947, Response<RivalryBadgeManifest>);
+RUVO_WIRE_DECLARE(952, Response<RivalryDto>);
 
 } // namespace ruvo

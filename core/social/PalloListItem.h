@@ -38,6 +38,6 @@ struct PalloListItem {
             Field(11, &P::EquippedVanityItems), Field(12, &P::Presence));
     }
 };
-RUVO_WIRE_KEY(323, PalloListItem);
+RUVO_WIRE_DECLARE(323, PalloListItem);
 
 } // namespace ruvo

@@ -20,6 +20,6 @@ struct PresenceDto {
         return Fields(Field(1, &PresenceDto::LastActivity), Field(2, &PresenceDto::Status));
     }
 };
-RUVO_WIRE_KEY(449, PresenceDto);
+RUVO_WIRE_DECLARE(449, PresenceDto);
 
 } // namespace ruvo

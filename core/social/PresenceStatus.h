@@ -15,6 +15,6 @@ constexpr auto RuvoWireEnum(PresenceStatus)
     return wire::MakeEnumTable<PresenceStatus>(
         wire::EnumMode::Strict, {{Unknown, "Unknown"}, {None, "None"}, {Yellow, "Yellow"}, {Green, "Green"}});
 }
-RUVO_WIRE_KEY(450, PresenceStatus);
+RUVO_WIRE_DECLARE(450, PresenceStatus);
 
 } // namespace ruvo

@@ -8,6 +8,6 @@ namespace ruvo {
 struct RivalryDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(951, RivalryDto);
+RUVO_WIRE_DECLARE(951, RivalryDto);
 
 } // namespace ruvo

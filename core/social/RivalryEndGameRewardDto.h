@@ -10,6 +10,6 @@ namespace ruvo {
 struct RivalryEndGameRewardDto : BaseEndGameRewardDto {
     static constexpr auto WireFields() { return wire::Fields(BaseEndGameRewardDto::WireFields()); }
 };
-RUVO_WIRE_KEY(953, RivalryEndGameRewardDto);
+RUVO_WIRE_DECLARE(953, RivalryEndGameRewardDto);
 
 } // namespace ruvo

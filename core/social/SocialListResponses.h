@@ -29,8 +29,8 @@ struct PalloListItemsResponse {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &PalloListItemsResponse::Items)); }
 };
-RUVO_WIRE_KEY(324, PalloListItemsResponse);
-RUVO_WIRE_KEY(325, Response<PalloListItemsResponse>);
+RUVO_WIRE_DECLARE(324, PalloListItemsResponse);
+RUVO_WIRE_DECLARE(325, Response<PalloListItemsResponse>);
 
 // The friends with the rivalries keyed by the rival's user id. The unread message summaries
 // (field 3) are not carried yet.
@@ -44,9 +44,9 @@ struct DazuPalloListItemsResponse {
         return Fields(Field(1, &DazuPalloListItemsResponse::Items), Field(2, &DazuPalloListItemsResponse::Rivalries));
     }
 };
-RUVO_WIRE_KEY(610, DazuPalloListItemsResponse);
-RUVO_WIRE_KEY(611, Response<DazuPalloListItemsResponse>);
-RUVO_WIRE_KEY(1318, KeyValuePair<std::int32_t, std::shared_ptr<RivalryDto>>);
+RUVO_WIRE_DECLARE(610, DazuPalloListItemsResponse);
+RUVO_WIRE_DECLARE(611, Response<DazuPalloListItemsResponse>);
+RUVO_WIRE_DECLARE(1318, KeyValuePair<std::int32_t, std::shared_ptr<RivalryDto>>);
 
 // One friend of the rematch list and the games against that friend.
 struct PalloRematchSummary {
@@ -59,7 +59,7 @@ struct PalloRematchSummary {
         return Fields(Field(1, &PalloRematchSummary::Pallo), Field(2, &PalloRematchSummary::Games));
     }
 };
-RUVO_WIRE_KEY(609, PalloRematchSummary);
+RUVO_WIRE_DECLARE(609, PalloRematchSummary);
 
 struct PalloRematchsSummaryListResponse {
     std::optional<std::vector<std::shared_ptr<PalloRematchSummary>>> Pallos;
@@ -69,8 +69,8 @@ struct PalloRematchsSummaryListResponse {
         return wire::Fields(wire::Field(1, &PalloRematchsSummaryListResponse::Pallos));
     }
 };
-RUVO_WIRE_KEY(607, PalloRematchsSummaryListResponse);
-RUVO_WIRE_KEY(608, Response<PalloRematchsSummaryListResponse>);
+RUVO_WIRE_DECLARE(607, PalloRematchsSummaryListResponse);
+RUVO_WIRE_DECLARE(608, Response<PalloRematchsSummaryListResponse>);
 
 // The body of POST "me/facebook-friends": the player's current Facebook access token. The client
 // never asks for invitable friends.
@@ -85,7 +85,7 @@ struct FriendListRequest : Request {
             Field(1, &FriendListRequest::FacebookAccessToken), Field(2, &FriendListRequest::IncludeInvitableFriends));
     }
 };
-RUVO_WIRE_KEY(328, FriendListRequest);
+RUVO_WIRE_DECLARE(328, FriendListRequest);
 
 // The player's Facebook friends: those with a game account and those who can be invited.
 struct FriendListResponse {
@@ -98,16 +98,16 @@ struct FriendListResponse {
         return Fields(Field(1, &FriendListResponse::Friends), Field(2, &FriendListResponse::InvitableFriends));
     }
 };
-RUVO_WIRE_KEY(329, FriendListResponse);
-RUVO_WIRE_KEY(330, Response<FriendListResponse>);
+RUVO_WIRE_DECLARE(329, FriendListResponse);
+RUVO_WIRE_DECLARE(330, Response<FriendListResponse>);
 
 struct GetRivalsResponse {
     std::optional<std::vector<std::shared_ptr<UserInfo>>> Rivals;
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &GetRivalsResponse::Rivals)); }
 };
-RUVO_WIRE_KEY(884, GetRivalsResponse);
-RUVO_WIRE_KEY(885, Response<GetRivalsResponse>);
+RUVO_WIRE_DECLARE(884, GetRivalsResponse);
+RUVO_WIRE_DECLARE(885, Response<GetRivalsResponse>);
 
 struct SuggestedTutorialBotsResponse {
     std::optional<std::vector<std::shared_ptr<UserInfo>>> TutorialBots;
@@ -117,8 +117,8 @@ struct SuggestedTutorialBotsResponse {
         return wire::Fields(wire::Field(1, &SuggestedTutorialBotsResponse::TutorialBots));
     }
 };
-RUVO_WIRE_KEY(887, SuggestedTutorialBotsResponse);
-RUVO_WIRE_KEY(888, Response<SuggestedTutorialBotsResponse>);
+RUVO_WIRE_DECLARE(887, SuggestedTutorialBotsResponse);
+RUVO_WIRE_DECLARE(888, Response<SuggestedTutorialBotsResponse>);
 
 // A new reply holds an empty list; NextRefresh is when the suggestions may be refreshed again.
 struct SuggestedUsersResponse {
@@ -132,8 +132,8 @@ struct SuggestedUsersResponse {
             Field(1, &SuggestedUsersResponse::SuggestedUsers), Field(2, &SuggestedUsersResponse::NextRefresh));
     }
 };
-RUVO_WIRE_KEY(891, SuggestedUsersResponse);
-RUVO_WIRE_KEY(892, Response<SuggestedUsersResponse>);
+RUVO_WIRE_DECLARE(891, SuggestedUsersResponse);
+RUVO_WIRE_DECLARE(892, Response<SuggestedUsersResponse>);
 
 // The Facebook app requests that an aid call created.
 struct FacebookClientRequestsResponse {
@@ -144,7 +144,7 @@ struct FacebookClientRequestsResponse {
         return wire::Fields(wire::Field(1, &FacebookClientRequestsResponse::Requests));
     }
 };
-RUVO_WIRE_KEY(666, FacebookClientRequestsResponse);
-RUVO_WIRE_KEY(667, Response<FacebookClientRequestsResponse>);
+RUVO_WIRE_DECLARE(666, FacebookClientRequestsResponse);
+RUVO_WIRE_DECLARE(667, Response<FacebookClientRequestsResponse>);
 
 } // namespace ruvo

@@ -36,7 +36,7 @@ constexpr auto RuvoWireEnum(SuggestedUserType)
             {FacebookFriendsWithoutAccounts, "FacebookFriendsWithoutAccounts"}, {BotPallo, "BotPallo"},
             {RandomBots, "RandomBots"}, {PromotedPallo, "PromotedPallo"}, {MatchOfTheDay, "MatchOfTheDay"}});
 }
-RUVO_WIRE_KEY(893, SuggestedUserType);
+RUVO_WIRE_DECLARE(893, SuggestedUserType);
 
 // Statistics shown with a suggested user.
 struct SuggestedUserStatsDto {
@@ -44,7 +44,7 @@ struct SuggestedUserStatsDto {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &SuggestedUserStatsDto::AverageScore)); }
 };
-RUVO_WIRE_KEY(890, SuggestedUserStatsDto);
+RUVO_WIRE_DECLARE(890, SuggestedUserStatsDto);
 
 // A user suggested as an opponent or a friend.
 struct SuggestedUser {
@@ -83,6 +83,6 @@ struct SuggestedUser {
             Field(19, &S::Presence), Field(20, &S::Stats), Field(21, &S::Rivalry));
     }
 };
-RUVO_WIRE_KEY(889, SuggestedUser);
+RUVO_WIRE_DECLARE(889, SuggestedUser);
 
 } // namespace ruvo

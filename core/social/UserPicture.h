@@ -25,7 +25,7 @@ struct UserPicture {
             Field(4, &UserPicture::XLarge), Field(5, &UserPicture::XXLarge));
     }
 };
-RUVO_WIRE_KEY(346, UserPicture);
-RUVO_WIRE_KEY(347, Response<UserPicture>);
+RUVO_WIRE_DECLARE(346, UserPicture);
+RUVO_WIRE_DECLARE(347, Response<UserPicture>);
 
 } // namespace ruvo

@@ -26,7 +26,8 @@
 //       std::optional<std::string> Url;                          // 1, when not null
 //       static constexpr auto WireFields() { return ruvo::wire::Fields(ruvo::wire::Field(1, &UserPicture::Url)); }
 //   };
-//   RUVO_WIRE_KEY(346, UserPicture);                             // its position in core/wire/TypeTable.cpp
+//   RUVO_WIRE_DECLARE(346, UserPicture);                         // its position in core/wire/TypeTable.cpp
+//   // and in UserPicture.cpp, in the same namespace:  RUVO_WIRE_DEFINE(346, UserPicture);
 //
 //   enum class GameStatus : std::int32_t { Pending = 0, Active = 1, Finished = 2 };
 //   constexpr auto RuvoWireEnum(GameStatus)                      // the enum trait, found by lookup on the type
@@ -35,7 +36,7 @@
 //       return ruvo::wire::MakeEnumTable<GameStatus>(ruvo::wire::EnumMode::PassThrough,
 //           {{Pending, "Pending"}, {Active, "Active"}, {Finished, "Finished"}});
 //   }
-//   RUVO_WIRE_KEY(213, GameStatus);
+//   RUVO_WIRE_DECLARE(213, GameStatus);                          // .cpp: RUVO_WIRE_DEFINE(213, GameStatus);
 //
 //   struct UserBaseDto {                                        // a base: its own fields from 1
 //       std::int32_t UserId = 0;
@@ -52,7 +53,7 @@
 //                         Field(102, &UserDto::Counters), Field(103, &UserDto::Picture));
 //       }
 //   };
-//   RUVO_WIRE_KEY(341, UserDto);                                // the base has no position of its own here
+//   RUVO_WIRE_DECLARE(341, UserDto);                            // the base has no position of its own here
 //
 //   struct ClientAction {                                       // a polymorphic root
 //       using WireRoot = ClientAction;                          // marks the family; subtypes inherit it
@@ -63,7 +64,7 @@
 //       std::optional<std::string> Id;
 //       static constexpr auto WireFields() { return ruvo::wire::Fields(ruvo::wire::Field(1, &ClientAction::Id)); }
 //   };
-//   RUVO_WIRE_KEY(249, ClientAction);
+//   RUVO_WIRE_DECLARE(249, ClientAction);
 //   struct EquipVanityItemClientAction : ClientAction {         // a subtype: its table as for any derived record
 //       std::int32_t ItemId = 0;
 //       static constexpr auto WireFields()
@@ -72,25 +73,36 @@
 //           &EquipVanityItemClientAction::ItemId));
 //       }
 //   };
-//   RUVO_WIRE_SUBTYPE(6, 100, EquipVanityItemClientAction);    // position 6, nested in the root's field 100
+//   RUVO_WIRE_DECLARE_SUBTYPE(6, 100, EquipVanityItemClientAction); // position 6, in the root's field 100
+//   // .cpp: RUVO_WIRE_DEFINE_SUBTYPE(6, 100, EquipVanityItemClientAction);
 //
 //   template<class T> struct Response {                         // a generic message class: a template
 //       std::shared_ptr<T> Data;
 //       static constexpr auto WireFields() { return ruvo::wire::Fields(ruvo::wire::Field(1, &Response::Data)); }
 //   };
-//   RUVO_WIRE_KEY(71, Response<UserLoginResponse>);            // each instance the model holds
+//   RUVO_WIRE_DECLARE(71, Response<UserLoginResponse>);        // each instance the model holds
 //
 // Rules:
 // - Fields are listed in ascending field number (checked at compile time); a derived record lists
 //   its base's table first. A base that adds nothing to the wire (Request) has no table.
-// - RUVO_WIRE_KEY / RUVO_WIRE_SUBTYPE go right after the type, in the type's namespace, with the
-//   position from core/wire/TypeTable.cpp. They give the type its key (KeyOf<T>, GetKeyImpl) and
-//   install its writer and reader in the dispatch by key. A position can be taken only once and
-//   only by a type of the right kind (record, enumeration of the right mode, dictionary entry);
-//   a mistake stops the program at start-up with the reason.
+// - Every registered type has two lines with the same arguments: RUVO_WIRE_DECLARE (or
+//   RUVO_WIRE_DECLARE_SUBTYPE) right after the type in its header, and RUVO_WIRE_DEFINE (or
+//   RUVO_WIRE_DEFINE_SUBTYPE) in the header's own .cpp (create it, including the header, if there
+//   is none), both in the type's namespace, with the position from core/wire/TypeTable.cpp. The
+//   header gives the type its key (KeyOf<T>, GetKeyImpl) and declares its writer, reader and
+//   registration; the .cpp compiles them once and installs them in the dispatch by key (details
+//   at the macros, at the end of this file). A position can be taken only once and only by a type
+//   of the right kind (record, enumeration of the right mode, dictionary entry); a mistake stops
+//   the program at start-up with the reason. A .cpp line that disagrees with its header's does
+//   not compile.
+// - The inline form, RUVO_WIRE_KEY / RUVO_WIRE_SUBTYPE alone in the header, still works and mixes
+//   with the declared form, but compiles the record's codec in every file that includes the
+//   header. Converting a record: scripts/convert-records HEADER (renames the header's lines and
+//   adds the RUVO_WIRE_DEFINE lines to its .cpp), or the same by hand.
 // - Polymorphic roots are held by std::shared_ptr, never by value. Subtypes register their field
 //   with the root at start-up, so a subtype may live in a later folder than its root; it takes
-//   part in reading and writing once its header is compiled into the program.
+//   part in reading and writing once its .cpp is linked into the program (which including its
+//   header from linked code ensures).
 // - Abstract records (the platform cannot create them) are either abstract C++ classes or declare
 //   `static constexpr bool WireAbstract = true;`.
 // - A member that the wire sees through conversions (a surrogate) is a Property(number, getter,
@@ -282,6 +294,19 @@ template<WireRecord R> void WriteRecord(ProtoWriter& writer, const R& value);
 template<WireRecord R> void ReadRecord(ProtoReader& reader, R& value);
 template<PolymorphicRoot Root> void WriteRoot(ProtoWriter& writer, const Root& value);
 template<PolymorphicRoot Root> void ReadRoot(ProtoReader& reader, std::shared_ptr<Root>& value);
+
+// A type declared with RUVO_WIRE_DECLARE has one writer and reader, compiled in its own .cpp
+// (RUVO_WIRE_DEFINE); these names are found by argument-dependent lookup on the type, and the
+// record functions above call them instead of instantiating the codec in every includer.
+void RuvoWireWrite() = delete;
+void RuvoWireRead() = delete;
+void RuvoWireReadRoot() = delete;
+
+template<class T>
+concept DefinedOutOfLine = requires(ProtoWriter& writer, const T& value)
+{
+    RuvoWireWrite(std::type_identity<T> {}, writer, value);
+};
 
 // ---------------------------------------------------------------------------------------------
 // Codecs: one per member type. Each has ShouldWrite (the default write condition), Write (header
@@ -880,21 +905,41 @@ template<WireRecord R> bool ReadField(ProtoReader& reader, std::uint32_t number,
     return detail::ReadFieldImpl(reader, number, object, std::make_index_sequence<detail::FieldCount<R>> {});
 }
 
+namespace detail {
+
+template<WireRecord R> void WriteRecordBody(ProtoWriter& writer, const R& value)
+{
+    if constexpr (std::is_polymorphic_v<R>) {
+        if (typeid(value) != typeid(R)) {
+            FailUnexpectedSubtype(writer, typeid(R), typeid(value));
+            return;
+        }
+    }
+    WriteFields(writer, value);
+}
+
+template<WireRecord R> void ReadRecordBody(ProtoReader& reader, R& value)
+{
+    while (std::uint32_t number = reader.ReadTag()) {
+        if (!ReadField(reader, number, value)) {
+            reader.SkipField();
+        }
+    }
+}
+
+} // namespace detail
+
 // The writer of one record type. A polymorphic class must be exactly R: a class derived from a
-// registered one is refused rather than written as its base.
+// registered one is refused rather than written as its base. A record declared with
+// RUVO_WIRE_DECLARE is written by the one writer in its .cpp.
 template<WireRecord R> void WriteRecord(ProtoWriter& writer, const R& value)
 {
     if constexpr (PolymorphicRoot<R>) {
         WriteRoot<R>(writer, value);
-        return;
+    } else if constexpr (DefinedOutOfLine<R>) {
+        RuvoWireWrite(std::type_identity<R> {}, writer, value);
     } else {
-        if constexpr (std::is_polymorphic_v<R>) {
-            if (typeid(value) != typeid(R)) {
-                FailUnexpectedSubtype(writer, typeid(R), typeid(value));
-                return;
-            }
-        }
-        WriteFields(writer, value);
+        detail::WriteRecordBody(writer, value);
     }
 }
 
@@ -902,10 +947,10 @@ template<WireRecord R> void WriteRecord(ProtoWriter& writer, const R& value)
 // message; unknown fields are skipped, a nested record that occurs again is merged.
 template<WireRecord R> void ReadRecord(ProtoReader& reader, R& value)
 {
-    while (std::uint32_t number = reader.ReadTag()) {
-        if (!ReadField(reader, number, value)) {
-            reader.SkipField();
-        }
+    if constexpr (DefinedOutOfLine<R>) {
+        RuvoWireRead(std::type_identity<R> {}, reader, value);
+    } else {
+        detail::ReadRecordBody(reader, value);
     }
 }
 
@@ -1012,10 +1057,12 @@ template<PolymorphicFamily Sub> bool RegisterSubtypeField(std::uint32_t field)
             detail::CreateSubtype<Sub>, detail::ReadOwnFields<Sub>, detail::SubtypeFromAny<Sub>});
 }
 
+namespace detail {
+
 // The root's writer: the first registered subtype (by field number) that the value is an instance
 // of is written first, nested in its field with exactly what the subtype's own writer writes; then
 // the root's own fields. A value of a class outside the table is refused.
-template<PolymorphicRoot Root> void WriteRoot(ProtoWriter& writer, const Root& value)
+template<PolymorphicRoot Root> void WriteRootBody(ProtoWriter& writer, const Root& value)
 {
     bool matched = false;
     for (const auto& entry : SubtypeRegistry<Root>::Entries()) {
@@ -1036,7 +1083,6 @@ template<PolymorphicRoot Root> void WriteRoot(ProtoWriter& writer, const Root& v
     WriteFields(writer, value);
 }
 
-namespace detail {
 template<class Root> bool CreateRoot(ProtoReader& reader, std::shared_ptr<Root>& value)
 {
     if constexpr (IsAbstractRecord<Root>()) {
@@ -1047,13 +1093,12 @@ template<class Root> bool CreateRoot(ProtoReader& reader, std::shared_ptr<Root>&
         return true;
     }
 }
-} // namespace detail
 
 // The root's reader, into the object held (or none). A subtype field makes the object that
 // subtype (a new one carrying the fields already read, unless it already is one) and reads the
 // nested message into it; other fields are the root's. An abstract root cannot be created for a
 // root or unknown field met before any subtype field, nor for a message without one.
-template<PolymorphicRoot Root> void ReadRoot(ProtoReader& reader, std::shared_ptr<Root>& value)
+template<PolymorphicRoot Root> void ReadRootBody(ProtoReader& reader, std::shared_ptr<Root>& value)
 {
     while (std::uint32_t number = reader.ReadTag()) {
         if (const auto* entry = SubtypeRegistry<Root>::FindField(number)) {
@@ -1071,7 +1116,7 @@ template<PolymorphicRoot Root> void ReadRoot(ProtoReader& reader, std::shared_pt
             reader.ExitMessage(scope);
             continue;
         }
-        if (!value && !detail::CreateRoot(reader, value)) {
+        if (!value && !CreateRoot(reader, value)) {
             return;
         }
         if (!ReadField(reader, number, *value)) {
@@ -1079,7 +1124,27 @@ template<PolymorphicRoot Root> void ReadRoot(ProtoReader& reader, std::shared_pt
         }
     }
     if (!value && reader.Ok()) {
-        detail::CreateRoot(reader, value);
+        CreateRoot(reader, value);
+    }
+}
+
+} // namespace detail
+
+template<PolymorphicRoot Root> void WriteRoot(ProtoWriter& writer, const Root& value)
+{
+    if constexpr (DefinedOutOfLine<Root>) {
+        RuvoWireWrite(std::type_identity<Root> {}, writer, value);
+    } else {
+        detail::WriteRootBody(writer, value);
+    }
+}
+
+template<PolymorphicRoot Root> void ReadRoot(ProtoReader& reader, std::shared_ptr<Root>& value)
+{
+    if constexpr (DefinedOutOfLine<Root>) {
+        RuvoWireReadRoot(std::type_identity<Root> {}, reader, value);
+    } else {
+        detail::ReadRootBody(reader, value);
     }
 }
 
@@ -1300,10 +1365,43 @@ template<PolymorphicFamily Sub> bool RegisterSubtype(std::int32_t position, std:
     return RegisterDispatch(position, TypeShape::Subtype, EnumMode::Strict, entry);
 }
 
+namespace detail {
+
+// The bodies of the functions RUVO_WIRE_DEFINE compiles in a record's .cpp. A type that is not a
+// record (an enumeration, a dictionary entry, a list) has its codec in the dispatch thunks alone;
+// its functions do nothing and are never called.
+template<class T> void WriteOutOfLine([[maybe_unused]] ProtoWriter& writer, [[maybe_unused]] const T& value)
+{
+    if constexpr (PolymorphicRoot<T>) {
+        WriteRootBody(writer, value);
+    } else if constexpr (WireRecord<T>) {
+        WriteRecordBody(writer, value);
+    }
+}
+
+template<class T> void ReadOutOfLine([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] T& value)
+{
+    if constexpr (WireRecord<T>) {
+        ReadRecordBody(reader, value);
+    }
+}
+
+template<class T>
+void ReadRootOutOfLine([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] std::shared_ptr<T>& value)
+{
+    if constexpr (PolymorphicRoot<T>) {
+        ReadRootBody(reader, value);
+    }
+}
+
+} // namespace detail
+
 } // namespace ruvo::wire
 
-// Gives a type its position in the model (its key) and installs its writer and reader. Use right
-// after the type, in its namespace: RUVO_WIRE_KEY(341, UserDto); RUVO_WIRE_KEY(1269, KeyValuePair<int, int>);
+// The inline form (records not yet converted to RUVO_WIRE_DECLARE / RUVO_WIRE_DEFINE): gives a type
+// its position in the model (its key) and installs its writer and reader, compiled in every file
+// that includes the header. Use right after the type, in its namespace: RUVO_WIRE_KEY(341, UserDto);
+// RUVO_WIRE_KEY(1269, KeyValuePair<int, int>);
 #define RUVO_WIRE_KEY(position, ...)                                                                                   \
     constexpr std::int32_t RuvoWireKeyOf(std::type_identity<__VA_ARGS__>)                                              \
     {                                                                                                                  \
@@ -1319,3 +1417,91 @@ template<PolymorphicFamily Sub> bool RegisterSubtype(std::int32_t position, std:
         return ::ruvo::wire::KeyOf<::ruvo::wire::RootOf<__VA_ARGS__>>;                                                 \
     }                                                                                                                  \
     inline const bool RuvoWireRegistered##position = ::ruvo::wire::RegisterSubtype<__VA_ARGS__>(position, field)
+
+// ---------------------------------------------------------------------------------------------
+// One instantiation per record: the header declares, the record's .cpp defines.
+//
+//   header (right after the type, in its namespace):   RUVO_WIRE_DECLARE(341, UserDto);
+//   the header's .cpp (in the same namespace):          RUVO_WIRE_DEFINE(341, UserDto);
+//   subtypes: RUVO_WIRE_DECLARE_SUBTYPE / RUVO_WIRE_DEFINE_SUBTYPE(position, field, Type)
+//
+// The header gives the type its key and declares its writer, reader and registration: files that
+// include it call them and generate none of its codec. The .cpp compiles the codec once (nested
+// records declared this way are calls into their own .cpp) and the registration, and checks that
+// its arguments agree with the header's. Every file that includes the header refers to the
+// registration, so the .cpp is linked, and the type registered, in every program that includes
+// the header (as with the inline form) or links the .cpp.
+
+#define RUVO_WIRE_DETAIL_DECLARE(...)                                                                                  \
+    void RuvoWireWrite(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoWriter&, const __VA_ARGS__&);               \
+    void RuvoWireRead(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader&, __VA_ARGS__&);                      \
+    void RuvoWireReadRoot(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader&, std::shared_ptr<__VA_ARGS__>&); \
+    bool RuvoWireRegistration(std::type_identity<__VA_ARGS__>)
+
+#define RUVO_WIRE_DETAIL_DEFINE(...)                                                                                   \
+    void RuvoWireWrite(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoWriter& writer, const __VA_ARGS__& value)   \
+    {                                                                                                                  \
+        ::ruvo::wire::detail::WriteOutOfLine(writer, value);                                                           \
+    }                                                                                                                  \
+    void RuvoWireRead(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader& reader, __VA_ARGS__& value)          \
+    {                                                                                                                  \
+        ::ruvo::wire::detail::ReadOutOfLine(reader, value);                                                            \
+    }                                                                                                                  \
+    void RuvoWireReadRoot(                                                                                             \
+        std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader& reader, std::shared_ptr<__VA_ARGS__>& value)       \
+    {                                                                                                                  \
+        ::ruvo::wire::detail::ReadRootOutOfLine(reader, value);                                                        \
+    }
+
+// The header side: the key, the position, the declarations, and the reference that links the .cpp.
+#define RUVO_WIRE_DECLARE(position, ...)                                                                               \
+    constexpr std::int32_t RuvoWireKeyOf(std::type_identity<__VA_ARGS__>)                                              \
+    {                                                                                                                  \
+        return position;                                                                                               \
+    }                                                                                                                  \
+    constexpr std::int32_t RuvoWirePositionOf(std::type_identity<__VA_ARGS__>)                                         \
+    {                                                                                                                  \
+        return position;                                                                                               \
+    }                                                                                                                  \
+    RUVO_WIRE_DETAIL_DECLARE(__VA_ARGS__);                                                                             \
+    inline const bool RuvoWireLinked##position = RuvoWireRegistration(std::type_identity<__VA_ARGS__> {})
+
+// The .cpp side: the codec and the registration, compiled here only.
+#define RUVO_WIRE_DEFINE(position, ...)                                                                                \
+    static_assert(RuvoWirePositionOf(std::type_identity<__VA_ARGS__> {}) == (position),                                \
+        "RUVO_WIRE_DEFINE names another position than the header's RUVO_WIRE_DECLARE");                                \
+    RUVO_WIRE_DETAIL_DEFINE(__VA_ARGS__)                                                                               \
+    bool RuvoWireRegistration(std::type_identity<__VA_ARGS__>)                                                         \
+    {                                                                                                                  \
+        static const bool registered = ::ruvo::wire::RegisterType<__VA_ARGS__>(position);                              \
+        return registered;                                                                                             \
+    }                                                                                                                  \
+    static_assert(true)
+
+#define RUVO_WIRE_DECLARE_SUBTYPE(position, field, ...)                                                                \
+    constexpr std::int32_t RuvoWireKeyOf(std::type_identity<__VA_ARGS__>)                                              \
+    {                                                                                                                  \
+        return ::ruvo::wire::KeyOf<::ruvo::wire::RootOf<__VA_ARGS__>>;                                                 \
+    }                                                                                                                  \
+    constexpr std::int32_t RuvoWirePositionOf(std::type_identity<__VA_ARGS__>)                                         \
+    {                                                                                                                  \
+        return position;                                                                                               \
+    }                                                                                                                  \
+    constexpr std::uint32_t RuvoWireSubtypeFieldOf(std::type_identity<__VA_ARGS__>)                                    \
+    {                                                                                                                  \
+        return field;                                                                                                  \
+    }                                                                                                                  \
+    RUVO_WIRE_DETAIL_DECLARE(__VA_ARGS__);                                                                             \
+    inline const bool RuvoWireLinked##position = RuvoWireRegistration(std::type_identity<__VA_ARGS__> {})
+
+#define RUVO_WIRE_DEFINE_SUBTYPE(position, field, ...)                                                                 \
+    static_assert(RuvoWirePositionOf(std::type_identity<__VA_ARGS__> {}) == (position)                                 \
+            && RuvoWireSubtypeFieldOf(std::type_identity<__VA_ARGS__> {}) == (field),                                  \
+        "RUVO_WIRE_DEFINE_SUBTYPE names another position or field than the header's RUVO_WIRE_DECLARE_SUBTYPE");       \
+    RUVO_WIRE_DETAIL_DEFINE(__VA_ARGS__)                                                                               \
+    bool RuvoWireRegistration(std::type_identity<__VA_ARGS__>)                                                         \
+    {                                                                                                                  \
+        static const bool registered = ::ruvo::wire::RegisterSubtype<__VA_ARGS__>(position, field);                    \
+        return registered;                                                                                             \
+    }                                                                                                                  \
+    static_assert(true)

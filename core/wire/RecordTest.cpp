@@ -437,5 +437,105 @@ TEST(Record, GenericMessageClassesAreTemplates)
     EXPECT_EQ(read.Status, 200);
 }
 
+// The declared form (RUVO_WIRE_DECLARE in the header, RUVO_WIRE_DEFINE in the record's .cpp) with
+// spies in its out-of-line functions: records that nest a declared record or root, lists of them
+// and top-level values must call the one codec, and write what the inline form writes.
+struct DeclaredPicture {
+    std::optional<std::string> Url;
+    static constexpr auto WireFields() { return Fields(Field(1, &DeclaredPicture::Url)); }
+};
+struct DeclaredShape {
+    using WireRoot = DeclaredShape;
+    DeclaredShape() = default;
+    DeclaredShape(const DeclaredShape&) = default;
+    DeclaredShape& operator=(const DeclaredShape&) = default;
+    virtual ~DeclaredShape() = default;
+    std::int32_t Size = 0;
+    static constexpr auto WireFields() { return Fields(Field(1, &DeclaredShape::Size)); }
+};
+struct DeclaredCircle : DeclaredShape {
+    std::int32_t Radius = 0;
+    static constexpr auto WireFields() { return Fields(Field(1, &DeclaredCircle::Radius)); }
+};
+inline const bool kDeclaredCircle = RegisterSubtypeField<DeclaredCircle>(100);
+
+int gOutOfLineWrites = 0;
+int gOutOfLineReads = 0;
+void RuvoWireWrite(std::type_identity<DeclaredPicture>, ProtoWriter& writer, const DeclaredPicture& value)
+{
+    ++gOutOfLineWrites;
+    detail::WriteOutOfLine(writer, value);
+}
+void RuvoWireRead(std::type_identity<DeclaredPicture>, ProtoReader& reader, DeclaredPicture& value)
+{
+    ++gOutOfLineReads;
+    detail::ReadOutOfLine(reader, value);
+}
+void RuvoWireWrite(std::type_identity<DeclaredShape>, ProtoWriter& writer, const DeclaredShape& value)
+{
+    ++gOutOfLineWrites;
+    detail::WriteOutOfLine(writer, value);
+}
+void RuvoWireReadRoot(std::type_identity<DeclaredShape>, ProtoReader& reader, std::shared_ptr<DeclaredShape>& value)
+{
+    ++gOutOfLineReads;
+    detail::ReadRootOutOfLine(reader, value);
+}
+
+struct DeclaredAlbum {
+    DeclaredPicture Cover;
+    std::optional<std::vector<std::shared_ptr<DeclaredPicture>>> Pages;
+    std::shared_ptr<DeclaredShape> Frame;
+    static constexpr auto WireFields()
+    {
+        return Fields(
+            Field(1, &DeclaredAlbum::Cover), Field(2, &DeclaredAlbum::Pages), Field(3, &DeclaredAlbum::Frame));
+    }
+};
+struct InlineAlbum {
+    Picture Cover;
+    std::optional<std::vector<std::shared_ptr<Picture>>> Pages;
+    static constexpr auto WireFields() { return Fields(Field(1, &InlineAlbum::Cover), Field(2, &InlineAlbum::Pages)); }
+};
+
+TEST(Record, DeclaredRecordsAndRootsGoThroughTheirOneOutOfLineCodec)
+{
+    static_assert(DefinedOutOfLine<DeclaredPicture> && DefinedOutOfLine<DeclaredShape>);
+    static_assert(!DefinedOutOfLine<Picture> && !DefinedOutOfLine<DeclaredCircle>);
+    DeclaredAlbum album;
+    album.Cover.Url = "c";
+    album.Pages
+        = std::vector {std::make_shared<DeclaredPicture>(DeclaredPicture {"p"}), std::make_shared<DeclaredPicture>()};
+    InlineAlbum same;
+    same.Cover.Url = "c";
+    same.Pages = std::vector {std::make_shared<Picture>(Picture {"p"}), std::make_shared<Picture>()};
+    gOutOfLineWrites = 0;
+    EXPECT_EQ(BytesOf(album), BytesOf(same));
+    EXPECT_EQ(gOutOfLineWrites, 3);
+
+    auto circle = std::make_shared<DeclaredCircle>();
+    circle->Size = 2;
+    circle->Radius = 7;
+    album.Frame = circle;
+    Bytes bytes = BytesOf(album);
+    // ... 3 { 100 { 1: 7 }, 1: 2 }: the subtype nested first, then the root's field.
+    EXPECT_EQ(Bytes(bytes.end() - 9, bytes.end()), Hex("1A 07 A2 06 02 08 07 08 02"));
+    gOutOfLineReads = 0;
+    DeclaredAlbum read = ValueOf<DeclaredAlbum>(bytes);
+    EXPECT_EQ(gOutOfLineReads, 4);
+    EXPECT_EQ(read.Cover.Url, "c");
+    ASSERT_TRUE(read.Pages);
+    ASSERT_EQ(read.Pages->size(), 2u);
+    EXPECT_EQ((*read.Pages)[0]->Url, "p");
+    auto* readCircle = dynamic_cast<DeclaredCircle*>(read.Frame.get());
+    ASSERT_NE(readCircle, nullptr);
+    EXPECT_EQ(readCircle->Radius, 7);
+    EXPECT_EQ(readCircle->Size, 2);
+
+    gOutOfLineReads = 0;
+    EXPECT_EQ(ValueOf<DeclaredPicture>(Hex("0A 01 71")).Url, "q");
+    EXPECT_EQ(gOutOfLineReads, 1);
+}
+
 } // namespace
 } // namespace ruvo::wire::test

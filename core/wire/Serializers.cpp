@@ -38,4 +38,6 @@ std::string_view Serializers::TypeName(std::int32_t position)
     return wire::TypeRowAt(position).Name;
 }
 
+RUVO_WIRE_DEFINE(1286, StringInt32ListPair);
+
 } // namespace ruvo

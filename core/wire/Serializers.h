@@ -16,7 +16,7 @@ namespace ruvo {
 // and reading of a value by key.
 //
 // Holds no state of its own: the type table is constant data and the dispatch entries are
-// installed during static initialisation by the records' RUVO_WIRE_KEY lines, then only read, so
+// installed during static initialisation by the records' RUVO_WIRE_DEFINE lines, then only read, so
 // one instance serves every thread. A position whose record is not part of the program is "not
 // built": writing or reading it fails with WireErrorKind::NotBuilt. Failures are recorded in the
 // writer or reader given, never thrown.
@@ -52,6 +52,6 @@ public:
 // The one dictionary entry that belongs to the model itself: a text key and a list of 32-bit
 // integers (the entry of a map from text to such lists). Both parts can be absent.
 using StringInt32ListPair = KeyValuePair<std::optional<std::string>, std::optional<std::vector<std::int32_t>>>;
-RUVO_WIRE_KEY(1286, StringInt32ListPair);
+RUVO_WIRE_DECLARE(1286, StringInt32ListPair);
 
 } // namespace ruvo

@@ -12,9 +12,10 @@
 namespace ruvo::wire {
 namespace {
 
-// Filled during static initialisation (registrations run from the record headers' inline
-// variables) and only read afterwards, so no lock is needed. Constant-initialised, so it exists
-// before the first registration whatever the order of initialisation.
+// Filled during static initialisation (registrations run from the records' .cpp files and from
+// the inline variables of the headers that include them) and only read afterwards, so no lock is
+// needed. Constant-initialised, so it exists before the first registration whatever the order of
+// initialisation.
 constinit DispatchEntry gEntries[TypeCount] = {};
 
 std::unordered_map<std::type_index, std::int32_t>& KnownTypes()

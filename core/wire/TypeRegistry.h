@@ -36,7 +36,7 @@ struct TypeRow {
 const TypeRow& TypeRowAt(std::int32_t position);
 
 // The type-erased writer and reader of one position, installed when the type's record is built
-// and its header is part of the program (RUVO_WIRE_KEY and friends in core/wire/Record.h).
+// and part of the program (RUVO_WIRE_DEFINE and friends in core/wire/Record.h).
 // Message-like values travel in std::any as std::shared_ptr<T> (a T by value is accepted on
 // writing), enumerations as the enumeration value, dictionary entries as KeyValuePair<K, V>.
 using WriteThunk = void (*)(const std::any& value, ProtoWriter& writer);

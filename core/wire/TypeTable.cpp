@@ -1,5 +1,5 @@
 // The model's fixed type list. Each row: the type's name, its kind, and the key it is looked up as.
-// Records add themselves to the dispatch with RUVO_WIRE_KEY (core/wire/Record.h); this table
+// Records add themselves to the dispatch with RUVO_WIRE_DEFINE (core/wire/Record.h); this table
 // only says which position belongs to which type, so it never changes when a record is built.
 #include "core/wire/TypeRegistry.h"
 

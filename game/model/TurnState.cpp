@@ -96,4 +96,6 @@ bool TurnState::TryUpdate(std::span<const std::int32_t> dazu, std::span<const Ro
     return true;
 }
 
+RUVO_WIRE_DEFINE(886, TurnState);
+
 } // namespace ruvo

@@ -42,6 +42,6 @@ public:
         return Fields(Field(1, &TurnState::GameId), Field(2, &TurnState::PlayerId));
     }
 };
-RUVO_WIRE_KEY(886, TurnState);
+RUVO_WIRE_DECLARE(886, TurnState);
 
 } // namespace ruvo

@@ -290,4 +290,6 @@ std::vector<std::shared_ptr<BuffDto>> BuffsService::AllBuffDefinitions() const
     return all;
 }
 
+RUVO_WIRE_DEFINE(568, PersistentBuffsSet);
+
 } // namespace ruvo

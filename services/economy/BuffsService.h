@@ -92,6 +92,6 @@ struct PersistentBuffsSet {
     std::optional<std::vector<std::shared_ptr<UserBuffDto>>> PersistedBuffs;
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &PersistentBuffsSet::PersistedBuffs)); }
 };
-RUVO_WIRE_KEY(568, PersistentBuffsSet);
+RUVO_WIRE_DECLARE(568, PersistentBuffsSet);
 
 } // namespace ruvo

@@ -103,8 +103,8 @@ private:
 
 namespace ruvo {
 
-RUVO_WIRE_KEY(85, BatchedRequest);
+RUVO_WIRE_DECLARE(85, BatchedRequest);
 // The map entry from text to text (Headers, QueryParams and every other such map of the system).
-RUVO_WIRE_KEY(1274, KeyValuePair<std::string, std::string>);
+RUVO_WIRE_DECLARE(1274, KeyValuePair<std::string, std::string>);
 
 } // namespace ruvo

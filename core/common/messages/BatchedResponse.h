@@ -15,6 +15,6 @@ class BatchedResponse : public Response<std::vector<Bytes>> {
 public:
     static constexpr auto WireFields() { return Response<std::vector<Bytes>>::WireFields(); }
 };
-RUVO_WIRE_KEY(86, BatchedResponse);
+RUVO_WIRE_DECLARE(86, BatchedResponse);
 
 } // namespace ruvo

@@ -15,6 +15,6 @@ constexpr auto RuvoWireEnum(ClientEffect)
     using enum ClientEffect;
     return wire::MakeEnumTable<ClientEffect>(wire::EnumMode::Strict, {{None, "None"}, {Shine, "Shine"}});
 }
-RUVO_WIRE_KEY(21, ClientEffect);
+RUVO_WIRE_DECLARE(21, ClientEffect);
 
 } // namespace ruvo

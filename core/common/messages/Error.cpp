@@ -43,4 +43,8 @@ std::shared_ptr<Error> CloneError(const Error& error)
     return std::make_shared<Error>(error);
 }
 
+RUVO_WIRE_DEFINE(26, Error);
+RUVO_WIRE_DEFINE_SUBTYPE(0, 100, FacebookError);
+RUVO_WIRE_DEFINE(1292, KeyValuePair<std::string, ErrorPtr>);
+
 } // namespace ruvo

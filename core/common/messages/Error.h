@@ -61,7 +61,7 @@ public:
             Field(4, &Error::StackTrace));
     }
 };
-RUVO_WIRE_KEY(26, Error);
+RUVO_WIRE_DECLARE(26, Error);
 
 // An error of the social network's platform, which only the server sends; the client handles it as
 // any Error (same text form) and never makes one of its own.
@@ -74,7 +74,7 @@ public:
     // The nested message holds the subtype's own field only.
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &FacebookError::FacebookErrorCode)); }
 };
-RUVO_WIRE_SUBTYPE(0, 100, FacebookError);
+RUVO_WIRE_DECLARE_SUBTYPE(0, 100, FacebookError);
 
 // How errors are held everywhere: shared, and read-only once handed out.
 using ErrorPtr = std::shared_ptr<const Error>;
@@ -124,6 +124,6 @@ namespace ruvo {
 // A map from text to Error (entries: key 1, value 2). An entry without a key, or with a key the map
 // already holds, fails the read of the whole message.
 using ErrorMap = std::map<std::string, ErrorPtr>;
-RUVO_WIRE_KEY(1292, KeyValuePair<std::string, ErrorPtr>);
+RUVO_WIRE_DECLARE(1292, KeyValuePair<std::string, ErrorPtr>);
 
 } // namespace ruvo

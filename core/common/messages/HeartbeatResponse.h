@@ -22,7 +22,7 @@ struct HeartbeatResponse {
             Field(3, &HeartbeatResponse::Version));
     }
 };
-RUVO_WIRE_KEY(87, HeartbeatResponse);
-RUVO_WIRE_KEY(88, Response<HeartbeatResponse>);
+RUVO_WIRE_DECLARE(87, HeartbeatResponse);
+RUVO_WIRE_DECLARE(88, Response<HeartbeatResponse>);
 
 } // namespace ruvo

@@ -24,6 +24,6 @@ constexpr auto RuvoWireEnum(HttpMethod)
     return wire::MakeEnumTable<HttpMethod>(wire::EnumMode::Strict,
         {{Get, "Get"}, {Head, "Head"}, {Post, "Post"}, {Put, "Put"}, {Delete, "Delete"}, {Patch, "Patch"}});
 }
-RUVO_WIRE_KEY(89, HttpMethod);
+RUVO_WIRE_DECLARE(89, HttpMethod);
 
 } // namespace ruvo

@@ -103,6 +103,6 @@ constexpr auto RuvoWireEnum(HttpStatusCode)
             {LoopDetected, "LoopDetected"}, {NotExtended, "NotExtended"},
             {NetworkAuthenticationRequired, "NetworkAuthenticationRequired"}});
 }
-RUVO_WIRE_KEY(1266, HttpStatusCode);
+RUVO_WIRE_DECLARE(1266, HttpStatusCode);
 
 } // namespace ruvo

@@ -21,4 +21,6 @@ std::string DataTypeName(const std::type_info& type)
 
 } // namespace detail
 
+RUVO_WIRE_DEFINE(90, Response<void>);
+
 } // namespace ruvo

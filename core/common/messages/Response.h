@@ -74,7 +74,7 @@ public:
         return Fields(Field(1, &Response::Error), Field(2, &Response::IsSuccess), Field(3, &Response::Trace));
     }
 };
-RUVO_WIRE_KEY(90, Response<void>);
+RUVO_WIRE_DECLARE(90, Response<void>);
 
 template<class T> class Response : public Response<void> {
 public:

@@ -14,6 +14,6 @@ struct ResponseVersion {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &ResponseVersion::Value)); }
 };
-RUVO_WIRE_KEY(570, ResponseVersion);
+RUVO_WIRE_DECLARE(570, ResponseVersion);
 
 } // namespace ruvo

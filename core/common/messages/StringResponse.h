@@ -14,7 +14,7 @@ struct StringResponse {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &StringResponse::Value)); }
 };
-RUVO_WIRE_KEY(97, StringResponse);
-RUVO_WIRE_KEY(98, Response<StringResponse>);
+RUVO_WIRE_DECLARE(97, StringResponse);
+RUVO_WIRE_DECLARE(98, Response<StringResponse>);
 
 } // namespace ruvo

@@ -20,4 +20,8 @@ ErrorPtr BanError(const UnauthorizedResponse& refusal)
     return nullptr;
 }
 
+RUVO_WIRE_DEFINE(567, UnauthorizedRequestType);
+RUVO_WIRE_DEFINE(557, UnauthorizedResponse);
+RUVO_WIRE_DEFINE(558, Response<UnauthorizedResponse>);
+
 } // namespace ruvo

@@ -22,7 +22,7 @@ constexpr auto RuvoWireEnum(UnauthorizedRequestType)
     return wire::MakeEnumTable<UnauthorizedRequestType>(wire::EnumMode::Strict,
         {{Generic, "Generic"}, {UserIsBanned, "UserIsBanned"}, {DeviceIsBanned, "DeviceIsBanned"}});
 }
-RUVO_WIRE_KEY(567, UnauthorizedRequestType);
+RUVO_WIRE_DECLARE(567, UnauthorizedRequestType);
 
 // The data of a 403 reply, read as Response<UnauthorizedResponse>.
 struct UnauthorizedResponse {
@@ -36,8 +36,8 @@ struct UnauthorizedResponse {
         return Fields(Field(1, &UnauthorizedResponse::Type), Field(2, &UnauthorizedResponse::ExpiresOn));
     }
 };
-RUVO_WIRE_KEY(557, UnauthorizedResponse);
-RUVO_WIRE_KEY(558, Response<UnauthorizedResponse>);
+RUVO_WIRE_DECLARE(557, UnauthorizedResponse);
+RUVO_WIRE_DECLARE(558, Response<UnauthorizedResponse>);
 
 // The shared Errors::Sessions entry that a ban fails the call with: temporary when ExpiresOn is set,
 // permanent otherwise, for the user or the device. Null for Generic, which goes on through the

@@ -19,6 +19,6 @@ constexpr auto RuvoWireEnum(SurvivorGameStartMode)
     return wire::MakeEnumTable<SurvivorGameStartMode>(
         wire::EnumMode::Strict, {{Join, "Join"}, {Continue, "Continue"}, {BuyBack, "BuyBack"}});
 }
-RUVO_WIRE_KEY(1070, SurvivorGameStartMode);
+RUVO_WIRE_DECLARE(1070, SurvivorGameStartMode);
 
 } // namespace ruvo

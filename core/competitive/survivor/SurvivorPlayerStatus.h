@@ -19,6 +19,6 @@ constexpr auto RuvoWireEnum(SurvivorPlayerStatus)
     return wire::MakeEnumTable<SurvivorPlayerStatus>(
         wire::EnumMode::Strict, {{Out, "Out"}, {In, "In"}, {BuyBack, "BuyBack"}});
 }
-RUVO_WIRE_KEY(1080, SurvivorPlayerStatus);
+RUVO_WIRE_DECLARE(1080, SurvivorPlayerStatus);
 
 } // namespace ruvo

@@ -49,4 +49,6 @@ std::optional<std::string> ClientActionFileName(std::optional<std::string_view> 
     return std::string(*id) + ".ca";
 }
 
+RUVO_WIRE_DEFINE(249, ClientAction);
+
 } // namespace ruvo

@@ -46,7 +46,7 @@ public:
             Field(3, &ClientAction::SecondsSinceSessionStart));
     }
 };
-RUVO_WIRE_KEY(249, ClientAction);
+RUVO_WIRE_DECLARE(249, ClientAction);
 
 // The name of the file that stores the action with this id: the id followed by ".ca". Only ids of
 // the form the client makes (a GUID as 32 hexadecimal digits, or 36 with hyphens) name a file, so

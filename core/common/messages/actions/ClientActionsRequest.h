@@ -20,6 +20,6 @@ public:
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &ClientActionsRequest::ClientActions)); }
 };
-RUVO_WIRE_KEY(250, ClientActionsRequest);
+RUVO_WIRE_DECLARE(250, ClientActionsRequest);
 
 } // namespace ruvo

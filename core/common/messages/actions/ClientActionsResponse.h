@@ -29,7 +29,7 @@ struct ClientActionsResponse {
             Field(5, &ClientActionsResponse::FailedDetails));
     }
 };
-RUVO_WIRE_KEY(251, ClientActionsResponse);
-RUVO_WIRE_KEY(252, Response<ClientActionsResponse>);
+RUVO_WIRE_DECLARE(251, ClientActionsResponse);
+RUVO_WIRE_DECLARE(252, Response<ClientActionsResponse>);
 
 } // namespace ruvo

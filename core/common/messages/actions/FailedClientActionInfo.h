@@ -21,6 +21,6 @@ struct FailedClientActionInfo {
             Field(3, &FailedClientActionInfo::Message));
     }
 };
-RUVO_WIRE_KEY(253, FailedClientActionInfo);
+RUVO_WIRE_DECLARE(253, FailedClientActionInfo);
 
 } // namespace ruvo

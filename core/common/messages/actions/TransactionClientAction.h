@@ -22,6 +22,6 @@ public:
         return Fields(ClientAction::WireFields(), Field(101, &TransactionClientAction::Adjustments));
     }
 };
-RUVO_WIRE_SUBTYPE(1, 100000, TransactionClientAction);
+RUVO_WIRE_DECLARE_SUBTYPE(1, 100000, TransactionClientAction);
 
 } // namespace ruvo

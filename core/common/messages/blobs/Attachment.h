@@ -18,6 +18,6 @@ struct Attachment {
         return Fields(Field(1, &Attachment::Url), Field(2, &Attachment::MimeType));
     }
 };
-RUVO_WIRE_KEY(240, Attachment);
+RUVO_WIRE_DECLARE(240, Attachment);
 
 } // namespace ruvo

@@ -18,6 +18,6 @@ struct AttachmentCreateRequest {
         return Fields(Field(1, &AttachmentCreateRequest::Base64Payload), Field(2, &AttachmentCreateRequest::MimeType));
     }
 };
-RUVO_WIRE_KEY(241, AttachmentCreateRequest);
+RUVO_WIRE_DECLARE(241, AttachmentCreateRequest);
 
 } // namespace ruvo

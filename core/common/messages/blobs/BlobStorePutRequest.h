@@ -23,6 +23,6 @@ public:
             Field(102, &BlobStorePutRequest::Version));
     }
 };
-RUVO_WIRE_KEY(16, BlobStorePutRequest);
+RUVO_WIRE_DECLARE(16, BlobStorePutRequest);
 
 } // namespace ruvo

@@ -23,6 +23,6 @@ public:
         return Fields(Field(1, &BlobStoreRequest::CurrentUtcDateTime), Field(2, &BlobStoreRequest::Signature));
     }
 };
-RUVO_WIRE_KEY(17, BlobStoreRequest);
+RUVO_WIRE_DECLARE(17, BlobStoreRequest);
 
 } // namespace ruvo

@@ -22,7 +22,7 @@ struct BlobStoreResponse {
             Field(3, &BlobStoreResponse::Version));
     }
 };
-RUVO_WIRE_KEY(18, BlobStoreResponse);
-RUVO_WIRE_KEY(19, Response<BlobStoreResponse>);
+RUVO_WIRE_DECLARE(18, BlobStoreResponse);
+RUVO_WIRE_DECLARE(19, Response<BlobStoreResponse>);
 
 } // namespace ruvo

@@ -33,6 +33,6 @@ public:
         return Fields(Property(1, &ImageUpload::WireImageStream, &ImageUpload::AppendWireImageStream));
     }
 };
-RUVO_WIRE_KEY(333, ImageUpload);
+RUVO_WIRE_DECLARE(333, ImageUpload);
 
 } // namespace ruvo

@@ -8,4 +8,6 @@ AppDataId::AppDataId()
     : Id(Guid::NewGuid().ToString())
 { }
 
+RUVO_WIRE_DEFINE(573, AppDataId);
+
 } // namespace ruvo

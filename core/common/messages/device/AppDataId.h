@@ -17,6 +17,6 @@ struct AppDataId {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AppDataId::Id)); }
 };
-RUVO_WIRE_KEY(573, AppDataId);
+RUVO_WIRE_DECLARE(573, AppDataId);
 
 } // namespace ruvo

@@ -15,6 +15,6 @@ constexpr auto RuvoWireEnum(BuildType)
     return wire::MakeEnumTable<BuildType>(wire::EnumMode::Strict,
         {{Unknown, "Unknown"}, {Debug, "Debug"}, {Production, "Production"}, {Internal, "Internal"}});
 }
-RUVO_WIRE_KEY(99, BuildType);
+RUVO_WIRE_DECLARE(99, BuildType);
 
 } // namespace ruvo

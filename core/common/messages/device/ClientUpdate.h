@@ -23,6 +23,6 @@ struct ClientUpdate {
             Field(3, &ClientUpdate::UpdateTitle), Field(4, &ClientUpdate::UpdateUrl));
     }
 };
-RUVO_WIRE_KEY(100, ClientUpdate);
+RUVO_WIRE_DECLARE(100, ClientUpdate);
 
 } // namespace ruvo

@@ -29,7 +29,7 @@ struct FeatureManifestResponse {
         return Fields(Property(1, &FeatureManifestResponse::WireManifest, &FeatureManifestResponse::SetWireManifest));
     }
 };
-RUVO_WIRE_KEY(27, FeatureManifestResponse);
-RUVO_WIRE_KEY(28, Response<FeatureManifestResponse>);
+RUVO_WIRE_DECLARE(27, FeatureManifestResponse);
+RUVO_WIRE_DECLARE(28, Response<FeatureManifestResponse>);
 
 } // namespace ruvo

@@ -16,6 +16,6 @@ constexpr auto RuvoWireEnum(FidelityType)
     return wire::MakeEnumTable<FidelityType>(
         wire::EnumMode::Strict, {{High, "High"}, {Low, "Low"}, {ExtraHigh, "ExtraHigh"}});
 }
-RUVO_WIRE_KEY(92, FidelityType);
+RUVO_WIRE_DECLARE(92, FidelityType);
 
 } // namespace ruvo

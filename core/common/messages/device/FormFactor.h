@@ -26,6 +26,6 @@ constexpr auto RuvoWireEnum(FormFactor)
             {PortableMediaPlayer, "PortableMediaPlayer"}, {Desktop, "Desktop"}, {Console, "Console"},
             {Phablet, "Phablet"}});
 }
-RUVO_WIRE_KEY(93, FormFactor);
+RUVO_WIRE_DECLARE(93, FormFactor);
 
 } // namespace ruvo

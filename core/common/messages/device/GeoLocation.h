@@ -15,6 +15,6 @@ struct GeoLocation {
         return Fields(Field(1, &GeoLocation::Lat), Field(2, &GeoLocation::Lng));
     }
 };
-RUVO_WIRE_KEY(101, GeoLocation);
+RUVO_WIRE_DECLARE(101, GeoLocation);
 
 } // namespace ruvo

@@ -24,7 +24,7 @@ struct GetSettingsResponse {
             Field(4, &G::ABBrollinboxSessionThreshold));
     }
 };
-RUVO_WIRE_KEY(779, GetSettingsResponse);
-RUVO_WIRE_KEY(780, Response<GetSettingsResponse>);
+RUVO_WIRE_DECLARE(779, GetSettingsResponse);
+RUVO_WIRE_DECLARE(780, Response<GetSettingsResponse>);
 
 } // namespace ruvo

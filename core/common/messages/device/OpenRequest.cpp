@@ -10,4 +10,6 @@ std::string OpenRequest::ToString() const
     return "[OpenRequest PushToken=" + Plain(PushToken) + " FacebookAccessToken=" + Masked(FacebookAccessToken) + "]";
 }
 
+RUVO_WIRE_DEFINE(102, OpenRequest);
+
 } // namespace ruvo

@@ -26,6 +26,6 @@ public:
         return Fields(Field(1, &OpenRequest::PushToken), Field(2, &OpenRequest::FacebookAccessToken));
     }
 };
-RUVO_WIRE_KEY(102, OpenRequest);
+RUVO_WIRE_DECLARE(102, OpenRequest);
 
 } // namespace ruvo

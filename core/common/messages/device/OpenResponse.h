@@ -33,7 +33,7 @@ struct OpenResponse {
             Field(7, &O::ShouldUnlinkFromFacebook));
     }
 };
-RUVO_WIRE_KEY(103, OpenResponse);
-RUVO_WIRE_KEY(104, Response<OpenResponse>);
+RUVO_WIRE_DECLARE(103, OpenResponse);
+RUVO_WIRE_DECLARE(104, Response<OpenResponse>);
 
 } // namespace ruvo

@@ -32,6 +32,6 @@ struct PersistentFeatureOverrideCollection {
         return Fields(Property(1, &P::WireOverrides, &P::SetWireOverrides));
     }
 };
-RUVO_WIRE_KEY(569, PersistentFeatureOverrideCollection);
+RUVO_WIRE_DECLARE(569, PersistentFeatureOverrideCollection);
 
 } // namespace ruvo

@@ -38,6 +38,6 @@ constexpr auto RuvoWireEnum(Platform)
             {WebOS, "WebOS"}, {Meego, "Meego"}, {Bada, "Bada"}, {Windows, "Windows"}, {Mac, "Mac"}, {Other, "Other"},
             {Linux, "Linux"}, {Facebook, "Facebook"}, {Server, "Server"}, {All, "All"}});
 }
-RUVO_WIRE_KEY(105, Platform);
+RUVO_WIRE_DECLARE(105, Platform);
 
 } // namespace ruvo

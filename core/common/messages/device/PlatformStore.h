@@ -23,6 +23,6 @@ constexpr auto RuvoWireEnum(PlatformStore)
         {{Unknown, "Unknown"}, {AppleAppStore, "AppleAppStore"}, {GoogleCheckout, "GoogleCheckout"},
             {AmazonMarketplace, "AmazonMarketplace"}, {Facebook, "Facebook"}, {Flexion, "Flexion"}});
 }
-RUVO_WIRE_KEY(106, PlatformStore);
+RUVO_WIRE_DECLARE(106, PlatformStore);
 
 } // namespace ruvo

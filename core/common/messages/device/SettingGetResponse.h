@@ -27,7 +27,7 @@ struct SettingGetResponse : SignedDto {
             Field(3, &SettingGetResponse::Signature));
     }
 };
-RUVO_WIRE_KEY(336, SettingGetResponse);
-RUVO_WIRE_KEY(337, Response<SettingGetResponse>);
+RUVO_WIRE_DECLARE(336, SettingGetResponse);
+RUVO_WIRE_DECLARE(337, Response<SettingGetResponse>);
 
 } // namespace ruvo

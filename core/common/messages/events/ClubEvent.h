@@ -19,6 +19,6 @@ struct ClubEvent {
         return Fields(Field(1, &ClubEvent::ClubId), Field(2, &ClubEvent::Type), Field(3, &ClubEvent::Base64Data));
     }
 };
-RUVO_WIRE_KEY(23, ClubEvent);
+RUVO_WIRE_DECLARE(23, ClubEvent);
 
 } // namespace ruvo

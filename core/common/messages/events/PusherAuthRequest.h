@@ -24,6 +24,6 @@ public:
         return Fields(Field(1, &PusherAuthRequest::ChannelName), Field(2, &PusherAuthRequest::SocketId));
     }
 };
-RUVO_WIRE_KEY(57, PusherAuthRequest);
+RUVO_WIRE_DECLARE(57, PusherAuthRequest);
 
 } // namespace ruvo

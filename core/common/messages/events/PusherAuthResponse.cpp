@@ -10,4 +10,7 @@ std::string PusherAuthResponse::ToString() const
     return "[PusherAuthResponse Auth=" + Masked(Auth) + " ChannelData=" + Plain(ChannelData) + "]";
 }
 
+RUVO_WIRE_DEFINE(58, PusherAuthResponse);
+RUVO_WIRE_DEFINE(59, Response<PusherAuthResponse>);
+
 } // namespace ruvo

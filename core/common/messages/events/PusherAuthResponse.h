@@ -24,7 +24,7 @@ struct PusherAuthResponse {
         return Fields(Field(1, &PusherAuthResponse::Auth), Field(2, &PusherAuthResponse::ChannelData));
     }
 };
-RUVO_WIRE_KEY(58, PusherAuthResponse);
-RUVO_WIRE_KEY(59, Response<PusherAuthResponse>);
+RUVO_WIRE_DECLARE(58, PusherAuthResponse);
+RUVO_WIRE_DECLARE(59, Response<PusherAuthResponse>);
 
 } // namespace ruvo

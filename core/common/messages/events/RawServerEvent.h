@@ -20,6 +20,6 @@ struct RawServerEvent {
             Field(1, &RawServerEvent::Channel), Field(2, &RawServerEvent::Type), Field(3, &RawServerEvent::Base64Data));
     }
 };
-RUVO_WIRE_KEY(24, RawServerEvent);
+RUVO_WIRE_DECLARE(24, RawServerEvent);
 
 } // namespace ruvo

@@ -25,6 +25,6 @@ struct ServerEvent {
             Field(4, &ServerEvent::UniqueId));
     }
 };
-RUVO_WIRE_KEY(25, ServerEvent);
+RUVO_WIRE_DECLARE(25, ServerEvent);
 
 } // namespace ruvo

@@ -23,7 +23,7 @@ struct ServerTestEvent {
             Field(3, &ServerTestEvent::Boolean));
     }
 };
-RUVO_WIRE_KEY(96, ServerTestEvent);
+RUVO_WIRE_DECLARE(96, ServerTestEvent);
 RUVO_SERVER_EVENT(ServerTestEvent);
 
 } // namespace ruvo

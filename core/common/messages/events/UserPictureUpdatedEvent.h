@@ -14,7 +14,7 @@ struct UserPictureUpdatedEvent {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &UserPictureUpdatedEvent::Pictures)); }
 };
-RUVO_WIRE_KEY(348, UserPictureUpdatedEvent);
+RUVO_WIRE_DECLARE(348, UserPictureUpdatedEvent);
 RUVO_SERVER_EVENT(UserPictureUpdatedEvent);
 
 } // namespace ruvo

@@ -16,7 +16,7 @@ struct DiskLRUCacheCollection {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &DiskLRUCacheCollection::Entries)); }
 };
-RUVO_WIRE_KEY(590, DiskLRUCacheCollection);
-RUVO_WIRE_KEY(1314, KeyValuePair<std::string, std::shared_ptr<DiskLRUCacheEntry>>);
+RUVO_WIRE_DECLARE(590, DiskLRUCacheCollection);
+RUVO_WIRE_DECLARE(1314, KeyValuePair<std::string, std::shared_ptr<DiskLRUCacheEntry>>);
 
 } // namespace ruvo

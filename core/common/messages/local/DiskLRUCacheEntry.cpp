@@ -8,4 +8,6 @@ std::string DiskLRUCacheEntry::ToString() const
         + ", Size=" + std::to_string(Size) + "]";
 }
 
+RUVO_WIRE_DEFINE(591, DiskLRUCacheEntry);
+
 } // namespace ruvo

@@ -25,6 +25,6 @@ struct DiskLRUCacheEntry {
             Field(3, &DiskLRUCacheEntry::Size));
     }
 };
-RUVO_WIRE_KEY(591, DiskLRUCacheEntry);
+RUVO_WIRE_DECLARE(591, DiskLRUCacheEntry);
 
 } // namespace ruvo

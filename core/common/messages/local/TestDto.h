@@ -22,6 +22,6 @@ struct TestDto {
         return Fields(Field(1, &TestDto::Name), Field(2, &TestDto::Size));
     }
 };
-RUVO_WIRE_KEY(596, TestDto);
+RUVO_WIRE_DECLARE(596, TestDto);
 
 } // namespace ruvo

@@ -38,4 +38,7 @@ UserAttributes::AnyMap UserAttributes::Attributes() const
     return merged;
 }
 
+RUVO_WIRE_DEFINE(597, UserAttributes);
+RUVO_WIRE_DEFINE(1315, KeyValuePair<std::string, float>);
+
 } // namespace ruvo

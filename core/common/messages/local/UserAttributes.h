@@ -37,7 +37,7 @@ struct UserAttributes {
             Field(3, &UserAttributes::StringAttributes));
     }
 };
-RUVO_WIRE_KEY(597, UserAttributes);
-RUVO_WIRE_KEY(1315, KeyValuePair<std::string, float>);
+RUVO_WIRE_DECLARE(597, UserAttributes);
+RUVO_WIRE_DECLARE(1315, KeyValuePair<std::string, float>);
 
 } // namespace ruvo

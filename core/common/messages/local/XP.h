@@ -22,6 +22,6 @@ struct XP {
         return Fields(Field(1, &XP::XpCount), Field(2, &XP::LastFetched));
     }
 };
-RUVO_WIRE_KEY(598, XP);
+RUVO_WIRE_DECLARE(598, XP);
 
 } // namespace ruvo

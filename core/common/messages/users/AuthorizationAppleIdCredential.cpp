@@ -18,4 +18,6 @@ std::string AuthorizationAppleIdCredential::ToString() const
         + " RealUserStatus=" + std::to_string(RealUserStatus) + "]";
 }
 
+RUVO_WIRE_DEFINE(60, AuthorizationAppleIdCredential);
+
 } // namespace ruvo

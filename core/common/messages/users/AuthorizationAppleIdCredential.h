@@ -31,6 +31,6 @@ struct AuthorizationAppleIdCredential {
             Field(4, &A::RealUserStatus));
     }
 };
-RUVO_WIRE_KEY(60, AuthorizationAppleIdCredential);
+RUVO_WIRE_DECLARE(60, AuthorizationAppleIdCredential);
 
 } // namespace ruvo

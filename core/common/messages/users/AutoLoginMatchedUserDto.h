@@ -34,6 +34,6 @@ struct AutoLoginMatchedUserDto {
             Field(1, &A::UserId), Field(2, &A::UserLoginInfo), Field(3, &A::UserInfo), Field(4, &A::LastActivityDate));
     }
 };
-RUVO_WIRE_KEY(61, AutoLoginMatchedUserDto);
+RUVO_WIRE_DECLARE(61, AutoLoginMatchedUserDto);
 
 } // namespace ruvo

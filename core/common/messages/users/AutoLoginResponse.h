@@ -16,7 +16,7 @@ struct AutoLoginResponse {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &AutoLoginResponse::MatchingUsers)); }
 };
-RUVO_WIRE_KEY(62, AutoLoginResponse);
-RUVO_WIRE_KEY(63, Response<AutoLoginResponse>);
+RUVO_WIRE_DECLARE(62, AutoLoginResponse);
+RUVO_WIRE_DECLARE(63, Response<AutoLoginResponse>);
 
 } // namespace ruvo

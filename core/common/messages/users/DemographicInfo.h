@@ -26,6 +26,6 @@ struct DemographicInfo {
             Field(5, &D::Ethnicity), Field(6, &D::Segment));
     }
 };
-RUVO_WIRE_KEY(342, DemographicInfo);
+RUVO_WIRE_DECLARE(342, DemographicInfo);
 
 } // namespace ruvo

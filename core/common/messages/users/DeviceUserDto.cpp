@@ -15,4 +15,6 @@ std::string DeviceUserDto::ToString() const
         + BoolText(IsGuest) + ", Id=" + std::to_string(Id) + ", DisplayName=" + DisplayName.value_or("") + "]";
 }
 
+RUVO_WIRE_DEFINE(326, DeviceUserDto);
+
 } // namespace ruvo

@@ -45,6 +45,6 @@ public:
             Field(108, &D::FirstLoginDate), Field(109, &D::SsoConnectionDate), Field(110, &D::SsoId));
     }
 };
-RUVO_WIRE_KEY(326, DeviceUserDto);
+RUVO_WIRE_DECLARE(326, DeviceUserDto);
 
 } // namespace ruvo

@@ -25,4 +25,6 @@ std::string GameCenterAuthRequest::ToString() const
         + "\nsalt: " + Masked(Salt) + "\ntimestamp: " + std::to_string(Timestamp);
 }
 
+RUVO_WIRE_DEFINE(64, GameCenterAuthRequest);
+
 } // namespace ruvo

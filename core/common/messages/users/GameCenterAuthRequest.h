@@ -39,6 +39,6 @@ struct GameCenterAuthRequest {
             Field(4, &G::Signature), Field(5, &G::Salt), Field(6, &G::Timestamp), Field(7, &G::PlayerName));
     }
 };
-RUVO_WIRE_KEY(64, GameCenterAuthRequest);
+RUVO_WIRE_DECLARE(64, GameCenterAuthRequest);
 
 } // namespace ruvo

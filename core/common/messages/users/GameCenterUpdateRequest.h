@@ -22,6 +22,6 @@ public:
         return Fields(Field(1, &GameCenterUpdateRequest::PlayerId), Field(2, &GameCenterUpdateRequest::PlayerName));
     }
 };
-RUVO_WIRE_KEY(331, GameCenterUpdateRequest);
+RUVO_WIRE_DECLARE(331, GameCenterUpdateRequest);
 
 } // namespace ruvo

@@ -15,7 +15,7 @@ struct GetLoadTestUsersResponse {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &GetLoadTestUsersResponse::UserIds)); }
 };
-RUVO_WIRE_KEY(65, GetLoadTestUsersResponse);
-RUVO_WIRE_KEY(66, Response<GetLoadTestUsersResponse>);
+RUVO_WIRE_DECLARE(65, GetLoadTestUsersResponse);
+RUVO_WIRE_DECLARE(66, Response<GetLoadTestUsersResponse>);
 
 } // namespace ruvo

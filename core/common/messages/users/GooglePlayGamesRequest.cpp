@@ -9,4 +9,6 @@ std::string GooglePlayGamesRequest::ToString() const
     return "[GooglePlayGamesRequest AuthCode=" + CredentialText::Masked(AuthCode) + "]";
 }
 
+RUVO_WIRE_DEFINE(225, GooglePlayGamesRequest);
+
 } // namespace ruvo

@@ -21,6 +21,6 @@ public:
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &GooglePlayGamesRequest::AuthCode)); }
 };
-RUVO_WIRE_KEY(225, GooglePlayGamesRequest);
+RUVO_WIRE_DECLARE(225, GooglePlayGamesRequest);
 
 } // namespace ruvo

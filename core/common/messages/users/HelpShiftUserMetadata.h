@@ -29,6 +29,6 @@ struct HelpShiftUserMetadata {
         return Fields(Property(1, &H::WireTags, &H::SetWireTags), Field(2, &H::Metadata));
     }
 };
-RUVO_WIRE_KEY(332, HelpShiftUserMetadata);
+RUVO_WIRE_DECLARE(332, HelpShiftUserMetadata);
 
 } // namespace ruvo

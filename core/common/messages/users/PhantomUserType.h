@@ -16,6 +16,6 @@ constexpr auto RuvoWireEnum(PhantomUserType)
     return wire::MakeEnumTable<PhantomUserType>(
         wire::EnumMode::PassThrough, {{Facebook, "Facebook"}, {SMS, "SMS"}, {Email, "Email"}});
 }
-RUVO_WIRE_KEY(254, PhantomUserType);
+RUVO_WIRE_DECLARE(254, PhantomUserType);
 
 } // namespace ruvo

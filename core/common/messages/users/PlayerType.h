@@ -15,6 +15,6 @@ constexpr auto RuvoWireEnum(PlayerType)
     return wire::MakeEnumTable<PlayerType>(wire::EnumMode::PassThrough,
         {{Human, "Human"}, {Bot, "Bot"}, {Supernatural, "Supernatural"}, {LoadTesting, "LoadTesting"}});
 }
-RUVO_WIRE_KEY(335, PlayerType);
+RUVO_WIRE_DECLARE(335, PlayerType);
 
 } // namespace ruvo

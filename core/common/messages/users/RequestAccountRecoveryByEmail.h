@@ -17,6 +17,6 @@ public:
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &RequestAccountRecoveryByEmail::Email)); }
 };
-RUVO_WIRE_KEY(556, RequestAccountRecoveryByEmail);
+RUVO_WIRE_DECLARE(556, RequestAccountRecoveryByEmail);
 
 } // namespace ruvo

@@ -20,6 +20,6 @@ public:
         return wire::Fields(wire::Field(1, &SignInWithAppleUpdateRequest::UserIdentifier));
     }
 };
-RUVO_WIRE_KEY(267, SignInWithAppleUpdateRequest);
+RUVO_WIRE_DECLARE(267, SignInWithAppleUpdateRequest);
 
 } // namespace ruvo

@@ -29,11 +29,11 @@ constexpr auto RuvoWireEnum(SsoType)
         {{Facebook, "Facebook"}, {Google, "Google"}, {Amazon, "Amazon"}, {GoogleNew, "GoogleNew"},
             {GooglePlayGame, "GooglePlayGame"}, {GameCenter, "GameCenter"}, {SignInWithApple, "SignInWithApple"}});
 }
-RUVO_WIRE_KEY(67, SsoType);
+RUVO_WIRE_DECLARE(67, SsoType);
 
 // The entries of the device user's sign-on maps as messages of their own.
-RUVO_WIRE_KEY(1272, KeyValuePair<SsoType, DateTime>);
-RUVO_WIRE_KEY(1273, KeyValuePair<SsoType, std::optional<std::string>>);
+RUVO_WIRE_DECLARE(1272, KeyValuePair<SsoType, DateTime>);
+RUVO_WIRE_DECLARE(1273, KeyValuePair<SsoType, std::optional<std::string>>);
 
 } // namespace ruvo
 

@@ -14,7 +14,7 @@ struct SuggestedNameDto {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &SuggestedNameDto::SuggestedName)); }
 };
-RUVO_WIRE_KEY(338, SuggestedNameDto);
-RUVO_WIRE_KEY(339, Response<SuggestedNameDto>);
+RUVO_WIRE_DECLARE(338, SuggestedNameDto);
+RUVO_WIRE_DECLARE(339, Response<SuggestedNameDto>);
 
 } // namespace ruvo

@@ -19,9 +19,9 @@ struct UserBanStatus {
         return Fields(Field(1, &UserBanStatus::IsBanned), Field(2, &UserBanStatus::ExpiryDate));
     }
 };
-RUVO_WIRE_KEY(340, UserBanStatus);
+RUVO_WIRE_DECLARE(340, UserBanStatus);
 
 // An entry of a ban map keyed by feature name.
-RUVO_WIRE_KEY(1289, KeyValuePair<std::string, std::shared_ptr<UserBanStatus>>);
+RUVO_WIRE_DECLARE(1289, KeyValuePair<std::string, std::shared_ptr<UserBanStatus>>);
 
 } // namespace ruvo

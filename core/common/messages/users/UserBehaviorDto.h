@@ -29,6 +29,6 @@ struct UserBehaviorDto {
             Field(7, &B::TrackingMetric));
     }
 };
-RUVO_WIRE_KEY(304, UserBehaviorDto);
+RUVO_WIRE_DECLARE(304, UserBehaviorDto);
 
 } // namespace ruvo

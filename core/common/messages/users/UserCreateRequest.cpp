@@ -13,4 +13,6 @@ std::string UserCreateRequest::ToString() const
         + " GameCenterAuthRequest=" + (GameCenterAuthRequest ? GameCenterAuthRequest->ToString() : std::string()) + "]";
 }
 
+RUVO_WIRE_DEFINE(68, UserCreateRequest);
+
 } // namespace ruvo

@@ -32,6 +32,6 @@ public:
             Field(103, &C::AutoGenerateName));
     }
 };
-RUVO_WIRE_KEY(68, UserCreateRequest);
+RUVO_WIRE_DECLARE(68, UserCreateRequest);
 
 } // namespace ruvo

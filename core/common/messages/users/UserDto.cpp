@@ -7,4 +7,6 @@ std::string UserDto::ToString() const
     return "id=" + std::to_string(Id) + ", name=" + GetDisplayName().value_or("");
 }
 
+RUVO_WIRE_DEFINE(341, UserDto);
+
 } // namespace ruvo

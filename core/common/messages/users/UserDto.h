@@ -53,7 +53,7 @@ public:
             Field(4, &UserDto::UserPicture), Field(5, &UserDto::PlayerType), Field(6, &UserDto::Created));
     }
 };
-RUVO_WIRE_KEY(341, UserDto);
+RUVO_WIRE_DECLARE(341, UserDto);
 
 } // namespace ruvo
 

@@ -52,7 +52,7 @@ struct UserGetResponse {
             Field(20, &U::BanFromChatExpiryDate), Field(21, &U::BanStatuses));
     }
 };
-RUVO_WIRE_KEY(343, UserGetResponse);
-RUVO_WIRE_KEY(344, Response<UserGetResponse>);
+RUVO_WIRE_DECLARE(343, UserGetResponse);
+RUVO_WIRE_DECLARE(344, Response<UserGetResponse>);
 
 } // namespace ruvo

@@ -38,4 +38,6 @@ void UserInfo::SetWireBehaviors(std::optional<BehaviorList> behaviors)
     }
 }
 
+RUVO_WIRE_DEFINE(222, UserInfo);
+
 } // namespace ruvo

@@ -75,6 +75,6 @@ public:
             Field(11, &U::Presence), Field(12, &U::Created));
     }
 };
-RUVO_WIRE_KEY(222, UserInfo);
+RUVO_WIRE_DECLARE(222, UserInfo);
 
 } // namespace ruvo

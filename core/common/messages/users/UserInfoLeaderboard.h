@@ -10,8 +10,8 @@
 
 namespace ruvo {
 
-RUVO_WIRE_KEY(1285, LeaderboardEntry<UserInfo>);
-RUVO_WIRE_KEY(223, SimpleLeaderboardResponse<UserInfo>);
-RUVO_WIRE_KEY(224, Response<SimpleLeaderboardResponse<UserInfo>>);
+RUVO_WIRE_DECLARE(1285, LeaderboardEntry<UserInfo>);
+RUVO_WIRE_DECLARE(223, SimpleLeaderboardResponse<UserInfo>);
+RUVO_WIRE_DECLARE(224, Response<SimpleLeaderboardResponse<UserInfo>>);
 
 } // namespace ruvo

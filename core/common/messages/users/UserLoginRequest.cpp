@@ -42,4 +42,6 @@ std::string UserLoginRequest::ToString() const
         + (AuthorizationAppleIdCredential ? AuthorizationAppleIdCredential->ToString() : std::string()) + "]";
 }
 
+RUVO_WIRE_DEFINE(69, UserLoginRequest);
+
 } // namespace ruvo

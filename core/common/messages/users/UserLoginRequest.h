@@ -49,6 +49,6 @@ public:
             Field(5, &L::GameCenterAuthRequest), Field(6, &L::AuthorizationAppleIdCredential));
     }
 };
-RUVO_WIRE_KEY(69, UserLoginRequest);
+RUVO_WIRE_DECLARE(69, UserLoginRequest);
 
 } // namespace ruvo

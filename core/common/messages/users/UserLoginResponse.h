@@ -26,7 +26,7 @@ public:
             Field(202, &UserLoginResponse::FacebookConnectIncentives));
     }
 };
-RUVO_WIRE_KEY(70, UserLoginResponse);
-RUVO_WIRE_KEY(71, Response<UserLoginResponse>);
+RUVO_WIRE_DECLARE(70, UserLoginResponse);
+RUVO_WIRE_DECLARE(71, Response<UserLoginResponse>);
 
 } // namespace ruvo

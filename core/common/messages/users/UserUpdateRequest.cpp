@@ -16,4 +16,6 @@ std::string UserUpdateRequest::ToString() const
         + " SignInWithAppleUserIdentifier=" + Plain(SignInWithAppleUserIdentifier) + "]";
 }
 
+RUVO_WIRE_DEFINE(349, UserUpdateRequest);
+
 } // namespace ruvo

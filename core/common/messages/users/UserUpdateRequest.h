@@ -43,6 +43,6 @@ public:
             Field(12, &U::SignInWithAppleUserIdentifier));
     }
 };
-RUVO_WIRE_KEY(349, UserUpdateRequest);
+RUVO_WIRE_DECLARE(349, UserUpdateRequest);
 
 } // namespace ruvo

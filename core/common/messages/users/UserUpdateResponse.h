@@ -18,7 +18,7 @@ struct UserUpdateResponse {
         return wire::Fields(wire::Field(1, &UserUpdateResponse::FacebookConnectInventives));
     }
 };
-RUVO_WIRE_KEY(350, UserUpdateResponse);
-RUVO_WIRE_KEY(351, Response<UserUpdateResponse>);
+RUVO_WIRE_DECLARE(350, UserUpdateResponse);
+RUVO_WIRE_DECLARE(351, Response<UserUpdateResponse>);
 
 } // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/clubs/ClubMembershipRoles.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(559, ClubMembershipRoles);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/common/messages/BatchedResponse.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(86, BatchedResponse);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/common/messages/ClientEffect.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(21, ClientEffect);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/common/messages/device/BuildType.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(99, BuildType);
+
+} // namespace ruvo

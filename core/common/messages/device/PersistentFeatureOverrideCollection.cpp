@@ -1,0 +1,7 @@
+#include "core/common/messages/device/PersistentFeatureOverrideCollection.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(569, PersistentFeatureOverrideCollection);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/common/messages/device/PlatformStore.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(106, PlatformStore);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/common/messages/events/RawServerEvent.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(24, RawServerEvent);
+
+} // namespace ruvo

@@ -1,0 +1,8 @@
+#include "core/common/messages/local/DiskLRUCacheCollection.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(590, DiskLRUCacheCollection);
+RUVO_WIRE_DEFINE(1314, KeyValuePair<std::string, std::shared_ptr<DiskLRUCacheEntry>>);
+
+} // namespace ruvo

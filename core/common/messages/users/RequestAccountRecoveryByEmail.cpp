@@ -1,0 +1,7 @@
+#include "core/common/messages/users/RequestAccountRecoveryByEmail.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(556, RequestAccountRecoveryByEmail);
+
+} // namespace ruvo

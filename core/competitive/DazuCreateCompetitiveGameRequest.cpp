@@ -1,0 +1,8 @@
+#include "core/competitive/DazuCreateCompetitiveGameRequest.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(714, DazuCreateTournamentGameRequest);
+RUVO_WIRE_DEFINE(713, DazuCreateSitAndGoGameRequest);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/competitive/PvPWageringTierDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(862, PvPWageringTierDto);
+
+} // namespace ruvo

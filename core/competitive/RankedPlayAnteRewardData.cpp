@@ -1,0 +1,7 @@
+#include "core/competitive/RankedPlayAnteRewardData.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(867, RankedPlayAnteRewardData);
+
+} // namespace ruvo

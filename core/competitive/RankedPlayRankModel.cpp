@@ -1,0 +1,7 @@
+#include "core/competitive/RankedPlayRankModel.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(869, RankedPlayRankModel);
+
+} // namespace ruvo

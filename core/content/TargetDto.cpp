@@ -1,0 +1,7 @@
+#include "core/content/TargetDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(522, TargetDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/economy/BasicCommodityInfo.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(144, BasicCommodityInfo);
+
+} // namespace ruvo

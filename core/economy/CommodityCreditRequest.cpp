@@ -1,0 +1,8 @@
+#include "core/economy/CommodityCreditRequest.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(162, InventoryItemType);
+RUVO_WIRE_DEFINE(150, CommodityCreditRequest);
+
+} // namespace ruvo

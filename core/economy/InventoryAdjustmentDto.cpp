@@ -1,0 +1,7 @@
+#include "core/economy/InventoryAdjustmentDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(112, InventoryAdjustmentDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/economy/LedgerEntryTypeDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(164, LedgerEntryTypeDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/economy/PartialAdjustmentDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(121, PartialAdjustmentDto);
+
+} // namespace ruvo

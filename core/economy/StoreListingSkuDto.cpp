@@ -1,0 +1,7 @@
+#include "core/economy/StoreListingSkuDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(136, StoreListingSkuDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/AggregationMethod.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(218, AggregationMethod);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/BaseEndGameRewardDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(705, BaseEndGameRewardDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/DoOverStatusModel.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(642, DoOverStatusModel);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/EndGameRewardsDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(723, EndGameRewardsDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/GameObjectiveStatusDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(755, GameObjectiveStatusDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/GameOutcome.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(212, GameOutcome);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/GamePlayerDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(757, GamePlayerDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/GameRematchSummary.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(612, GameRematchSummary);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/GameType.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(1124, GameType);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/HarvestFertilizerRequest.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(763, HarvestFertilizerRequest);
+
+} // namespace ruvo

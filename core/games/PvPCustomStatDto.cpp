@@ -1,0 +1,7 @@
+#include "core/games/PvPCustomStatDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(308, PvPCustomStatDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/SolitaireDrawRequest.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(768, SolitaireDrawRequest);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/games/SolitaireDrawStatusDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(769, SolitaireDrawStatusDto);
+
+} // namespace ruvo

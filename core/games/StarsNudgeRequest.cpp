@@ -1,0 +1,7 @@
+#include "core/games/StarsNudgeRequest.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(775, StarsNudgeRequest);
+
+} // namespace ruvo

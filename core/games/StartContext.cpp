@@ -1,0 +1,7 @@
+#include "core/games/StartContext.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(220, StartContext);
+
+} // namespace ruvo

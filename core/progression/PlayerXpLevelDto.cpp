@@ -1,0 +1,7 @@
+#include "core/progression/PlayerXpLevelDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(455, PlayerXpLevelDto);
+
+} // namespace ruvo

@@ -1,0 +1,8 @@
+#include "core/progression/PrizeBoxDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(436, PrizeBoxDto);
+RUVO_WIRE_DEFINE(437, Response<PrizeBoxDto>);
+
+} // namespace ruvo

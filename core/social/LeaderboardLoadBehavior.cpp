@@ -1,0 +1,7 @@
+#include "core/social/LeaderboardLoadBehavior.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(285, LeaderboardLoadBehavior);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/social/MessageDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(732, MessageDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/social/PalloListItem.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(323, PalloListItem);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/social/RivalryDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(951, RivalryDto);
+
+} // namespace ruvo

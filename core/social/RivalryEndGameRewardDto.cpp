@@ -1,0 +1,7 @@
+#include "core/social/RivalryEndGameRewardDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(953, RivalryEndGameRewardDto);
+
+} // namespace ruvo
