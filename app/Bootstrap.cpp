@@ -268,7 +268,13 @@ void Bootstrap::BuildSteps()
             }},
         {"AnalyticsHook", [] {}},
         {"ProtobufSerializer", [this] { _serializer = std::make_shared<Serializers>(); }},
-        {"Localization", [] { LocalizationManager::Initialize(); }},
+        {"Localization",
+            [] {
+                // The services' device facts do not exist yet at this step: the player's chosen language,
+                // else the host's own locale.
+                const auto& chosen = LocalizationManager::OverrideLanguage();
+                LocalizationManager::Initialize(chosen ? chosen : EngineDeviceInfo::GetLocale(false));
+            }},
         {"ClientVersion",
             [&store] {
                 const auto version = EngineDeviceInfo::GetAppVersion(true);

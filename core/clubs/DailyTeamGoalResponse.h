@@ -32,6 +32,6 @@ struct StartDailyTeamGoalRequest : Request {
             Field(1, &StartDailyTeamGoalRequest::DailyTeamGoalId), Field(2, &StartDailyTeamGoalRequest::UserIds));
     }
 };
-RUVO_WIRE_KEY(618, StartDailyTeamGoalRequest);
+RUVO_WIRE_DECLARE(618, StartDailyTeamGoalRequest);
 
 } // namespace ruvo

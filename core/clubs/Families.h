@@ -25,7 +25,7 @@ constexpr auto RuvoWireEnum(ClubTypes)
     using enum ClubTypes;
     return wire::MakeEnumTable<ClubTypes>(wire::EnumMode::Strict, {{Public, "Public"}, {Private, "Private"}});
 }
-RUVO_WIRE_KEY(563, ClubTypes);
+RUVO_WIRE_DECLARE(563, ClubTypes);
 
 // What a membership change does.
 enum class ClubMembershipUpdates : std::int32_t { None = 0, Promote = 1, Demote = 2, Remove = 3, Join = 4, Leave = 5 };
@@ -37,7 +37,7 @@ constexpr auto RuvoWireEnum(ClubMembershipUpdates)
         {{None, "None"}, {Promote, "Promote"}, {Demote, "Demote"}, {Remove, "Remove"}, {Join, "Join"},
             {Leave, "Leave"}});
 }
-RUVO_WIRE_KEY(560, ClubMembershipUpdates);
+RUVO_WIRE_DECLARE(560, ClubMembershipUpdates);
 
 // A family search; the token continues an earlier result page.
 struct SearchClubsRequest : Request {
@@ -52,7 +52,7 @@ struct SearchClubsRequest : Request {
         return Fields(Field(1, &R::Name), Field(2, &R::Type), Field(3, &R::Token));
     }
 };
-RUVO_WIRE_KEY(538, SearchClubsRequest);
+RUVO_WIRE_DECLARE(538, SearchClubsRequest);
 
 // Creates a family.
 struct CreateClubRequest : Request {
@@ -72,7 +72,7 @@ struct CreateClubRequest : Request {
             Field(5, &R::Description), Field(6, &R::TimeZoneDiffInMins), Field(7, &R::Locale));
     }
 };
-RUVO_WIRE_KEY(537, CreateClubRequest);
+RUVO_WIRE_DECLARE(537, CreateClubRequest);
 
 // The game's family creation: the shared record with the family's emblem.
 struct DireVoveziVazeZedizev : CreateClubRequest {
@@ -84,7 +84,7 @@ struct DireVoveziVazeZedizev : CreateClubRequest {
         return Fields(CreateClubRequest::WireFields(), Field(101, &DireVoveziVazeZedizev::EmblemCore));
     }
 };
-RUVO_WIRE_KEY(1236, DireVoveziVazeZedizev);
+RUVO_WIRE_DECLARE(1236, DireVoveziVazeZedizev);
 
 // Changes a family's public data (no time zone and no locale, unlike the creation).
 struct UpdateClubRequest : Request {
@@ -102,7 +102,7 @@ struct UpdateClubRequest : Request {
             Field(5, &R::Description));
     }
 };
-RUVO_WIRE_KEY(540, UpdateClubRequest);
+RUVO_WIRE_DECLARE(540, UpdateClubRequest);
 
 // The game's family update: the shared record with the family's emblem.
 struct ZariVudevuRivaDarerad : UpdateClubRequest {
@@ -114,7 +114,7 @@ struct ZariVudevuRivaDarerad : UpdateClubRequest {
         return Fields(UpdateClubRequest::WireFields(), Field(101, &ZariVudevuRivaDarerad::EmblemCore));
     }
 };
-RUVO_WIRE_KEY(1237, ZariVudevuRivaDarerad);
+RUVO_WIRE_DECLARE(1237, ZariVudevuRivaDarerad);
 
 // Promotes, demotes, removes or otherwise changes members, or hands the leadership on.
 struct UpdateClubMembershipRequest : Request {
@@ -132,72 +132,72 @@ struct UpdateClubMembershipRequest : Request {
             Field(4, &R::PromotionRole), Field(5, &R::DemotionRole));
     }
 };
-RUVO_WIRE_KEY(539, UpdateClubMembershipRequest);
+RUVO_WIRE_DECLARE(539, UpdateClubMembershipRequest);
 
 // One member of a family (completed later).
 struct ClubMemberDto {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(530, ClubMemberDto);
-RUVO_WIRE_KEY(531, Response<ClubMemberDto>);
-RUVO_WIRE_KEY(532, Response<std::vector<std::shared_ptr<ClubMemberDto>>>);
+RUVO_WIRE_DECLARE(530, ClubMemberDto);
+RUVO_WIRE_DECLARE(531, Response<ClubMemberDto>);
+RUVO_WIRE_DECLARE(532, Response<std::vector<std::shared_ptr<ClubMemberDto>>>);
 
 // The families feature's server configuration (the game's record) (completed later).
 struct VuzaRadizAzuvurIro {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1229, VuzaRadizAzuvurIro);
-RUVO_WIRE_KEY(1230, Response<VuzaRadizAzuvurIro>);
+RUVO_WIRE_DECLARE(1229, VuzaRadizAzuvurIro);
+RUVO_WIRE_DECLARE(1230, Response<VuzaRadizAzuvurIro>);
 
 // A page of families found or recommended (completed later).
 struct ZudeVuvuZudIrodaraz {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1231, ZudeVuvuZudIrodaraz);
-RUVO_WIRE_KEY(1232, Response<ZudeVuvuZudIrodaraz>);
+RUVO_WIRE_DECLARE(1231, ZudeVuvuZudIrodaraz);
+RUVO_WIRE_DECLARE(1232, Response<ZudeVuvuZudIrodaraz>);
 
 // A family's public record (completed later).
 struct DuriVoraRozezuri {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1227, DuriVoraRozezuri);
-RUVO_WIRE_KEY(1228, Response<DuriVoraRozezuri>);
+RUVO_WIRE_DECLARE(1227, DuriVoraRozezuri);
+RUVO_WIRE_DECLARE(1228, Response<DuriVoraRozezuri>);
 
 // A family as the game sees it (completed later).
 struct RivoDiroRid {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1215, RivoDiroRid);
-RUVO_WIRE_KEY(1216, Response<RivoDiroRid>);
+RUVO_WIRE_DECLARE(1215, RivoDiroRid);
+RUVO_WIRE_DECLARE(1216, Response<RivoDiroRid>);
 
 // A request to join a family (completed later).
 struct ZiruRedoVuzeVizivazIzu {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1221, ZiruRedoVuzeVizivazIzu);
-RUVO_WIRE_KEY(1222, Response<ZiruRedoVuzeVizivazIzu>);
-RUVO_WIRE_KEY(1223, Response<std::vector<std::shared_ptr<ZiruRedoVuzeVizivazIzu>>>);
+RUVO_WIRE_DECLARE(1221, ZiruRedoVuzeVizivazIzu);
+RUVO_WIRE_DECLARE(1222, Response<ZiruRedoVuzeVizivazIzu>);
+RUVO_WIRE_DECLARE(1223, Response<std::vector<std::shared_ptr<ZiruRedoVuzeVizivazIzu>>>);
 
 // An invitation into a family (completed later).
 struct ZevuRaziRozarovAzo {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1224, ZevuRaziRozarovAzo);
-RUVO_WIRE_KEY(1225, Response<ZevuRaziRozarovAzo>);
-RUVO_WIRE_KEY(1226, Response<std::vector<std::shared_ptr<ZevuRaziRozarovAzo>>>);
+RUVO_WIRE_DECLARE(1224, ZevuRaziRozarovAzo);
+RUVO_WIRE_DECLARE(1225, Response<ZevuRaziRozarovAzo>);
+RUVO_WIRE_DECLARE(1226, Response<std::vector<std::shared_ptr<ZevuRaziRozarovAzo>>>);
 
 // The player's own family record with pending requests and invitations (completed later).
 struct DazuUserClubResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1238, DazuUserClubResponse);
-RUVO_WIRE_KEY(1239, Response<DazuUserClubResponse>);
+RUVO_WIRE_DECLARE(1238, DazuUserClubResponse);
+RUVO_WIRE_DECLARE(1239, Response<DazuUserClubResponse>);
 
 // The players recommended for a family invitation (completed later).
 struct VizaDazazEzurudUdavuzuvadidideVaroviva {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1234, VizaDazazEzurudUdavuzuvadidideVaroviva);
-RUVO_WIRE_KEY(1235, Response<VizaDazazEzurudUdavuzuvadidideVaroviva>);
+RUVO_WIRE_DECLARE(1234, VizaDazazEzurudUdavuzuvadidideVaroviva);
+RUVO_WIRE_DECLARE(1235, Response<VizaDazazEzurudUdavuzuvadidideVaroviva>);
 
 } // namespace ruvo

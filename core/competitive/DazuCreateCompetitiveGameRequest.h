@@ -63,6 +63,6 @@ struct DazuCreatePvPWageringGameRequest : DazuCreateGameRequestBase {
             Field(205, &D::OpponentUserId), Field(206, &D::CounterChallengeForGameId));
     }
 };
-RUVO_WIRE_KEY(710, DazuCreatePvPWageringGameRequest);
+RUVO_WIRE_DECLARE(710, DazuCreatePvPWageringGameRequest);
 
 } // namespace ruvo

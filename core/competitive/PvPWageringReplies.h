@@ -19,14 +19,14 @@ namespace ruvo {
 struct PvPWageringPallosListResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(854, PvPWageringPallosListResponse);
-RUVO_WIRE_KEY(855, Response<PvPWageringPallosListResponse>);
+RUVO_WIRE_DECLARE(854, PvPWageringPallosListResponse);
+RUVO_WIRE_DECLARE(855, Response<PvPWageringPallosListResponse>);
 
 // One friend's wagering status (completed later).
 struct PvPWageringPalloStatusResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(857, PvPWageringPalloStatusResponse);
-RUVO_WIRE_KEY(858, Response<PvPWageringPalloStatusResponse>);
+RUVO_WIRE_DECLARE(857, PvPWageringPalloStatusResponse);
+RUVO_WIRE_DECLARE(858, Response<PvPWageringPalloStatusResponse>);
 
 } // namespace ruvo

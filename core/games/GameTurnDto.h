@@ -24,6 +24,6 @@ struct GameTurnDto {
             Field(3, &GameTurnDto::rolledDazuLeft));
     }
 };
-RUVO_WIRE_KEY(580, GameTurnDto);
+RUVO_WIRE_DECLARE(580, GameTurnDto);
 
 } // namespace ruvo

@@ -24,6 +24,6 @@ struct DailyGiftingTurnRequest : Request {
         return Fields(Field(1, &R::Stage), Field(2, &R::Type), Field(3, &R::Payment), Field(4, &R::PredictedVersion));
     }
 };
-RUVO_WIRE_KEY(1020, DailyGiftingTurnRequest);
+RUVO_WIRE_DECLARE(1020, DailyGiftingTurnRequest);
 
 } // namespace ruvo

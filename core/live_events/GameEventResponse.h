@@ -26,7 +26,7 @@ struct GameEventResponse {
         return Fields(Field(1, &R::EventId), Field(2, &R::Game), Field(3, &R::EventHasEnded), Field(4, &R::EventType));
     }
 };
-RUVO_WIRE_KEY(1120, GameEventResponse);
-RUVO_WIRE_KEY(1121, Response<GameEventResponse>);
+RUVO_WIRE_DECLARE(1120, GameEventResponse);
+RUVO_WIRE_DECLARE(1121, Response<GameEventResponse>);
 
 } // namespace ruvo

@@ -26,6 +26,6 @@ constexpr auto RuvoWireEnum(GameEventType)
             {ZaveVirerLobby, "ZaveVirerLobby"}, {ZaveVirerPtr, "ZaveVirerPtr"}, {Survivor, "Survivor"},
             {FamilyGames, "FamilyGames"}});
 }
-RUVO_WIRE_KEY(1123, GameEventType);
+RUVO_WIRE_DECLARE(1123, GameEventType);
 
 } // namespace ruvo

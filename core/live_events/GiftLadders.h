@@ -20,43 +20,43 @@ namespace ruvo {
 struct DailyGiftingConfigResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1013, DailyGiftingConfigResponse);
-RUVO_WIRE_KEY(1014, Response<DailyGiftingConfigResponse>);
+RUVO_WIRE_DECLARE(1013, DailyGiftingConfigResponse);
+RUVO_WIRE_DECLARE(1014, Response<DailyGiftingConfigResponse>);
 
 // The daily gifting game after a turn (completed later).
 struct DailyGiftingTurnResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1021, DailyGiftingTurnResponse);
-RUVO_WIRE_KEY(1022, Response<DailyGiftingTurnResponse>);
+RUVO_WIRE_DECLARE(1021, DailyGiftingTurnResponse);
+RUVO_WIRE_DECLARE(1022, Response<DailyGiftingTurnResponse>);
 
 // The gift grab tiers (completed later).
 struct GiftGrabTierListResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1110, GiftGrabTierListResponse);
-RUVO_WIRE_KEY(1111, Response<GiftGrabTierListResponse>);
+RUVO_WIRE_DECLARE(1110, GiftGrabTierListResponse);
+RUVO_WIRE_DECLARE(1111, Response<GiftGrabTierListResponse>);
 
 // One gift grab game (completed later).
 struct GiftGrabGameInstanceResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1098, GiftGrabGameInstanceResponse);
-RUVO_WIRE_KEY(1099, Response<GiftGrabGameInstanceResponse>);
+RUVO_WIRE_DECLARE(1098, GiftGrabGameInstanceResponse);
+RUVO_WIRE_DECLARE(1099, Response<GiftGrabGameInstanceResponse>);
 
 // A gift grab game just opened (completed later).
 struct GiftGrabGameResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1101, GiftGrabGameResponse);
-RUVO_WIRE_KEY(1102, Response<GiftGrabGameResponse>);
+RUVO_WIRE_DECLARE(1101, GiftGrabGameResponse);
+RUVO_WIRE_DECLARE(1102, Response<GiftGrabGameResponse>);
 
 // The gift grab game after a turn (completed later).
 struct GiftGrabTurnResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1115, GiftGrabTurnResponse);
-RUVO_WIRE_KEY(1116, Response<GiftGrabTurnResponse>);
+RUVO_WIRE_DECLARE(1115, GiftGrabTurnResponse);
+RUVO_WIRE_DECLARE(1116, Response<GiftGrabTurnResponse>);
 
 // The kind of move of a gift grab turn: the same numbers as a daily gifting turn.
 enum class GiftGrabTurnType : std::int32_t {
@@ -77,7 +77,7 @@ constexpr auto RuvoWireEnum(GiftGrabTurnType)
         {{Unknown, "Unknown"}, {Claim, "Claim"}, {ExitEarly, "ExitEarly"}, {PlayOn, "PlayOn"}, {Bust, "Bust"},
             {Finish, "Finish"}, {PlayOnFinish, "PlayOnFinish"}, {Lock, "Lock"}});
 }
-RUVO_WIRE_KEY(1117, GiftGrabTurnType);
+RUVO_WIRE_DECLARE(1117, GiftGrabTurnType);
 
 // One gift grab turn: the stage it acts on, the move, the payment of a play-on and the message
 // version the client predicts for the game after it.
@@ -94,7 +94,7 @@ struct GiftGrabTurnRequest : Request {
         return Fields(Field(1, &R::Stage), Field(2, &R::Type), Field(3, &R::Payment), Field(4, &R::PredictedVersion));
     }
 };
-RUVO_WIRE_KEY(1114, GiftGrabTurnRequest);
+RUVO_WIRE_DECLARE(1114, GiftGrabTurnRequest);
 
 // Opens a gift grab game of a tier with the configuration the client holds.
 struct GiftGrabGameRequest : Request {
@@ -107,6 +107,6 @@ struct GiftGrabGameRequest : Request {
         return Fields(Field(1, &GiftGrabGameRequest::TierId), Field(2, &GiftGrabGameRequest::ConfigurationId));
     }
 };
-RUVO_WIRE_KEY(1100, GiftGrabGameRequest);
+RUVO_WIRE_DECLARE(1100, GiftGrabGameRequest);
 
 } // namespace ruvo

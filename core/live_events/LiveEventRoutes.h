@@ -20,71 +20,71 @@ namespace ruvo {
 struct RecurringChallengesResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(401, RecurringChallengesResponse);
-RUVO_WIRE_KEY(402, Response<RecurringChallengesResponse>);
+RUVO_WIRE_DECLARE(401, RecurringChallengesResponse);
+RUVO_WIRE_DECLARE(402, Response<RecurringChallengesResponse>);
 
 // One weekly challenge (completed later).
 struct RecurringChallengeResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(398, RecurringChallengeResponse);
-RUVO_WIRE_KEY(399, Response<RecurringChallengeResponse>);
+RUVO_WIRE_DECLARE(398, RecurringChallengeResponse);
+RUVO_WIRE_DECLARE(399, Response<RecurringChallengeResponse>);
 
 // The friends' standing in one weekly challenge (completed later).
 struct RecurringChallengePallosResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(391, RecurringChallengePallosResponse);
-RUVO_WIRE_KEY(392, Response<RecurringChallengePallosResponse>);
+RUVO_WIRE_DECLARE(391, RecurringChallengePallosResponse);
+RUVO_WIRE_DECLARE(392, Response<RecurringChallengePallosResponse>);
 
 // A tree climb with the player's progress (completed later).
 struct TreeClimbResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(928, TreeClimbResponse);
-RUVO_WIRE_KEY(929, Response<TreeClimbResponse>);
+RUVO_WIRE_DECLARE(928, TreeClimbResponse);
+RUVO_WIRE_DECLARE(929, Response<TreeClimbResponse>);
 
 // The acknowledged score of a tree climb (completed later).
 struct TreeClimbAcknowledgeResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(923, TreeClimbAcknowledgeResponse);
-RUVO_WIRE_KEY(924, Response<TreeClimbAcknowledgeResponse>);
+RUVO_WIRE_DECLARE(923, TreeClimbAcknowledgeResponse);
+RUVO_WIRE_DECLARE(924, Response<TreeClimbAcknowledgeResponse>);
 
 // A claimed tree-climb reward (the game's own record of that name) (completed later).
 struct TreeClimbRewardResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(930, TreeClimbRewardResponse);
-RUVO_WIRE_KEY(931, Response<TreeClimbRewardResponse>);
+RUVO_WIRE_DECLARE(930, TreeClimbRewardResponse);
+RUVO_WIRE_DECLARE(931, Response<TreeClimbRewardResponse>);
 
 // The daily prize calendar after a claim (completed later).
 struct PrizeCalendarResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(1095, PrizeCalendarResponse);
-RUVO_WIRE_KEY(1096, Response<PrizeCalendarResponse>);
+RUVO_WIRE_DECLARE(1095, PrizeCalendarResponse);
+RUVO_WIRE_DECLARE(1096, Response<PrizeCalendarResponse>);
 
 // The maze events on offer (completed later).
 struct MazeEventDetailsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(972, MazeEventDetailsResponse);
-RUVO_WIRE_KEY(973, Response<MazeEventDetailsResponse>);
+RUVO_WIRE_DECLARE(972, MazeEventDetailsResponse);
+RUVO_WIRE_DECLARE(973, Response<MazeEventDetailsResponse>);
 
 // One maze event with the player's map (completed later).
 struct MazeEventResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(975, MazeEventResponse);
-RUVO_WIRE_KEY(976, Response<MazeEventResponse>);
+RUVO_WIRE_DECLARE(975, MazeEventResponse);
+RUVO_WIRE_DECLARE(976, Response<MazeEventResponse>);
 
 // The maze coins acknowledged (completed later).
 struct MazeAcknowledgeResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(966, MazeAcknowledgeResponse);
-RUVO_WIRE_KEY(967, Response<MazeAcknowledgeResponse>);
+RUVO_WIRE_DECLARE(966, MazeAcknowledgeResponse);
+RUVO_WIRE_DECLARE(967, Response<MazeAcknowledgeResponse>);
 
 // Explores one maze cell: its column and row.
 struct ExploreMazeRequest : Request {
@@ -97,7 +97,7 @@ struct ExploreMazeRequest : Request {
         return Fields(Field(1, &ExploreMazeRequest::CellPosX), Field(2, &ExploreMazeRequest::CellPosY));
     }
 };
-RUVO_WIRE_KEY(965, ExploreMazeRequest);
+RUVO_WIRE_DECLARE(965, ExploreMazeRequest);
 
 // Takes one maze reward by its id.
 struct PurchaseMazeRewardRequest : Request {
@@ -105,7 +105,7 @@ struct PurchaseMazeRewardRequest : Request {
 
     static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &PurchaseMazeRewardRequest::RewardId)); }
 };
-RUVO_WIRE_KEY(977, PurchaseMazeRewardRequest);
+RUVO_WIRE_DECLARE(977, PurchaseMazeRewardRequest);
 
 // A debug claim of a prize calendar as of a date (UTC).
 struct PrizeCalendarDebugClaimRequest : Request {
@@ -119,6 +119,6 @@ struct PrizeCalendarDebugClaimRequest : Request {
             Field(2, &PrizeCalendarDebugClaimRequest::ClaimDateTimeUtc));
     }
 };
-RUVO_WIRE_KEY(1094, PrizeCalendarDebugClaimRequest);
+RUVO_WIRE_DECLARE(1094, PrizeCalendarDebugClaimRequest);
 
 } // namespace ruvo

@@ -19,28 +19,28 @@ namespace ruvo {
 struct FtueLessonsResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(206, FtueLessonsResponse);
-RUVO_WIRE_KEY(207, Response<FtueLessonsResponse>);
+RUVO_WIRE_DECLARE(206, FtueLessonsResponse);
+RUVO_WIRE_DECLARE(207, Response<FtueLessonsResponse>);
 
 // The player's prize boxes (completed later).
 struct PrizeBoxesResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(439, PrizeBoxesResponse);
-RUVO_WIRE_KEY(440, Response<PrizeBoxesResponse>);
+RUVO_WIRE_DECLARE(439, PrizeBoxesResponse);
+RUVO_WIRE_DECLARE(440, Response<PrizeBoxesResponse>);
 
 // Every prize box type (completed later).
 struct PrizeBoxTypesResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(447, PrizeBoxTypesResponse);
-RUVO_WIRE_KEY(448, Response<PrizeBoxTypesResponse>);
+RUVO_WIRE_DECLARE(447, PrizeBoxTypesResponse);
+RUVO_WIRE_DECLARE(448, Response<PrizeBoxTypesResponse>);
 
 // One prize box type (completed later).
 struct PrizeBoxTypeResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
 };
-RUVO_WIRE_KEY(445, PrizeBoxTypeResponse);
-RUVO_WIRE_KEY(446, Response<PrizeBoxTypeResponse>);
+RUVO_WIRE_DECLARE(445, PrizeBoxTypeResponse);
+RUVO_WIRE_DECLARE(446, Response<PrizeBoxTypeResponse>);
 
 } // namespace ruvo

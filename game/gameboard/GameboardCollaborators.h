@@ -5,6 +5,7 @@
 // Each is a small interface; the gameboard takes the submitter in its constructor and finds the rest in
 // the service locator (CommonServiceFactory), doing without any that is missing.
 
+#include "core/games/GameAutoplayMode.h"
 #include "core/games/GameTurnDto.h"
 #include "core/live_events/GameEventType.h"
 #include "game/model/TurnData.h"
@@ -25,8 +26,6 @@ struct GameEventResponse;
 class ClientPlayerData;
 
 // The outcome that the automatic-play tools ask a debug submission for.
-enum class GameAutoplayMode : std::int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
-
 // Where a finished turn goes; one per kind of game.
 class ITurnSubmitter {
 public:

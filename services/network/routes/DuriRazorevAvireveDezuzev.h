@@ -16,6 +16,7 @@
 #include "core/common/messages/device/FidelityType.h"
 #include "core/common/messages/device/FormFactor.h"
 #include "core/common/messages/users/PhantomUserType.h"
+#include "core/games/GameAutoplayMode.h"
 #include "core/games/Roll.h"
 #include "core/games/StartContext.h"
 #include "core/social/FriendsAndInvites.h"
@@ -163,16 +164,6 @@ struct TournamentXLeaderboardResponse;
 struct TournamentXPlayerResponse;
 struct UserBuffDto;
 struct VictoryRushResponse;
-
-// How a game is to be finished without playing it (chosen on the gameboard; None: a normal turn).
-enum class GameAutoplayMode : std::int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
-
-constexpr auto RuvoWireEnum(GameAutoplayMode)
-{
-    using enum GameAutoplayMode;
-    return wire::MakeEnumTable<GameAutoplayMode>(
-        wire::EnumMode::PassThrough, {{None, "None"}, {Win, "Win"}, {Lose, "Lose"}, {Tie, "Tie"}});
-}
 
 class DuriRazorevAvireveDezuzev : public NetworkRequestFactory {
 public:

@@ -1,0 +1,7 @@
+#include "core/live_events/GameEventType.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(1123, GameEventType);
+
+} // namespace ruvo
