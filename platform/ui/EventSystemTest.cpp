@@ -1,0 +1,200 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTestScene.h"
+#include "testing/EngineFixture.h"
+#include "testing/TestPointer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ruvo::uikit {
+namespace {
+
+using testing::AddCanvas;
+using testing::AddRect;
+using testing::RectSpec;
+
+// Writes every pointer event it receives into a shared journal as "<object> <event>".
+class Recorder : public engine::Component,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler,
+                 public IDropHandler,
+                 public IScrollHandler {
+public:
+    explicit Recorder(std::vector<std::string>& journal)
+        : _journal(journal)
+    { }
+    Vector2 Dragged {0, 0};
+    Vector2 Scrolled {0, 0};
+
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnBeginDrag(PointerEventData&) override { Note("begin-drag"); }
+    void OnDrag(PointerEventData& data) override { Dragged = {Dragged.X + data.Delta.X, Dragged.Y + data.Delta.Y}; }
+    void OnEndDrag(PointerEventData&) override { Note("end-drag"); }
+    void OnDrop(PointerEventData&) override { Note("drop"); }
+    void OnScroll(PointerEventData& data) override
+    {
+        Scrolled = {Scrolled.X + data.ScrollDelta.X, Scrolled.Y + data.ScrollDelta.Y};
+        Note("scroll");
+    }
+
+private:
+    void Note(const char* what) { _journal.push_back(Name() + " " + what); }
+    std::vector<std::string>& _journal;
+};
+
+// A 400 x 300 screen; a panel in the middle with a button on its left and a drop zone on its right.
+class EventSystemTest : public ruvo::testing::EngineFixture {
+protected:
+    ScopedScreen _screen {{400, 300, 160, ScreenOrientation::LandscapeLeft, {0, 0, 400, 300}}};
+    UiSystem _ui {World()};
+    EventSystem _events {World(), _ui};
+    ruvo::testing::TestPointer _finger {*this, _events};
+    std::vector<std::string> _journal;
+
+    engine::GameObject& _canvas = AddCanvas(World());
+    engine::GameObject& _panel
+        = AddImageObject(_canvas, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200}});
+    engine::GameObject& _button
+        = AddImageObject(_panel, "OkButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-80, 0}, {100, 50}});
+    engine::GameObject& _zone
+        = AddImageObject(_panel, "Zone", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 0}, {100, 50}});
+
+    engine::GameObject& AddImageObject(engine::GameObject& parent, std::string name, RectSpec spec)
+    {
+        engine::GameObject& object = AddRect(World(), parent, std::move(name), spec);
+        object.AddComponent<Image>();
+        return object;
+    }
+};
+
+TEST_F(EventSystemTest, TapClicksTheButtonThroughTheEventSystem)
+{
+    Button& button = _button.AddComponent<Button>();
+    int clicks = 0;
+    button.OnClick.AddListener([&] { ++clicks; });
+    auto& recorder = _panel.AddComponent<Recorder>(_journal);
+    (void)recorder;
+
+    _finger.Tap("Canvas/Panel/OkButton");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(_events.CurrentSelectedGameObject(), &_button) << "a press selects the button";
+    // The panel saw the touch enter and leave; the button took down, up and click, so the panel did not.
+    EXPECT_EQ(_journal, (std::vector<std::string> {"Panel enter", "Panel exit"}));
+
+    // Disabled by a canvas group: no click, and the state is Disabled.
+    auto& group = _panel.AddComponent<CanvasGroup>();
+    group.Interactable = false;
+    _finger.Tap("Canvas/Panel/OkButton");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Disabled);
+    group.Interactable = true;
+
+    // Pressed, then released outside: no click.
+    _finger.Down(_finger.CentreOf("Canvas/Panel/OkButton"));
+    EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Pressed);
+    _finger.MoveTo({5, 5});
+    _finger.Up();
+    EXPECT_EQ(clicks, 1);
+
+    // Return on the selected button submits it.
+    button.Select();
+    _events.GetInput().KeyDown(KeyCode::Return);
+    StepFrames(1);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, ARaycastBlockedByAPanelAboveReachesNothingBelow)
+{
+    Button& button = _button.AddComponent<Button>();
+    int clicks = 0;
+    button.OnClick.AddListener([&] { ++clicks; });
+    // A sheet drawn above everything (added last, so drawn last) covers the button.
+    engine::GameObject& sheet = AddImageObject(_canvas, "Sheet", testing::Stretch());
+    sheet.AddComponent<Recorder>(_journal);
+
+    _finger.Tap("Canvas/Panel/OkButton");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(
+        _journal, (std::vector<std::string> {"Sheet enter", "Sheet down", "Sheet up", "Sheet click", "Sheet exit"}));
+
+    // A sheet that is not a raycast target lets the tap through.
+    sheet.GetComponent<Image>()->RaycastTarget = false;
+    _finger.Tap("Canvas/Panel/OkButton");
+    EXPECT_EQ(clicks, 1);
+    // So does one whose canvas group does not block raycasts.
+    sheet.GetComponent<Image>()->RaycastTarget = true;
+    sheet.AddComponent<CanvasGroup>().BlocksRaycasts = false;
+    _finger.Tap("Canvas/Panel/OkButton");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, DragStartsPastTheThresholdEndsThePressAndDropsOnTheTarget)
+{
+    auto& dragged = _button.AddComponent<Recorder>(_journal);
+    _zone.AddComponent<Recorder>(_journal);
+    Vector2 from = _finger.CentreOf("Canvas/Panel/OkButton");
+
+    // Moving less than the threshold is still a tap.
+    _finger.DragAt(from, {from.X + 5, from.Y}, 1);
+    EXPECT_EQ(_journal,
+        (std::vector<std::string> {
+            "OkButton enter", "OkButton down", "OkButton up", "OkButton click", "OkButton exit"}));
+    _journal.clear();
+
+    // Dragged onto the zone: released away from the button, so no click; the zone gets the drop.
+    _finger.Drag("Canvas/Panel/OkButton", {160, 0}, 4);
+    EXPECT_EQ(_journal,
+        (std::vector<std::string> {"OkButton enter", "OkButton down", "OkButton begin-drag", "OkButton exit",
+            "Zone enter", "OkButton up", "Zone drop", "OkButton end-drag", "Zone exit"}));
+    EXPECT_FLOAT_EQ(dragged.Dragged.X, 160);
+    EXPECT_FLOAT_EQ(dragged.Dragged.Y, 0);
+}
+
+TEST_F(EventSystemTest, EventsPassOnToTheNearestParentThatHandlesThem)
+{
+    // Scroll is handled by the panel only: a wheel over the button reaches the panel.
+    auto& panel = _panel.AddComponent<Recorder>(_journal);
+    _finger.Scroll("Canvas/Panel/OkButton", {0, -3});
+    EXPECT_FLOAT_EQ(panel.Scrolled.Y, -3);
+    EXPECT_EQ(_journal.back(), "Panel scroll");
+}
+
+TEST_F(EventSystemTest, ArrowKeysMoveTheSelectionBetweenSelectables)
+{
+    Button& left = _button.AddComponent<Button>();
+    Button& right = _zone.AddComponent<Button>();
+    left.Select();
+    EXPECT_EQ(left.CurrentSelectionState(), Selectable::SelectionState::Selected);
+    _events.GetInput().KeyDown(KeyCode::RightArrow);
+    StepFrames(1);
+    EXPECT_EQ(_events.CurrentSelectedGameObject(), &_zone);
+    EXPECT_EQ(left.CurrentSelectionState(), Selectable::SelectionState::Normal);
+    _events.GetInput().KeyDown(KeyCode::UpArrow);
+    StepFrames(1);
+    EXPECT_EQ(_events.CurrentSelectedGameObject(), &_zone) << "nothing above";
+
+    right.Nav.NavigationMode = Navigation::Mode::None;
+    _events.GetInput().KeyDown(KeyCode::LeftArrow);
+    StepFrames(1);
+    EXPECT_EQ(_events.CurrentSelectedGameObject(), &_zone);
+}
+
+} // namespace
+} // namespace ruvo::uikit
