@@ -5,6 +5,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -28,6 +29,8 @@ UiSystem::UiSystem(engine::World& world, std::shared_ptr<IRenderBackend> backend
     , _backend(backend ? std::move(backend) : std::make_shared<NullRenderBackend>())
 {
     _hook = _world.AddPhaseHook(engine::FramePhase::Render, [this] { Render(); });
+    // The canvas update: layouts are brought up to date before anything is drawn.
+    _layoutHook = _world.AddPhaseHook(engine::FramePhase::Layout, [this] { LayoutRebuilder::RebuildAll(_world); });
 }
 
 UiSystem::~UiSystem() = default;
@@ -85,6 +88,7 @@ void UiSystem::ForceUpdateCanvases()
             scaler->Handle();
         canvas->UpdateRootRect();
     }
+    LayoutRebuilder::RebuildAll(_world);
     for (Graphic* graphic : _world.FindObjectsOfType<Graphic>())
         if (graphic->IsActiveAndEnabled() && graphic->GetCanvas())
             graphic->Rebuild();
