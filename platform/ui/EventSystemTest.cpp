@@ -2,6 +2,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
@@ -194,6 +195,85 @@ TEST_F(EventSystemTest, ArrowKeysMoveTheSelectionBetweenSelectables)
     _events.GetInput().KeyDown(KeyCode::LeftArrow);
     StepFrames(1);
     EXPECT_EQ(_events.CurrentSelectedGameObject(), &_zone);
+}
+
+// A 200 x 100 viewport (on the panel) over a 300-high column of content, top-aligned, with a button on it.
+class ScrollViewTest : public EventSystemTest {
+protected:
+    engine::GameObject& _view
+        = AddImageObject(_canvas, "View", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
+    engine::GameObject& _content = AddRect(World(), _view, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 300}});
+    engine::GameObject& _row = AddImageObject(_content, "Row", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {180, 40}});
+    ScrollRect& _scroll = AddScroll();
+
+    ScrollRect& AddScroll()
+    {
+        auto& scroll = _view.AddComponent<ScrollRect>();
+        scroll.Content = RectTransform::Of(_content);
+        scroll.Horizontal = false;
+        return scroll;
+    }
+    float ContentY() const { return RectTransform::Of(_content)->AnchoredPosition().Y; }
+};
+
+TEST_F(ScrollViewTest, DragOnAButtonInsideScrollsTheListAndDoesNotClick)
+{
+    int clicks = 0;
+    _row.AddComponent<Button>().OnClick.AddListener([&] { ++clicks; });
+    std::vector<Vector2> changes;
+    _scroll.OnValueChanged.AddListener([&](Vector2 position) { changes.push_back(position); });
+    _scroll.Inertia = false;
+
+    _finger.Drag("Canvas/View/Content/Row", {0, 50}, 5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(ContentY(), 50);
+    EXPECT_FLOAT_EQ(_scroll.VerticalNormalizedPosition(), 0.75f);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_FLOAT_EQ(changes.back().Y, 0.75f);
+
+    _finger.Tap("Canvas/View/Content/Row");
+    EXPECT_EQ(clicks, 1) << "a tap still clicks";
+
+    // The wheel: one step towards the user moves the content up by the sensitivity.
+    _scroll.ScrollSensitivity = 10;
+    _finger.Scroll("Canvas/View", {0, -3});
+    EXPECT_FLOAT_EQ(ContentY(), 80);
+
+    _scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(ContentY(), 200) << "the bottom of the content at the bottom of the view";
+}
+
+TEST_F(ScrollViewTest, ElasticPullsPastTheEdgeAndSpringsBackClampedStops)
+{
+    _scroll.Inertia = false;
+    // Pulled 40 down past the top: the rubber band gives about 18.
+    _finger.Down(_finger.CentreOf("Canvas/View"));
+    _finger.MoveTo({200, 150 - 20});
+    _finger.MoveTo({200, 150 - 40});
+    EXPECT_NEAR(ContentY(), -(40 - 40 + (1 - 1 / 1.22f) * 100), 1e-3);
+    _finger.Up();
+    AdvanceTime(2);
+    EXPECT_NEAR(ContentY(), 0, 0.01) << "sprung back";
+
+    _scroll.Movement = ScrollRect::MovementType::Clamped;
+    _finger.Drag("Canvas/View", {0, -40}, 4);
+    EXPECT_NEAR(ContentY(), 0, 1e-3);
+    _finger.Drag("Canvas/View", {0, 500}, 4);
+    EXPECT_NEAR(ContentY(), 200, 1e-3) << "stopped at the bottom edge";
+}
+
+TEST_F(ScrollViewTest, InertiaKeepsTheContentMovingAfterReleaseThenItStops)
+{
+    Vector2 from = _finger.CentreOf("Canvas/View");
+    _finger.DragAt(from, {from.X, from.Y + 60}, 3);
+    float atRelease = ContentY();
+    EXPECT_GT(_scroll.Velocity().Y, 0);
+    StepFrames(5);
+    EXPECT_GT(ContentY(), atRelease);
+    AdvanceTime(10);
+    EXPECT_EQ(_scroll.Velocity().Y, 0);
+    EXPECT_GE(ContentY(), 0);
+    EXPECT_LE(ContentY(), 200.01f);
 }
 
 } // namespace
