@@ -1,12 +1,14 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
+#include "testing/FakeKeyboard.h"
 #include "testing/TestPointer.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +276,143 @@ TEST_F(ScrollViewTest, InertiaKeepsTheContentMovingAfterReleaseThenItStops)
     EXPECT_EQ(_scroll.Velocity().Y, 0);
     EXPECT_GE(ContentY(), 0);
     EXPECT_LE(ContentY(), 200.01f);
+}
+
+class InputFieldTest : public EventSystemTest {
+protected:
+    InputField& _field = _button.AddComponent<InputField>();
+    std::vector<std::string> _changes, _ends, _submits;
+
+    void SetUp() override
+    {
+        _field.OnValueChanged.AddListener([this](const std::string& t) { _changes.push_back(t); });
+        _field.OnEndEdit.AddListener([this](const std::string& t) { _ends.push_back(t); });
+        _field.OnSubmit.AddListener([this](const std::string& t) { _submits.push_back(t); });
+    }
+    void Key(KeyCode key, bool shift = false)
+    {
+        _events.GetInput().KeyDown(key, shift);
+        StepFrames(1);
+    }
+    void Type(const std::string& text)
+    {
+        _events.GetInput().TypeText(text);
+        StepFrames(1);
+    }
+};
+
+TEST_F(InputFieldTest, TapFocusesThenKeysEditWithCaretAndSelection)
+{
+    _field.SetText("hello");
+    _finger.Tap("Canvas/Panel/OkButton");
+    ASSERT_TRUE(_field.IsFocused());
+    EXPECT_EQ(_field.CaretPosition(), 5);
+
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::LeftArrow, true);
+    Key(KeyCode::LeftArrow, true);
+    EXPECT_EQ(_field.SelectedText(), "ll");
+    Type("LL!"); // replaces the selection
+    EXPECT_EQ(_field.GetText(), "heLL!o");
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Home);
+    Key(KeyCode::Delete);
+    Type("H");
+    EXPECT_EQ(_field.GetText(), "HeLLo");
+    EXPECT_EQ(_field.CaretPosition(), 1);
+
+    Key(KeyCode::Return);
+    EXPECT_FALSE(_field.IsFocused());
+    EXPECT_EQ(_events.CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(_submits, (std::vector<std::string> {"HeLLo"}));
+    EXPECT_EQ(_ends, (std::vector<std::string> {"HeLLo"}));
+    EXPECT_EQ(_changes, (std::vector<std::string> {"hello", "heLL!o", "heLLo", "eLLo", "HeLLo"}));
+
+    // Keys while not focused do nothing; escape restores the text the edit began with.
+    Type("x");
+    EXPECT_EQ(_field.GetText(), "HeLLo");
+    _finger.Tap("Canvas/Panel/OkButton");
+    Type(" world");
+    Key(KeyCode::Escape);
+    EXPECT_EQ(_field.GetText(), "HeLLo");
+    EXPECT_FALSE(_field.IsFocused());
+    EXPECT_EQ(_submits.size(), 1u);
+
+    // Tapping elsewhere ends the edit too.
+    _finger.Tap("Canvas/Panel/OkButton");
+    ASSERT_TRUE(_field.IsFocused());
+    _finger.TapAt({5, 5});
+    EXPECT_FALSE(_field.IsFocused());
+}
+
+TEST_F(InputFieldTest, ValidationAndCharacterLimitDropTheCharactersThatDoNotFit)
+{
+    using V = InputField::CharacterValidation;
+    struct Case {
+        V Validation;
+        int Limit;
+        std::string Typed;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {V::None, 0, "any \u00e9 thing", "any \u00e9 thing"},
+        {V::Integer, 0, "-12-3a4", "-1234"},
+        {V::Decimal, 0, "-1.2.3,4", "-1.234"},
+        {V::Alphanumeric, 0, "ab c-1\u00e9", "abc1"},
+        {V::Name, 0, "jOHN  o'neil", "John O'neil"},
+        {V::EmailAddress, 0, "a..b@@c.d", "a.b@c.d"},
+        {V::None, 5, "abcdefg", "abcde"},
+        {V::None, 3, "h\u00e9llo", "h\u00e9l"},
+        {V::None, 0, "one\ntwo", "onetwo"},
+    };
+    for (const Case& c : cases) {
+        _field.Validation = c.Validation;
+        _field.CharacterLimit = c.Limit;
+        _field.SetText("");
+        _field.ActivateInputField();
+        Type(c.Typed);
+        EXPECT_EQ(_field.GetText(), c.Expected) << c.Typed;
+        _field.DeactivateInputField();
+    }
+    _field.Lines = InputField::LineType::MultiLineNewline;
+    _field.Validation = V::None;
+    _field.CharacterLimit = 0;
+    _field.SetText("one");
+    _field.ActivateInputField();
+    Key(KeyCode::Return);
+    Type("two");
+    EXPECT_EQ(_field.GetText(), "one\ntwo");
+    EXPECT_TRUE(_field.IsFocused()) << "return makes a new line";
+}
+
+TEST_F(InputFieldTest, TheTouchKeyboardEditsTheTextThroughTheValidation)
+{
+    auto keyboard = std::make_shared<ruvo::testing::FakeKeyboard>();
+    _field.Keyboard = keyboard;
+    _field.Validation = InputField::CharacterValidation::Integer;
+    _field.SetText("4");
+    _finger.Tap("Canvas/Panel/OkButton");
+    ASSERT_TRUE(keyboard->IsOpen());
+    EXPECT_EQ(keyboard->GetText(), "4");
+
+    keyboard->Type("2x");
+    StepFrames(1);
+    EXPECT_EQ(_field.GetText(), "42");
+    EXPECT_EQ(keyboard->GetText(), "42") << "the refused character leaves the keyboard too";
+    keyboard->Done();
+    StepFrames(1);
+    EXPECT_FALSE(_field.IsFocused());
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_EQ(_submits, (std::vector<std::string> {"42"}));
+
+    _finger.Tap("Canvas/Panel/OkButton");
+    keyboard->Backspace();
+    StepFrames(1);
+    EXPECT_EQ(_field.GetText(), "4");
+    keyboard->Cancel();
+    StepFrames(1);
+    EXPECT_EQ(_field.GetText(), "42") << "cancel restores";
+    EXPECT_EQ(_submits.size(), 1u);
 }
 
 } // namespace
