@@ -5,6 +5,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
@@ -276,6 +278,55 @@ TEST_F(ScrollViewTest, InertiaKeepsTheContentMovingAfterReleaseThenItStops)
     EXPECT_EQ(_scroll.Velocity().Y, 0);
     EXPECT_GE(ContentY(), 0);
     EXPECT_LE(ContentY(), 200.01f);
+}
+
+TEST_F(EventSystemTest, TogglesInAGroupTakeTurnsBeingOn)
+{
+    auto& group = _panel.AddComponent<ToggleGroup>();
+    Toggle& left = _button.AddComponent<Toggle>();
+    Toggle& right = _zone.AddComponent<Toggle>();
+    left.SetGroup(&group);
+    right.SetGroup(&group);
+    std::vector<std::string> changes;
+    left.OnValueChanged.AddListener([&](bool on) { changes.push_back(on ? "left on" : "left off"); });
+    right.OnValueChanged.AddListener([&](bool on) { changes.push_back(on ? "right on" : "right off"); });
+
+    _finger.Tap("Canvas/Panel/OkButton");
+    _finger.Tap("Canvas/Panel/Zone");
+    _finger.Tap("Canvas/Panel/Zone"); // the only one on stays on
+    EXPECT_EQ(changes, (std::vector<std::string> {"left on", "left off", "right on"}));
+    EXPECT_EQ(group.ActiveToggles(), (std::vector<Toggle*> {&right}));
+
+    group.AllowSwitchOff = true;
+    _finger.Tap("Canvas/Panel/Zone");
+    EXPECT_FALSE(group.AnyTogglesOn());
+}
+
+TEST_F(EventSystemTest, SliderFollowsThePointerAtOnceAndStepsWithArrows)
+{
+    // The zone (100 wide, x from 230 to 330 on the screen) becomes a 0..10 whole-number slider with a fill.
+    Slider& slider = _zone.AddComponent<Slider>();
+    slider.MaxValue = 10;
+    slider.WholeNumbers = true;
+    engine::GameObject& fill = AddRect(World(), _zone, "Fill", testing::Stretch());
+    slider.FillRect = RectTransform::Of(fill);
+    std::vector<float> values;
+    slider.OnValueChanged.AddListener([&](float v) { values.push_back(v); });
+
+    Vector2 centre = _finger.CentreOf("Canvas/Panel/Zone");
+    _finger.Down(centre);
+    EXPECT_FLOAT_EQ(slider.Value(), 5);
+    _finger.MoveTo({centre.X + 3, centre.Y}); // below the drag threshold, still followed
+    _finger.MoveTo({centre.X + 21, centre.Y});
+    _finger.MoveTo({centre.X + 500, centre.Y});
+    _finger.Up();
+    EXPECT_EQ(values, (std::vector<float> {5, 7, 10}));
+    EXPECT_FLOAT_EQ(RectTransform::Of(fill)->AnchorMax().X, 1);
+
+    _events.GetInput().KeyDown(KeyCode::LeftArrow);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(slider.Value(), 9);
+    EXPECT_FLOAT_EQ(RectTransform::Of(fill)->AnchorMax().X, 0.9f);
 }
 
 class InputFieldTest : public EventSystemTest {
