@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/engine/Instantiate.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
@@ -245,6 +247,27 @@ TEST_F(ScrollViewTest, DragOnAButtonInsideScrollsTheListAndDoesNotClick)
 
     _scroll.SetVerticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(ContentY(), 200) << "the bottom of the content at the bottom of the view";
+}
+
+TEST_F(ScrollViewTest, ACopiedScrollViewScrollsItsOwnContent)
+{
+    engine::TypeRegistry registry;
+    ToolkitTypes::Register(registry);
+    _scroll.Movement = ScrollRect::MovementType::Clamped;
+    _scroll.Inertia = false;
+    _view.SetActive(false);
+    engine::GameObject& copy = engine::Instantiate(_view, &_canvas, registry);
+    copy.SetName("Copy");
+    copy.SetActive(true);
+    auto* scroll = copy.GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->Content.Get(), RectTransform::Of(*copy.Find("Content")));
+    EXPECT_EQ(scroll->Movement, ScrollRect::MovementType::Clamped);
+    EXPECT_FALSE(scroll->Horizontal);
+    EXPECT_FALSE(scroll->Inertia);
+
+    _finger.Drag("Canvas/Copy", {0, 30}, 3);
+    EXPECT_NEAR(RectTransform::Of(*copy.Find("Content"))->AnchoredPosition().Y, 30, 1e-3);
 }
 
 TEST_F(ScrollViewTest, ElasticPullsPastTheEdgeAndSpringsBackClampedStops)

@@ -37,6 +37,7 @@ protected:
     void OnEnable() override;
 
 private:
+    friend struct ToolkitTypes;
     int Axis() const;
     bool Reversed() const;
     void Set(float value, bool sendCallback);

@@ -49,6 +49,7 @@ protected:
 
 private:
     friend class ToggleGroup;
+    friend struct ToolkitTypes;
     void Set(bool on, bool sendCallback);
     void Flip();
     void UpdateCheckmark();
