@@ -3,6 +3,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -140,6 +141,24 @@ TEST_F(EventSystemTest, ARaycastBlockedByAPanelAboveReachesNothingBelow)
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(
         _journal, (std::vector<std::string> {"Sheet enter", "Sheet down", "Sheet up", "Sheet click", "Sheet exit"}));
+
+    // A sheet shown only through a stencil mask smaller than it blocks only inside the mask.
+    engine::GameObject& window
+        = AddImageObject(_canvas, "Window", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 0}, {40, 40}});
+    window.AddComponent<Mask>();
+    sheet.SetParent(&window);
+    auto& sheetRect = *RectTransform::Of(sheet);
+    sheetRect.SetAnchorMin({0.5f, 0.5f});
+    sheetRect.SetAnchorMax({0.5f, 0.5f});
+    sheetRect.SetSizeDelta({800, 600}); // the whole screen, but seen only through the window
+    _journal.clear();
+    _finger.Tap("Canvas/Panel/OkButton");
+    EXPECT_EQ(clicks, 1) << "outside the mask the sheet is not hit";
+    EXPECT_EQ(_journal, std::vector<std::string> {});
+    _finger.TapAt({350, 150});
+    EXPECT_EQ(_journal.size(), 5u) << "inside it is";
+    sheet.SetParent(&_canvas);
+    clicks = 0;
 
     // A sheet that is not a raycast target lets the tap through.
     sheet.GetComponent<Image>()->RaycastTarget = false;

@@ -315,7 +315,14 @@ std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const
             continue;
         if (!CanvasGroup::BlocksRaycastsAt(graphic->GetGameObject()))
             continue;
-        if (graphic->Raycast(screenPoint, it->Camera.Get()))
+        if (!graphic->Raycast(screenPoint, it->Camera.Get()))
+            continue;
+        // A stencil mask above hides what lies outside its graphic, for the pointer as for the eye.
+        bool masked = false;
+        for (const engine::GameObject* up = graphic->GetGameObject().Parent(); up && !masked; up = up->Parent())
+            if (Mask* mask = up->GetComponent<Mask>(); mask && mask->IsActiveAndEnabled() && mask->MaskEnabled())
+                masked = !mask->GetGraphic()->Raycast(screenPoint, it->Camera.Get());
+        if (!masked)
             hits.push_back(graphic);
     }
     return hits;

@@ -48,7 +48,8 @@ public:
     const DrawList& LastDrawList() const { return _lastList; }
 
     // Graphics of the last draw list under a screen point (screen pixels of overlay canvases and cameras drawing
-    // to the screen), topmost first: raycast targets whose canvas groups block raycasts, inside their clip.
+    // to the screen), topmost first: raycast targets whose canvas groups block raycasts, inside their clip and inside
+    // the graphics of the stencil masks above them.
     std::vector<Graphic*> Raycast(Vector2 screenPoint) const;
 
 private:
