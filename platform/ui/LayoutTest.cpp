@@ -190,5 +190,21 @@ TEST_F(LayoutTest, ContentSizeFitterTakesTheGroupsPreferredSizeImmediately)
     EXPECT_FLOAT_EQ(RectTransform::Of(parent)->GetRect().Height, 65);
 }
 
+TEST_F(LayoutTest, ATextAsksForItsTextsSizeUnlessALayoutElementSaysOtherwise)
+{
+    engine::GameObject& parent = Scene();
+    auto& label = parent.Find("A")->AddComponent<Text>();
+    label.SetText("Roll the dice");
+    auto& fitter = parent.Find("A")->AddComponent<ContentSizeFitter>();
+    fitter.HorizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    StepFrames(1);
+    ASSERT_GT(label.PreferredWidth(), 0);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*parent.Find("A"))->GetRect().Width, label.PreferredWidth());
+
+    Element(parent, "A").PreferredWidthValue = 10;
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*parent.Find("A"))->GetRect().Width, 10);
+}
+
 } // namespace
 } // namespace ruvo::uikit
