@@ -34,6 +34,8 @@ std::vector<TextRun> Parse(std::string_view utf8);
 std::vector<TextRun> Plain(std::string_view utf8);
 // UTF-8 to code points; every malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
+// Code points to UTF-8; surrogates and values past U+10FFFF become U+FFFD.
+std::string EncodeUtf8(std::u32string_view text);
 std::optional<Color> ParseColor(std::u32string_view text);
 } // namespace RichText
 

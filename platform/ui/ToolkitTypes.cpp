@@ -3,10 +3,16 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/Toggle.h"
 
 namespace ruvo::uikit {
 
@@ -97,6 +103,88 @@ void ToolkitTypes::Register(engine::TypeRegistry& registry)
         .Setting("ResizeTextForBestFit", &Text::_bestFit)
         .Setting("ResizeTextMinSize", &Text::_minSize)
         .Setting("ResizeTextMaxSize", &Text::_maxSize);
+
+    // Controls. Listeners (OnClick, OnValueChanged ...) are code, not settings: a copy starts without them.
+    registry.Define<Selectable, Reflectable>("Selectable")
+        .Creatable()
+        .Setting("Interactable", &Selectable::_interactable)
+        .Setting("Transition", &Selectable::TransitionMode)
+        .Setting("Colors", &Selectable::Colors)
+        .Setting("TargetGraphic", &Selectable::TargetGraphic)
+        .Setting("Navigation", &Selectable::Nav);
+    registry.Define<Button, Selectable>("Button").Creatable();
+    registry.Define<ToggleGroup, Reflectable>("ToggleGroup")
+        .Creatable()
+        .Setting("AllowSwitchOff", &ToggleGroup::AllowSwitchOff);
+    registry.Define<Toggle, Selectable>("Toggle")
+        .Creatable()
+        .Setting("IsOn", &Toggle::_isOn)
+        .Setting("Group", &Toggle::_group)
+        .Setting("Checkmark", &Toggle::Checkmark);
+    registry.Define<Slider, Selectable>("Slider")
+        .Creatable()
+        .Setting("FillRect", &Slider::FillRect)
+        .Setting("HandleRect", &Slider::HandleRect)
+        .Setting("Direction", &Slider::SliderDirection)
+        .Setting("MinValue", &Slider::MinValue)
+        .Setting("MaxValue", &Slider::MaxValue)
+        .Setting("WholeNumbers", &Slider::WholeNumbers)
+        .Setting("Value", &Slider::_value);
+    registry.Define<InputField, Selectable>("InputField")
+        .Creatable()
+        .Setting("TextComponent", &InputField::TextComponent)
+        .Setting("Placeholder", &InputField::Placeholder)
+        .Setting("CharacterValidation", &InputField::Validation)
+        .Setting("LineType", &InputField::Lines)
+        .Setting("ContentType", &InputField::Content)
+        .Setting("CharacterLimit", &InputField::CharacterLimit)
+        .Setting("ReadOnly", &InputField::ReadOnly);
+    registry.Define<ScrollRect, Reflectable>("ScrollRect")
+        .Creatable()
+        .Setting("Content", &ScrollRect::Content)
+        .Setting("Viewport", &ScrollRect::Viewport)
+        .Setting("Horizontal", &ScrollRect::Horizontal)
+        .Setting("Vertical", &ScrollRect::Vertical)
+        .Setting("MovementType", &ScrollRect::Movement)
+        .Setting("Elasticity", &ScrollRect::Elasticity)
+        .Setting("Inertia", &ScrollRect::Inertia)
+        .Setting("DecelerationRate", &ScrollRect::DecelerationRate)
+        .Setting("ScrollSensitivity", &ScrollRect::ScrollSensitivity);
+
+    // Layout.
+    registry.Define<LayoutElement, Reflectable>("LayoutElement")
+        .Creatable()
+        .Setting("IgnoreLayout", &LayoutElement::IgnoreLayout)
+        .Setting("MinWidth", &LayoutElement::MinWidthValue)
+        .Setting("MinHeight", &LayoutElement::MinHeightValue)
+        .Setting("PreferredWidth", &LayoutElement::PreferredWidthValue)
+        .Setting("PreferredHeight", &LayoutElement::PreferredHeightValue)
+        .Setting("FlexibleWidth", &LayoutElement::FlexibleWidthValue)
+        .Setting("FlexibleHeight", &LayoutElement::FlexibleHeightValue)
+        .Setting("LayoutPriority", &LayoutElement::Priority);
+    registry.Define<LayoutGroup, Reflectable>("LayoutGroup")
+        .Setting("Padding", &LayoutGroup::Padding)
+        .Setting("ChildAlignment", &LayoutGroup::ChildAlignment);
+    registry.Define<HorizontalOrVerticalLayoutGroup, LayoutGroup>("HorizontalOrVerticalLayoutGroup")
+        .Setting("Spacing", &HorizontalOrVerticalLayoutGroup::Spacing)
+        .Setting("ChildForceExpandWidth", &HorizontalOrVerticalLayoutGroup::ChildForceExpandWidth)
+        .Setting("ChildForceExpandHeight", &HorizontalOrVerticalLayoutGroup::ChildForceExpandHeight)
+        .Setting("ChildControlWidth", &HorizontalOrVerticalLayoutGroup::ChildControlWidth)
+        .Setting("ChildControlHeight", &HorizontalOrVerticalLayoutGroup::ChildControlHeight);
+    registry.Define<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("HorizontalLayoutGroup").Creatable();
+    registry.Define<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("VerticalLayoutGroup").Creatable();
+    registry.Define<GridLayoutGroup, LayoutGroup>("GridLayoutGroup")
+        .Creatable()
+        .Setting("StartCorner", &GridLayoutGroup::StartCorner)
+        .Setting("StartAxis", &GridLayoutGroup::StartAxis)
+        .Setting("CellSize", &GridLayoutGroup::CellSize)
+        .Setting("Spacing", &GridLayoutGroup::Spacing)
+        .Setting("Constraint", &GridLayoutGroup::ConstraintMode)
+        .Setting("ConstraintCount", &GridLayoutGroup::ConstraintCount);
+    registry.Define<ContentSizeFitter, Reflectable>("ContentSizeFitter")
+        .Creatable()
+        .Setting("HorizontalFit", &ContentSizeFitter::HorizontalFit)
+        .Setting("VerticalFit", &ContentSizeFitter::VerticalFit);
 }
 
 } // namespace ruvo::uikit

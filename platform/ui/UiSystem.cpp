@@ -5,6 +5,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -28,6 +29,8 @@ UiSystem::UiSystem(engine::World& world, std::shared_ptr<IRenderBackend> backend
     , _backend(backend ? std::move(backend) : std::make_shared<NullRenderBackend>())
 {
     _hook = _world.AddPhaseHook(engine::FramePhase::Render, [this] { Render(); });
+    // The canvas update: layouts are brought up to date before anything is drawn.
+    _layoutHook = _world.AddPhaseHook(engine::FramePhase::Layout, [this] { LayoutRebuilder::RebuildAll(_world); });
 }
 
 UiSystem::~UiSystem() = default;
@@ -85,6 +88,7 @@ void UiSystem::ForceUpdateCanvases()
             scaler->Handle();
         canvas->UpdateRootRect();
     }
+    LayoutRebuilder::RebuildAll(_world);
     for (Graphic* graphic : _world.FindObjectsOfType<Graphic>())
         if (graphic->IsActiveAndEnabled() && graphic->GetCanvas())
             graphic->Rebuild();
@@ -311,7 +315,14 @@ std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const
             continue;
         if (!CanvasGroup::BlocksRaycastsAt(graphic->GetGameObject()))
             continue;
-        if (graphic->Raycast(screenPoint, it->Camera.Get()))
+        if (!graphic->Raycast(screenPoint, it->Camera.Get()))
+            continue;
+        // A stencil mask above hides what lies outside its graphic, for the pointer as for the eye.
+        bool masked = false;
+        for (const engine::GameObject* up = graphic->GetGameObject().Parent(); up && !masked; up = up->Parent())
+            if (Mask* mask = up->GetComponent<Mask>(); mask && mask->IsActiveAndEnabled() && mask->MaskEnabled())
+                masked = !mask->GetGraphic()->Raycast(screenPoint, it->Camera.Get());
+        if (!masked)
             hits.push_back(graphic);
     }
     return hits;

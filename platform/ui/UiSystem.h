@@ -17,7 +17,8 @@ namespace ruvo::uikit {
 
 class Canvas;
 
-// The toolkit's frame: in the world's render phase it announces that canvases will render, sizes the root
+// The toolkit's frame: in the world's layout phase it rebuilds the layouts (LayoutRebuilder::RebuildAll); in the
+// render phase it announces that canvases will render, sizes the root
 // canvases to the screen (canvas scalers first), builds the meshes that are dirty, tells rectangular masks their
 // clip rectangles, makes the draw list and hands it to the back end. One per world; it reaches the scene through
 // the world (every enabled root canvas of an active object, and every camera). Main thread only.
@@ -40,14 +41,15 @@ public:
 
     // The whole render phase, as the world runs it each frame.
     void Render();
-    // Root rectangles, scale factors and dirty meshes brought up to date, without drawing.
+    // Root rectangles, scale factors, layouts and dirty meshes brought up to date, without drawing.
     void ForceUpdateCanvases();
     // The draw list of the scene as it is now (ForceUpdateCanvases first).
     DrawList BuildDrawList();
     const DrawList& LastDrawList() const { return _lastList; }
 
     // Graphics of the last draw list under a screen point (screen pixels of overlay canvases and cameras drawing
-    // to the screen), topmost first: raycast targets whose canvas groups block raycasts, inside their clip.
+    // to the screen), topmost first: raycast targets whose canvas groups block raycasts, inside their clip and inside
+    // the graphics of the stencil masks above them.
     std::vector<Graphic*> Raycast(Vector2 screenPoint) const;
 
 private:
@@ -64,6 +66,7 @@ private:
     engine::World& _world;
     std::shared_ptr<IRenderBackend> _backend;
     engine::PhaseHook _hook;
+    engine::PhaseHook _layoutHook;
     std::map<CallbackId, std::function<void()>> _willRender;
     CallbackId _nextId = 1;
     DrawList _lastList;

@@ -5,10 +5,10 @@
 // SDK's triggered messages and turns each into an in-app message popup: the template id selects the popup
 // type ("standard_interstitial" and "test_trigger_template": InAppMessageStandard, "confirm_interstitial":
 // InAppMessageConfirm; other ids are not shown), the record carries the message's "title" and "message"
-// texts, and an InAppMessageEvent goes to the template loader (InAppMessageLoader). When the popup shows, InAppMessageTransitionEvent
-// (OnWillShow) is raised and an impression reported; when the player presses a button, OnWillDismiss and an
-// action with the button's id. Artwork from the message's bundle waits for the asset-bundle manager.
-// Main thread.
+// texts, and an InAppMessageEvent goes to the template loader (InAppMessageLoader). When the popup shows,
+// InAppMessageTransitionEvent (OnWillShow) is raised and an impression reported; when the player presses a button,
+// OnWillDismiss and an action with the button's id. Artwork from the message's bundle waits for the asset-bundle
+// manager. Main thread.
 
 #include "services/messaging/InAppMessage.h"
 #include "ui/popups/PopupEvents.h"

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Text.h"
+
+#include <vector>
+
+namespace ruvo::uikit {
+
+class RectTransform;
+
+// What an element tells the layout about its size along each axis: the least it can take, what it would like and
+// how much of the space left over it takes (a weight; 0 or less takes none). A negative value means "no opinion".
+// The component with the highest LayoutPriority on an object decides; among equal priorities the largest value.
+class ILayoutElement {
+public:
+    virtual ~ILayoutElement() = default;
+    virtual void CalculateLayoutInputHorizontal() { }
+    virtual void CalculateLayoutInputVertical() { }
+    virtual float MinWidth() const = 0;
+    virtual float PreferredWidth() const = 0;
+    virtual float FlexibleWidth() const = 0;
+    virtual float MinHeight() const = 0;
+    virtual float PreferredHeight() const = 0;
+    virtual float FlexibleHeight() const = 0;
+    virtual int LayoutPriority() const { return 1; }
+};
+
+// A component that sets rectangles: its own (a content size fitter) or its children's (layout groups). Horizontal
+// first, so heights can depend on the widths just given.
+class ILayoutController {
+public:
+    virtual ~ILayoutController() = default;
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+};
+
+// Sizes an object asks of the layout group it is in; a value below 0 is unset. IgnoreLayout takes it out of the
+// group (the group neither places nor counts it).
+class LayoutElement : public engine::Component, public engine::Reflectable, public ILayoutElement {
+public:
+    bool IgnoreLayout = false;
+    float MinWidthValue = -1, MinHeightValue = -1;
+    float PreferredWidthValue = -1, PreferredHeightValue = -1;
+    float FlexibleWidthValue = -1, FlexibleHeightValue = -1;
+    int Priority = 1;
+
+    float MinWidth() const override { return MinWidthValue; }
+    float PreferredWidth() const override { return PreferredWidthValue; }
+    float FlexibleWidth() const override { return FlexibleWidthValue; }
+    float MinHeight() const override { return MinHeightValue; }
+    float PreferredHeight() const override { return PreferredHeightValue; }
+    float FlexibleHeight() const override { return FlexibleHeightValue; }
+    int LayoutPriority() const override { return Priority; }
+};
+
+// The sizes the layout sees of an object (0 for an object that says nothing; a text's preferred size is its text's).
+namespace LayoutUtility {
+float GetMinSize(const RectTransform& rect, int axis);
+float GetPreferredSize(const RectTransform& rect, int axis);
+float GetFlexibleSize(const RectTransform& rect, int axis);
+} // namespace LayoutUtility
+
+struct RectOffset {
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+    int Horizontal() const { return Left + Right; }
+    int Vertical() const { return Top + Bottom; }
+};
+
+// Places the active children of its object (those with a rect transform that do not ignore layout) inside its
+// rectangle less the padding, and is itself a layout element of the sizes they need.
+class LayoutGroup : public engine::Component,
+                    public engine::Reflectable,
+                    public ILayoutElement,
+                    public ILayoutController {
+public:
+    RectOffset Padding;
+    TextAnchor ChildAlignment = TextAnchor::UpperLeft;
+
+    void CalculateLayoutInputHorizontal() override;
+    float MinWidth() const override { return _totalMin[0]; }
+    float PreferredWidth() const override { return _totalPreferred[0]; }
+    float FlexibleWidth() const override { return _totalFlexible[0]; }
+    float MinHeight() const override { return _totalMin[1]; }
+    float PreferredHeight() const override { return _totalPreferred[1]; }
+    float FlexibleHeight() const override { return _totalFlexible[1]; }
+    int LayoutPriority() const override { return 0; }
+
+protected:
+    RectTransform& Rect() const;
+    const std::vector<RectTransform*>& RectChildren() const { return _rectChildren; }
+    void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    float GetAlignmentOnAxis(int axis) const;
+    float TotalMin(int axis) const { return _totalMin[axis]; }
+    float TotalPreferred(int axis) const { return _totalPreferred[axis]; }
+    float TotalFlexible(int axis) const { return _totalFlexible[axis]; }
+    // Anchors the child at the top-left corner and places it at pos along the axis (with its size, if given).
+    static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
+    static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+
+private:
+    std::vector<RectTransform*> _rectChildren;
+    float _totalMin[2] {0, 0}, _totalPreferred[2] {0, 0}, _totalFlexible[2] {0, 0};
+};
+
+// A row or a column: children one after the other with Spacing between them. With ChildControlWidth/Height the
+// group sets the children's sizes: each gets its minimum, then up to its preferred size as space allows, then a
+// share of what is left by flexible weight (ChildForceExpand gives every child a weight of at least 1). Without it
+// a child keeps its size and only its position is set.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float Spacing = 0;
+    bool ChildForceExpandWidth = true;
+    bool ChildForceExpandHeight = true;
+    bool ChildControlWidth = false;
+    bool ChildControlHeight = false;
+
+protected:
+    void CalcAlongAxis(int axis, bool isVertical);
+    void SetChildrenAlongAxis(int axis, bool isVertical);
+
+private:
+    void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
+        float& preferred, float& flexible) const;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+};
+
+// Children in cells of CellSize, filling rows (StartAxis Horizontal) or columns from StartCorner, with as many
+// columns as fit the width unless the constraint fixes the number of columns or rows.
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal, Vertical };
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+    Corner StartCorner = Corner::UpperLeft;
+    Axis StartAxis = Axis::Horizontal;
+    Vector2 CellSize {100, 100};
+    Vector2 Spacing {0, 0};
+    Constraint ConstraintMode = Constraint::Flexible;
+    int ConstraintCount = 2;
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetCells(0); }
+    void SetLayoutVertical() override { SetCells(1); }
+
+private:
+    void SetCells(int axis);
+};
+
+// Sizes its own rectangle to its content's minimum or preferred size along each axis that is not unconstrained.
+class ContentSizeFitter : public engine::Component, public engine::Reflectable, public ILayoutController {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode HorizontalFit = FitMode::Unconstrained;
+    FitMode VerticalFit = FitMode::Unconstrained;
+
+    void SetLayoutHorizontal() override { Fit(0); }
+    void SetLayoutVertical() override { Fit(1); }
+
+private:
+    void Fit(int axis);
+};
+
+// Runs layouts. The UI system rebuilds every layout root of the world (an object with an enabled layout controller
+// below no other) in the frame's layout phase, before the canvases are drawn, and again in ForceUpdateCanvases;
+// nothing is cached between frames, so no change needs to be announced. ForceRebuildLayoutImmediate rebuilds one
+// subtree now, for code that reads the results in the same frame.
+namespace LayoutRebuilder {
+void ForceRebuildLayoutImmediate(RectTransform& root);
+void RebuildAll(engine::World& world);
+} // namespace LayoutRebuilder
+
+} // namespace ruvo::uikit

@@ -1,0 +1,306 @@
+#include "platform/ui/ScrollRect.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ruvo::uikit {
+
+namespace {
+
+float& At(Vector2& v, int axis)
+{
+    return axis == 0 ? v.X : v.Y;
+}
+float At(const Vector2& v, int axis)
+{
+    return axis == 0 ? v.X : v.Y;
+}
+
+// How far content pulled overStretching past its edge is drawn: less and less as it is pulled further.
+float RubberDelta(float overStretching, float viewSize)
+{
+    if (viewSize <= 0)
+        return 0;
+    float magnitude = (1 - 1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1)) * viewSize;
+    return overStretching < 0 ? -magnitude : magnitude;
+}
+
+// A critically damped spring towards target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
+{
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
+    }
+    return output;
+}
+
+} // namespace
+
+RectTransform* ScrollRect::ViewRect() const
+{
+    if (RectTransform* viewport = Viewport.Get())
+        return viewport;
+    return RectTransform::Of(GetGameObject());
+}
+
+const Camera* ScrollRect::EventCamera() const
+{
+    Canvas* canvas = GetComponentInParent<Canvas>();
+    Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    return root ? root->RenderCamera() : nullptr;
+}
+
+void ScrollRect::UpdateBounds()
+{
+    RectTransform* view = ViewRect();
+    if (!view)
+        return;
+    Rect r = view->GetRect();
+    _viewBounds = {{r.X, r.Y}, {r.X + r.Width, r.Y + r.Height}};
+    RectTransform* content = Content.Get();
+    if (!content) {
+        _contentBounds = {};
+        return;
+    }
+    // The content's corners in the view's space.
+    Bounds bounds {{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+        {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+    for (Vector3 corner : content->GetWorldCorners()) {
+        Vector3 local = view->InverseTransformPoint(corner);
+        bounds.Min = {std::min(bounds.Min.X, local.X), std::min(bounds.Min.Y, local.Y)};
+        bounds.Max = {std::max(bounds.Max.X, local.X), std::max(bounds.Max.Y, local.Y)};
+    }
+    // Content smaller than the view is treated as the view's size around its pivot, so it rests at its pivot side.
+    Vector2 pivot = content->Pivot();
+    for (int axis = 0; axis < 2; ++axis) {
+        float excess = At(_viewBounds.Size(), axis) - At(bounds.Size(), axis);
+        if (excess > 0) {
+            At(bounds.Min, axis) -= excess * At(pivot, axis);
+            At(bounds.Max, axis) += excess * (1 - At(pivot, axis));
+        }
+    }
+    _contentBounds = bounds;
+}
+
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
+{
+    Vector2 offset {0, 0};
+    if (Movement == MovementType::Unrestricted)
+        return offset;
+    Vector2 min = _contentBounds.Min, max = _contentBounds.Max;
+    if (Horizontal) {
+        min.X += delta.X;
+        max.X += delta.X;
+        if (min.X > _viewBounds.Min.X)
+            offset.X = _viewBounds.Min.X - min.X;
+        else if (max.X < _viewBounds.Max.X)
+            offset.X = _viewBounds.Max.X - max.X;
+    }
+    if (Vertical) {
+        min.Y += delta.Y;
+        max.Y += delta.Y;
+        if (max.Y < _viewBounds.Max.Y)
+            offset.Y = _viewBounds.Max.Y - max.Y;
+        else if (min.Y > _viewBounds.Min.Y)
+            offset.Y = _viewBounds.Min.Y - min.Y;
+    }
+    return offset;
+}
+
+void ScrollRect::SetContentAnchoredPosition(Vector2 position)
+{
+    RectTransform* content = Content.Get();
+    if (!content)
+        return;
+    Vector2 current = content->AnchoredPosition();
+    if (!Horizontal)
+        position.X = current.X;
+    if (!Vertical)
+        position.Y = current.Y;
+    if (position != current) {
+        content->SetAnchoredPosition(position);
+        UpdateBounds();
+    }
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&)
+{
+    _velocity = {0, 0};
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& data)
+{
+    RectTransform* view = ViewRect();
+    if (!IsActiveAndEnabled() || !view || !Content)
+        return;
+    UpdateBounds();
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *view, data.PressPosition, EventCamera(), _pointerStartLocalCursor);
+    _contentStartPosition = Content->AnchoredPosition();
+    _dragging = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& data)
+{
+    RectTransform* view = ViewRect();
+    if (!_dragging || !IsActiveAndEnabled() || !view || !Content)
+        return;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.Position, EventCamera(), local))
+        return;
+    UpdateBounds();
+    Vector2 position {_contentStartPosition.X + local.X - _pointerStartLocalCursor.X,
+        _contentStartPosition.Y + local.Y - _pointerStartLocalCursor.Y};
+    Vector2 current = Content->AnchoredPosition();
+    Vector2 offset = CalculateOffset({position.X - current.X, position.Y - current.Y});
+    position = {position.X + offset.X, position.Y + offset.Y};
+    if (Movement == MovementType::Elastic) {
+        if (offset.X != 0)
+            position.X -= RubberDelta(offset.X, _viewBounds.Size().X);
+        if (offset.Y != 0)
+            position.Y -= RubberDelta(offset.Y, _viewBounds.Size().Y);
+    }
+    SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&)
+{
+    _dragging = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& data)
+{
+    if (!IsActiveAndEnabled() || !Content)
+        return;
+    UpdateBounds();
+    // A turn of the wheel towards the user shows what is below: the content moves up.
+    Vector2 delta {data.ScrollDelta.X, -data.ScrollDelta.Y};
+    if (Vertical && !Horizontal) {
+        if (std::fabs(delta.X) > std::fabs(delta.Y))
+            delta.Y = delta.X;
+        delta.X = 0;
+    } else if (Horizontal && !Vertical) {
+        if (std::fabs(delta.Y) > std::fabs(delta.X))
+            delta.X = delta.Y;
+        delta.Y = 0;
+    }
+    Vector2 current = Content->AnchoredPosition();
+    Vector2 position {current.X + delta.X * ScrollSensitivity, current.Y + delta.Y * ScrollSensitivity};
+    if (Movement == MovementType::Clamped) {
+        Vector2 offset = CalculateOffset({position.X - current.X, position.Y - current.Y});
+        position = {position.X + offset.X, position.Y + offset.Y};
+    }
+    SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::OnDisable()
+{
+    _dragging = false;
+    _velocity = {0, 0};
+}
+
+void ScrollRect::LateUpdate()
+{
+    RectTransform* content = Content.Get();
+    if (!content)
+        return;
+    float dt = static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
+    UpdateBounds();
+    Vector2 offset = CalculateOffset({0, 0});
+    if (!_dragging && dt > 0 && (offset != Vector2 {0, 0} || _velocity != Vector2 {0, 0})) {
+        Vector2 position = content->AnchoredPosition();
+        for (int axis = 0; axis < 2; ++axis) {
+            float& speed = At(_velocity, axis);
+            if (Movement == MovementType::Elastic && At(offset, axis) != 0) {
+                float current = At(position, axis);
+                At(position, axis) = SmoothDamp(current, current + At(offset, axis), speed, Elasticity, dt);
+                if (std::fabs(speed) < 1)
+                    speed = 0;
+            } else if (Inertia) {
+                speed *= std::pow(DecelerationRate, dt);
+                if (std::fabs(speed) < 1)
+                    speed = 0;
+                At(position, axis) += speed * dt;
+            } else {
+                speed = 0;
+            }
+        }
+        if (Movement == MovementType::Clamped) {
+            Vector2 current = content->AnchoredPosition();
+            Vector2 clamp = CalculateOffset({position.X - current.X, position.Y - current.Y});
+            position = {position.X + clamp.X, position.Y + clamp.Y};
+        }
+        SetContentAnchoredPosition(position);
+    }
+    if (_dragging && Inertia && dt > 0) {
+        Vector2 now = content->AnchoredPosition();
+        Vector2 measured {(now.X - _prevPosition.X) / dt, (now.Y - _prevPosition.Y) / dt};
+        float t = std::min(1.0f, dt * 10);
+        _velocity = {_velocity.X + (measured.X - _velocity.X) * t, _velocity.Y + (measured.Y - _velocity.Y) * t};
+    }
+    Vector2 now = content->AnchoredPosition();
+    if (!_hasPrev || _viewBounds != _prevViewBounds || _contentBounds != _prevContentBounds || now != _prevPosition) {
+        bool first = !_hasPrev;
+        _prevViewBounds = _viewBounds;
+        _prevContentBounds = _contentBounds;
+        _prevPosition = now;
+        _hasPrev = true;
+        if (!first)
+            OnValueChanged.Invoke(NormalizedPosition());
+    }
+}
+
+Vector2 ScrollRect::NormalizedPosition()
+{
+    UpdateBounds();
+    Vector2 result {0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        float hidden = At(_contentBounds.Size(), axis) - At(_viewBounds.Size(), axis);
+        if (hidden <= 0)
+            At(result, axis) = At(_viewBounds.Min, axis) > At(_contentBounds.Min, axis) ? 1.0f : 0.0f;
+        else
+            At(result, axis) = (At(_viewBounds.Min, axis) - At(_contentBounds.Min, axis)) / hidden;
+    }
+    return result;
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 position)
+{
+    SetNormalizedPositionOnAxis(position.X, 0);
+    SetNormalizedPositionOnAxis(position.Y, 1);
+}
+
+void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis)
+{
+    RectTransform* content = Content.Get();
+    if (!content)
+        return;
+    UpdateBounds();
+    float hidden = At(_contentBounds.Size(), axis) - At(_viewBounds.Size(), axis);
+    float wantedMin = At(_viewBounds.Min, axis) - value * hidden;
+    float move = wantedMin - At(_contentBounds.Min, axis);
+    if (std::fabs(move) > 0.01f) {
+        // Content sits in the viewport unscaled, so view units are its anchored units.
+        Vector2 anchored = content->AnchoredPosition();
+        At(anchored, axis) += move;
+        content->SetAnchoredPosition(anchored);
+        _velocity = {0, 0};
+        UpdateBounds();
+    }
+}
+
+} // namespace ruvo::uikit
