@@ -12,25 +12,9 @@ namespace ruvo::GameEventTypeExtensions {
 // number that names no event.
 inline std::string AsString(GameEventType eventType)
 {
-    switch (eventType) {
-    case GameEventType::TournamentsX:
-        return "TournamentsX";
-    case GameEventType::FamilyFeast:
-        return "FamilyFeast";
-    case GameEventType::VictoryRush:
-        return "VictoryRush";
-    case GameEventType::ZaveVirerLobby:
-        return "ZaveVirerLobby";
-    case GameEventType::ZaveVirerPtr:
-        return "ZaveVirerPtr";
-    case GameEventType::Survivor:
-        return "Survivor";
-    case GameEventType::FamilyGames:
-        return "FamilyGames";
-    case GameEventType::None:
-        break;
-    }
-    return {};
+    if (eventType == GameEventType::None)
+        return {};
+    return std::string(wire::EnumTraitsOf<GameEventType>.NameOf(eventType));
 }
 
 // The event type's route segment, or the game type's name when the game belongs to no event.
