@@ -458,25 +458,4 @@ std::string GamesManager::GetNextLocalGameID()
     return std::to_string(*chosen);
 }
 
-std::uint64_t GamesManager::SubscribePropertyChanged(std::function<void(const std::string&)> listener)
-{
-    _propertyListeners.emplace_back(++_lastListenerToken, std::move(listener));
-    return _lastListenerToken;
-}
-
-void GamesManager::UnsubscribePropertyChanged(std::uint64_t token)
-{
-    std::erase_if(_propertyListeners, [token](const auto& entry) { return entry.first == token; });
-}
-
-void GamesManager::RaisePropertyChanged(const std::string& propertyName)
-{
-    const auto listeners = _propertyListeners;
-    for (const auto& [token, listener] : listeners) {
-        if (listener) {
-            listener(propertyName);
-        }
-    }
-}
-
 } // namespace ruvo

@@ -24,8 +24,8 @@
 #include "core/games/GameTurnDto.h"
 #include "core/games/LocalGameData.h"
 #include "game/gameboard/GameboardCollaborators.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "services/core/PropertyNotifyingComponent.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +45,7 @@ class IPVPWageringManager;
 class ITreeClimbManager;
 struct TrackDevicePlayerRollEvent;
 
-class GamesManager : public engine::Component, public IGameboardGamesManager {
+class GamesManager : public PropertyNotifyingComponent, public IGameboardGamesManager {
 public:
     using Summary = std::shared_ptr<GameInfoDto>;
     using SummaryList = std::vector<Summary>;
@@ -101,10 +101,6 @@ public:
     void RemoveCachedGameTurnDtos(const std::string& gameId);
     // The id for a new local game (see GamesManager.cpp for the rule).
     virtual std::string GetNextLocalGameID();
-
-    // Listeners of changed properties ("Games"), in subscription order. A token leaves.
-    std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> listener);
-    void UnsubscribePropertyChanged(std::uint64_t token);
 
     // ---- summaries and the server synchronisation
 
@@ -189,7 +185,6 @@ private:
     void SaveLocalGames() const;
     void SaveGameRolls() const;
     void SaveGameTurnDtos() const;
-    void RaisePropertyChanged(const std::string& propertyName);
 
     engine::Routine SynchroniseRoutine(Callback callback, bool raiseGamesChanged);
     void HandleGamesList(const Response<GameListResponse>& response, bool raiseGamesChanged);
@@ -221,8 +216,6 @@ private:
     bool _refreshRunning = false;
     std::vector<Callback> _gamesUpdatedCallbacks;
     bool _shouldRaiseGamesChanged = false;
-    std::vector<std::pair<std::uint64_t, std::function<void(const std::string&)>>> _propertyListeners;
-    std::uint64_t _lastListenerToken = 0;
     std::vector<std::function<void()>> _unregisterHandlers;
     // Replies and file completions that arrive after the manager is gone do nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

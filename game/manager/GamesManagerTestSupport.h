@@ -162,7 +162,7 @@ protected:
     {
         _managerObject = engine::Handle<engine::GameObject>(&World().CreateGameObject("Singletons"));
         auto& manager = _managerObject->AddComponent<GamesManager>();
-        _listener = manager.SubscribePropertyChanged([this](const std::string& name) { Announced.push_back(name); });
+        _listener = manager.OnPropertyChanged.Subscribe([this](const std::string& name) { Announced.push_back(name); });
         return manager;
     }
 

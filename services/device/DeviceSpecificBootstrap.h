@@ -1,8 +1,9 @@
 #pragma once
 
-// DeviceSpecificBootstrap: runs authored actions on devices whose model is in a list, when it starts.
-// The model is the preference "forcedDeviceModel" when set (a developer command, taking effect at the
-// next start), else the system's. Main thread.
+// DeviceSpecificBootstrap: workarounds for particular device models. Each configuration pairs a model
+// matcher with the actions to take on such a device; on start the component performs the actions of
+// every configuration that matches. The model is the preference "forcedDeviceModel" when set (a developer
+// command that takes effect at the next start), else the system's. Main thread.
 
 #include "platform/engine/Component.h"
 
