@@ -49,6 +49,21 @@ TEST_F(LocalGamesTest, TurnsFollowFromTheGrids)
     }
 }
 
+TEST_F(LocalGamesTest, AStoredGridShorterThanTheBoardReadsAsAFreshGrid)
+{
+    LocalGameData damaged;
+    damaged.gameIdString = "-3";
+    damaged.player1Gameboard = std::vector<std::int32_t> {4, 5};
+    damaged.player2Gameboard = Grid(2, 3);
+    const auto game = Local::GenerateLocalGameDtoFromData(damaged);
+    ASSERT_TRUE(game.Player1 && game.Player1->State && game.Player2 && game.Player2->State);
+    EXPECT_EQ(game.Player1->State->GameBoard, Grid(0, 0));
+    EXPECT_EQ(game.Player2->State->GameBoard, Grid(2, 3));
+    EXPECT_EQ(
+        Logs->Count(LogLevel::Warn, "A local game's player 1 grid has fewer than 13 cells; it is read as a fresh grid"),
+        1U);
+}
+
 TEST_F(LocalGamesTest, FinishedRecordsGiveOutcomesFromPlayerOnesSide)
 {
     struct Case {
