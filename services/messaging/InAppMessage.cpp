@@ -75,7 +75,7 @@ std::optional<InAppMessageTime> Date(const Json& object, const char* field)
         return std::nullopt;
     if (!found->is_number_integer())
         throw BadField {field};
-    // Within what a time point can hold, with room: years 1 to 9999.
+    // Years 1 to 9999; beyond what a time point holds the date saturates (FromUnixTime).
     const auto seconds = found->get<std::int64_t>();
     if (seconds < -62'135'596'800 || seconds > 253'402'300'799)
         throw BadField {field};
