@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace ruvo::app {
@@ -22,6 +24,10 @@ enum OptionId : int {
     Frames,
     LogLevelOption,
     LogFile,
+    TrustCa,
+    Autoplay,
+    Challenge,
+    Games,
 };
 
 const option LongOptions[] = {
@@ -34,6 +40,12 @@ const option LongOptions[] = {
     {"frames", required_argument, nullptr, Frames},
     {"log-level", required_argument, nullptr, LogLevelOption},
     {"log-file", no_argument, nullptr, LogFile},
+#if RUVO_DEVELOPER
+    {"trust-ca", required_argument, nullptr, TrustCa},
+    {"autoplay", required_argument, nullptr, Autoplay},
+    {"challenge", required_argument, nullptr, Challenge},
+    {"games", required_argument, nullptr, Games},
+#endif
     {nullptr, 0, nullptr, 0},
 };
 
@@ -162,10 +174,33 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
             options.LogLevel = *level;
             break;
         }
+#if RUVO_DEVELOPER
+        case TrustCa:
+            options.TrustedCaFile = value;
+            break;
+        case Autoplay:
+            options.AutoplayAccount = value;
+            break;
+        case Challenge:
+            options.AutoplayChallenge = value;
+            break;
+        case Games: {
+            int count = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+            if (ec != std::errc() || end != value.data() + value.size() || count < 1 || count > 100)
+                return fail("option --games needs a number of games from 1 to 100, got " + Quoted(value));
+            options.AutoplayGames = count;
+            break;
+        }
+#endif
         default:
             return fail("unknown option " + Quoted(current));
         }
     }
+#if RUVO_DEVELOPER
+    if (!options.AutoplayChallenge.empty() && options.AutoplayAccount.empty())
+        return fail("option --challenge needs --autoplay (the account that plays)");
+#endif
     if (optind < argc)
         return fail("unexpected argument " + Quoted(storage[optind]));
     return {options, {}};
@@ -181,6 +216,14 @@ std::string AppUsage()
            "  --headless         no display: frames run as fast as their work allows\n"
            "  --log-level LEVEL  trace, debug, info (default), warn, error or fatal\n"
            "  --log-file         also append the log to ruvo.log in the data folder\n"
+#if RUVO_DEVELOPER
+           "developer builds:\n"
+           "  --trust-ca FILE    trust the certificate authority in FILE (PEM) for the server and realtime\n"
+           "  --autoplay NAME    play as the account NAME (created on first use): every game whose turn is\n"
+           "                     ours is played to the end, one line per turn on stdout\n"
+           "  --challenge NAME   with --autoplay: start games against the player NAME, then play them\n"
+           "  --games N          with --challenge: how many games to start (default 1)\n"
+#endif
            "  --version          print the version and exit\n"
            "  --help, -h         print this text and exit\n"
            "  --                 ends the options\n";
@@ -217,6 +260,24 @@ std::string PrepareDataFolder(const std::filesystem::path& folder)
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return "the data folder " + shown + " is not writable: " + std::generic_category().message(errno);
     return {};
+}
+
+TrustedCaFileResult ReadTrustedCaFile(const std::filesystem::path& file)
+{
+    constexpr std::uintmax_t MaxBytes = 1 << 20;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return {{}, "the trusted CA file " + file.string() + " is not a regular file"};
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > MaxBytes)
+        return {{}, "the trusted CA file " + file.string() + " is larger than 1 MiB or unreadable"};
+    std::ifstream in(file, std::ios::binary);
+    std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        return {{}, "cannot read the trusted CA file " + file.string()};
+    if (pem.find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+        return {{}, "the trusted CA file " + file.string() + " holds no PEM certificate"};
+    return {std::move(pem), {}};
 }
 
 } // namespace ruvo::app

@@ -23,6 +23,13 @@ struct AppOptions {
     bool Headless = false;
     ruvo::LogLevel LogLevel = ruvo::LogLevel::Info;
     bool LogToFile = false; // also append the log to the data folder's log file
+    // Developer builds: trust anchors (a PEM file) for a development server's certificate.
+    std::string TrustedCaFile;
+    // Developer builds: the scripted player's account (empty: nobody plays), the player it challenges
+    // (empty: it only answers games) and how many games it starts.
+    std::string AutoplayAccount;
+    std::string AutoplayChallenge;
+    int AutoplayGames = 1;
     bool ShowVersion = false;
     bool ShowHelp = false;
 };
@@ -56,5 +63,14 @@ std::filesystem::path DefaultDataFolder(
 // refuses a path that is not a folder or a folder the process cannot write to. Returns the error
 // as one line, or empty.
 std::string PrepareDataFolder(const std::filesystem::path& folder);
+
+struct TrustedCaFileResult {
+    std::string Pem;
+    std::string Error; // one line, set on failure
+};
+
+// Reads a PEM file of trust anchors (at most 1 MiB, which holds any sensible chain); refuses a file
+// that is not regular or holds no certificate.
+TrustedCaFileResult ReadTrustedCaFile(const std::filesystem::path& file);
 
 } // namespace ruvo::app

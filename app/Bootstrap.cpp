@@ -27,6 +27,7 @@
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkServiceFlusher.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "services/realtime/PusherEndpoint.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SafeAreaHelper.h"
@@ -333,7 +334,16 @@ void Bootstrap::BuildSteps()
                 if (_options.Transport) {
                     CommonServiceFactory::Register<net::IHttpTransport>(_options.Transport);
                 } else {
-                    _http = std::make_shared<net::CurlHttpClient>();
+                    net::CurlHttpClientOptions httpOptions;
+#if RUVO_DEVELOPER
+                    if (!_options.TrustedCertificatesPem.empty()) {
+                        httpOptions.TrustedCertificatesPem = _options.TrustedCertificatesPem;
+                        auto endpoint = PusherEndpoint::Current();
+                        endpoint.TrustedCertificatesPem = _options.TrustedCertificatesPem;
+                        PusherEndpoint::Install(std::move(endpoint));
+                    }
+#endif
+                    _http = std::make_shared<net::CurlHttpClient>(std::move(httpOptions));
                     _poll = _http->PollEachFrame(_world);
                     CommonServiceFactory::Register<net::IHttpTransport>(_http);
                 }

@@ -49,6 +49,9 @@ struct BootstrapOptions {
     std::string ServerUrl;
     // The HTTP transport of the services; empty: the libcurl client, polled each frame.
     std::shared_ptr<net::IHttpTransport> Transport;
+    // Developer builds: trust anchors (PEM) in place of the system's store, for the libcurl client and
+    // the realtime channel (a development server's own certificate authority). Empty: the system's.
+    std::string TrustedCertificatesPem;
 };
 
 // A class that start-up creates on the "Singletons" object, with its feature gate and bundle.

@@ -88,6 +88,16 @@ int main(int argc, char** argv)
     ruvo::app::BootstrapOptions startUp;
     startUp.LogLevel = options.LogLevel;
     startUp.ServerUrl = options.ServerBaseUrl;
+#if RUVO_DEVELOPER
+    if (!options.TrustedCaFile.empty()) {
+        auto pem = ruvo::app::ReadTrustedCaFile(options.TrustedCaFile);
+        if (!pem.Error.empty()) {
+            std::cerr << "ruvo: " << pem.Error << "\n";
+            return 1;
+        }
+        startUp.TrustedCertificatesPem = std::move(pem.Pem);
+    }
+#endif
     ruvo::app::Bootstrap bootstrap(world, std::move(startUp));
     if (!bootstrap.Run()) {
         bootstrap.ShutDown();

@@ -2,6 +2,7 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "devserver/GameReport.h"
 
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,7 @@ Options:
   --port N            the port; 0 picks a free one (default: 0); the chosen port is printed
   --log-level LEVEL   trace, debug, info, warn or error (default: info)
   --plain-http        serve plain HTTP instead of HTTPS (only for tools that cannot do TLS)
+  --print-games       print every game in the data folder (players, scores, sheets) and exit
   --help              show this text
 
 The request-signing settings come from the environment as for the client:
@@ -85,6 +87,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         };
         if (argument == "--help" || argument == "-h") {
             line.ShowHelp = true;
+        } else if (argument == "--print-games") {
+            line.PrintGames = true;
         } else if (argument == "--plain-http") {
             line.Server.PlainHttp = true;
         } else if (argument == "--data") {
@@ -138,6 +142,15 @@ int DevServerMain(int argc, char** argv)
     }
     if (line->ShowHelp) {
         std::cout << UsageText;
+        return 0;
+    }
+    if (line->PrintGames) {
+        try {
+            PrintGames(line->Server.DataFolder, std::cout);
+        } catch (const std::exception& e) {
+            std::cerr << "ruvo-devserver: " << e.what() << std::endl;
+            return 1;
+        }
         return 0;
     }
     LogManager::Instance().SetFactory(std::make_shared<StderrLoggerFactory>());

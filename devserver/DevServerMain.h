@@ -15,6 +15,8 @@ struct CommandLine {
     DevServerOptions Server;
     LogLevel Level = LogLevel::Info;
     bool ShowHelp = false;
+    // Print the games of the data folder's database and exit (see GameReport.h).
+    bool PrintGames = false;
 };
 
 extern const char* const UsageText;

@@ -1,0 +1,45 @@
+#include "devserver/GameReport.h"
+
+#include "core/games/GameDto.h"
+#include "core/wire/ClientProtobufSerializer.h"
+#include "core/wire/Serializers.h"
+#include "core/wire/WireEnum.h"
+#include "devserver/Database.h"
+
+#include <map>
+#include <ostream>
+
+namespace ruvo::devserver {
+
+void PrintGames(const std::filesystem::path& dataFolder, std::ostream& out)
+{
+    Database db(dataFolder / "devserver.db");
+    std::map<std::int64_t, std::string> names;
+    for (const auto& row : db.Query("SELECT id, name FROM users"))
+        names[row.Int(0)] = row.Text(1);
+    ClientProtobufSerializer serializer {std::make_shared<Serializers>()};
+    for (const auto& row : db.Query("SELECT id, record FROM games ORDER BY rowid")) {
+        auto game = serializer.Deserialize<GameDto>(row.Blob(1));
+        if (!game) {
+            out << "game " << row.Text(0) << " does not decode: " << game.Error().Message << "\n";
+            continue;
+        }
+        const GameDto& g = game.Value();
+        out << "game " << row.Text(0) << " status " << wire::EnumToString(g.Status) << " version " << g.Version << "\n";
+        for (const auto& player : {g.Player1, g.Player2}) {
+            if (!player)
+                continue;
+            auto name = names.find(player->UserId);
+            out << "  player " << (name == names.end() ? std::to_string(player->UserId) : name->second) << " score "
+                << player->Score << " sheet ";
+            if (player->State && player->State->GameBoard) {
+                const auto& sheet = *player->State->GameBoard;
+                for (std::size_t i = 0; i < sheet.size(); ++i)
+                    out << (i ? "," : "") << (sheet[i] < 0 ? std::string("-") : std::to_string(sheet[i]));
+            }
+            out << "\n";
+        }
+    }
+}
+
+} // namespace ruvo::devserver
