@@ -14,6 +14,8 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
+#include "services/account/AuthenticationManager.h"
+#include "services/account/AuthenticationSwapper.h"
 #include "services/app/PreferenceStoreExtras.h"
 #include "services/core/BackgroundWorkComponent.h"
 #include "services/core/DiskBasedCache.h"
@@ -98,9 +100,13 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
 {
     // The managers built so far, in creation order; the lead adds the others at their place.
     static std::vector<RegisteredSingleton> registry {
+        {"GamesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManager>(); }},
+        {"AuthenticationManager", "", "",
+            [](engine::GameObject& object) { object.AddComponent<AuthenticationManager>(); }},
+        {"AuthenticationSwapper", "", "",
+            [](engine::GameObject& object) { object.AddComponent<AuthenticationSwapper>(); }},
         {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
         {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
-        {"GamesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManager>(); }},
     };
     return registry;
 }

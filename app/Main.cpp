@@ -2,6 +2,9 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HostLog.h"
+#if RUVO_DEVELOPER
+#include "app/automation/ScriptedPlayer.h"
+#endif
 #include "core/common/LogManager.h"
 #include "platform/engine/World.h"
 
@@ -105,13 +108,34 @@ int main(int argc, char** argv)
         return 1;
     }
     log->Info("services started");
+#if RUVO_DEVELOPER
+    ruvo::app::ScriptedPlayer* player = nullptr;
+    if (!options.AutoplayAccount.empty()) {
+        auto& object = world.CreateGameObject("ScriptedPlayer");
+        world.DontDestroyOnLoad(object);
+        player = &object.AddComponent<ruvo::app::ScriptedPlayer>();
+        ruvo::app::ScriptedPlayerOptions playerOptions;
+        playerOptions.Account = options.AutoplayAccount;
+        playerOptions.Challenge = options.AutoplayChallenge;
+        playerOptions.Games = options.AutoplayGames;
+        player->Configure(std::move(playerOptions), std::cout);
+    }
+#endif
 
     std::optional<std::int64_t> frames;
     if (options.Frames == ruvo::app::AppOptions::FrameMode::Count)
         frames = options.FrameCount;
     auto result = world.Run(frames);
+#if RUVO_DEVELOPER
+    // A scripted run succeeds only when the player finished what it was asked for.
+    const bool playerUnfinished = player && player->CurrentPhase() != ruvo::app::ScriptedPlayer::Phase::Done;
+#endif
     bootstrap.ShutDown();
     log->Info("services shut down");
     log->Info("ran {0} frames", result.Frames);
+#if RUVO_DEVELOPER
+    if (playerUnfinished)
+        return 1;
+#endif
     return 0;
 }

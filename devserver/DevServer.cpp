@@ -422,6 +422,14 @@ void DevServer::Stop()
     impl.Log->Info("stopped; database closed");
 }
 
+void DevServer::DropRealtimeConnections()
+{
+    auto& impl = *_impl;
+    if (impl.Stopped || !impl.Io)
+        return;
+    asio::post(*impl.Io, [&impl] { impl.Hub->CloseAll(); });
+}
+
 std::uint16_t DevServer::Port() const
 {
     return _impl->BoundPort;

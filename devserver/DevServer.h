@@ -42,6 +42,9 @@ public:
     void Start();
     // Closes every connection, joins the thread and closes the database. Idempotent.
     void Stop();
+    // Closes every realtime connection (on the server's thread; returns at once). The clients are
+    // expected to connect again.
+    void DropRealtimeConnections();
 
     std::uint16_t Port() const;
     // "https://127.0.0.1:PORT" (or "http://..."), without a trailing slash.

@@ -25,6 +25,8 @@ Options:
   --log-level LEVEL   trace, debug, info, warn or error (default: info)
   --plain-http        serve plain HTTP instead of HTTPS (only for tools that cannot do TLS)
   --print-games       print every game in the data folder (players, scores, sheets) and exit
+
+SIGINT and SIGTERM stop the server; SIGUSR1 closes every realtime connection and serves on.
   --help              show this text
 
 The request-signing settings come from the environment as for the client:
@@ -162,6 +164,7 @@ int DevServerMain(int argc, char** argv)
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
@@ -170,7 +173,9 @@ int DevServerMain(int argc, char** argv)
         std::cout << "ruvo-devserver listening on " << server.BaseUrl() << std::endl;
         std::cout << "port " << server.Port() << std::endl;
         int received = 0;
-        sigwait(&signals, &received);
+        // SIGUSR1 drops the realtime connections (the clients' reconnection under test) and serves on.
+        while (sigwait(&signals, &received) == 0 && received == SIGUSR1)
+            server.DropRealtimeConnections();
         log->Info(std::string("stopping on ") + (received == SIGINT ? "SIGINT" : "SIGTERM"));
         server.Stop();
     } catch (const MissingDeploymentSetting& missing) {

@@ -461,4 +461,16 @@ HttpResult RealtimeHub::HandleEventsApi(const ApiRequest& request)
     return result;
 }
 
+std::size_t RealtimeHub::CloseAll()
+{
+    std::vector<std::shared_ptr<Socket>> open;
+    for (const auto& [id, weak] : _sockets)
+        if (auto socket = weak.lock())
+            open.push_back(std::move(socket));
+    for (const auto& socket : open)
+        socket->Close();
+    _log->Info("realtime: closed " + std::to_string(open.size()) + " connections on request");
+    return open.size();
+}
+
 } // namespace ruvo::devserver

@@ -79,6 +79,8 @@ public:
     HttpResult HandleEventsApi(const ApiRequest& request);
 
     std::size_t SubscriberCount(std::string_view channel) const;
+    // Closes every open connection (a test of the clients' reconnection); the number closed.
+    std::size_t CloseAll();
 
 private:
     struct Member {

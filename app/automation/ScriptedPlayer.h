@@ -1,0 +1,61 @@
+#pragma once
+
+// The scripted player of headless developer runs: it plays the device player's games as a person
+// would, through the same services and the same gameboard the screens drive (create the account, wait
+// for the session, start games, open each game whose turn is ours, roll, hold, roll again, choose a
+// cell, submit), and writes one line per event on its output:
+//
+//   ready NAME ID                                    the account is logged in and the session is open
+//   started GAME against NAME                        a game it challenged is on the server
+//   turn GAME N NAME dice d1,d2,d3,d4,d5 cell C score S
+//   sheet GAME NAME c1,...,c13 total T               a finished game's sheets (ours and the opponent's)
+//   done NAME GAMES                                  every game it was asked for is over
+//   failed REASON                                    it gave up (then the run's exit status is 1)
+//
+// Developer builds only. Main thread; one per process.
+
+#include "platform/engine/Component.h"
+
+#include <chrono>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace ruvo::app {
+
+struct ScriptedPlayerOptions {
+    std::string Account;
+    // The player to start games against; empty: it only answers games others start.
+    std::string Challenge;
+    // How many games to finish (and, with Challenge, to start).
+    int Games = 1;
+    // Give up when nothing moves for this long (a lost server, an opponent that stopped).
+    std::chrono::seconds StallLimit {180};
+};
+
+class ScriptedPlayer final : public engine::Component {
+public:
+    enum class Phase { WaitingForServices, CreatingAccount, WaitingForSession, Playing, Done, Failed };
+
+    void Configure(ScriptedPlayerOptions options, std::ostream& out);
+    Phase CurrentPhase() const { return _phase; }
+    bool Failed() const { return _phase == Phase::Failed; }
+
+    void Update() override;
+
+private:
+    void Fail(const std::string& reason);
+    void Progress() { _lastProgress = std::chrono::steady_clock::now(); }
+    void Emit(const std::string& line);
+
+    ScriptedPlayerOptions _options;
+    std::ostream* _out = nullptr;
+    Phase _phase = Phase::WaitingForServices;
+    bool _requestInFlight = false;
+    std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace ruvo::app
