@@ -13,6 +13,7 @@
 #include "testing/EngineFixture.h"
 #include "ui/shell/CameraManager.h"
 #include "ui/shell/RootCanvasInfoService.h"
+#include "ui/shell/SceneObjectGates.h"
 #include "ui/shell/ScreenManager.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@ protected:
         _popupScaler = &popups.AddComponent<uikit::CanvasScaler>();
         _popupScaler->ReferenceResolution = {750, 1334};
         popups.AddComponent<CanvasResolutionAdjuster>();
+        popups.AddComponent<CanvasCameraWrangler>();
     }
 
     void AddPanel(engine::GameObject& parent, std::string name, uikit::testing::RectSpec spec, Color color)
@@ -136,6 +138,7 @@ TEST_F(SafeAreaTest, TheRootCanvasFillsTheSafeAreaOfThreeScreenShapes)
         EXPECT_NEAR(info.ReferenceResolution().Y, 1334 / c.Viewport.Height, 1e-2);
         EXPECT_EQ(info.ReferenceResolution().X, 750);
         EXPECT_EQ(_popupScaler->ReferenceResolution, info.ReferenceResolution());
+        EXPECT_EQ(_popupScaler->GetComponent<uikit::Canvas>()->WorldCamera.Get(), main);
         // The root canvas covers exactly the safe area, and holds the whole stretched design height.
         EXPECT_EQ(info.RootCanvas()->PixelRect(), c.Screen.SafeArea);
         EXPECT_NEAR(info.CoreCanvasSizeDelta().Y, info.ReferenceResolution().Y, 0.05);

@@ -392,6 +392,22 @@ TEST_F(SceneLoaderTest, UndockedContentDrawsThroughTheMainCameraAndDockFollowsTh
     StepFrames(2);
     EXPECT_EQ(Docked(), std::vector<std::string> {"Shared"});
     EXPECT_TRUE(shared.IsLoaded());
+
+    // Prewarmed content stays active for its first frame, then hides; its emptied scene goes after that.
+    World().RegisterScene("Warm", [](engine::World& world, engine::Scene) {
+        auto& source = world.CreateGameObject("Warm").AddComponent<LoadSource>();
+        source._placementTag = "Content";
+        source._prewarm = true;
+    });
+    auto warm = World().LoadScene("Warm", engine::LoadSceneMode::Additive);
+    auto* content = Destination->Find("Warm");
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->ActiveSelf());
+    StepFrames(1);
+    EXPECT_TRUE(content->ActiveSelf()) << "warming up";
+    StepFrames(2);
+    EXPECT_FALSE(content->ActiveSelf());
+    EXPECT_FALSE(warm.IsLoaded());
 }
 
 } // namespace
