@@ -222,7 +222,9 @@ engine::Routine SceneLoader::StartRoutine()
     for (const auto& entry : ScenesToLoad()) {
         if (entry->loadImportance >= _asyncImportanceThreshold && !slow)
             continue;
-        world.LoadScene(entry->sceneName, engine::LoadSceneMode::Additive);
+        // A scene that cannot be loaded (logged by the world) stays NotLoaded and is not counted.
+        if (!world.LoadScene(entry->sceneName, engine::LoadSceneMode::Additive).IsValid())
+            continue;
         co_await WaitForInitialization(entry);
     }
 

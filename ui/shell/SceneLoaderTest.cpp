@@ -137,8 +137,9 @@ TEST_F(SceneLoaderTest, MainScenesLoadAndDockInOrderOfImportanceThenByFeature)
         auto tablet = Entry("Tablet", 0);
         tablet->loadForScreenSize = SceneScreenSize::LargeScreensOnly;
         // Authored out of order; the two lobbies share an importance and keep their authored order.
+        // One entry names a scene that does not exist: it is logged and never counts as loaded.
         auto& loader = MakeLoader({Entry("LobbyA", 2), Entry("Chat", 0, "Chat"), Entry("Header", 1), Entry("LobbyB", 2),
-            Entry("Root", 0), Entry("NoStore", 3, "Store", {}, true), tablet});
+            Entry("Root", 0), Entry("NoStore", 3, "Store", {}, true), tablet, Entry("Gone", 0)});
         int mainLoaded = 0;
         SceneLoader::OnMainScenesLoaded = {[&] { ++mainLoaded; }};
 
@@ -157,7 +158,7 @@ TEST_F(SceneLoaderTest, MainScenesLoadAndDockInOrderOfImportanceThenByFeature)
         EXPECT_EQ(mainLoaded, 1);
         EXPECT_EQ(Docked(), (std::vector<std::string> {"Root", "Header", "LobbyA", "LobbyB", "NoStore"}));
         EXPECT_EQ(loader.LoadedSceneCount(), 5);
-        EXPECT_EQ(loader.ScenesToLoadCount(), 5);
+        EXPECT_EQ(loader.ScenesToLoadCount(), 6);
         // Each scene was built, told it had loaded and docked, in that order; the emptied scenes went.
         EXPECT_EQ(journal.front(), "built Root");
         EXPECT_EQ(journal[1], "loaded Root");
