@@ -4,6 +4,8 @@
 #include "platform/engine/World.h"
 #include "services/core/DomainEvents.h"
 
+#include <cstdio>
+
 namespace ruvo::shell {
 
 namespace {
@@ -52,7 +54,9 @@ engine::Routine ServiceUtility::WatchRoutine(
     engine::WaitUntil wait(condition, timeoutSeconds);
     if (co_await wait)
         co_return;
-    Log()->Error("Gave up waiting for " + names + " after " + std::to_string(timeoutSeconds) + " s");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", timeoutSeconds);
+    Log()->Error("Gave up waiting for " + names + " after " + seconds + " s");
     onTimedOut();
 }
 
