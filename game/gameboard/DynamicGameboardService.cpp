@@ -258,8 +258,10 @@ void DynamicGameboardService::ShowGameboard(
 engine::Routine DynamicGameboardService::ShowGameboardWhenReady(
     std::shared_ptr<Gameboard> gameboard, engine::Handle<engine::GameObject> initiatedFrom, bool overlay)
 {
-    const bool hasScreen = co_await engine::WaitUntil(
-        [this, gameboard] { return ScreenFor(*gameboard) != nullptr; }, WaitTimeoutSeconds);
+    // Waits are locals of the routine: a temporary that captures the board would be destroyed twice.
+    const Gameboard* raw = gameboard.get();
+    engine::WaitUntil untilScreen([this, raw] { return ScreenFor(*raw) != nullptr; }, WaitTimeoutSeconds);
+    const bool hasScreen = co_await untilScreen;
     if (!hasScreen) {
         Log()->Warn("Gave up showing the gameboard of game " + gameboard->GameId() + ": its screen never appeared");
         ReleaseRootInput();

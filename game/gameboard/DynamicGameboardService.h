@@ -30,6 +30,7 @@ public:
     bool RequestGameboard(const std::shared_ptr<GameEventResponse>& response) override;
     bool PrepareGameboard(const std::shared_ptr<GameEventResponse>& response) override;
     void PopBackToGameboard() override;
+    using GameboardServiceBase::RequestGameboard;
     // Prepares and shows the board of a game whose data is built already.
     void RequestGameboard(std::shared_ptr<ruvo::GameData> gameData);
 

@@ -113,8 +113,9 @@ void GameboardServiceVeo::ShowGameboard(std::shared_ptr<ruvo::GameData> gameData
 engine::Routine GameboardServiceVeo::ShowRoutine(std::shared_ptr<ruvo::GameData> gameData,
     engine::Handle<engine::GameObject> initiatedFrom, std::shared_ptr<RivalryDto> rivalry)
 {
-    const bool ready = co_await engine::WaitUntil(
+    engine::WaitUntil untilReady(
         [this] { return ClassicScreen() != nullptr && PregameAnimationService() != nullptr; }, WaitTimeoutSeconds);
+    const bool ready = co_await untilReady;
     auto* pregame = PregameAnimationService();
     if (!ready && !ClassicScreen()) {
         Log()->Warn("Gave up showing the classic gameboard: its screen never appeared");
@@ -129,12 +130,12 @@ engine::Routine GameboardServiceVeo::ShowRoutine(std::shared_ptr<ruvo::GameData>
         ReleaseRootInput();
         co_return;
     }
-    pregame->SetIsTransitioning(true);
+    // Prepared before the flag is set: preparing refuses while a transition runs.
     if (!PrepareGameboard(gameData, nullptr)) {
-        pregame->SetIsTransitioning(false);
         ReleaseRootInput();
         co_return;
     }
+    pregame->SetIsTransitioning(true);
     PregameTransition transition;
     transition.Gameboard = CurrentGameboard();
     transition.GameData = gameData;

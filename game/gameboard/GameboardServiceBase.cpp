@@ -157,7 +157,9 @@ void GameboardServiceBase::StartPregameTransition(IPregameAnimationService& preg
 
 engine::Routine GameboardServiceBase::WatchPregameTransition(std::shared_ptr<bool> pushed, std::string gameId)
 {
-    if (co_await engine::WaitUntil([pushed] { return *pushed; }, WaitTimeoutSeconds)) {
+    const bool* shown = pushed.get();
+    engine::WaitUntil untilShown([shown] { return *shown; }, WaitTimeoutSeconds);
+    if (co_await untilShown) {
         co_return;
     }
     // The intro never put the board up: let the player go on rather than wait behind a blocked screen.
@@ -198,7 +200,8 @@ bool GameboardServiceBase::PrepareGameboard(
 
 bool GameboardServiceBase::GameNeedsConfirmation(const GameDto& game) const
 {
-    const auto& user = UserService::Instance().User();
+    const auto* users = CommonServiceFactory::GetServiceIfExists<UserService>();
+    const auto user = users ? users->User() : nullptr;
     return game.GameMode == GameMode::PvP && game.Status == GameStatus::Requested && game.Player2 && user
         && game.Player2->UserId == user->Id && game.GameId && !HasSeenConfirmationForGame(*game.GameId);
 }

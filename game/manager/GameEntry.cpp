@@ -573,12 +573,13 @@ engine::Routine GamesManager::RunActionInRootView(Callback action)
 {
     const auto* navigation = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
     if (navigation && navigation->IsPreloaderShown()) {
-        const bool gone = co_await engine::WaitUntil(
+        engine::WaitUntil untilGone(
             [] {
                 const auto* current = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
                 return !current || !current->IsPreloaderShown();
             },
             RootViewWaitTimeoutSeconds);
+        const bool gone = co_await untilGone;
         if (!gone) {
             Log()->Warn("Gave up opening a game from a notification: the preloader stayed up");
             co_return;
@@ -588,12 +589,13 @@ engine::Routine GamesManager::RunActionInRootView(Callback action)
     if (auto* current = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>()) {
         current->PopToRoot();
     }
-    const bool ready = co_await engine::WaitUntil(
+    engine::WaitUntil untilReady(
         [] {
             const auto* current = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
             return !current || current->IsRootReady();
         },
         RootViewWaitTimeoutSeconds);
+    const bool ready = co_await untilReady;
     if (!ready) {
         Log()->Warn("Gave up opening a game from a notification: the root screen did not become ready");
         BlockRootInput(false);
