@@ -171,22 +171,23 @@ bool DynamicGameboardService::RequestGameboard(const std::shared_ptr<GameGetResp
         }
         AcceptGameRequest(*response->Game);
     }
-    PreShowGameboard(response, gameData, initiatedFrom);
-    return true;
+    return PreShowGameboard(response, gameData, initiatedFrom);
 }
 
-void DynamicGameboardService::PreShowGameboard(const std::shared_ptr<GameGetResponse>& response,
+bool DynamicGameboardService::PreShowGameboard(const std::shared_ptr<GameGetResponse>& response,
     const std::shared_ptr<ruvo::GameData>& gameData, engine::Handle<engine::GameObject> initiatedFrom)
 {
     if (response->Game->Outcome != GameOutcome::Unknown) {
         RaiseHeadToHeadGameOver(response, initiatedFrom, true);
-        return;
+        return true;
     }
+    // Refused while another board is transitioning: no show would put this game up.
     if (!GameboardServiceBase::PrepareGameboard(gameData, nullptr)) {
         ReleaseRootInput();
-        return;
+        return false;
     }
     ShowGameboard(CurrentGameboard(), initiatedFrom);
+    return true;
 }
 
 bool DynamicGameboardService::RequestGameboard(const std::shared_ptr<LocalGameData>& localGame)

@@ -53,7 +53,8 @@ public:
 private:
     static bool IsOverlayBoard(const Gameboard& gameboard);
     IGameboardScreen* ScreenFor(const Gameboard& gameboard) const;
-    void PreShowGameboard(const std::shared_ptr<GameGetResponse>& response,
+    // False when the board could not be prepared.
+    bool PreShowGameboard(const std::shared_ptr<GameGetResponse>& response,
         const std::shared_ptr<ruvo::GameData>& gameData, engine::Handle<engine::GameObject> initiatedFrom);
     engine::Routine ShowGameboardWhenReady(
         std::shared_ptr<Gameboard> gameboard, engine::Handle<engine::GameObject> initiatedFrom, bool overlay);

@@ -212,10 +212,10 @@ TEST_F(GameboardServiceTest, AShowGivesUpWhenTheScreenNeverAppearsOrTheIntroNeve
     EXPECT_FALSE(Presenter().InputBlocked);
     EXPECT_EQ(Screen().Shows, 0);
 
-    // A show while another transition runs is dropped and releases the input.
+    // A request while another transition runs is refused and releases the input.
     Pregame().Transitioning = true;
     Presenter().InputBlocked = true;
-    ASSERT_TRUE(Service->RequestGameboard(HeadToHead("G3"), {}, false));
+    EXPECT_FALSE(Service->RequestGameboard(HeadToHead("G3"), {}, false));
     Step(2);
     EXPECT_FALSE(Presenter().InputBlocked);
     EXPECT_EQ(Service->CurrentGameboard()->GameId(), "G2") << "nothing is prepared during a transition";

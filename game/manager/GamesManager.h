@@ -12,7 +12,8 @@
 // per frame); once it has been read the operation runs before the call returns.
 //
 // Sources: the registry and its caches (GamesManager.cpp), the server synchronisation and summaries
-// (GameSummaries.cpp), the list queries (GameListQueries.cpp). The turn and game actions will come in a
+// (GameSummaries.cpp), the list queries (GameListQueries.cpp), creating and opening games with the push,
+// tray and deep-link entries (GameEntry.cpp). The turn and game actions will come in a
 // source of their own over the same state.
 
 #include "core/common/messages/Error.h"
