@@ -18,6 +18,9 @@
 #include "game/model/PvpGameData.h"
 #include "game/model/ReusableGameModesGameData.h"
 #include "services/core/DomainEvents.h"
+#include "services/features/FeatureService.h"
+
+#include <optional>
 
 namespace ruvo {
 namespace {
@@ -81,6 +84,13 @@ IGameboardScreen* DynamicGameboardService::ScreenFor(const Gameboard& gameboard)
         return CommonServiceFactory::GetServiceIfExists<IOverlayGameboardScreen>();
     }
     return GameboardViewModel();
+}
+
+bool DynamicGameboardService::IsRivalryMatch(const Gameboard& gameboard) const
+{
+    const auto* features = CommonServiceFactory::GetServiceIfExists<FeatureService>();
+    return features && features->HasFeature("Head2HeadEndOfGameAnimationsV2") && gameboard.HasGameData()
+        && gameboard.GameType() == GameType::PvP && gameboard.OpponentPlayerId() >= 0;
 }
 
 bool DynamicGameboardService::HasSceneLoaded(const std::string& sceneName) const
@@ -272,6 +282,20 @@ engine::Routine DynamicGameboardService::ShowGameboardWhenReady(
         ReleaseRootInput();
         co_return;
     }
+    std::shared_ptr<RivalryDto> rivalry;
+    auto* rivalries = CommonServiceFactory::GetServiceIfExists<IRivalryLookup>();
+    if (!overlay && rivalries && IsRivalryMatch(*gameboard)) {
+        auto answer = std::make_shared<std::optional<std::shared_ptr<RivalryDto>>>();
+        rivalries->GetRivalryDataAsync(std::to_string(gameboard->OpponentPlayerId()),
+            [answer](std::shared_ptr<RivalryDto> found) { *answer = std::move(found); });
+        const auto* held = answer.get();
+        engine::WaitUntil untilAnswered([held] { return held->has_value(); }, WaitTimeoutSeconds);
+        if (co_await untilAnswered) {
+            rivalry = **answer;
+        } else {
+            Log()->Warn("No rivalry answer in time for game " + gameboard->GameId() + "; showing without it");
+        }
+    }
     if (gameboard->IsDisposed()) {
         co_return; // a newer board has replaced it; its own show goes on
     }
@@ -295,6 +319,7 @@ engine::Routine DynamicGameboardService::ShowGameboardWhenReady(
     transition.Gameboard = gameboard;
     transition.GameData = gameboard->GameData();
     transition.InitiatedFrom = initiatedFrom;
+    transition.Rivalry = std::move(rivalry);
     transition.Screen = GameboardViewModel();
     transition.EventData = gameboard->GameEventData();
     transition.IsComplete = [] {

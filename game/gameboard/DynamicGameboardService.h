@@ -30,6 +30,12 @@ public:
     bool RequestGameboard(const std::shared_ptr<GameEventResponse>& response) override;
     bool PrepareGameboard(const std::shared_ptr<GameEventResponse>& response) override;
     void PopBackToGameboard() override;
+    bool RequestOnboardingTutorialGameboard(std::function<void()> onLoaded) override
+    {
+        return OpenOnboardingTutorial(std::move(onLoaded));
+    }
+    // A head-to-head board whose show waits for the rivalry with the opponent.
+    bool IsRivalryMatch(const Gameboard& gameboard) const;
     using GameboardServiceBase::RequestGameboard;
     // Prepares and shows the board of a game whose data is built already.
     void RequestGameboard(std::shared_ptr<ruvo::GameData> gameData);

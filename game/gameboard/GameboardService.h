@@ -42,6 +42,10 @@ public:
 
     void ShowGameboard(std::shared_ptr<ruvo::GameData> gameData, engine::Handle<engine::GameObject> initiatedFrom,
         std::shared_ptr<RivalryDto> rivalry) override;
+    bool RequestOnboardingTutorialGameboard(std::function<void()> onLoaded) override
+    {
+        return OpenOnboardingTutorial(std::move(onLoaded));
+    }
 
 private:
     engine::Routine ShowRoutine(std::shared_ptr<ruvo::GameData> gameData,

@@ -4,12 +4,14 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/games/DataTransferObjectShims.h"
 #include "core/games/GameDto.h"
 #include "core/games/GameGetResponse.h"
 #include "game/gameboard/Gameboard.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/manager/GamesManager.h"
 #include "game/model/GameDataUpdateEvent.h"
+#include "game/model/PvpGameData.h"
 #include "platform/engine/World.h"
 #include "services/account/UserService.h"
 #include "services/analytics/UXV5AnalyticsEvent.h"
@@ -169,6 +171,71 @@ engine::Routine GameboardServiceBase::WatchPregameTransition(std::shared_ptr<boo
         pregame->SetIsTransitioning(false);
     }
     ReleaseRootInput();
+}
+
+bool GameboardServiceBase::OpenOnboardingTutorial(std::function<void()> onLoaded)
+{
+    auto* pregame = PregameAnimationService();
+    auto* tutorial = CommonServiceFactory::GetServiceIfExists<IOnboardingTutorial>();
+    if (!pregame || pregame->IsTransitioning() || !tutorial) {
+        return false;
+    }
+    pregame->SetIsTransitioning(true);
+    auto loaded = std::make_shared<bool>(false);
+    tutorial->ShowTutorial(
+        [this, alive = AliveToken(), loaded, onLoaded = std::move(onLoaded)](IGameboardScreen* screen) {
+            if (alive.expired() || *loaded) {
+                return;
+            }
+            *loaded = true;
+            if (onLoaded) {
+                onLoaded();
+            }
+            auto* pregame = PregameAnimationService();
+            const auto* tutorial = CommonServiceFactory::GetServiceIfExists<IOnboardingTutorial>();
+            if (!pregame || !screen) {
+                if (pregame) {
+                    pregame->SetIsTransitioning(false);
+                }
+                return;
+            }
+            auto game = std::make_shared<GameDto>();
+            game->StartContext = StartContext::FTUEForcedBotPlayGame;
+            const auto* users = CommonServiceFactory::GetServiceIfExists<UserService>();
+            if (users && users->User()) {
+                game->Player1 = DataTransferObjectShims::DeviceUserInfoToPlayerDto(users->User().get(), std::nullopt);
+            }
+            game->Player2 = std::make_shared<PlayerDto>();
+            game->Player2->DisplayName = tutorial ? tutorial->OnboardingBotName() : std::string();
+            game->Player2->Name = game->Player2->DisplayName;
+            // No board is prepared for the bot game: its screen runs the scripted game itself.
+            PregameTransition transition;
+            transition.Gameboard = _currentGameboard;
+            transition.GameData = std::make_shared<PvpGameData>(game);
+            transition.Screen = screen;
+            transition.ShowAction
+                = [screen](bool didShowPregameAnim, bool) { screen->Show(didShowPregameAnim, false, false, false); };
+            transition.IsComplete = [screen] { return screen->TransitionSegueComplete(); };
+            pregame->RunTransitionAnimation(std::move(transition));
+        });
+    if (!*loaded) {
+        StartCoroutine(WatchTutorialLoad(loaded));
+    }
+    return true;
+}
+
+engine::Routine GameboardServiceBase::WatchTutorialLoad(std::shared_ptr<bool> loaded)
+{
+    const bool* raw = loaded.get();
+    engine::WaitUntil untilLoaded([raw] { return *raw; }, WaitTimeoutSeconds);
+    if (co_await untilLoaded) {
+        co_return;
+    }
+    Log()->Warn("The onboarding tutorial's gameboard did not load in time");
+    *loaded = true; // a late load no longer starts a transition
+    if (auto* pregame = PregameAnimationService()) {
+        pregame->SetIsTransitioning(false);
+    }
 }
 
 bool GameboardServiceBase::PrepareGameboard(

@@ -44,6 +44,7 @@ public:
     bool RequestGameboard(const std::shared_ptr<GameEventResponse>& response) override;
     bool RequestGameboard(const std::shared_ptr<TournamentXGameResponse>& response) override;
     bool PrepareGameboard(const std::shared_ptr<GameEventResponse>& response) override;
+    bool RequestOnboardingTutorialGameboard(std::function<void()> /*onLoaded*/) override { return false; }
     void CheckGameOutcomeOnCurrentGameboard(const std::shared_ptr<GameGetResponse>& response) override;
     void PopBackToGameboard() override { }
 
@@ -73,6 +74,10 @@ protected:
     static void RaiseHeadToHeadGameOver(const std::shared_ptr<GameGetResponse>& response,
         engine::Handle<engine::GameObject> initiatedFrom, bool unblockInputWhenHandled);
     static void ReleaseRootInput();
+    // The bot game of onboarding on its own screen, through the pre-game transition; refused while a
+    // transition runs or without the tutorial. A tutorial that never loads clears the transitioning
+    // flag after WaitTimeoutSeconds.
+    bool OpenOnboardingTutorial(std::function<void()> onLoaded);
     static IPregameAnimationService* PregameAnimationService();
     // Runs the pre-game transition with a show action that calls push once. When the intro has not
     // put the board up within WaitTimeoutSeconds, its transitioning flag is cleared and the input
@@ -85,6 +90,7 @@ protected:
 
 private:
     engine::Routine WatchPregameTransition(std::shared_ptr<bool> pushed, std::string gameId);
+    engine::Routine WatchTutorialLoad(std::shared_ptr<bool> loaded);
 
     std::shared_ptr<IGameboardFactory> _factory;
     std::shared_ptr<Gameboard> _currentGameboard;

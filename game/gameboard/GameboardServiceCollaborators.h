@@ -161,6 +161,24 @@ public:
     }
 };
 
+// The rivalry with an opponent (the player profile's rivalry manager); answers once, none without one.
+class IRivalryLookup {
+public:
+    virtual ~IRivalryLookup() = default;
+    virtual void GetRivalryDataAsync(
+        const std::string& opponentPlayerId, std::function<void(std::shared_ptr<RivalryDto>)> answer)
+        = 0;
+};
+
+// The scripted first game against the onboarding bot.
+class IOnboardingTutorial {
+public:
+    virtual ~IOnboardingTutorial() = default;
+    // Loads the bot game's stand-alone gameboard screen and calls onLoaded with it once it is ready.
+    virtual void ShowTutorial(std::function<void(IGameboardScreen*)> onLoaded) = 0;
+    virtual std::string OnboardingBotName() const = 0;
+};
+
 // Declining a challenge on the server (the games manager's game actions).
 class IGameRequestDecliner {
 public:

@@ -7,6 +7,8 @@
 #include "game/manager/GameOverEvents.h"
 #include "game/manager/LocalGameDataExtensions.h"
 #include "game/model/GameDataUpdateEvent.h"
+#include "services/features/FeatureService.h"
+#include "services/network/DeviceInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,73 @@ TEST_F(GameboardServiceTest, AShowGivesUpWhenTheScreenNeverAppearsOrTheIntroNeve
     Step(2);
     EXPECT_FALSE(Presenter().InputBlocked);
     EXPECT_EQ(Service->CurrentGameboard()->GameId(), "G2") << "nothing is prepared during a transition";
+}
+
+TEST_F(GameboardServiceTest, TheBotGameOpensThroughTheTransitionAndATutorialThatNeverLoadsFreesTheFlag)
+{
+    struct Tutorial final : IOnboardingTutorial {
+        void ShowTutorial(std::function<void(IGameboardScreen*)> onLoaded) override { Loaded = std::move(onLoaded); }
+        std::string OnboardingBotName() const override { return "Whiskers"; }
+        std::function<void(IGameboardScreen*)> Loaded;
+    };
+    EXPECT_FALSE(Service->RequestOnboardingTutorialGameboard(nullptr)) << "no tutorial";
+    auto tutorial = std::make_shared<Tutorial>();
+    CommonServiceFactory::Register<IOnboardingTutorial>(tutorial);
+
+    int loaded = 0;
+    ASSERT_TRUE(Service->RequestOnboardingTutorialGameboard([&] { ++loaded; }));
+    EXPECT_TRUE(Pregame().Transitioning);
+    EXPECT_FALSE(Service->RequestOnboardingTutorialGameboard(nullptr)) << "a transition runs";
+    FakeDynamicScreen tutorialScreen;
+    tutorial->Loaded(&tutorialScreen);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Pregame().Runs, 1);
+    EXPECT_EQ(tutorialScreen.Shows, 1);
+    EXPECT_FALSE(Service->CurrentGameboard()) << "the bot game prepares no board";
+
+    Pregame().Hang = true;
+    ASSERT_TRUE(Service->RequestOnboardingTutorialGameboard(nullptr));
+    AdvanceTime(GameboardServiceBase::WaitTimeoutSeconds + 1);
+    EXPECT_FALSE(Pregame().Transitioning);
+    tutorial->Loaded(&tutorialScreen);
+    EXPECT_EQ(Pregame().Runs, 1) << "a late load starts nothing";
+    CommonServiceFactory::Unregister<IOnboardingTutorial>();
+}
+
+TEST_F(GameboardServiceTest, ARivalryMatchWaitsForTheRivalryAtMostTheTimeOut)
+{
+    struct Rivalries final : IRivalryLookup {
+        void GetRivalryDataAsync(
+            const std::string& opponent, std::function<void(std::shared_ptr<RivalryDto>)> answer) override
+        {
+            Asked.push_back(opponent);
+            Answer = std::move(answer);
+        }
+        std::vector<std::string> Asked;
+        std::function<void(std::shared_ptr<RivalryDto>)> Answer;
+    };
+    auto device = std::make_shared<DeviceInfo>();
+    device->ClientVersion = {6, 0, 0};
+    DeviceInfo::SetInstance(device);
+    FeatureService::Instance().SetFeatureVersions({{"Head2HeadEndOfGameAnimationsV2", {5, 0, 0}}});
+    FeatureService::Instance().SetFeature("Head2HeadEndOfGameAnimationsV2");
+    auto rivalries = std::make_shared<Rivalries>();
+    CommonServiceFactory::Register<IRivalryLookup>(rivalries);
+
+    ASSERT_TRUE(Service->RequestGameboard(HeadToHead("G1"), {}, false));
+    Step(2);
+    EXPECT_EQ(rivalries->Asked, std::vector<std::string> {std::to_string(OpponentId)});
+    EXPECT_EQ(Pregame().Runs, 0) << "waiting for the rivalry";
+    rivalries->Answer(std::make_shared<RivalryDto>());
+    Step(2);
+    EXPECT_EQ(Screen().Shows, 1);
+
+    ASSERT_TRUE(Service->RequestGameboard(HeadToHead("G2"), {}, false));
+    AdvanceTime(GameboardServiceBase::WaitTimeoutSeconds + 1);
+    EXPECT_EQ(Screen().Shows, 2) << "shown without the rivalry that never came";
+    CommonServiceFactory::Unregister<IRivalryLookup>();
+    CommonServiceFactory::Unregister<FeatureService>();
+    DeviceInfo::SetInstance(nullptr);
 }
 
 TEST_F(GameboardServiceTest, TheEarlierServiceOpensOnlyHeadToHeadAndLocalGamesOnTheClassicScreen)

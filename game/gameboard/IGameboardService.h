@@ -37,6 +37,8 @@ public:
     virtual bool RequestGameboard(const std::shared_ptr<TournamentXGameResponse>& response) = 0;
     // Prepares the board of an event game without showing it.
     virtual bool PrepareGameboard(const std::shared_ptr<GameEventResponse>& response) = 0;
+    // Opens the scripted game against the onboarding bot; onLoaded runs when its screen has loaded.
+    virtual bool RequestOnboardingTutorialGameboard(std::function<void()> onLoaded) = 0;
     // Raises game over for the open game when the downloaded reply says it has just ended.
     virtual void CheckGameOutcomeOnCurrentGameboard(const std::shared_ptr<GameGetResponse>& response) = 0;
     // Returns to the current board from a screen above it.
