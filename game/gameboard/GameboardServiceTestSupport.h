@@ -95,11 +95,15 @@ public:
     void Pop() override { ++Pops; }
     void PopToRoot() override { ++PopsToRoot; }
     bool IsRootReady() const override { return RootReady; }
+    bool IsScratcherLobbyInStack() const override { return ScratcherLobby; }
+    bool IsRedeemingScratcher() const override { return Redeeming; }
 
     const IGameboardScreen* Top = nullptr;
     int Pops = 0;
     int PopsToRoot = 0;
     bool RootReady = true;
+    bool ScratcherLobby = false;
+    bool Redeeming = false;
 };
 
 // Registers the doubles for a test and takes them away again.

@@ -141,6 +141,28 @@ TEST_F(GameEntryTest, AChatPushCountsOneUnreadMessageUnlessThatChatIsOpen)
     CommonServiceFactory::Unregister<IChatScreenState>();
 }
 
+TEST_F(GameEntryTest, ATrayPushWhileAScratcherIsRedeemedStoresTheGameButShowsNothing)
+{
+    auto& manager = Started();
+    Doubles->Navigation->ScratcherLobby = true;
+    Doubles->Navigation->Redeeming = true;
+    Http->Set("games/G2", GameReply(HeadToHead("G2")));
+    DomainEvents::Raise(Push(PushMessageType::Turn, "G2", true));
+    Settle();
+    EXPECT_EQ(IdsOf(manager.GameSummaries()), std::vector<std::string> {"G2"});
+    EXPECT_FALSE(Service->CurrentGameboard());
+    EXPECT_EQ(Doubles->Navigation->PopsToRoot, 0);
+    EXPECT_FALSE(Presenter().InputBlocked);
+
+    // Without a redemption the lobby is dismissed and the game opens on the root screen's road.
+    Doubles->Navigation->Redeeming = false;
+    DomainEvents::Raise(Push(PushMessageType::Turn, "G2", true));
+    Settle();
+    ASSERT_TRUE(Service->CurrentGameboard());
+    EXPECT_EQ(Doubles->Navigation->PopsToRoot, 1);
+    EXPECT_FALSE(Presenter().InputBlocked);
+}
+
 TEST_F(GameEntryTest, ATrayPushRefusedDuringATransitionReleasesTheInput)
 {
     Started();
