@@ -107,6 +107,43 @@ TEST_F(GameboardServiceTest, AFailedDeclineEndsTheSpinnerReleasesTheInputAndKeep
     CommonServiceFactory::Unregister<IGameRequestDecliner>();
 }
 
+TEST_F(GameboardServiceTest, SkippingTheConfirmationAcceptsAndADeclinedChallengeEndsInGameOver)
+{
+    auto skipped = Challenge("C1");
+    EXPECT_TRUE(Service->RequestGameboard(skipped, {}, true));
+    Step(2);
+    EXPECT_TRUE(Presenter().Alerts.empty());
+    EXPECT_TRUE(skipped->Game->IsGameAccepted);
+    EXPECT_EQ(Screen().Shows, 1);
+
+    struct Decliner final : IGameRequestDecliner {
+        void DeclineGameRequest(const std::string&,
+            std::function<void(const ErrorPtr&, const std::shared_ptr<GameGetResponse>&)> done) override
+        {
+            auto reply = Challenge("C2");
+            reply->Game->Status = GameStatus::Rejected;
+            reply->Game->Outcome = GameOutcome::Rejected;
+            done(nullptr, reply);
+        }
+    };
+    CommonServiceFactory::Register<IGameRequestDecliner>(std::make_shared<Decliner>());
+    std::vector<GameOverEvent> overs;
+    auto listener = DomainEvents::RegisterDomainEventHandler<GameOverEvent>(
+        [&](const GameOverEvent& event) { overs.push_back(event); });
+    ASSERT_TRUE(Service->RequestGameboard(Challenge("C2"), {}, false));
+    Presenter().Alerts.at(0).OnDismiss();
+    EXPECT_EQ(Presenter().Busy, 0);
+    ASSERT_EQ(overs.size(), 1U);
+    EXPECT_EQ(overs[0].GameDto->Status, GameStatus::Rejected);
+    Presenter().InputBlocked = true;
+    ASSERT_TRUE(overs[0].EventHandledCallback);
+    overs[0].EventHandledCallback();
+    EXPECT_FALSE(Presenter().InputBlocked) << "the end-of-game screen releases the input when it has shown";
+    EXPECT_EQ(Screen().Shows, 1) << "a declined challenge opens no board";
+    DomainEvents::UnregisterDomainEventHandler<GameOverEvent>(*listener);
+    CommonServiceFactory::Unregister<IGameRequestDecliner>();
+}
+
 TEST_F(GameboardServiceTest, AFinishedGameGoesToGameOverAndTheSameGameRefreshesItsBoard)
 {
     std::vector<GameOverEvent> overs;
