@@ -24,10 +24,9 @@ namespace {
 
 namespace Urls = DeeplinkUrlConstants;
 
-ILogger& Log()
+std::shared_ptr<ILogger> Log()
 {
-    static const auto logger = LogManager::Instance().GetLogger("DeepLinkManager");
-    return *logger;
+    return LogManager::Instance().GetLogger("DeepLinkManager");
 }
 
 bool IsWebScheme(const std::string& scheme)
@@ -134,11 +133,11 @@ void DeepLinkManager::RaiseDeepLink(const std::string& link, StartContext startC
 {
     const auto uri = UriExtensions::TryParseAbsoluteUri(link);
     if (!uri) {
-        Log().Warn("Unable to handle malformed deeplink: [" + std::to_string(link.size()) + " characters]");
+        Log()->Warn("Unable to handle malformed deeplink: [" + std::to_string(link.size()) + " characters]");
         return;
     }
     if (!IsOwnScheme(uri->Scheme) && !IsWebScheme(uri->Scheme)) {
-        Log().Warn("Refusing a deeplink whose scheme is not the game's own: [" + uri->Scheme + "]");
+        Log()->Warn("Refusing a deeplink whose scheme is not the game's own: [" + uri->Scheme + "]");
         return;
     }
     if (!IsSpendLink(*uri)) {
@@ -147,7 +146,7 @@ void DeepLinkManager::RaiseDeepLink(const std::string& link, StartContext startC
     }
     auto* screens = CommonServiceFactory::GetServiceIfExists<IDeepLinkScreens>();
     if (!screens) {
-        Log().Warn("Refusing a deeplink that buys or spends: nobody can ask the player [" + uri->WithoutQuery() + "]");
+        Log()->Warn("Refusing a deeplink that buys or spends: nobody can ask the player [" + uri->WithoutQuery() + "]");
         return;
     }
     auto decided = std::make_shared<bool>(false);
@@ -159,13 +158,13 @@ void DeepLinkManager::RaiseDeepLink(const std::string& link, StartContext startC
             if (accepted)
                 Raise(uri, startContext);
             else
-                Log().Info("The player declined a deeplink that buys or spends [" + uri.WithoutQuery() + "]");
+                Log()->Info("The player declined a deeplink that buys or spends [" + uri.WithoutQuery() + "]");
         });
 }
 
 void DeepLinkManager::Raise(const UriExtensions::AbsoluteUri& uri, StartContext startContext)
 {
-    Log().Info("Raising DeepLink request for [" + uri.WithoutQuery() + "]");
+    Log()->Info("Raising DeepLink request for [" + uri.WithoutQuery() + "]");
     if (startContext == StartContext::Random)
         startContext = GetStartContextFromUrl(uri.Text);
     DomainEvents::Raise(DeepLinkRequestedEvent {uri.Text, startContext});
@@ -209,7 +208,7 @@ void DeepLinkManager::OnDeepLinkRequested(const std::string& uri)
         platform->LeaveErrorReportingBreadcrumb(
             "DeepLinkManager: OnDeepLinkRequested with uri: " + (parsed ? parsed->WithoutQuery() : std::string()));
     if (_pendingLinks.size() >= MaxPendingLinks) {
-        Log().Warn("Dropping a deeplink: " + std::to_string(MaxPendingLinks) + " links are already waiting");
+        Log()->Warn("Dropping a deeplink: " + std::to_string(MaxPendingLinks) + " links are already waiting");
         return;
     }
     _pendingLinks.push_back(uri);
@@ -239,12 +238,12 @@ engine::Routine DeepLinkManager::HandleRemoteNotificationDeepLink(std::string li
         const auto parameters = UriExtensions::QueryParameters(link).value_or(UriExtensions::QueryParameterMap {});
         const auto from = parameters.find("from");
         if (from == parameters.end()) {
-            Log().Warn("Can't track analytics for app open from Imessage: Handling deeplink with no 'from' param");
+            Log()->Warn("Can't track analytics for app open from Imessage: Handling deeplink with no 'from' param");
         } else if (Lowered(from->second) == "imessageapp") {
             if (auto* tracker = CommonServiceFactory::GetServiceIfExists<IMessengerAppOpenTracker>())
                 tracker->TrackAppOpenFromImessage();
             else
-                Log().Warn("Can't track analytics for app open from Imessage: Ruvo Analytics service not ready");
+                Log()->Warn("Can't track analytics for app open from Imessage: Ruvo Analytics service not ready");
         }
         co_return;
     }
@@ -255,7 +254,7 @@ engine::Routine DeepLinkManager::HandleRemoteNotificationDeepLink(std::string li
         WaitUntilWithTimeout wait(ready, ReadyTimeoutSeconds);
         co_await wait;
         if (!ready()) {
-            Log().Warn("Dropping a deeplink: the player was not ready to play within "
+            Log()->Warn("Dropping a deeplink: the player was not ready to play within "
                 + std::to_string(static_cast<int>(ReadyTimeoutSeconds)) + " s [" + uri->WithoutQuery() + "]");
             co_return;
         }
@@ -286,21 +285,27 @@ void DeepLinkManager::CheckDeepLinkAnswered(const DeepLinkAnsweredEvent& answer)
         CloseSpinner();
 }
 
+bool DeepLinkManager::IsHostInList(std::string_view host, std::string_view allowList)
+{
+    const auto wanted = Lowered(std::string(host));
+    std::string_view rest = allowList;
+    while (!rest.empty()) {
+        const auto comma = rest.find(',');
+        const auto entry = Lowered(Trimmed(rest.substr(0, comma)));
+        if (!entry.empty() && entry == wanted)
+            return true;
+        rest = comma == std::string_view::npos ? std::string_view {} : rest.substr(comma + 1);
+    }
+    return false;
+}
+
 bool DeepLinkManager::IsAllowedWebHost(const std::string& host) const
 {
     std::string hosts = ConfigConstants::DeepLinkAllowedWebHosts.Default;
     if (auto* config = CommonServiceFactory::GetServiceIfExists<ConfigManagerV2>())
         hosts = config->GetStringGameConfig(
             ConfigConstants::DeepLinkAllowedWebHosts.Key, ConfigConstants::DeepLinkAllowedWebHosts.Default);
-    std::string_view rest = hosts;
-    while (!rest.empty()) {
-        const auto comma = rest.find(',');
-        const auto entry = Lowered(Trimmed(rest.substr(0, comma)));
-        if (!entry.empty() && entry == host)
-            return true;
-        rest = comma == std::string_view::npos ? std::string_view {} : rest.substr(comma + 1);
-    }
-    return false;
+    return IsHostInList(host, hosts);
 }
 
 void DeepLinkManager::OpenOutside(const std::string& url)
@@ -308,7 +313,7 @@ void DeepLinkManager::OpenOutside(const std::string& url)
     if (auto* opener = CommonServiceFactory::GetServiceIfExists<sdk::IUrlOpener>())
         opener->OpenURL(url);
     else
-        Log().Warn("Nothing on this device opens web links");
+        Log()->Warn("Nothing on this device opens web links");
 }
 
 void DeepLinkManager::HandleDeepLinkRequested(const DeepLinkRequestedEvent& request)
@@ -323,7 +328,7 @@ void DeepLinkManager::HandleDeepLinkRequested(const DeepLinkRequestedEvent& requ
         } else if (IsAllowedWebHost(uri->Host)) {
             OpenOutside(uri->Text);
         } else {
-            Log().Warn("Refusing to open a web link to a host that is not allowed: [" + uri->Host + "]");
+            Log()->Warn("Refusing to open a web link to a host that is not allowed: [" + uri->Host + "]");
         }
         return;
     }

@@ -75,6 +75,9 @@ public:
     // Whether the link buys or spends (the player is asked first).
     static bool IsSpendLink(const UriExtensions::AbsoluteUri& uri);
 
+    // Whether the host is one of the comma-separated list (entries trimmed, compared ignoring case).
+    static bool IsHostInList(std::string_view host, std::string_view allowList);
+
     // The links from outside still waiting their turn (not the one being handled).
     std::size_t PendingLinkCount() const { return _pendingLinks.size(); }
 

@@ -14,10 +14,9 @@ namespace ruvo {
 
 namespace {
 
-ILogger& Log()
+std::shared_ptr<ILogger> Log()
 {
-    static const auto logger = LogManager::Instance().GetLogger("LocalNotificationManager");
-    return *logger;
+    return LogManager::Instance().GetLogger("LocalNotificationManager");
 }
 
 constexpr const char* DeeplinkKey = "deeplink";
@@ -84,11 +83,11 @@ void LocalNotificationManager::ScheduleLocalNotification(const std::string& id, 
     int secondsUntilShown, bool showWhenAppOnForeground, const std::string& deeplinkUrl, SaveCallback onCacheSaved)
 {
     if (!_initialized) {
-        Log().Error("Tried to schedule a local notification too early. ID: " + id);
+        Log()->Error("Tried to schedule a local notification too early. ID: " + id);
         return;
     }
     if (id.empty() || message.empty() || secondsUntilShown < 0) {
-        Log().Error("Tried to schedule a badly formatted local notification");
+        Log()->Error("Tried to schedule a badly formatted local notification");
         return;
     }
     if (_cache.LocalNotifications.contains(id))
@@ -110,7 +109,7 @@ void LocalNotificationManager::ScheduleLocalNotification(const std::string& id, 
 bool LocalNotificationManager::IsLocalNotificationScheduled(const std::string& id) const
 {
     if (!_initialized) {
-        Log().Error("Tried to check if local notification is scheduled too early. ID: " + id);
+        Log()->Error("Tried to check if local notification is scheduled too early. ID: " + id);
         return false;
     }
     return _cache.LocalNotifications.contains(id);
@@ -119,12 +118,12 @@ bool LocalNotificationManager::IsLocalNotificationScheduled(const std::string& i
 void LocalNotificationManager::UnscheduleLocalNotification(const std::string& id, SaveCallback onCacheSaved)
 {
     if (!_initialized) {
-        Log().Error("Tried to unschedule a local notification too early. ID: " + id);
+        Log()->Error("Tried to unschedule a local notification too early. ID: " + id);
         return;
     }
     if (_cache.LocalNotifications.erase(id) == 0) {
-        Log().Warn("Tried to unschedule a local notification but it was not found. Might have been removed due to "
-                   "expiration automatically.");
+        Log()->Warn("Tried to unschedule a local notification but it was not found. Might have been removed due to "
+                    "expiration automatically.");
         return;
     }
     if (!_inPrePause)
@@ -184,7 +183,7 @@ void LocalNotificationManager::OnLocalNotificationDataReceived(const nlohmann::j
     if (auto* links = DeepLinkManager::Instance())
         links->HandleLocalNotificationDeepLink(link);
     else
-        Log().Warn("A local notification carried a link but there is no deep-link manager");
+        Log()->Warn("A local notification carried a link but there is no deep-link manager");
 }
 
 std::string LocalNotificationManager::GenerateNotificationLog(const std::string& id, const LocalNotificationDto& entry)

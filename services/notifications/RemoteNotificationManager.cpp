@@ -14,10 +14,9 @@ namespace ruvo {
 
 namespace {
 
-ILogger& Log()
+std::shared_ptr<ILogger> Log()
 {
-    static const auto logger = LogManager::Instance().GetLogger("RemoteNotificationManager");
-    return *logger;
+    return LogManager::Instance().GetLogger("RemoteNotificationManager");
 }
 
 } // namespace
@@ -62,7 +61,7 @@ engine::Routine RemoteNotificationManager::HandleRoutine(nlohmann::json payload,
     if (userInteraction && IsPreloaderShowing && IsPreloaderShowing() && !_launchedAppFromRemoteNotification) {
         _launchedAppFromRemoteNotification = true;
         DomainEvents::Raise(LaunchedAppFromRemoteNotificationEvent {});
-        Log().Info("RemoteNotificationManager -> Launched app from remote notification");
+        Log()->Info("RemoteNotificationManager -> Launched app from remote notification");
     }
 
     auto reading = ReadPushPayload(payload, userInteraction);
@@ -71,9 +70,9 @@ engine::Routine RemoteNotificationManager::HandleRoutine(nlohmann::json payload,
             if (auto* links = DeepLinkManager::Instance())
                 links->HandleLocalNotificationDeepLink(reading.DeepLink);
             else
-                Log().Warn("A push carried a link but there is no deep-link manager");
+                Log()->Warn("A push carried a link but there is no deep-link manager");
         } else {
-            Log().Warn("Remote notification wasn't a parsable message: " + reading.Problem);
+            Log()->Warn("Remote notification wasn't a parsable message: " + reading.Problem);
         }
         co_return;
     }
@@ -109,11 +108,11 @@ void RemoteNotificationManager::Dispatch(const PushMessageReceivedEvent& event)
     }
     const auto userId = ILoggedInUser::Current();
     if (!userId) {
-        Log().Warn("RemoteNotificationManager ignoring push because the user isn't logged in");
+        Log()->Warn("RemoteNotificationManager ignoring push because the user isn't logged in");
         return;
     }
     if (event.Message.RecipientId != *userId) {
-        Log().Warn("RemoteNotificationManager ignoring push because the recipient is not the logged in user");
+        Log()->Warn("RemoteNotificationManager ignoring push because the recipient is not the logged in user");
         return;
     }
     DomainEvents::Raise(event);
