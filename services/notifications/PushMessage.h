@@ -51,31 +51,32 @@ std::string ToString(PushMessageType type);
 std::optional<PushMessageType> PushMessageTypeFromName(std::string_view name);
 
 // The game's message of a push (the payload's "Message", read by ReadPushMessage).
+// Every member has an initializer, so records built with designated initializers may leave any out.
 struct PushMessage {
     using ParamMap = std::map<std::string, nlohmann::json>;
 
     // The game or other object the message is about.
-    std::string GameId;
-    std::string Class;
+    std::string GameId {};
+    std::string Class {};
     PushMessageType Type = PushMessageType::Unknown;
     std::int32_t GameType = 0;
     // The user the message is meant for.
     std::int32_t RecipientId = 0;
     // The player who caused it, when one did.
-    std::optional<std::int32_t> SenderUserId;
-    std::string Text;
-    std::string Timestamp;
+    std::optional<std::int32_t> SenderUserId {};
+    std::string Text {};
+    std::string Timestamp {};
     std::int32_t PromoId = 0;
     std::int32_t PromoLaunchId = 0;
-    std::string AndroidText;
-    std::string AndroidTitle;
-    std::string IOsText;
-    std::string PushId;
+    std::string AndroidText {};
+    std::string AndroidTitle {};
+    std::string IOsText {};
+    std::string PushId {};
     std::int32_t AndroidVariantId = 0;
     std::int32_t IOsVariantId = 0;
     // The push shows no notification.
     bool SilentNotification = false;
-    std::optional<ParamMap> Params;
+    std::optional<ParamMap> Params {};
 
     // The parameter "NotificationGuid" as text (a number as its digits); none without Params or that key.
     std::optional<std::string> Uuid() const;
