@@ -72,10 +72,16 @@ public:
     std::optional<std::int32_t> LoggedInUserId() const override { return Id; }
 };
 
-class NotificationsFixture : public ruvo::testing::EngineFixture {
+// Base is EngineFixture or a fixture derived from it (the storage fixture).
+template<class Base = ruvo::testing::EngineFixture> class NotificationsFixtureOn : public Base {
 protected:
+    using Base::Console;
+    using Base::StepFrames;
+    using Base::World;
+
     void SetUp() override
     {
+        Base::SetUp();
         _savedLoggerFactory = LogManager::Instance().GetFactory();
         LogManager::Instance().SetFactory(std::make_shared<EngineLoggerFactory>());
         DeploymentSettings::InstallPlatformSdkConfig(std::string(R"({"appKey": ")")
@@ -96,7 +102,8 @@ protected:
     }
     void TearDown() override
     {
-        EngineFixture::TearDown();
+        LogManager::Instance().SetFactory(_savedLoggerFactory);
+        Base::TearDown();
         DomainEvents::RemoveAllHandlers();
         DeepLinkManager::IsReadyForLinks = nullptr;
         CommonServiceFactory::Unregister<sdk::INativePlatformSdk>();
@@ -107,7 +114,6 @@ protected:
         CommonServiceFactory::Unregister<ILoggedInUser>();
         analytics::AnalyticsService::ResetInstance();
         DeploymentSettings::InstallPlatformSdkConfig(std::nullopt);
-        LogManager::Instance().SetFactory(_savedLoggerFactory);
     }
 
     // A component on the singletons object, started.
@@ -144,5 +150,6 @@ private:
     std::shared_ptr<ILoggerFactory> _savedLoggerFactory;
     std::vector<std::shared_ptr<void>> _handlers;
 };
+using NotificationsFixture = NotificationsFixtureOn<>;
 
 } // namespace ruvo::notificationstest
