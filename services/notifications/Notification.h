@@ -22,14 +22,14 @@ enum class NotificationType : std::int32_t { None = 0, Goals = 1, Inbox = 2, Gam
 
 struct Notification {
     ruvo::NotificationType NotificationType = ruvo::NotificationType::None;
-    std::string Title;
-    std::string Description;
+    std::string Title {};
+    std::string Description {};
     // A sender or prize name.
-    std::string Name;
-    std::string IconUrl;
-    std::string IconText;
+    std::string Name {};
+    std::string IconUrl {};
+    std::string IconText {};
     std::int32_t PrizeCount = 0;
-    std::shared_ptr<uikit::Sprite> PrizeTexture;
+    std::shared_ptr<uikit::Sprite> PrizeTexture {};
 };
 
 // The pending notices of one kind, held by reference: Remove and Contains compare identity.
