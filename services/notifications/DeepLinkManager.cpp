@@ -222,7 +222,9 @@ engine::Routine DeepLinkManager::LinkRoutine()
     while (!_pendingLinks.empty()) {
         auto uri = std::move(_pendingLinks.front());
         _pendingLinks.pop_front();
-        co_await HandleRemoteNotificationDeepLink(std::move(uri));
+        // A local, not a temporary of the co_await (see the coroutine rule in the architecture notes).
+        auto handling = HandleRemoteNotificationDeepLink(std::move(uri));
+        co_await std::move(handling);
     }
 }
 

@@ -245,6 +245,18 @@ TEST_F(DeepLinks, OutsideLinksWaitForThePlayerOneAtATimeWithTheSpinner)
     EXPECT_EQ(Screens->SpinnersHidden, 2);
 }
 
+TEST_F(NotificationsFixture, LinksThatArriveBeforeTheManagerStartsAreTakenInWhenItStarts)
+{
+    auto& platform = PellidorPlatform::Instance();
+    platform.HandleNativeOpenUrl("veo://game/newGame/open");
+    platform.HandleNativeOpenUrl("veo://game/pallos/open");
+    StartSingleton<DeepLinkManager>();
+    EXPECT_EQ(RequestedUris(), std::vector<std::string> {"veo://game/newGame/open"});
+    AdvanceTime(DeepLinkManager::SpinnerSeconds + 0.1);
+    EXPECT_EQ(RequestedUris(), (std::vector<std::string> {"veo://game/newGame/open", "veo://game/pallos/open"}));
+    EXPECT_TRUE(platform.PendingDeepLinkRequests().empty());
+}
+
 TEST_F(DeepLinks, AnOutsideLinkThatWaitsTooLongIsDroppedAndTheNextOneStillGoes)
 {
     ReadyToPlay = false;
