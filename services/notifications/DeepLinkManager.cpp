@@ -251,6 +251,11 @@ engine::Routine DeepLinkManager::HandleRemoteNotificationDeepLink(std::string li
     }
 
     _hasProcessedNotificationDeeplink = true;
+    if (!IsOwnScheme(uri->Scheme) && !IsWebScheme(uri->Scheme)) {
+        // Refused at once, without the wait and the spinner.
+        RaiseDeepLink(link, StartContext::Random);
+        co_return;
+    }
     const auto ready = [] { return IsReadyForLinks ? IsReadyForLinks() : DefaultIsReadyForLinks(); };
     if (!ready()) {
         WaitUntilWithTimeout wait(ready, ReadyTimeoutSeconds);

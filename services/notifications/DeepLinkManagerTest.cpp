@@ -255,6 +255,13 @@ TEST_F(NotificationsFixture, LinksThatArriveBeforeTheManagerStartsAreTakenInWhen
     AdvanceTime(DeepLinkManager::SpinnerSeconds + 0.1);
     EXPECT_EQ(RequestedUris(), (std::vector<std::string> {"veo://game/newGame/open", "veo://game/pallos/open"}));
     EXPECT_TRUE(platform.PendingDeepLinkRequests().empty());
+
+    // A link of another scheme from outside is refused at once, without the spinner.
+    AdvanceTime(DeepLinkManager::SpinnerSeconds + 0.1);
+    platform.HandleNativeOpenUrl("intent://evil/open");
+    EXPECT_EQ(Warnings("scheme is not the game's own"), 1U);
+    EXPECT_EQ(Screens->SpinnersShown, 2);
+    EXPECT_FALSE(Screens->SpinnerShowing);
 }
 
 TEST_F(DeepLinks, AnOutsideLinkThatWaitsTooLongIsDroppedAndTheNextOneStillGoes)
