@@ -5,6 +5,7 @@
 #include "platform/engine/World.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
+#include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
 #include "ui/framework/popups/TactileFeedbackEvent.h"
 #include "ui/localization/LocalizationManager.h"
@@ -411,6 +412,8 @@ void CheckThemedSetting(const ViewModel& vm, std::string_view variableStringName
 
 engine::Routine ViewModel::CommitChanges()
 {
+    for (PropertyBinding* binding : GetComponentsInChildren<PropertyBinding>(false))
+        binding->CommitChanges();
     co_return;
 }
 
