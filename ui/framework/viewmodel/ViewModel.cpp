@@ -8,6 +8,7 @@
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
 #include "ui/framework/popups/TactileFeedbackEvent.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
 
 #include <algorithm>
@@ -346,6 +347,8 @@ void ViewModel::Start()
 {
     if (HandlesDebugCommandsWhileInactive())
         OnRegisteredCommandHandlers();
+    if (managedActivation || !activateStates.empty())
+        TandriApplication::Instance()->GetActivator()->RegisterViewModel(this);
     _localizationHandler = DomainEvents::RegisterDomainEventHandler<LocalizationsUpdatedEvent>(
         std::function<void(const LocalizationsUpdatedEvent&)>(
             [this](const LocalizationsUpdatedEvent&) { RaiseAllPropertiesChanged(); }));
