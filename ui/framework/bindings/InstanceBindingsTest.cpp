@@ -1,6 +1,8 @@
 #include "ui/framework/bindings/InstanceBindings.h"
 
+#include "platform/engine/Instantiate.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/BindingsTestSupport.h"
 #include "ui/widgets/SceneObjectInstancePool.h"
 
@@ -46,6 +48,7 @@ public:
 
 void RegisterTypes()
 {
+    FrameworkTypes::Register(engine::TypeRegistry::Shared());
     testing::RegisterBindingTestTypes();
     auto& registry = engine::TypeRegistry::Shared();
     if (registry.Find(typeid(CellModel)))
@@ -187,6 +190,23 @@ TEST_F(InstanceBindingsTest, APoolChildIsBorrowedOnceGivenEachValueAndReturnedCl
 
     shelf->SetItem(Value::Boxed(Reward {3})); // the same instance comes back
     EXPECT_EQ(binding.Child(), child);
+}
+
+TEST_F(InstanceBindingsTest, TemplatesOfBindingsCopyTheirSettings)
+{
+    auto& tree = World().CreateGameObject("Row");
+    auto& binding = tree.AddComponent<InstanceBinding>();
+    binding.propertyName = "Item";
+    binding.itemPrefab = prefab;
+    binding.receiveDelaySeconds = 0.5f;
+    tree.SetActive(false);
+    auto& copy = engine::Instantiate(tree);
+    auto* copied = copy.GetComponent<InstanceBinding>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->propertyName, "Item");
+    EXPECT_EQ(copied->itemPrefab.Get(), prefab); // outside the template: kept
+    EXPECT_EQ(copied->receiveDelaySeconds, 0.5f);
+    FrameworkTypes::Register(engine::TypeRegistry::Shared()); // again: nothing changes, nothing throws
 }
 
 } // namespace
