@@ -116,12 +116,8 @@ void PropertyBinding::Start()
 ViewModel* PropertyBinding::Bind(bool seekOnly)
 {
     _isBindingComplete = false;
-    if (seekOnly && _viewModel) {
-        // Forgetting the view model also withdraws the listener, which would otherwise outlive this binding.
-        if (_handlePropertyChangedDelegate)
-            _viewModel->RemoveOnPropertyChangedListener(_handlePropertyChangedDelegate, propertyName);
-        _viewModel = nullptr;
-    }
+    if (seekOnly)
+        _viewModel = nullptr; // the subscription, if any, stays (withdrawn when another one is made or at the end)
     if (!_viewModel) {
         bool bound = false;
         for (engine::GameObject* object = &GetGameObject(); object && !bound; object = object->Parent())
@@ -221,7 +217,7 @@ void PropertyBinding::FirstNotify(ViewModel& viewModel, BindType kind, bool seek
             value = _getMethodInfo->Invoke(viewModel, arguments);
         }
         HandlePropertyChanged(true, value);
-        viewModel.AddOnPropertyChangedListener(_handlePropertyChangedDelegate, propertyName);
+        Subscribe(&viewModel);
     } catch (const std::exception& error) {
         engine::Console::LogWarning(std::string("Error firing first notify from PropertyBinding: ")
             + BindingClassName(*this) + " " + HierarchyPath(&GetGameObject()) + " exception: " + error.what());
@@ -288,32 +284,46 @@ void PropertyBinding::SendValue(const engine::Value& value)
     }
 }
 
-void PropertyBinding::SetViewModel(ViewModel* viewModel)
+// One subscription at a time: the listener captures this binding, so every registration it makes is withdrawn
+// before the next one and at the end, whatever view model the binding points at by then.
+void PropertyBinding::Subscribe(ViewModel* viewModel)
 {
+    Unsubscribe();
+    if (!viewModel)
+        return;
     if (!_handlePropertyChangedDelegate)
         _handlePropertyChangedDelegate = MakePropertyChangedListener(
             [this](bool provided, const engine::Value& value) { HandlePropertyChanged(provided, value); });
-    if (ViewModel* old = _viewModel.Get())
-        old->RemoveOnPropertyChangedListener(_handlePropertyChangedDelegate, propertyName);
+    viewModel->AddOnPropertyChangedListener(_handlePropertyChangedDelegate, propertyName);
+    _subscribedTo = viewModel;
+    _subscribedListener = _handlePropertyChangedDelegate;
+    _subscribedName = propertyName;
+}
+
+void PropertyBinding::Unsubscribe()
+{
+    if (ViewModel* viewModel = _subscribedTo.Get())
+        viewModel->RemoveOnPropertyChangedListener(_subscribedListener, _subscribedName);
+    _subscribedTo = nullptr;
+}
+
+void PropertyBinding::SetViewModel(ViewModel* viewModel)
+{
     _viewModel = viewModel;
-    if (viewModel)
-        viewModel->AddOnPropertyChangedListener(_handlePropertyChangedDelegate, propertyName);
+    Subscribe(viewModel);
 }
 
 void PropertyBinding::UnBind()
 {
-    if (ViewModel* viewModel = _viewModel.Get()) {
-        if (_handlePropertyChangedDelegate)
-            viewModel->RemoveOnPropertyChangedListener(_handlePropertyChangedDelegate, propertyName);
+    if (_viewModel) {
+        Unsubscribe();
         _viewModel = nullptr;
     }
 }
 
 void PropertyBinding::OnDestroy()
 {
-    if (ViewModel* viewModel = _viewModel.Get())
-        if (_handlePropertyChangedDelegate)
-            viewModel->RemoveOnPropertyChangedListener(_handlePropertyChangedDelegate, propertyName);
+    Unsubscribe();
 }
 
 } // namespace ruvo::ui

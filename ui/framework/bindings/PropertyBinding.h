@@ -71,6 +71,8 @@ protected:
 
 private:
     void FirstNotify(ViewModel& viewModel, BindType kind, bool seekOnly);
+    void Subscribe(ViewModel* viewModel);
+    void Unsubscribe();
     void Process(bool wasValueProvided, const engine::Value& newValue);
     engine::Routine DelayedProcess(bool wasValueProvided, engine::Value newValue);
     std::string NoViewModelWarning() const;
@@ -83,6 +85,9 @@ private:
     std::optional<engine::ValueType> _dataType;
     PropertyChangedListener _handlePropertyChangedDelegate;
     bool _isBindingComplete = false;
+    engine::Handle<ViewModel> _subscribedTo; // where the listener is registered, under _subscribedName
+    PropertyChangedListener _subscribedListener;
+    std::string _subscribedName;
 };
 
 } // namespace ruvo::ui

@@ -219,6 +219,30 @@ TEST_F(PropertyBindingTest, TheNearestViewModelThatPublishesTheMemberWins)
     EXPECT_TRUE(Console().Entries().empty());
 }
 
+TEST_F(PropertyBindingTest, ABindingLeavesNoListenerBehindWhateverItWasPointedAt)
+{
+    auto& root = Object("Screen");
+    auto& outer = root.AddComponent<LobbyModel>();
+    auto& cell = Object("Cell", &root);
+    auto& inner = cell.AddComponent<NestedModel>();
+    auto& binding = Recording(Object("Label", &cell), "Title");
+    StepFrames(1);
+    EXPECT_EQ(inner.PropertyListenerCount("Title"), 1u);
+    EXPECT_EQ(binding.Bind(true), &inner); // a seek reads nothing and subscribes nothing
+    binding.Bind(false); // still set: the subscription stays as it was
+    EXPECT_EQ(inner.PropertyListenerCount("Title"), 1u);
+    inner.SetTitle("heard");
+    EXPECT_EQ(binding.Received.back().Get<std::string>(), "heard");
+
+    binding.SetViewModel(&outer);
+    EXPECT_EQ(inner.PropertyListenerCount("Title"), 0u);
+    EXPECT_EQ(outer.PropertyListenerCount("Title"), 1u);
+    World().Destroy(&binding);
+    StepFrames(1);
+    EXPECT_EQ(outer.PropertyListenerCount("Title"), 0u);
+    outer.SetTitle("nobody listens"); // and nothing reaches the destroyed binding
+}
+
 TEST_F(PropertyBindingTest, TaggedBindingsUseTheAccessorPairOrFallBackToTheProperty)
 {
     auto& root = Object("Screen");
