@@ -71,6 +71,8 @@ public:
     static inline std::function<bool()> IsReadyToPlay;
     // Whether the services layer has finished its start-up; by default OrvantaServices::IsInitialized.
     static inline std::function<bool()> AreServicesInitialized;
+    // Both of the above: what the games manager and the managers beside it wait for before they load.
+    static bool ServicesAndPlayerReady();
 
     GamesManager();
     ~GamesManager() override;
@@ -145,6 +147,14 @@ public:
     void MarkMessagesRead(const std::string& gameId);
     // The standard order: by last move, newest first when "TURN_CARD_SORT" is on (the default); stable.
     void SortGameInfoList(SummaryList& games) const;
+
+    // ---- pushed games (the current-generation manager, GamesManagerVeo, overrides this)
+
+    // A pushed game for the open board: raises GameDataUpdateEvent with the game's head-to-head data and
+    // the context NewOpponentTurn.
+    virtual void UpdateGameFromPush(const GameDto& game);
+
+    // ---- end of pushed games
 
 protected:
     void Awake() override;
