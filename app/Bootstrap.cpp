@@ -6,7 +6,7 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
-#include "game/manager/GamesManager.h"
+#include "game/manager/GamesManagerVeo.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
@@ -99,7 +99,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
     static std::vector<RegisteredSingleton> registry {
         {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
         {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
-        {"GamesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManager>(); }},
+        // The current generation of the games manager; found in the locator as GamesManager too.
+        {"GamesManagerVeo", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManagerVeo>(); }},
     };
     return registry;
 }

@@ -144,28 +144,12 @@ public:
     virtual bool AllowPushToUpdateGameboard() const = 0;
 };
 
-// What the rematch list asks of wagering beyond readiness.
-class IPVPWageringTiers {
-public:
-    virtual ~IPVPWageringTiers() = default;
-    // The keys of all wagering tiers, and of the active ones.
-    virtual std::vector<std::string> TierKeys() const = 0;
-    virtual std::vector<std::string> ActiveTierKeys() const = 0;
-};
-
 class ISuggestedUsers {
 public:
     virtual ~ISuggestedUsers() = default;
     virtual bool HasReceivedSuggestedUsers() const = 0;
     // The suggestions, each as a friend item (the friends feature's conversion of a suggested user).
     virtual std::vector<std::shared_ptr<PalloListItem>> SuggestedUsersAsPallos() const = 0;
-};
-
-class IPalloList {
-public:
-    virtual ~IPalloList() = default;
-    // The player's friends.
-    virtual std::vector<std::shared_ptr<PalloListItem>> Pallos() const = 0;
 };
 
 class IFamilyMembership {

@@ -98,7 +98,7 @@ protected:
 
     // A vertical list 800 wide: the component on the root, a scroll view with its content below, the
     // loading cell (with its alpha group) in the content.
-    RefreshGamesVeo& MakeList()
+    template<class Component = RefreshGamesVeo> Component& MakeList()
     {
         auto& root = World().CreateGameObject("List");
         _list = &root;
@@ -115,25 +115,28 @@ protected:
         auto& cell = World().CreateGameObject("Loading", &contentObject);
         cell.AddComponent<uikit::RectTransform>();
         _cellGroup = &cell.AddComponent<uikit::CanvasGroup>();
+        _cellImage = &cell.AddComponent<uikit::Image>();
         _cell = &cell;
-        auto& refresh = root.AddComponent<RefreshGamesVeo>();
+        auto& refresh = root.AddComponent<Component>();
         refresh._loadingCell = &cell;
+        refresh._loadingCellImage = _cellImage;
         return refresh;
     }
 
-    // Pulls the content down by a share of the threshold and reports the position change.
-    void Pull(RefreshGamesVeo& refresh, float share)
+    // Pulls the content down by a share of the full pull (the component's threshold unless given).
+    void Pull(RefreshGamesBase& refresh, float share, float fullPull = 0)
     {
         if (!_start) {
             _start = _content->AnchoredPosition().Y;
         }
-        _content->SetAnchoredPosition(
-            {_content->AnchoredPosition().X, *_start - share * refresh.RefreshScrollThreshold()});
+        const float distance = share * (fullPull > 0 ? fullPull : refresh.RefreshScrollThreshold());
+        _content->SetAnchoredPosition({_content->AnchoredPosition().X, *_start - distance});
         refresh.RefreshGame();
     }
 
     bool CellShown() const { return _cell->ActiveSelf(); }
     float CellAlpha() const { return _cellGroup->Alpha; }
+    float ImageAlpha() const { return _cellImage->GetColor().A; }
 
     FakeTowers Towers;
     FakeInbox Inbox;
@@ -145,6 +148,7 @@ private:
     uikit::RectTransform* _content = nullptr;
     engine::GameObject* _cell = nullptr;
     uikit::CanvasGroup* _cellGroup = nullptr;
+    uikit::Image* _cellImage = nullptr;
     std::optional<float> _start;
 };
 
@@ -226,6 +230,30 @@ TEST_F(RefreshGamesTest, ADisabledOrDestroyedListStopsItsRoutines)
     World().Destroy(&refresh);
     AdvanceTime(25);
     SUCCEED();
+}
+
+TEST_F(RefreshGamesTest, TheEarlierListRefreshesGamesTowersAndTheRewardInbox)
+{
+    auto& refresh = MakeList<RefreshGames>();
+    Step(3);
+    ASSERT_TRUE(refresh.IsInitialized());
+    Pull(refresh, 0.5F, RefreshGames::FullPullDistance);
+    EXPECT_TRUE(CellShown());
+    EXPECT_FLOAT_EQ(ImageAlpha(), 0.5F) << "any pull shows the cell, also without a finger";
+    EXPECT_FALSE(refresh.IsRefreshing());
+    Touches.Count = 1;
+    Pull(refresh, 0.96F, RefreshGames::FullPullDistance);
+    ASSERT_TRUE(refresh.IsRefreshing());
+    EXPECT_FLOAT_EQ(ImageAlpha(), 1);
+    EXPECT_EQ(Towers.Requests, 1);
+    EXPECT_EQ(Inbox.Requests, 1);
+    AdvanceTime(2.0);
+    EXPECT_TRUE(refresh.IsRefreshing());
+    EXPECT_FLOAT_EQ(ImageAlpha(), 0) << "faded while it waits for the finger";
+    Touches.Count = 0;
+    Step(2);
+    EXPECT_FALSE(refresh.IsRefreshing());
+    EXPECT_FALSE(CellShown());
 }
 
 GameInfoDto YourTurn(std::string id, int day, bool wagering, std::string opponent = "opponent")
