@@ -175,11 +175,14 @@ protected:
         DiskBasedCache::ShutDown();
     }
 
-    EndGameManager& StartEndGame()
+    // Without a frame the file of applied games has not been read yet.
+    EndGameManager& StartEndGame(bool step = true)
     {
         _endObject = engine::Handle<engine::GameObject>(&World().CreateGameObject("EndGame"));
         auto& manager = _endObject->AddComponent<EndGameManager>();
-        Step(1);
+        if (step) {
+            Step(1);
+        }
         return manager;
     }
 
@@ -245,8 +248,10 @@ TEST_F(EndOfGameTest, AGameEndingGrantsItsRewardsOnceAcrossARetryAndARestart)
 
     // After a restart the result screen shows the same game again, before the file has even been read.
     DestroyEndGame();
-    auto& restarted = StartEndGame();
+    auto& restarted = StartEndGame(false);
+    EXPECT_FALSE(restarted.HasAppliedRewards("G1"));
     EndOf(restarted, FinishedGame("G1"), Rewards());
+    EXPECT_EQ(Held("Stars"), 1010) << "the apply waits for the file";
     Settle();
     EXPECT_TRUE(restarted.HasAppliedRewards("G1"));
     EXPECT_EQ(Held("Stars"), 1010);
@@ -300,9 +305,8 @@ TEST_F(EndOfGameTest, RewardCardsFollowTheDisplayModeAndTheClaimState)
         EXPECT_EQ(sources, c.Cards) << c.Name;
         EXPECT_EQ(manager.SummaryCardData.has_value(), c.Summary) << c.Name;
     }
-    const auto& gifting = manager.RewardCardsData.empty() ? RewardCardData(RewardSource::Other, "", {}, {})
-                                                          : manager.RewardCardsData.front();
-    EXPECT_EQ(gifting.Rewards, (std::vector<RewardData> {{"Stars", 750}, {"Scratcher", 1}}));
+    ASSERT_EQ(manager.RewardCardsData.size(), 1U);
+    EXPECT_EQ(manager.RewardCardsData[0].Rewards, (std::vector<RewardData> {{"Stars", 750}, {"Scratcher", 1}}));
 
     manager.IsMultiCardDisplay = true;
     Events.Unclaimed = {"G1"};
