@@ -43,6 +43,7 @@ void RefreshGamesBase::Start()
         _scrollRectContents = scroll->Content;
     }
     ShowLoadingCell(false);
+    _started = true;
     _layoutRoutine = StartCoroutine(LayoutRoutine());
     _layoutToken = ScreenLayoutChanged().Subscribe([this] {
         if (IsActiveAndEnabled()) {
@@ -50,6 +51,14 @@ void RefreshGamesBase::Start()
             _layoutRoutine = StartCoroutine(LayoutRoutine());
         }
     });
+}
+
+void RefreshGamesBase::OnEnable()
+{
+    // A list disabled before it was laid out lays itself out when enabled again.
+    if (_started && !_isInitialized) {
+        _layoutRoutine = StartCoroutine(LayoutRoutine());
+    }
 }
 
 void RefreshGamesBase::OnDisable()

@@ -53,6 +53,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -95,6 +96,7 @@ private:
     engine::Coroutine _refreshRoutine;
     engine::Handle<engine::Component> _refreshHost;
     engine::CallbackList<>::Token _layoutToken = 0;
+    bool _started = false;
 };
 
 class RefreshGamesVeo : public RefreshGamesBase {

@@ -232,6 +232,28 @@ TEST_F(RefreshGamesTest, ADisabledOrDestroyedListStopsItsRoutines)
     SUCCEED();
 }
 
+TEST_F(RefreshGamesTest, AListDisabledBeforeItsLayoutAndAReplacedGamesManagerAreHandled)
+{
+    auto& refresh = MakeList();
+    Step(1);
+    refresh.SetEnabled(false);
+    Step(3);
+    EXPECT_FALSE(refresh.IsInitialized());
+    refresh.SetEnabled(true);
+    Step(3);
+    ASSERT_TRUE(refresh.IsInitialized());
+
+    // A new games manager: the list watches the new one's announcements, not the old one's.
+    Restart();
+    Settle();
+    Touches.Count = 1;
+    Pull(refresh, 1);
+    Touches.Count = 0;
+    ASSERT_TRUE(refresh.IsRefreshing());
+    AdvanceTime(2.0);
+    EXPECT_FALSE(refresh.IsRefreshing());
+}
+
 TEST_F(RefreshGamesTest, TheEarlierListRefreshesGamesTowersAndTheRewardInbox)
 {
     auto& refresh = MakeList<RefreshGames>();

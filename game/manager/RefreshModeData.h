@@ -44,12 +44,14 @@ public:
     RefreshModeData(const RefreshModeData&) = delete;
     RefreshModeData& operator=(const RefreshModeData&) = delete;
 
-    // The manager, looked up on first use; none while it does not exist.
+    // The manager, looked up on first use; none while it does not exist. A manager that has gone from the
+    // locator (destroyed, or replaced by a new one) is let go and the current one watched instead.
     T* Manager()
     {
-        if (!_manager) {
-            Subscribe();
+        if (_manager && CommonServiceFactory::GetServiceIfExists<T>() != _manager) {
+            _manager = nullptr;
         }
+        Subscribe();
         return _manager;
     }
 
