@@ -499,10 +499,10 @@ TEST_F(EndOfGameTest, TheCurrentGenerationManagerSynchronisesAsTheRegistryAndOpe
     auto listener = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>(
         [&](const GameDataUpdateEvent& event) { updates.push_back(event.UpdateContext); });
     onboarding.Allow = false;
-    manager.UpdateGameFromPush(*FinishedGame("A"));
+    manager.UpdateGameFromPush(FinishedGame("A"));
     EXPECT_TRUE(updates.empty());
     onboarding.Allow = true;
-    manager.UpdateGameFromPush(*FinishedGame("A"));
+    manager.UpdateGameFromPush(FinishedGame("A"));
     EXPECT_EQ(updates, std::vector<GameDataUpdateContext> {GameDataUpdateContext::NewOpponentTurn});
     DomainEvents::UnregisterDomainEventHandler<GameDataUpdateEvent>(*listener);
 

@@ -148,11 +148,11 @@ public:
     // The standard order: by last move, newest first when "TURN_CARD_SORT" is on (the default); stable.
     void SortGameInfoList(SummaryList& games) const;
 
-    // ---- pushed games (the current-generation manager, GamesManagerVeo, overrides this)
+    // ---- pushed games (the current-generation manager, GamesManagerVeo, overrides this; the same
+    // declaration as the game-entry source's, which replaces this block and its definition)
 
-    // A pushed game for the open board: raises GameDataUpdateEvent with the game's head-to-head data and
-    // the context NewOpponentTurn.
-    virtual void UpdateGameFromPush(const GameDto& game);
+    // Hands a pushed game to the open board (GameDataUpdateEvent, NewOpponentTurn).
+    virtual void UpdateGameFromPush(const std::shared_ptr<GameDto>& game);
 
     // ---- end of pushed games
 

@@ -32,11 +32,11 @@ bool OpensHeadToHeadResult(GameMode mode)
 
 } // namespace
 
-// The base behaviour of every games manager: the open board hears of the pushed turn.
-void GamesManager::UpdateGameFromPush(const GameDto& game)
+// The base behaviour of every games manager (defined with the game-entry paths once they are merged here).
+void GamesManager::UpdateGameFromPush(const std::shared_ptr<GameDto>& game)
 {
-    auto data = std::make_shared<PvpGameData>(std::make_shared<GameDto>(game));
-    DomainEvents::Raise(GameDataUpdateEvent(std::move(data), GameDataUpdateContext::NewOpponentTurn));
+    DomainEvents::Raise(
+        GameDataUpdateEvent(std::make_shared<PvpGameData>(game), GameDataUpdateContext::NewOpponentTurn));
 }
 
 void GamesManagerVeo::Awake()
@@ -75,7 +75,7 @@ IOnboardingPushGate* GamesManagerVeo::OnboardingManager()
     return _onboardingManager;
 }
 
-void GamesManagerVeo::UpdateGameFromPush(const GameDto& game)
+void GamesManagerVeo::UpdateGameFromPush(const std::shared_ptr<GameDto>& game)
 {
     // Without an onboarding manager there is no onboarding to hold the board back.
     if (auto* onboarding = OnboardingManager(); onboarding && !onboarding->AllowPushToUpdateGameboard()) {

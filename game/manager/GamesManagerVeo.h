@@ -32,7 +32,7 @@ public:
 
     GameboardMode CurrentGameBoardMode() const override { return GameboardMode::newGameboard; }
     // The base behaviour, only while onboarding lets pushes update the open board.
-    void UpdateGameFromPush(const GameDto& game) override;
+    void UpdateGameFromPush(const std::shared_ptr<GameDto>& game) override;
     // The configuration under "end-game-reward-v2"; none when it is absent or not of that form.
     std::shared_ptr<const EndGameRewardV2Config> EndGameRewardRecord() const;
 
