@@ -6,7 +6,10 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "game/manager/EndGameManager.h"
+#include "game/manager/EndOfGameRewardFactory.h"
 #include "game/manager/GamesManagerVeo.h"
+#include "game/manager/RematchListManager.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
@@ -101,6 +104,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
         // The current generation of the games manager; found in the locator as GamesManager too.
         {"GamesManagerVeo", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManagerVeo>(); }},
+        {"EndGameManager", "", "", [](engine::GameObject& object) { object.AddComponent<EndGameManager>(); }},
+        {"RematchListManager", "", "", [](engine::GameObject& object) { object.AddComponent<RematchListManager>(); }},
     };
     return registry;
 }
@@ -387,6 +392,8 @@ void Bootstrap::BuildSteps()
         {"Singletons",
             [this] {
                 CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
+                CommonServiceFactory::Register<EndOfGameRewardFactory>(std::make_shared<EndOfGameRewardFactory>());
+                _unregister.push_back([] { CommonServiceFactory::Unregister<EndOfGameRewardFactory>(); });
                 auto& object = _world.CreateGameObject("Singletons");
                 _world.DontDestroyOnLoad(object);
                 _singletons = engine::Handle<engine::GameObject>(&object);
