@@ -79,6 +79,8 @@ public:
     static inline std::function<bool()> IsReadyToPlay;
     // Whether the services layer has finished its start-up; by default OrvantaServices::IsInitialized.
     static inline std::function<bool()> AreServicesInitialized;
+    // Both of the above: what the games manager and the managers beside it wait for before they load.
+    static bool ServicesAndPlayerReady();
 
     GamesManager();
     ~GamesManager() override;
