@@ -200,6 +200,8 @@ public:
     virtual std::shared_ptr<Gameboard> CurrentGameboard() const = 0;
     // Runs the back navigation of the dynamic gameboard screen when it is the current screen.
     virtual void NavigateBackFromDynamicGameboard() = 0;
+    // The screen on top is an overlay gameboard (the Survivor game screen's board).
+    virtual bool IsOverlayGameboardShown() const { return false; }
 };
 
 // The action sequencer's gameboard main queue.

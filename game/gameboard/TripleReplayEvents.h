@@ -5,13 +5,8 @@
 
 namespace ruvo {
 
-// The events of a do-over (a triple replay, "restart turn" on the current board). The code that
-// completes a do-over raises PreTripleReplayUsedEvent and then TripleReplayUsedEvent on success, and
-// TripleReplayFailedEvent when the request failed.
-struct PreTripleReplayUsedEvent { };
-struct TripleReplayUsedEvent { };
-struct TripleReplayFailedEvent { };
-// The dice-explosion animation of a do-over has ended.
+// The presentation of a do-over (PreTripleReplayUsedEvent, TripleReplayUsedEvent and
+// TripleReplayFailedEvent are in GameboardEvents.h): the dice-explosion animation has ended.
 struct TripleReplaySequenceCompleteEvent { };
 // The do-over banner has gone; carries the reward the server granted for the do-over.
 struct TripleReplayFinishedEvent {

@@ -12,7 +12,6 @@
 #include "core/live_events/GameEventStartRequest.h"
 #include "game/gameboard/GameEventTypeExtensions.h"
 #include "game/gameboard/GameboardEvents.h"
-#include "game/gameboard/TripleReplayEvents.h"
 #include "game/manager/GamesManager.h"
 #include "game/model/ClientPlayerData.h"
 #include "game/model/TurnData.h"
@@ -145,6 +144,7 @@ void GameModesManager::Awake()
     auto self = std::static_pointer_cast<GameModesManager>(shared_from_this());
     CommonServiceFactory::Register<GameModesManager>(self);
     CommonServiceFactory::Register<IGameboardGameModes>(self);
+    CommonServiceFactory::Register<IEventGameModes>(self);
     CommonServiceFactory::Register<IGameModesRollTracking>(self);
 }
 
@@ -159,6 +159,7 @@ void GameModesManager::OnDestroy()
     if (CommonServiceFactory::GetServiceIfExists<GameModesManager>() == this) {
         CommonServiceFactory::Unregister<GameModesManager>();
         CommonServiceFactory::Unregister<IGameboardGameModes>();
+        CommonServiceFactory::Unregister<IEventGameModes>();
         CommonServiceFactory::Unregister<IGameModesRollTracking>();
     }
 }
@@ -282,13 +283,13 @@ void GameModesManager::DoOver(GameEventType eventType, const std::string& eventI
     Queue(Factory::EventGameDoOver(eventType, eventId, bonusRollsSpent,
         [callback = std::move(callback)](const Response<GameEventResponse>& reply) {
             if (!reply.Error && reply.IsSuccess && reply.Data && reply.Data->Game) {
-                DomainEvents::Raise(PreTripleReplayUsedEvent {});
-                DomainEvents::Raise(TripleReplayUsedEvent {});
+                DomainEvents::Raise(PreTripleReplayUsedEvent::Instance());
+                DomainEvents::Raise(TripleReplayUsedEvent::Instance());
                 if (auto* games = CommonServiceFactory::GetServiceIfExists<GamesManager>();
                     games && reply.Data->Game->GameId)
                     games->RemoveCachedGameTurnDtos(*reply.Data->Game->GameId);
             } else {
-                DomainEvents::Raise(TripleReplayFailedEvent {});
+                DomainEvents::Raise(TripleReplayFailedEvent::Instance());
             }
             if (callback)
                 callback(&reply);

@@ -10,7 +10,8 @@
 // event-ended alert.
 //
 // A long-lived component on the singletons object, registered in the service locator as itself, as
-// the boards' IGameboardGameModes and as the games manager's IGameModesRollTracking. Main thread only;
+// the boards' IGameboardGameModes, the event-game submitter's IEventGameModes and the games manager's
+// IGameModesRollTracking. Main thread only;
 // replies arrive on the main thread. Reply handling needs nothing of the component, so a caller is
 // answered even when the component has gone meanwhile.
 
@@ -19,6 +20,7 @@
 #include "core/games/GameAutoplayMode.h"
 #include "core/live_events/GameEventType.h"
 #include "game/gameboard/GameboardCollaborators.h"
+#include "game/gameboard/IEventGameModes.h"
 #include "game/manager/GamesManagerCollaborators.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -40,10 +42,12 @@ struct GameEventStartRequest;
 struct TournamentXDto;
 struct TournamentXGameResponse;
 
-class GameModesManager : public engine::Component, public IGameboardGameModes, public IGameModesRollTracking {
+class GameModesManager : public engine::Component,
+                         public IGameboardGameModes,
+                         public IEventGameModes,
+                         public IGameModesRollTracking {
 public:
-    // The reply as it came; null when none came (nothing was sent). Valid during the call only.
-    using EventReplyCallback = std::function<void(const Response<GameEventResponse>* reply)>;
+    using IEventGameModes::EventReplyCallback;
     using CreateCallback = std::function<void(std::shared_ptr<GameEventResponse> data, ErrorPtr error)>;
 
     // The game-mode types every client plays, from the first frame on.
@@ -69,13 +73,13 @@ public:
     // the game lacks the device player's state (nothing is sent then).
     void EventGameSubmitTurn(GameEventType eventType, const std::string& eventId, const TurnData& turnData, int cellId,
         const std::shared_ptr<GameDtoV2>& game, EventReplyCallback callback, bool disableRollValidation,
-        std::optional<std::vector<std::int32_t>> submittedIndices);
+        std::optional<std::vector<std::int32_t>> submittedIndices) override;
     // A paid do-over is debited locally before it is sent; when that fails nothing is sent and the
     // callback gets none. On success the do-over events are raised and the cached turn dropped.
     void DoOver(GameEventType eventType, const std::string& eventId,
-        const std::shared_ptr<ClientPlayerData>& devicePlayer, EventReplyCallback callback);
+        const std::shared_ptr<ClientPlayerData>& devicePlayer, EventReplyCallback callback) override;
     // The callback always runs: with the reply on success, else with the failed reply.
-    void Forfeit(GameEventType eventType, const std::string& eventId, EventReplyCallback callback);
+    void Forfeit(GameEventType eventType, const std::string& eventId, EventReplyCallback callback) override;
     // The callback runs on success only (the end-game prompt stays open otherwise).
     void EndEventGame(GameEventType eventType, const std::string& eventId, ReplyCallback callback);
     // Nothing is sent without an event id; the callback (optional) runs on success only.

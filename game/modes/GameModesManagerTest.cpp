@@ -9,7 +9,6 @@
 #include "core/live_events/GameEventStartRequest.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "game/gameboard/GameboardTestSupport.h"
-#include "game/gameboard/TripleReplayEvents.h"
 #include "game/model/GamePlayerBaseDtoClient.h"
 #include "game/model/RollData.h"
 #include "game/model/TurnData.h"
