@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,29 @@ public:
     virtual void NavigateBackFromDynamicGameboard() = 0;
     // The screen on top is an overlay gameboard (the Survivor game screen's board).
     virtual bool IsOverlayGameboardShown() const { return false; }
+};
+
+// The navigation stack (the root view stack) and the shell, as the gameboard's back navigation and the
+// submitters use them. Screens are named by their view-model class name; a screen in the stack is known
+// by an id.
+class IGameboardViewStack {
+public:
+    using ViewId = std::uint64_t;
+
+    virtual ~IGameboardViewStack() = default;
+    // The first screen of that class found in the stack; none when there is none.
+    virtual std::optional<ViewId> GetViewModelTypeInStack(const std::string& viewModelType) const = 0;
+    virtual bool IsViewInStack(ViewId view) const = 0;
+    // Removes every view of the stack that is not kept (except the current one when excludeCurrentView).
+    virtual void RemoveAllUnspecifiedViews(const std::set<ViewId>& keep, bool excludeCurrentView, bool transitionOut)
+        = 0;
+    // Pops the stack down to that view.
+    virtual void Pop(ViewId view) = 0;
+    // Returns the application to the main lobby.
+    virtual void PopToMainLobby() = 0;
+    // Hides the new-game overlay when it is on top.
+    virtual void HideNewGameOverlayIfOnTop() { }
+    virtual bool IsMainMenuOnTop() const = 0;
 };
 
 // The action sequencer's gameboard main queue.

@@ -5,6 +5,7 @@
 // the English default otherwise. Main thread.
 
 #include "core/common/StringFormat.h"
+#include "core/games/RollCategory.h"
 
 #include <span>
 #include <string>
@@ -12,6 +13,9 @@
 namespace ruvo::GameboardTexts {
 
 std::string Get(const char* key, const char* english, const char* comment);
+
+// The name of a score category as the score sheet shows it ("Full House"); empty outside the enumeration.
+std::string CategoryName(RollCategory category);
 
 // The text with its {0}, {1} ... filled; a text the formatter refuses (a bad translation) stands as it is.
 template<class... Args>

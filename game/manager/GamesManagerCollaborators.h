@@ -6,12 +6,15 @@
 // games manager looks them up at the point of use and does without any that is missing.
 
 #include "core/economy/VanityItems.h"
+#include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
 #include "game/gameboard/GameboardEvents.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 
@@ -65,6 +68,17 @@ class IFeastRollTracking {
 public:
     virtual ~IFeastRollTracking() = default;
     virtual void TrackIndices(const TrackDevicePlayerRollEvent& roll) = 0;
+};
+
+// The awards: achievements completed by a game action on the server.
+class IAwardsManager {
+public:
+    virtual ~IAwardsManager() = default;
+    // forceUpdate: the game goes on, so the awards screen is refreshed even without new achievements.
+    virtual void HandleNewCompletedAchievements(const std::vector<AchievementWithProgress>& completed,
+        const std::optional<std::map<std::string, GameGetResponse::RewardList>>& communityEventsPvPRewards,
+        bool forceUpdate)
+        = 0;
 };
 
 } // namespace ruvo
