@@ -6,12 +6,14 @@
 // games manager looks them up at the point of use and does without any that is missing.
 
 #include "core/economy/VanityItems.h"
+#include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "platform/engine/CallbackList.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -192,5 +194,16 @@ public:
 };
 
 // ---- end of refresh, end of game, rematch list and the current-generation manager
+
+// The awards: achievements completed by a game action on the server.
+class IAwardsManager {
+public:
+    virtual ~IAwardsManager() = default;
+    // forceUpdate: the game goes on, so the awards screen is refreshed even without new achievements.
+    virtual void HandleNewCompletedAchievements(const std::vector<AchievementWithProgress>& completed,
+        const std::optional<std::map<std::string, GameGetResponse::RewardList>>& communityEventsPvPRewards,
+        bool forceUpdate)
+        = 0;
+};
 
 } // namespace ruvo
