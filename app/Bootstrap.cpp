@@ -6,10 +6,13 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "game/gameboard/DynamicGameboardService.h"
+#include "game/gameboard/GameboardService.h"
 #include "game/manager/EndGameManager.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "game/manager/GamesManagerVeo.h"
 #include "game/manager/RematchListManager.h"
+#include "game/modes/GameModesManager.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
@@ -112,6 +115,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         {"DeepLinkManager", "", "", [](engine::GameObject& object) { object.AddComponent<DeepLinkManager>(); }},
         // The current generation of the games manager; found in the locator as GamesManager too.
         {"GamesManagerVeo", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManagerVeo>(); }},
+        {"GameModesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GameModesManager>(); }},
         {"DomainEventSceneLoader", "", "",
             [](engine::GameObject& object) { object.AddComponent<shell::DomainEventSceneLoader>(); }},
         {"LocalNotificationManager", "", "",
@@ -441,6 +445,13 @@ void Bootstrap::BuildSteps()
                     else if (!singleton.FeatureGate.empty() || !singleton.BundleName.empty())
                         _skipped.insert(singleton.Name);
                 }
+                // The one gameboard service: the dynamic boards from client 5.6.0 on, else the classic
+                // screen's. Each registers itself as IGameboardService and makes its own factory.
+                const auto device = DeviceInfo::Instance();
+                if (device && device->ClientVersion >= ClientVersion(5, 6, 0))
+                    object.AddComponent<DynamicGameboardService>();
+                else
+                    object.AddComponent<GameboardServiceVeo>();
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });

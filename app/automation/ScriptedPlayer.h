@@ -18,12 +18,22 @@
 
 #include <chrono>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
+namespace ruvo {
+class Gameboard;
+class GamesManager;
+class IGameboardService;
+struct GameGetResponse;
+} // namespace ruvo
+
 namespace ruvo::app {
+
+class HeadlessGameboardScreen;
 
 struct ScriptedPlayerOptions {
     std::string Account;
@@ -43,9 +53,16 @@ public:
     Phase CurrentPhase() const { return _phase; }
     bool Failed() const { return _phase == Phase::Failed; }
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
+    void StartGames(GamesManager& games);
+    void LookForWork(GamesManager& games);
+    void Open(GamesManager& games, const std::string& gameId);
+    void PlayStep(Gameboard& board);
+    void Finish(const std::shared_ptr<GameGetResponse>& response);
     void Fail(const std::string& reason);
     void Progress() { _lastProgress = std::chrono::steady_clock::now(); }
     void Emit(const std::string& line);
@@ -54,6 +71,18 @@ private:
     std::ostream* _out = nullptr;
     Phase _phase = Phase::WaitingForServices;
     bool _requestInFlight = false;
+    int _gamesStarted = 0;
+    // Games seen (ours to finish) and those already reported over.
+    std::set<std::string> _games;
+    std::set<std::string> _finished;
+    // The game on the board and the state of its turn.
+    std::string _openGame;
+    std::chrono::steady_clock::time_point _openedAt;
+    bool _submitted = false;
+    std::chrono::steady_clock::time_point _submittedAt;
+    std::string _turnLine;
+    std::chrono::steady_clock::time_point _nextRefresh;
+    std::shared_ptr<HeadlessGameboardScreen> _screen;
     std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -1,4 +1,5 @@
 // The current gameboard service: requests, game data, and putting the board on screen.
+
 #include "game/gameboard/DynamicGameboardService.h"
 
 #include "core/common/CommonServiceFactory.h"
@@ -11,6 +12,7 @@
 #include "game/boards/PuzzleBoard.h"
 #include "game/boards/SolitaireBoard.h"
 #include "game/boards/StarsBoard.h"
+#include "game/gameboard/DynamicGameboardFactory.h"
 #include "game/gameboard/Gameboard.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/manager/GamesManager.h"
@@ -65,7 +67,7 @@ GameboardNavigateBackKind GameboardScreenData::ChooseNavigateBack(ruvo::GameType
 }
 
 DynamicGameboardService::DynamicGameboardService(std::shared_ptr<IGameboardFactory> factory)
-    : GameboardServiceBase(std::move(factory))
+    : GameboardServiceBase(factory ? std::move(factory) : std::make_shared<DynamicGameboardFactory>())
 { }
 
 IGameboardScreen* DynamicGameboardService::GameboardViewModel() const

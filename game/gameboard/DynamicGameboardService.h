@@ -21,6 +21,7 @@ struct GameDtoV2;
 // from the list, a push or the tray never leaves the client frozen.
 class DynamicGameboardService : public GameboardServiceBase {
 public:
+    // Without a factory it makes its own DynamicGameboardFactory.
     explicit DynamicGameboardService(std::shared_ptr<IGameboardFactory> factory = nullptr);
 
     IGameboardScreen* GameboardViewModel() const override;

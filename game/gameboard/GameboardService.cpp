@@ -1,10 +1,12 @@
 // The earlier gameboard services of the classic screen.
+
 #include "game/gameboard/GameboardService.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
 #include "core/games/GameGetResponse.h"
 #include "game/gameboard/Gameboard.h"
+#include "game/gameboard/GameboardFactory.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/manager/GamesManager.h"
 #include "game/manager/LocalGameDataExtensions.h"
@@ -22,7 +24,7 @@ std::shared_ptr<ILogger> Log()
 } // namespace
 
 GameboardService::GameboardService(std::shared_ptr<IGameboardFactory> factory)
-    : GameboardServiceBase(std::move(factory))
+    : GameboardServiceBase(factory ? std::move(factory) : std::make_shared<GameboardFactory>())
 { }
 
 IGameboardScreen* GameboardService::GameboardViewModel() const

@@ -14,6 +14,7 @@ struct RivalryDto;
 // local game is reported as over and still opened.
 class GameboardService : public GameboardServiceBase {
 public:
+    // Without a factory it makes its own GameboardFactory.
     explicit GameboardService(std::shared_ptr<IGameboardFactory> factory = nullptr);
 
     IGameboardScreen* GameboardViewModel() const override;
