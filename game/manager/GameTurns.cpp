@@ -288,9 +288,11 @@ void GamesManager::ForfeitGame(
 void GamesManager::NudgeUser(const std::string& gameId, std::function<void(const Response<>&)> callback)
 {
     NetworkService::QueueNetworkRequest(Routes().NudgeUser(gameId, std::move(callback)));
-    // Recorded whatever the server answers, so the lobby does not offer the nudge again at once.
+    // Recorded whatever the server answers, so the lobby does not offer the nudge again at once; on the
+    // server clock, which is the clock HasNudgeTimeElapsed measures with (a device clock that is off would
+    // otherwise allow the next nudge at once, or block it for days).
     if (auto* status = GetGameNudgeStatus(gameId, true)) {
-        status->LastNudgedTime = ServerClock::DeviceUtcNow();
+        status->LastNudgedTime = ServerClock::ApproximateServerTime().UtcNow();
     }
     SaveNudgeStatuses();
 }
