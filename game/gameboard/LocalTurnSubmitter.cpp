@@ -21,22 +21,6 @@ std::shared_ptr<ILogger> Log()
     return LogManager::Instance().GetLogger("LocalTurnSubmitter");
 }
 
-std::vector<std::uint8_t> NextTimestamp(const std::optional<std::vector<std::uint8_t>>& timestamp)
-{
-    std::uint64_t value = 0;
-    if (timestamp) {
-        for (std::size_t i = 0; i < timestamp->size() && i < 8; ++i) {
-            value |= static_cast<std::uint64_t>((*timestamp)[i]) << (8 * i);
-        }
-    }
-    ++value;
-    std::vector<std::uint8_t> bytes(8);
-    for (std::size_t i = 0; i < 8; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-    return bytes;
-}
-
 ClientGameState& StateOf(PlayerDto& player)
 {
     if (!player.State) {
@@ -313,14 +297,7 @@ void LocalTurnSubmitter::Store(const GameDto& game)
 void LocalTurnSubmitter::SubmitForfeit()
 {
     SetCurrentlySubmittingTurn(true);
-    GameboardAlert alert;
-    alert.Title = GameboardTexts::Get(
-        "ForfeitConfirmDialogTitle", "Forfeiting", "Shown as the title of the confirm dialog to forfeit a match");
-    alert.Message = GameboardTexts::Get("ForfeitConfirmDialogMessage", "Are you sure you want to forfeit the game?",
-        "Shown as the message of the confirm dialog to forfeit a match");
-    alert.ActionLabel = GameboardTexts::Get("Yes", "Yes", "Used on confirm dialogs to accept");
-    alert.DeclineLabel = GameboardTexts::Get("No", "No", "Used on confirm dialogs to decline");
-    alert.IsConfirm = true;
+    auto alert = GameboardTexts::ForfeitConfirmation();
     auto self = std::static_pointer_cast<LocalTurnSubmitter>(shared_from_this());
     alert.OnAccept = [self] { self->OnAcceptForfeit(); };
     alert.OnDismiss = [self] { self->SetCurrentlySubmittingTurn(false); };

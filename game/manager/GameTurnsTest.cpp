@@ -6,7 +6,9 @@
 #include "core/games/TurnCreateRequest.h"
 #include "game/gameboard/DefaultOnlineTurnSubmitter.h"
 #include "game/gameboard/GameboardEvents.h"
+#include "game/gameboard/GameboardTestSupport.h"
 #include "game/manager/GamesManagerTestSupport.h"
+#include "game/model/Game.h"
 #include "game/model/PvpGameData.h"
 #include "game/model/RollData.h"
 #include "services/economy/InventoryService.h"
@@ -276,6 +278,57 @@ TEST_F(GameTurnsTest, ARefusedDoOverGivesItsPriceBackAndAFreeOneSpendsNothing)
     EXPECT_EQ(failures.size(), 2U);
     DomainEvents::UnregisterDomainEventHandler(failed);
     CommonServiceFactory::Unregister<InventoryService>();
+}
+
+TEST_F(GameTurnsTest, AForfeitIsConfirmedFirstAndALocalGameNeverReachesTheServer)
+{
+    auto presenter = std::make_shared<testing_gameboard::FakePresenter>();
+    CommonServiceFactory::Register<IGameboardPresenter>(presenter);
+    auto& manager = StartManager();
+    Settle();
+
+    // A local game on player 2's turn: the device user wins.
+    auto local = std::make_shared<Game>();
+    local->GameId = "-3";
+    local->Player1 = Player(DeviceUserId);
+    local->Player2 = Player(-1);
+    local->CurrentPlayerId = -1;
+    local->Status = GameStatus::Playing;
+    std::shared_ptr<Game> forfeited;
+    int dismissed = 0;
+    manager.ForfeitGame(
+        local, [&](std::shared_ptr<Game> game) { forfeited = std::move(game); }, [&] { ++dismissed; });
+    ASSERT_EQ(presenter->Full.size(), 1U);
+    EXPECT_TRUE(presenter->Full[0].IsConfirm);
+    presenter->Full[0].OnDismiss();
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_FALSE(forfeited);
+    presenter->Full[0].OnAccept();
+    ASSERT_EQ(forfeited, local);
+    EXPECT_EQ(local->Status, GameStatus::Resigned);
+    EXPECT_EQ(local->ResigningPlayerId, -1);
+    EXPECT_EQ(local->WinningPlayerId, DeviceUserId);
+    Settle();
+    EXPECT_EQ(Http->CountFor("games/-3/forfeit"), 0U);
+
+    // A server game the server no longer plays: the expired alert, and no game for the caller.
+    auto online = std::make_shared<Game>(HeadToHead("G5").get(), nullptr, nullptr);
+    Http->Set("games/G5/forfeit", RefusedReply(6003));
+    bool called = false;
+    manager.ForfeitGame(
+        online,
+        [&](std::shared_ptr<Game> game) {
+            called = true;
+            EXPECT_FALSE(game);
+        },
+        nullptr);
+    presenter->Full.back().OnAccept();
+    EXPECT_EQ(online->ResigningPlayerId, DeviceUserId);
+    EXPECT_EQ(online->WinningPlayerId, OpponentId);
+    Settle();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(presenter->Alerts.back(), "This game has expired.|The game you are trying to play has expired.");
+    CommonServiceFactory::Unregister<IGameboardPresenter>();
 }
 
 TEST_F(GameTurnsTest, ANudgeIsRecordedAtOnceAndTheNextOneWaitsADay)
