@@ -43,8 +43,7 @@ template<class E> std::function<void()> Listen(std::function<void()> action)
 
 LocalTurnSubmitter::LocalTurnSubmitter(
     std::shared_ptr<ruvo::GameData> gameData, std::shared_ptr<IRulesService> rulesService)
-    : AbstractTurnSubmitter(gameData)
-    , _passAndPlayGameData(std::dynamic_pointer_cast<PassAndPlayGameData>(gameData))
+    : AbstractTurnSubmitter(std::move(gameData))
     , _rulesService(std::move(rulesService))
 {
     RegisterHandlers();
@@ -76,6 +75,13 @@ void LocalTurnSubmitter::UnregisterHandlers()
     for (auto& unregister : std::exchange(_unregisterHandlers, {})) {
         unregister();
     }
+}
+
+std::shared_ptr<GameDto> LocalTurnSubmitter::PassAndPlayRecord() const
+{
+    // The game data held now: a refresh of the game may have replaced it.
+    const auto passAndPlay = std::dynamic_pointer_cast<PassAndPlayGameData>(GameData());
+    return passAndPlay ? passAndPlay->GameDto() : nullptr;
 }
 
 bool LocalTurnSubmitter::IsOwnBoard() const
@@ -125,7 +131,7 @@ void LocalTurnSubmitter::SubmitTurn(const TurnData& turnData, int cellId, int sc
         Log()->Warn("LocalTurnSubmitter.SubmitTurn: Invalid cellId: " + std::to_string(cellId));
         return;
     }
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     std::shared_ptr<PlayerDto> current;
     std::shared_ptr<PlayerDto> other;
     if (record && record->Player1 && record->Player2) {
@@ -256,7 +262,7 @@ void LocalTurnSubmitter::SwitchPlayersIfAllowed()
     if (_hasSwitchedPlayers || !_hasStoppedSpinning || !_hasStoppedCountingUp) {
         return;
     }
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     if (!record || !record->Player1 || !record->Player2) {
         return;
     }
@@ -273,7 +279,7 @@ void LocalTurnSubmitter::SwitchPlayersIfAllowed()
 
 void LocalTurnSubmitter::Refresh()
 {
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     if (!record) {
         return;
     }
@@ -310,7 +316,7 @@ void LocalTurnSubmitter::SubmitForfeit()
 
 void LocalTurnSubmitter::OnAcceptForfeit()
 {
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     if (!record || !record->Player1 || !record->Player2) {
         SetCurrentlySubmittingTurn(false);
         return;
