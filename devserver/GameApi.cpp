@@ -429,7 +429,27 @@ struct GameApi::Impl {
                 (*player)->RolledDazu.reset();
             }
         }
+        view->Outcome = OutcomeFor(game, userId);
         return view;
+    }
+
+    // The game's end as the viewer sees it; Unknown while it runs.
+    static GameOutcome OutcomeFor(const GameDto& game, std::int32_t userId)
+    {
+        switch (game.Status) {
+        case GameStatus::Won:
+            return game.WinningPlayerId == userId ? GameOutcome::Won : GameOutcome::Lost;
+        case GameStatus::Tied:
+            return GameOutcome::Tied;
+        case GameStatus::Resigned:
+            return game.ResigningPlayerId == userId ? GameOutcome::Resigned : GameOutcome::OpponentResigned;
+        case GameStatus::Rejected:
+            return GameOutcome::Rejected;
+        case GameStatus::Expired:
+            return GameOutcome::Expired;
+        default:
+            return GameOutcome::Unknown;
+        }
     }
 
     static bool IsOpen(GameStatus status) { return status == GameStatus::Requested || status == GameStatus::Playing; }
@@ -471,6 +491,7 @@ struct GameApi::Impl {
         game.GameId = Guid::NewGuid().ToString();
         game.CreatedDate = FromUnix(UnixNow());
         game.Status = GameStatus::Requested;
+        game.GameMode = GameMode::PvP;
         game.CurrentPlayerId = call.Caller->Id;
         game.Player1 = NewPlayer(*call.Caller);
         game.Player2 = NewPlayer(*opponent);

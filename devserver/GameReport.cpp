@@ -1,6 +1,7 @@
 #include "devserver/GameReport.h"
 
 #include "core/games/GameDto.h"
+#include "core/games/ScoreSheetText.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Serializers.h"
 #include "core/wire/WireEnum.h"
@@ -32,11 +33,7 @@ void PrintGames(const std::filesystem::path& dataFolder, std::ostream& out)
             auto name = names.find(player->UserId);
             out << "  player " << (name == names.end() ? std::to_string(player->UserId) : name->second) << " score "
                 << player->Score << " sheet ";
-            if (player->State && player->State->GameBoard) {
-                const auto& sheet = *player->State->GameBoard;
-                for (std::size_t i = 0; i < sheet.size(); ++i)
-                    out << (i ? "," : "") << (sheet[i] < 0 ? std::string("-") : std::to_string(sheet[i]));
-            }
+            out << ScoreSheetText(player->State ? player->State->GameBoard : std::nullopt);
             out << "\n";
         }
     }

@@ -200,6 +200,18 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
     if (_requestInFlight || now < _nextRefresh)
         return;
     _nextRefresh = now + RefreshInterval;
+    if (_needsSync) {
+        _requestInFlight = true;
+        games.UpdateGameSummaries(
+            [this, alive = std::weak_ptr<bool>(_alive)] {
+                if (alive.expired())
+                    return;
+                _requestInFlight = false;
+                _needsSync = false;
+            },
+            true);
+        return;
+    }
     // First a game that is ours to play; then a finished game to report.
     for (const auto& summary : games.GameSummaries()) {
         if (!summary || !summary->GameId || _finished.contains(*summary->GameId))
@@ -226,9 +238,9 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
             return;
         }
     }
-    // Nothing to do: ask the server for the list again, as the lobby's refresh does.
+    // Nothing to do: synchronise the list with the server again, as the lobby's refresh does.
     _requestInFlight = true;
-    games.RefreshGames(
+    games.UpdateGameSummaries(
         [this, alive = std::weak_ptr<bool>(_alive)] {
             if (!alive.expired())
                 _requestInFlight = false;
@@ -251,6 +263,17 @@ void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
                 Finish(response);
                 return;
             }
+            // The list can be a step behind the game: only a game whose turn is ours now is opened.
+            const auto* user = UserService::Instance().User().get();
+            if (!user || response->Game->CurrentPlayerId != user->Id) {
+                _needsSync = true;
+                return;
+            }
+            // The board of an earlier turn goes, as it does when the player leaves for the lobby.
+            if (auto* service = CommonServiceFactory::GetServiceIfExists<IGameboardService>()) {
+                if (auto board = service->CurrentGameboard(); board && board->GameId() == gameId && !board->IsDisposed())
+                    board->Dispose();
+            }
             auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
             // Accepting a challenge without the question, as the player would tap "play".
             if (manager && manager->TryToOpenGame(response, {}, true)) {
@@ -268,11 +291,18 @@ void ScriptedPlayer::PlayStep(Gameboard& board)
             return;
         const auto rtt = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - _submittedAt);
-        Emit(_turnLine + " rtt_ms " + std::to_string(rtt.count()));
+        // Applied: the cell is scored and the turn has passed; otherwise the server refused it (the
+        // board is back as it was) and the game is tried again after the list is synchronised.
+        if (board.HasDevicePlayerScore(_submittedCell) && !board.IsPlayerTurn()) {
+            Emit(_turnLine + " rtt_ms " + std::to_string(rtt.count()));
+            Progress();
+        } else {
+            Log()->Warn("turn not applied: " + _turnLine);
+        }
         _openGame.clear();
         _submitted = false;
+        _needsSync = true;
         _nextRefresh = {};
-        Progress();
         return;
     }
     if (!board.IsPlayerTurn() || board.IsGameOver()) {
@@ -319,6 +349,7 @@ void ScriptedPlayer::PlayStep(Gameboard& board)
     _turnLine = line.str();
     Emit("submitting " + board.GameId() + " " + std::to_string(turn) + " " + _options.Account);
     _submittedAt = std::chrono::steady_clock::now();
+    _submittedCell = choice.CellId;
     _submitted = true;
     board.TrySubmitTurn(true);
     Progress();

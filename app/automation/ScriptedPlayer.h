@@ -79,6 +79,10 @@ private:
     std::string _openGame;
     std::chrono::steady_clock::time_point _openedAt;
     bool _submitted = false;
+    int _submittedCell = 0;
+    // Set after each submission: the list is synchronised again before any game is opened, so that a
+    // summary from before the turn does not reopen the game.
+    bool _needsSync = false;
     std::chrono::steady_clock::time_point _submittedAt;
     std::string _turnLine;
     std::chrono::steady_clock::time_point _nextRefresh;
