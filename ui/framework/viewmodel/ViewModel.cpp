@@ -352,6 +352,7 @@ void ViewModel::Start()
     _localizationHandler = DomainEvents::RegisterDomainEventHandler<LocalizationsUpdatedEvent>(
         std::function<void(const LocalizationsUpdatedEvent&)>(
             [this](const LocalizationsUpdatedEvent&) { RaiseAllPropertiesChanged(); }));
+    StartVisibilityAndNavigation();
 }
 
 void ViewModel::OnDestroy()
@@ -365,12 +366,15 @@ void ViewModel::OnDestroy()
     }
     _destroyed = true;
     LeaveHostServices(true, true);
+    EndVisibilityAndNavigation();
 }
 
 void ViewModel::OnWillDestroy()
 {
     _destroyed = true;
     LeaveHostServices(false, true);
+    if (TandriApplication::IsActive())
+        TandriApplication::Instance()->RemoveCullingViewModel(this);
 }
 
 void ViewModel::Destroy()

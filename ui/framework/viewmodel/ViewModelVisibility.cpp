@@ -1,0 +1,280 @@
+// Visibility and culling of view models: hiding a view without deactivating its object, and following whether its
+// rectangle overlaps a mask so that content and work are kept only while it can be seen.
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
+
+#include <algorithm>
+
+namespace ruvo::ui {
+
+namespace {
+
+// The nearest view model on the object's parent or above it.
+ViewModel* ParentViewModel(const engine::GameObject& object)
+{
+    engine::GameObject* parent = object.Parent();
+    return parent ? parent->GetComponentInParent<ViewModel>() : nullptr;
+}
+
+struct CanvasRect {
+    float MinX, MinY, MaxX, MaxY;
+};
+
+// A rectangle's corners 0 and 2 in the space of the given transform (or world space without one).
+CanvasRect InSpace(const uikit::RectTransform& rect, const uikit::Transform* space, engine::Vector2 minOffset,
+    engine::Vector2 maxOffset)
+{
+    const auto corners = rect.GetWorldCorners();
+    engine::Vector3 a = corners[0];
+    engine::Vector3 b = corners[2];
+    if (space) {
+        a = space->InverseTransformPoint(a);
+        b = space->InverseTransformPoint(b);
+    }
+    return {std::min(a.X, b.X) + minOffset.X, std::min(a.Y, b.Y) + minOffset.Y, std::max(a.X, b.X) + maxOffset.X,
+        std::max(a.Y, b.Y) + maxOffset.Y};
+}
+
+} // namespace
+
+uikit::CanvasGroup* ViewModel::Group()
+{
+    if (auto* group = static_cast<uikit::CanvasGroup*>(_group.Get()))
+        return group;
+    auto* group = GetComponent<uikit::CanvasGroup>();
+    if (!group) {
+        engine::Console::LogWarning("A CanvasGroup was added at run time to " + Name()
+            + ", which may cause raycast issues: add one to the object and save the scene.");
+        group = &GetGameObject().AddComponent<uikit::CanvasGroup>();
+    }
+    _group = group;
+    return group;
+}
+
+void ViewModel::SetIsVisible(bool visible)
+{
+    if (visible == _visible)
+        return;
+    _visible = visible;
+    ApplyVisibility();
+    if (engine::GameObject* parent = GetGameObject().Parent())
+        if (auto* group = parent->GetComponent<ViewModelVisibilityGroup>())
+            group->HandleChildViewModelVisible(this, visible);
+    OnVisibilityChanged.Invoke(visible);
+    if (!DisableVisibilityChangedOptimisations)
+        HandleAnimatorsAndRaycastTargets();
+}
+
+void ViewModel::SetIsBehind3d(bool behind)
+{
+    if (behind == _behind3d)
+        return;
+    _behind3d = behind;
+    ApplyVisibility();
+}
+
+void ViewModel::ApplyVisibility()
+{
+    const bool shown = _visible && !_behind3d;
+    uikit::CanvasGroup* group = Group();
+    if (!IsVisibilityAnimated)
+        group->Alpha = shown ? 1.0f : 0.0f;
+    group->BlocksRaycasts = shown;
+    group->Interactable = shown;
+    if (disableChildrenClipMasksWhenHidden)
+        for (auto* mask : GetComponentsInChildren<uikit::RectMask2D>(true))
+            mask->SetEnabled(shown);
+}
+
+void ViewModel::HandleAnimatorsAndRaycastTargets()
+{
+    if (!_visible) {
+        for (auto* animator : GetComponentsInChildren<engine::Animator>(false)) {
+            if (!animator->Enabled())
+                continue;
+            if (resetAnimatorsWhenHidden) {
+                const auto state = animator->GetCurrentAnimatorStateInfo(0);
+                animator->Play(state.Name, 0, 1.0f);
+                animator->Update(1.0f);
+            }
+            animator->SetEnabled(false);
+            _pausedAnimators.emplace_back(animator);
+        }
+        for (auto* graphic : GetComponentsInChildren<uikit::Graphic>(false)) {
+            if (!graphic->RaycastTarget)
+                continue;
+            graphic->RaycastTarget = false;
+            _pausedRaycastTargets.emplace_back(graphic);
+        }
+        return;
+    }
+    for (const auto& animator : _pausedAnimators)
+        if (auto* component = animator.Get())
+            component->SetEnabled(true);
+    for (const auto& graphic : _pausedRaycastTargets)
+        if (auto* component = static_cast<uikit::Graphic*>(graphic.Get()))
+            component->RaycastTarget = true;
+    _pausedAnimators.clear();
+    _pausedRaycastTargets.clear();
+}
+
+ViewModel* ViewModel::InvisibleParent() const
+{
+    for (ViewModel* viewModel : GetComponentsInParent<ViewModel>(false))
+        if (!viewModel->_visible)
+            return viewModel;
+    return nullptr;
+}
+
+// --- Culling ---
+
+bool ViewModel::UpdateIsCulled()
+{
+    if (!cullAgainst)
+        return false;
+    RedetermineCullState();
+    return IsCulled();
+}
+
+void ViewModel::RedetermineCullState()
+{
+    bool culled = true;
+    if (!_manuallyCulled) {
+        const auto* own = uikit::RectTransform::Of(GetGameObject());
+        const auto* canvas = GetComponentInParent<uikit::Canvas>();
+        const uikit::Transform* space = canvas ? uikit::Transform::Of(canvas->GetGameObject()) : nullptr;
+        if (own && cullAgainst) {
+            const CanvasRect a = InSpace(*own, space, {0, 0}, {0, 0});
+            const CanvasRect m = InSpace(*cullAgainst, space, maskMinOffset, maskMaxOffset);
+            // Rectangles that only share an edge do not overlap.
+            culled = !(a.MinX < m.MaxX && m.MinX < a.MaxX && a.MinY < m.MaxY && m.MinY < a.MaxY);
+        }
+    }
+    _cullChanged = culled != IsCulled();
+    SetIsCulled(culled);
+}
+
+void ViewModel::Cull()
+{
+    if (!cullAgainst || !_cullChanged)
+        return;
+    if (IsCulled())
+        OnContentHidden();
+    else
+        OnContentVisible();
+}
+
+void ViewModel::RegisterCullingSubscriber(ViewModel* subscriber)
+{
+    if (!subscriber)
+        return;
+    CullingSubscriber entry;
+    entry.Subscriber = subscriber;
+    subscriber->SetIsCulled(IsCulled());
+    engine::Handle<engine::Component> handle(subscriber);
+    entry.Hidden = OnContentHiddenSubscribedActions.Subscribe([handle] {
+        if (auto* vm = static_cast<ViewModel*>(handle.Get()))
+            vm->OnParentContentHidden();
+    });
+    entry.Visible = OnContentVisibleSubscribedActions.Subscribe([handle] {
+        if (auto* vm = static_cast<ViewModel*>(handle.Get()))
+            vm->OnParentContentVisible();
+    });
+    _cullingSubscribers.push_back(entry);
+}
+
+void ViewModel::UnregisterCullingSubscriber(ViewModel* subscriber)
+{
+    auto it = std::find_if(_cullingSubscribers.begin(), _cullingSubscribers.end(),
+        [subscriber](const CullingSubscriber& entry) { return entry.Subscriber.Get() == subscriber; });
+    if (it == _cullingSubscribers.end())
+        return;
+    OnContentHiddenSubscribedActions.Unsubscribe(it->Hidden);
+    OnContentVisibleSubscribedActions.Unsubscribe(it->Visible);
+    _cullingSubscribers.erase(it);
+}
+
+void ViewModel::SubscribeToParentsCulling()
+{
+    ViewModel* parent = ParentViewModel(GetGameObject());
+    _cullingParent = parent;
+    if (parent)
+        parent->RegisterCullingSubscriber(this);
+}
+
+void ViewModel::UnsubscribeToParentsCulling()
+{
+    if (auto* parent = static_cast<ViewModel*>(_cullingParent.Get()))
+        parent->UnregisterCullingSubscriber(this);
+    _cullingParent = nullptr;
+}
+
+void ViewModel::RegisterCullingToParentVisiblity()
+{
+    ViewModel* parent = ParentViewModel(GetGameObject());
+    _visibilityParent = parent;
+    if (!parent)
+        return;
+    engine::Handle<engine::Component> self(this);
+    _visibilityParentToken = parent->OnVisibilityChanged.Subscribe([self](bool visible) {
+        if (auto* vm = static_cast<ViewModel*>(self.Get()))
+            vm->ManuallySetCullingState(visible);
+    });
+    _manuallyCulled = !parent->IsVisible();
+}
+
+void ViewModel::UnregisterCullingToParentVisiblity()
+{
+    if (auto* parent = static_cast<ViewModel*>(_visibilityParent.Get()))
+        parent->OnVisibilityChanged.Unsubscribe(_visibilityParentToken);
+    _visibilityParent = nullptr;
+}
+
+// --- Start and destruction of visibility, culling and parent subscriptions ---
+
+void ViewModel::StartVisibilityAndNavigation()
+{
+    _started = true;
+    if (subscribeToParentCulling && (findCullAgainstMask || cullAgainst)) {
+        engine::Console::LogWarning("A view model that follows its parent's culling cannot cull against a mask "
+                                    "itself: "
+            + Name());
+    } else if (subscribeToParentCulling) {
+        SubscribeToParentsCulling();
+    } else {
+        if (findCullAgainstMask) {
+            SetIsCulled(true);
+            engine::GameObject* parent = GetGameObject().Parent();
+            uikit::RectMask2D* rectMask = parent ? parent->GetComponentInParent<uikit::RectMask2D>() : nullptr;
+            if (rectMask) {
+                cullAgainst = uikit::RectTransform::Of(rectMask->GetGameObject());
+            } else if (auto* stencil = parent ? parent->GetComponentInParent<uikit::Mask>() : nullptr) {
+                cullAgainst = uikit::RectTransform::Of(stencil->GetGameObject());
+            }
+        }
+        if (cullAgainst)
+            TandriApplication::Instance()->AddCullingViewModel(this);
+    }
+    if (manuallyCullWhenParentNotVisible)
+        RegisterCullingToParentVisiblity();
+    SubscribeToParents();
+}
+
+void ViewModel::EndVisibilityAndNavigation()
+{
+    if (TandriApplication::IsActive())
+        TandriApplication::Instance()->RemoveCullingViewModel(this);
+    UnsubscribeToParentsCulling();
+    UnregisterCullingToParentVisiblity();
+    UnsubscribeFromParents();
+}
+
+} // namespace ruvo::ui
