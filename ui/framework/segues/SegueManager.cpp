@@ -29,7 +29,9 @@ void SegueManager::Segue(ui::Segue* segue, ViewModel* from, ViewModel* to, bool 
         from->OnWillTransitionOut();
     if (to) {
         to->OnWillTransitionIn();
-        PellidorPlatform::Instance().LeaveErrorReportingBreadcrumb("Transition to view " + to->TypeName());
+        // Only through an SDK that exists: a segue never brings up the platform SDK itself.
+        if (auto* sdk = GetWorld().FindObjectOfType<PellidorPlatform>(true))
+            sdk->LeaveErrorReportingBreadcrumb("Transition to view " + to->TypeName());
     }
     UpdateSegues();
 }
