@@ -251,6 +251,17 @@ public:
     void UnregisterCullingToParentVisiblity();
     void ManuallySetCullingState(bool isVisible) { _manuallyCulled = !isVisible; }
 
+    // --- Positioning over a world object (ViewModelVisibility.cpp) ---
+    engine::Handle<engine::GameObject> positionOverObject;
+    engine::Handle<engine::Component> positionOverCamera; // a uikit::Camera; none: the main camera
+    engine::Vector2 positionOverCanvasOffset {0, 0};
+    engine::Vector3 positionOverWorldOffset {0, 0, 0};
+    bool clampToScreenEdges = false;
+    // Places the view over positionOverObject (hidden while it is behind the camera, unless clamped) and keeps it
+    // inside the canvas with clampToScreenEdges. Run by the start step; a view that follows a moving object calls
+    // it again.
+    void UpdatePosition();
+
     // --- Navigation calls and segue hooks (ViewModelNavigation.cpp) ---
     // No segue: the own segue component, else a temporary default segue. Waits while a dependent is active.
     virtual void Transition(Segue* segue, bool reverseEdge);

@@ -1,3 +1,4 @@
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -213,6 +214,43 @@ TEST_F(VisibilityTest, OccludeChildrenLeavesOnlyTheTopmostUncovered)
     occlude.SetNumTopMostActive(1);
     AdvanceTime(0.6);
     EXPECT_EQ(occlude.NumTopmostActive(), 1);
+}
+
+TEST_F(VisibilityTest, AViewPlacedOverAWorldObjectHidesOrPinsWhenTheObjectIsBehindTheCamera)
+{
+    auto& cameraObject = World().CreateGameObject("Eye");
+    cameraObject.AddComponent<uikit::Transform>().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<uikit::Camera>();
+    auto& thing = World().CreateGameObject("Thing");
+    auto& thingTransform = thing.AddComponent<uikit::Transform>();
+    const float h = uikit::RectTransform::Of(*Canvas)->GetRect().Height;
+
+    auto place = [&](engine::Vector3 at, bool clamp) {
+        thingTransform.SetLocalPosition(at);
+        auto& object = AddRect(World(), *Canvas, "Marker", RectSpec {});
+        object.AddComponent<uikit::CanvasGroup>();
+        auto& view = object.AddComponent<ViewModel>();
+        view.positionOverObject = &thing;
+        view.positionOverCamera = &camera;
+        view.positionOverCanvasOffset = {10, 5};
+        view.clampToScreenEdges = clamp;
+        StepFrames(1); // placed by the start step
+        return &view;
+    };
+    ViewModel* inFront = place({0, 0, 5}, false);
+    EXPECT_EQ(uikit::RectTransform::Of(inFront->GetGameObject())->AnchoredPosition(), (engine::Vector2 {10, 5}));
+    EXPECT_FALSE(inFront->IsBehind3d());
+
+    ViewModel* behind = place({0, 0, -20}, false);
+    EXPECT_TRUE(behind->IsBehind3d());
+    EXPECT_EQ(behind->GetComponent<uikit::CanvasGroup>()->Alpha, 0.0f);
+
+    // Clamped: mirrored, pinned to the bottom edge, then moved up until the whole view is on the canvas.
+    ViewModel* pinned = place({0, 0, -20}, true);
+    EXPECT_FALSE(pinned->IsBehind3d());
+    const auto position = uikit::RectTransform::Of(pinned->GetGameObject())->AnchoredPosition();
+    EXPECT_FLOAT_EQ(position.X, 10);
+    EXPECT_FLOAT_EQ(position.Y, -h / 2 + 50);
 }
 
 } // namespace
