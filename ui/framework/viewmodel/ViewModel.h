@@ -232,6 +232,13 @@ public:
     bool findCullAgainstMask = false;
     bool subscribeToParentCulling = false;
     bool manuallyCullWhenParentNotVisible = false;
+    // Content taken from a pool shared by name while the view model is not culled (none: hooks only).
+    engine::Handle<engine::GameObject> visiblePooledContentPrefab;
+    engine::Handle<engine::GameObject> visiblePooledContentPrefabSlowDevice;
+    std::string visiblePoolName;
+    bool neverRecyclePooledContent = false;
+    bool setReturnedPoolItemsAsInactive = false;
+    engine::GameObject* CurrentVisibleContent() const { return _content.Get(); }
     bool CullChanged() const { return _cullChanged; }
     void SetCullChanged(bool changed) { _cullChanged = changed; }
     // One step of the host's culling pass: the new state (false and nothing done without a mask).
@@ -350,6 +357,8 @@ private:
     bool _behind3d = false;
     bool _cullChanged = false;
     bool _manuallyCulled = false;
+    engine::Handle<engine::GameObject> _content;
+    bool _contentReturned = false;
     bool _inSegue = false;
     double _segueBeganAt = 0;
     bool _started = false;

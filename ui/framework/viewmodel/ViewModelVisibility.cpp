@@ -8,12 +8,18 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
+#include "services/device/DeviceQualityManager.h"
+#include "ui/framework/bindings/BindingUtilities.h"
+#include "ui/framework/bindings/CommandBinding.h"
+#include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
 #include "ui/shell/CameraManager.h"
+#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace ruvo::ui {
 
@@ -168,10 +174,67 @@ void ViewModel::Cull()
 {
     if (!cullAgainst || !_cullChanged)
         return;
-    if (IsCulled())
+    engine::GameObject* prefab = visiblePooledContentPrefab.Get();
+    if (!prefab) {
+        if (IsCulled())
+            OnContentHidden();
+        else
+            OnContentVisible();
+        return;
+    }
+    if (visiblePoolName.empty())
+        visiblePoolName = prefab->Name();
+    engine::GameObject* slowPrefab = visiblePooledContentPrefabSlowDevice.Get();
+    auto& pool = SceneObjectInstancePool::GetPool(
+        visiblePoolName, slowPrefab && DeviceQualityManager::IsSlowDevice() ? slowPrefab : prefab, false, false);
+    if (IsCulled()) {
+        engine::GameObject* content = _content.Get();
+        if (!content || _destroyed || _contentReturned)
+            return;
+        if (!neverRecyclePooledContent) {
+            pool.Return(*content, true);
+            _contentReturned = true;
+            if (setReturnedPoolItemsAsInactive)
+                content->SetActive(false);
+            std::vector<ViewModel*> subscribers;
+            for (const auto& entry : _cullingSubscribers)
+                if (auto* vm = static_cast<ViewModel*>(entry.Subscriber.Get()))
+                    subscribers.push_back(vm);
+            for (ViewModel* vm : subscribers)
+                UnregisterCullingSubscriber(vm);
+        }
         OnContentHidden();
-    else
-        OnContentVisible();
+        return;
+    }
+    if (!(neverRecyclePooledContent && _content)) {
+        engine::GameObject* content = pool.GetWithCachedViewModel(nullptr, -1).Instance;
+        _content = content;
+        _contentReturned = false;
+        if (content) {
+            if (setReturnedPoolItemsAsInactive)
+                content->SetActive(true);
+            content->SetParent(&GetGameObject());
+            if (auto* rect = uikit::RectTransform::Of(*content)) {
+                rect->SetLocalScale({1, 1, 1});
+                rect->SetAnchoredPosition({0, 0});
+            }
+            auto* collector = content->GetComponent<BindingsCollector>();
+            if (!collector)
+                collector = &content->AddComponent<BindingsCollector>();
+            // A recycled instance still points at the cell that had it before: point it at this one.
+            for (PropertyBinding* binding : collector->PropertyBindings())
+                if (ViewModel* bound = binding->GetViewModel(); bound && typeid(*bound) == typeid(*this))
+                    binding->SetViewModel(this);
+            for (CommandBinding* binding : collector->CommandBindings())
+                if (ViewModel* bound = binding->GetViewModel(); bound && typeid(*bound) == typeid(*this))
+                    binding->SetViewModel(this);
+            for (ViewModel* nested : content->GetComponentsInChildren<ViewModel>(false))
+                if (nested->subscribeToParentCulling)
+                    nested->SubscribeToParentsCulling();
+            RefreshContent();
+        }
+    }
+    OnContentVisible();
 }
 
 void ViewModel::RegisterCullingSubscriber(ViewModel* subscriber)

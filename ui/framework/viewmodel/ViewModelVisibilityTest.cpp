@@ -2,12 +2,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
+#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,52 @@ TEST_F(VisibilityTest, ACellThatFindsItsMaskStartsCulledAndShowsItsContentOnceIt
     StepFrames(1);
     EXPECT_EQ(cell.Heard, (std::vector<std::string> {"visible", "hidden"}));
     EXPECT_TRUE(nested.IsCulled());
+}
+
+TEST_F(VisibilityTest, PooledContentPassesFromTheCellThatScrollsOutToTheOneThatScrollsInWithinAFrame)
+{
+    SceneObjectInstancePool::ClearAll();
+    if (!engine::TypeRegistry::Shared().Find(typeid(uikit::RectTransform)))
+        uikit::ToolkitTypes::Register(engine::TypeRegistry::Shared()); // content is copied from its template
+    auto& prefab = AddRect(World(), *Canvas, "CellContent", RectSpec {});
+    prefab.SetActive(false);
+    auto cell = [&](engine::Vector2 at, bool neverRecycle) -> ContentView& {
+        ContentView& view = Cell(*MaskObject, at);
+        view.cullAgainst = uikit::RectTransform::Of(*MaskObject);
+        view.findCullAgainstMask = true; // start culled, take content once visible
+        view.visiblePooledContentPrefab = &prefab;
+        view.setReturnedPoolItemsAsInactive = true;
+        view.neverRecyclePooledContent = neverRecycle;
+        return view;
+    };
+    ContentView& first = cell({0, 0}, false);
+    ContentView& second = cell({0, 300}, false);
+    StepFrames(2);
+    engine::GameObject* content = first.CurrentVisibleContent();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->Parent(), &first.GetGameObject());
+    EXPECT_TRUE(content->ActiveSelf());
+    EXPECT_EQ(second.CurrentVisibleContent(), nullptr);
+
+    uikit::RectTransform::Of(first.GetGameObject())->SetAnchoredPosition({0, 300});
+    uikit::RectTransform::Of(second.GetGameObject())->SetAnchoredPosition({0, 0});
+    StepFrames(1);
+    EXPECT_EQ(second.CurrentVisibleContent(), content); // the same instance, given back first
+    EXPECT_EQ(content->Parent(), &second.GetGameObject());
+    EXPECT_EQ(first.Heard, (std::vector<std::string> {"visible", "hidden"}));
+    EXPECT_EQ(second.Heard, std::vector<std::string> {"visible"});
+
+    // Content that is never recycled stays with its cell, which only hears that it is hidden.
+    ContentView& keeper = cell({-20, 0}, true);
+    StepFrames(2);
+    engine::GameObject* kept = keeper.CurrentVisibleContent();
+    ASSERT_NE(kept, nullptr);
+    uikit::RectTransform::Of(keeper.GetGameObject())->SetAnchoredPosition({0, 300});
+    StepFrames(1);
+    EXPECT_EQ(keeper.CurrentVisibleContent(), kept);
+    EXPECT_TRUE(kept->ActiveSelf());
+    EXPECT_EQ(keeper.Heard, (std::vector<std::string> {"visible", "hidden"}));
+    SceneObjectInstancePool::ClearAll();
 }
 
 TEST_F(VisibilityTest, AVisibilityGroupKeepsOneChildVisible)
