@@ -1,3 +1,4 @@
+#include "platform/engine/ParticleSystem.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -241,6 +242,49 @@ TEST_F(VisibilityTest, AVisibilityGroupKeepsOneChildVisible)
     StepFrames(1);
     EXPECT_TRUE(pages[1]->IsVisible());
     EXPECT_FALSE(pages[2]->IsVisible());
+}
+
+TEST_F(VisibilityTest, AVisualFollowerHidesWithEitherViewModelAboveAndRestoresWhatItRecorded)
+{
+    auto& outerObject = AddRect(World(), *Canvas, "Outer", RectSpec {});
+    outerObject.AddComponent<uikit::CanvasGroup>();
+    auto& outer = outerObject.AddComponent<ViewModel>();
+    auto& inner = Cell(outerObject, {0, 0});
+    auto& visuals = World().CreateGameObject("Sparkles", &inner.GetGameObject());
+    auto& on = visuals.AddComponent<engine::ParticleSystem>();
+    auto& off = World().CreateGameObject("Smoke", &visuals).AddComponent<engine::ParticleSystem>();
+    off.Emission.Enabled = false;
+    auto& follower = visuals.AddComponent<ViewModelVisibility>();
+    StepFrames(1);
+
+    inner.SetIsVisible(false);
+    EXPECT_FALSE(follower.IsVisible());
+    EXPECT_FALSE(on.Emission.Enabled || on.Renderer.Enabled);
+    outer.SetIsVisible(false);
+    inner.SetIsVisible(true);
+    EXPECT_FALSE(follower.IsVisible()); // the outer one is still hidden
+    outer.SetIsVisible(true);
+    EXPECT_TRUE(follower.IsVisible());
+    EXPECT_TRUE(on.Emission.Enabled && on.Renderer.Enabled);
+    EXPECT_FALSE(off.Emission.Enabled); // its recorded state, not all on
+    EXPECT_TRUE(off.Renderer.Enabled);
+}
+
+TEST_F(VisibilityTest, AFollowerOfTransitionsIgnoresVisibilityAndFollowsSegues)
+{
+    auto& screen = Cell(*Canvas, {0, 0});
+    auto& visuals = World().CreateGameObject("Sparkles", &screen.GetGameObject());
+    auto& system = visuals.AddComponent<engine::ParticleSystem>();
+    system.Emission.Enabled = false;
+    auto& follower = visuals.AddComponent<ViewModelVisibility>();
+    follower._disableVisualOnTransitions = true;
+    StepFrames(1);
+    screen.SetIsVisible(false);
+    EXPECT_TRUE(system.Renderer.Enabled);
+    screen.OnWillTransitionIn();
+    EXPECT_TRUE(system.Emission.Enabled); // all on, whatever they were
+    screen.OnWillTransitionOut();
+    EXPECT_FALSE(system.Renderer.Enabled || system.Emission.Enabled);
 }
 
 TEST_F(VisibilityTest, OccludeChildrenLeavesOnlyTheTopmostUncovered)
