@@ -29,6 +29,9 @@ struct StartupSeams {
     // The core-loop onboarding phase is complete; none while the onboarding manager does not exist.
     static inline std::function<std::optional<bool>()> HasCompletedCoreLoopOnboarding;
 
+    // Ends start-up's critical section (the first-run flow no longer holds back start-up requests).
+    static inline std::function<void()> EndCriticalSection;
+
     static bool MainLobbyContentReady() { return IsMainLobbyContentReady && IsMainLobbyContentReady(); }
     static bool LoginReadyToShow() { return IsLoginReadyToShow && IsLoginReadyToShow(); }
     static std::string NavigationContext() { return ViewsInStack ? ViewsInStack() : std::string(); }
@@ -48,6 +51,7 @@ struct StartupSeams {
         LaunchedAppFromRemoteNotification = nullptr;
         IsOnboardingHoldingScreen = nullptr;
         HasCompletedCoreLoopOnboarding = nullptr;
+        EndCriticalSection = nullptr;
     }
 };
 
