@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "platform/engine/Preferences.h"
+#include "platform/sdk/NativePlatformSdk.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/FtueV2Event.h"
 #include "services/core/DomainEvents.h"
@@ -183,6 +184,26 @@ TEST_F(PreloaderTest, TheLobbysFirstContentEndsTheWaitAndDeactivationRaisesTheFi
     StepFrames(2);
     EXPECT_FALSE(handle);
     EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "finished"), 1);
+}
+
+TEST_F(PreloaderTest, TheTermsOpenOnceUntilTheApplicationRegainsFocus)
+{
+    auto native = std::make_shared<sdk::HeadlessNativePlatformSdk>();
+    CommonServiceFactory::Register<sdk::INativePlatformSdk>(native);
+    auto& preloader = Create();
+    StepFrames(1);
+    preloader.ShowTermsOfServiceInGame();
+    preloader.ShowTermsOfServiceInGame();
+    EXPECT_EQ(native->CallsNamed("ShowSupportArticle").size(), 1U);
+    World().GetApplication().NotifyFocus(false);
+    World().GetApplication().NotifyFocus(true);
+    StepFrames(1);
+    preloader.ShowTermsOfServiceInGame();
+    EXPECT_EQ(native->CallsNamed("ShowSupportArticle"),
+        (std::vector<sdk::RecordedCall> {{"ShowSupportArticle", {"3375"}}, {"ShowSupportArticle", {"3375"}}}));
+    World().Destroy(World().Find("PellidorPlatform"));
+    StepFrames(1);
+    CommonServiceFactory::Unregister<sdk::INativePlatformSdk>();
 }
 
 TEST_F(PreloaderTest, FreeStorageBelowTheThresholdRaisesTheAlert)
