@@ -9,6 +9,7 @@
 #include "services/network/ServerDateTime.h"
 #include "services/network/SlowNetworkStatusChangedEvent.h"
 #include "testing/EngineFixture.h"
+#include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/StartupSeams.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ TEST_F(ConnectivityPromptsTest, ALostConnectionRaisesTheIndicatorOnceAndReportsH
 {
     auto& indicator = World().CreateGameObject("Connectivity").AddComponent<ConnectivityViewModel>();
     std::vector<std::string> triggers;
-    indicator.OnTrigger.Subscribe([&](const std::string& tag) { triggers.push_back(tag); });
+    testing::ViewModelRecorder recorder(indicator);
+    recorder.OnTrigger = [&](const std::string& tag) { triggers.push_back(tag); };
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ConnectivityViewModel>(), &indicator);
 
     DomainEvents::Raise(Offline("Timeout", "games/turn"));
@@ -178,8 +180,9 @@ TEST_F(ConnectivityPromptsTest, TheFrameRateOverlayCountsOverEachSecond)
     FPSViewModel::AllocatedMemoryBytes = [] { return std::size_t {3} * 1048576; };
     overlay.GetGameObject().SetActive(true);
     std::vector<std::string> texts;
-    overlay.OnPropertyChanged.Subscribe(
-        [&](const std::string&, const engine::Value& value) { texts.push_back(value.Get<std::string>()); });
+    testing::ViewModelRecorder recorder(overlay);
+    recorder.OnPropertyChanged
+        = [&](const std::string&, const engine::Value& value) { texts.push_back(value.Get<std::string>()); };
     StepFrames(61);
     FPSViewModel::AllocatedMemoryBytes = nullptr;
     ASSERT_EQ(texts.size(), 1U);

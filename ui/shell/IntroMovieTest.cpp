@@ -7,6 +7,7 @@
 #include "ui/localization/LocalizationContent.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ protected:
         _ftue = DomainEvents::RegisterDomainEventHandler<FtueV2Event>(
             [this](const FtueV2Event& event) { Steps.push_back(event.Step); });
         Intro = &World().CreateGameObject("Intro").AddComponent<IntroMovieViewModel>();
-        Intro->OnTrigger.Subscribe([this](const std::string& tag) { Triggers.push_back(tag); });
+        Recorder = std::make_unique<testing::ViewModelRecorder>(*Intro);
+        Recorder->OnTrigger = [this](const std::string& tag) { Triggers.push_back(tag); };
         StepFrames(1);
     }
     void TearDown() override
@@ -56,6 +58,7 @@ protected:
 
     IntroMovieViewModel* Intro = nullptr;
     std::vector<std::string> Triggers;
+    std::unique_ptr<testing::ViewModelRecorder> Recorder;
     std::vector<std::string> Steps;
     int Finished = 0;
 

@@ -9,6 +9,7 @@
 #include "testing/EngineFixture.h"
 #include "ui/popups/PopupEvents.h"
 #include "ui/shell/PostPreloadScheduler.h"
+#include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/StartupSeams.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,11 @@ protected:
         Parent = &World().CreateGameObject("PreloaderCanvas");
         auto& preloader = World().CreateGameObject("Preloader", Parent).AddComponent<PreloaderViewModel>();
         preloader._backgroundTweenSeconds = 0.5F;
-        preloader.OnPropertyChanged.Subscribe([this](const std::string& name, const engine::Value& value) {
+        Recorder = std::make_unique<testing::ViewModelRecorder>(preloader);
+        Recorder->OnPropertyChanged = [this](const std::string& name, const engine::Value& value) {
             if (name == "NormalizedScenesLoadedMaskFill")
                 Fills.push_back(value.Get<float>());
-        });
+        };
         return preloader;
     }
 
@@ -68,6 +70,7 @@ protected:
 
     std::vector<std::string> Journal;
     std::vector<float> Fills;
+    std::unique_ptr<testing::ViewModelRecorder> Recorder;
     std::vector<ui::PopupEvent> Popups;
     long long FreeMb = 4096;
     engine::GameObject* Parent = nullptr;

@@ -119,7 +119,8 @@ TEST_F(SplashScreensTest, TheSecondGenerationPlaysItsLoadedAnimationBeforeGoing)
 {
     StepFrames(1);
     std::vector<std::string> triggers;
-    Splash->OnTrigger.Subscribe([&](const std::string& tag) { triggers.push_back(tag); });
+    testing::ViewModelRecorder recorder(*Splash);
+    recorder.OnTrigger = [&](const std::string& tag) { triggers.push_back(tag); };
     Manager->RemoveSplashImmediately();
     EXPECT_EQ(triggers, std::vector<std::string> {"GameLoaded"});
     AdvanceTime(0.45);

@@ -111,6 +111,11 @@ void ViewModel::AddListener(IViewModelListener& listener)
         _listeners.push_back(&listener);
 }
 
+void ViewModel::RemoveListener(IViewModelListener& listener)
+{
+    std::erase(_listeners, &listener);
+}
+
 std::vector<std::string> ViewModel::RegisteredPropertyNames() const
 {
     std::vector<std::string> names;

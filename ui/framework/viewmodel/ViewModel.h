@@ -164,6 +164,7 @@ public:
     // Removes the first registration of exactly this callback under the name; warns for a name never registered.
     void RemoveOnPropertyChangedListener(const PropertyChangedListener& listener, std::string_view propertyName);
     void AddListener(IViewModelListener& listener);
+    void RemoveListener(IViewModelListener& listener);
     // Announces a change: listeners first, then the callbacks of the name with (true, value). No name: every
     // callback of every name, in the order the names were first registered, with (false, value).
     void RaisePropertyChanged(std::optional<std::string_view> propertyName, const engine::Value& newValue = {});
