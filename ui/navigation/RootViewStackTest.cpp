@@ -232,6 +232,35 @@ const NavigationCase NavigationCases[] = {
     {"AddViewBehindViewOfTypeWithoutOneGoesOnTop", [](NavigationTest& t) { t.Stack->Push(t.A, false, true); },
         [](NavigationTest& t) { t.Stack->AddViewBehindViewOfType<OtherScreen>(t.B, false, true); }, {},
         "B A Root | on: A"},
+    {"PushAfterDuration", {},
+        [](NavigationTest& t) {
+            t.Stack->PushAfterDuration(0.5, t.A, false, false, true);
+            t.AdvanceTime(0.4);
+            EXPECT_TRUE(t.Events.empty());
+            t.AdvanceTime(0.2);
+        },
+        {"2 A"}, "A Root | on: A"},
+    {"PopV2OfAnEntryBelowTheTop",
+        [](NavigationTest& t) {
+            t.Stack->Push(t.A, false, true);
+            t.Stack->Push(t.B, false, true);
+        },
+        [](NavigationTest& t) { t.Stack->PopV2(t.A); }, {"2 B <- A"}, "B Root | on: B"},
+    {"PopWithoutTransitionsShowsTheViewBeneathAtOnce", [](NavigationTest& t) { t.Stack->Push(t.A, false, true); },
+        [](NavigationTest& t) { t.Stack->PopWithoutTransitions(); }, {"1 Root <- A"}, "Root | on: Root"},
+    {"RemoveSeguesInTheHiddenViewBelowButLeavesTheRemovedOne",
+        [](NavigationTest& t) {
+            t.Stack->Push(t.A, false, true);
+            t.Stack->Push(t.B, false, true);
+        },
+        [](NavigationTest& t) { t.Stack->Remove(t.B, true); }, {"2 A <- B"}, "A Root | on: A B"},
+    {"PushThenRemoveUnspecifiedViewsDropsTheScreensBeneathOnceArrived",
+        [](NavigationTest& t) { t.Stack->Push(t.A, false, true); },
+        [](NavigationTest& t) {
+            t.Stack->PushThenRemoveUnspecifiedViews(t.B, false, true, {}, {});
+            t.StepFrames(1);
+        },
+        {"3 B"}, "B Root | on: B"},
     {"ResetHidesEveryViewButOne",
         [](NavigationTest& t) {
             t.Stack->Push(t.A, false, true);
