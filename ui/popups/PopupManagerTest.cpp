@@ -13,6 +13,7 @@
 #include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/popups/OutOfStoragePopupViewModel.h"
 #include "ui/popups/PopupPayloads.h"
+#include "ui/popups/StandardAlertViewModel.h"
 #include "ui/popups/StandardPopupViewModel.h"
 
 #include <gtest/gtest.h>
@@ -404,6 +405,23 @@ TEST_F(PopupsTest, TheOutOfStoragePopupRaisesItsDismissalOncePerShowing)
         EXPECT_EQ(Top(), "Root");
     }
     DomainEvents::UnregisterDomainEventHandler<OutOfStoragePopUpDismissedEvent>(*onDismissed);
+}
+
+TEST_F(PopupsTest, TheOlderOneButtonAlertRunsItsCallbacksOnceOnTheWayOut)
+{
+    auto& alert = Make<StandardAlertViewModel>("OldAlert");
+    auto note = [this](std::string text) { return [this, text] { Journal.push_back(text); }; };
+    alert.Show("title", "message", "OK", note("dismissed"), note("default dismissed"), false, "", note("accepted"),
+        false, false, false, false, nullptr, [this](ViewModel* vm) { Journal.push_back("shown " + vm->Name()); });
+    StepFrames(2);
+    EXPECT_EQ(Top(), "OldAlert");
+    alert.Accept();
+    alert.Accept();
+    StepFrames(2);
+    EXPECT_EQ(Top(), "Root");
+    EXPECT_EQ(Journal,
+        (std::vector<std::string> {
+            "ShowPopupEvent", "shown OldAlert", "accepted", "default dismissed", "dismissed", "HidePopupEvent"}));
 }
 
 TEST_F(PopupsTest, APopupCuesTheErrorSoundOrThePopupSound)
