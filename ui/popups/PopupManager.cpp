@@ -224,8 +224,8 @@ void PopupManager::OnShow(ViewModel* viewModel)
         engine::Console::LogWarning("Trying to show new popup: " + (viewModel ? viewModel->Name() : std::string())
             + " while popup: " + current->Name() + " is still present");
     _currentVM = viewModel;
-    auto* stack = Stack();
-    _isShowingPopup = stack && stack->IsIsolatedViewOnTop();
+    if (auto* stack = Stack(); stack && stack->IsIsolatedViewOnTop())
+        _isShowingPopup = true;
 }
 
 std::function<void(ViewModel*)> PopupManager::OnShowCallback()
@@ -303,11 +303,15 @@ engine::Routine PopupManager::ShowPendingPopup()
         co_await engine::WaitForNextFrame {};
     }
     _currentVM = nullptr;
-    if (_eventQueue.empty())
-        co_return;
-    PopupEvent next = std::move(_eventQueue.front());
-    _eventQueue.pop_front();
-    ShowPopup(next);
+    // A request that shows nothing (no popup registered, a wrong payload) hands over to the next one at once, so
+    // the queue never waits for a dismissal that cannot come.
+    while (!_eventQueue.empty()) {
+        PopupEvent next = std::move(_eventQueue.front());
+        _eventQueue.pop_front();
+        ShowPopup(next);
+        if (_isShowingPopup || _isInViewToPostpone)
+            break;
+    }
 }
 
 void PopupManager::OnRootViewChanged(const RootViewChangedEvent& e)

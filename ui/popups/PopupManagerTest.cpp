@@ -219,6 +219,19 @@ bool& Accepted()
     return accepted;
 }
 
+TEST_F(PopupsTest, ARequestThatShowsNothingDoesNotHoldUpTheQueue)
+{
+    DomainEvents::Raise(Alert("shown"));
+    DomainEvents::Raise(PopupEvent {PopupType::Alert, std::make_shared<InterstitialPopupDto>()}); // wrong payload
+    DomainEvents::Raise(PopupEvent {PopupType::RoundEnded, nullptr}); // nothing registered
+    DomainEvents::Raise(Alert("after"));
+    Standard->Dismiss();
+    StepFrames(2);
+    EXPECT_EQ(Standard->Title(), "after");
+    EXPECT_FALSE(Manager->AnyPopupsQueued());
+    EXPECT_TRUE(Manager->IsShowingPopup());
+}
+
 struct AlertCase {
     const char* Name;
     std::function<void(AlertEvent&)> Setup;
