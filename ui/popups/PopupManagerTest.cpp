@@ -87,6 +87,7 @@ public:
         DomainEvents::UnregisterDomainEventHandler<ShowPopupEvent>(*_onShowPopup);
         DomainEvents::UnregisterDomainEventHandler<HidePopupEvent>(*_onHidePopup);
         TandriApplication::ResetAfterShutdown();
+        BackgroundWork::SetRealtimeSinceStartup(0);
     }
 
     template<class T> T& Make(const std::string& name, bool active = false)
