@@ -8,11 +8,13 @@
 #include "services/network/DeviceInfo.h"
 #include "services/network/ServerDateTime.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/popups/OutOfStoragePopupViewModel.h"
 #include "ui/popups/PopupPayloads.h"
+#include "ui/popups/PopupTypes.h"
 #include "ui/popups/StandardAlertViewModel.h"
 #include "ui/popups/StandardPopupViewModel.h"
 
@@ -285,6 +287,15 @@ INSTANTIATE_TEST_SUITE_P(Alerts, AlertButtonsTest,
 
 TEST_F(PopupsTest, AlertTextsLabelsAndTheirDefaults)
 {
+    // What the popup's bindings reach by name.
+    FrameworkTypes::Register(engine::TypeRegistry::Shared());
+    PopupTypes::Register(engine::TypeRegistry::Shared());
+    const auto* type = engine::TypeRegistry::Shared().FindByName("CountdownAlertViewModel");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindProperty("TimeLeft"), nullptr);
+    EXPECT_NE(type->FindProperty("ActionLabel"), nullptr);
+    EXPECT_EQ(type->FindMethods("Dismiss").size(), 2U);
+
     DomainEvents::Raise(Alert("short form"));
     EXPECT_EQ(Standard->ActionLabel(), "OK");
     EXPECT_TRUE(Standard->HasButtons());
