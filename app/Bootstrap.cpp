@@ -30,6 +30,8 @@
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SafeAreaHelper.h"
+#include "ui/shell/SceneDocking.h"
+#include "ui/shell/SceneLoader.h"
 #include "ui/shell/ScreenManager.h"
 
 #include <cstdio>
@@ -99,6 +101,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
     static std::vector<RegisteredSingleton> registry {
         {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
         {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
+        {"DomainEventSceneLoader", "", "",
+            [](engine::GameObject& object) { object.AddComponent<shell::DomainEventSceneLoader>(); }},
         {"GamesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManager>(); }},
     };
     return registry;
@@ -240,7 +244,11 @@ void Bootstrap::BuildSteps()
                 if (_world.GetApplication().TargetFrameRate() > 0)
                     _world.GetApplication().SetTargetFrameRate(rate);
             }},
-        {"RunningTests", [this] { IsRunningTests = _options.UnitTests; }},
+        {"RunningTests",
+            [this] {
+                IsRunningTests = _options.UnitTests;
+                shell::SceneLoader::IsRunningTests = _options.UnitTests;
+            }},
         {"StreamingAssetBundles",
             [this] {
                 if (_options.LoadAssetBundlesFromStreamingAssets)
@@ -381,8 +389,13 @@ void Bootstrap::BuildSteps()
                 features.CanClientSupportFeature([](const std::string&) { return true; });
                 features.SetFeatureVersions(FeatureVersions());
             }},
-        // Until the safe-area helper is built, the screen facts count as known once installed.
-        {"ScreenFacts", [] { shell::SafeAreaHelper::HasNotchInformation = true; }},
+        // The safe area is measured once, in the first frame, before the screen manager lowers the resolution.
+        {"ScreenFacts",
+            [this] {
+                auto& object = _world.CreateGameObject("SafeAreaHelper");
+                _world.DontDestroyOnLoad(object);
+                object.AddComponent<shell::SafeAreaHelper>();
+            }},
         {"Singletons",
             [this] {
                 CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());

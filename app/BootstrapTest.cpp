@@ -65,7 +65,7 @@ protected:
         DeviceInfo::SetInstance(nullptr);
         DiskBasedCache::SetCacheVersionSuffix("");
         DeploymentSettings::Install(_savedDeployment);
-        shell::SafeAreaHelper::HasNotchInformation = false;
+        shell::SafeAreaHelper::Reset();
         Bootstrap::EnvironmentUrl.clear();
         Bootstrap::IsRunningTests = false;
         Bootstrap::HasClientVersionChanged = false;
@@ -136,6 +136,11 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_FALSE(AppConfig::IsOrvantaServicesInitialized);
     DomainEvents::Raise(OrvantaServicesInitializedEvent {});
     EXPECT_TRUE(AppConfig::IsOrvantaServicesInitialized);
+    // The safe area is known from the first frame on; the first raise of held gameplay events is watched.
+    EXPECT_FALSE(shell::SafeAreaHelper::HasNotchInformation);
+    StepFrames(1);
+    EXPECT_TRUE(shell::SafeAreaHelper::HasNotchInformation);
+    EXPECT_TRUE(DomainEvents::OnFirstRaise());
 }
 
 TEST_F(BootstrapTest, AFailingStepStopsTheSequenceWithItsNameAndLaterStepsStayUndone)

@@ -12,7 +12,8 @@
 // per frame); once it has been read the operation runs before the call returns.
 //
 // Sources: the registry and its caches (GamesManager.cpp), the server synchronisation and summaries
-// (GameSummaries.cpp), the list queries (GameListQueries.cpp). The turn and game actions will come in a
+// (GameSummaries.cpp), the list queries (GameListQueries.cpp), creating and opening games with the push,
+// tray and deep-link entries (GameEntry.cpp). The turn and game actions will come in a
 // source of their own over the same state.
 
 #include "core/common/messages/Error.h"
@@ -23,7 +24,10 @@
 #include "core/games/GameNudgeStatus.h"
 #include "core/games/GameTurnDto.h"
 #include "core/games/LocalGameData.h"
+#include "core/games/StartContext.h"
 #include "game/gameboard/GameboardCollaborators.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "services/core/PropertyNotifyingComponent.h"
 
@@ -42,6 +46,10 @@ struct GameGetResponse;
 struct GameListResponse;
 class IEventManager;
 class IPVPWageringManager;
+struct DeepLinkRequestedEvent;
+struct GameEventResponse;
+enum class PushMessageType : std::int32_t;
+struct PushMessageReceivedEvent;
 class ITreeClimbManager;
 struct TrackDevicePlayerRollEvent;
 
@@ -122,6 +130,48 @@ public:
     void HideAllFinishedTournamentGames(const std::string& tournamentId);
     void HideAllFinishedSitAndGoGames(const std::string& roomId);
 
+    // ---- creating, opening and downloading games; push and app-open entry (GameEntry.cpp) ----
+    // Creations queue one request each; a raised busy spinner always ends with the reply. Opening asks
+    // the IGameboardService of the locator (false without one). Pushes and the tray go through the same
+    // TryToOpenGame as the list.
+    using CreateGameCompletion = DownloadHandler;
+
+    virtual void CreateGame(std::int32_t opponentUserId, ruvo::StartContext startContext,
+        CreateGameCompletion completion, const std::string& opponentName);
+    virtual void CreateGame(const std::string& userName, CreateGameCompletion completion);
+    virtual void CreateMatchOfTheDayGame(std::int32_t opponentUserId, ruvo::StartContext startContext,
+        CreateGameCompletion completion, const std::string& opponentName);
+    virtual void CreateRandomGame(
+        ruvo::StartContext startContext, bool againstBot, bool isTutorial, CreateGameCompletion completion);
+    virtual void CreateOnboardingBotGame(ruvo::StartContext startContext, CreateGameCompletion completion);
+    void CreateAndShowGame(std::int32_t opponentUserId, ruvo::StartContext startContext, Callback finished);
+    void CreateAndShowGame(const std::string& userName);
+    bool TryToOpenGame(const std::shared_ptr<GameGetResponse>& response,
+        engine::Handle<engine::GameObject> initiatedFrom, bool skipConfirmation);
+    bool TryToOpenGame(const std::string& localGameId);
+    bool TryToOpenGame(const std::shared_ptr<GameEventResponse>& response);
+    bool TryToPrepareGame(const std::shared_ptr<GameEventResponse>& response);
+    // Downloads a head-to-head game; either handler may be none. A failure also shows an alert.
+    void RequestPVPGame(const std::string& gameId, DownloadHandler onSuccess, DownloadHandler onFailure);
+    void LoadPVPGame(const std::string& gameId);
+    void OpenGameboard(const std::shared_ptr<GameGetResponse>& response);
+    // Hands a pushed game to the open board (GameDataUpdateEvent, NewOpponentTurn).
+    virtual void UpdateGameFromPush(const std::shared_ptr<GameDto>& game);
+    static bool IsGamePushMessage(PushMessageType type);
+    void ShowGameFromAppOpen(const std::shared_ptr<GameGetResponse>& response);
+    // Waits (at most RootViewWaitTimeoutSeconds each) for the preloader to go and the root screen to be
+    // ready, blocking input on the root screen meanwhile; then runs the action. On a time-out the
+    // input is released and the action does not run.
+    engine::Routine RunActionInRootView(Callback action);
+    static constexpr double RootViewWaitTimeoutSeconds = 10.0;
+
+private:
+    void HandlePushMessage(const PushMessageReceivedEvent& push);
+    void HandleDeepLink(const DeepLinkRequestedEvent& link);
+    void OnCreateRandomOrOnboardingBotGame(const Response<GameGetResponse>& response, CreateGameCompletion completion);
+    // ---- end of creating, opening and downloading games ----
+
+public:
     // ---- list queries (fresh lists of the stored summaries)
 
     SummaryList YourTurnGames() const;
@@ -154,8 +204,8 @@ protected:
 
     // The first-frame set-up.
     virtual engine::Routine StartRoutine();
-    // Registers the handlers of push messages and deep links (the game-entry paths); nothing yet.
-    virtual void RegisterEntryHandlers() { }
+    // Registers the handlers of push messages and deep links (the game-entry paths).
+    virtual void RegisterEntryHandlers();
     void HandleTrackDevicePlayerRoll(const TrackDevicePlayerRollEvent& roll);
     engine::Routine RefreshWhenWageringManagerExists();
 
