@@ -39,6 +39,7 @@ public:
     }
     void Dropped() { Calls.push_back("Dropped"); }
     void EditEnded() { Calls.push_back("EditEnded"); }
+    void OnSliderLerpComplete() { Calls.push_back("LerpComplete"); }
 
     std::vector<std::string> Calls;
     engine::Value _shown;
@@ -58,7 +59,8 @@ inline void RegisterShownModel()
         .Method("Swiped", &ShownModel::Swiped)
         .Method("DroppedImage", &ShownModel::DroppedImage)
         .Method("Dropped", &ShownModel::Dropped)
-        .Method("EditEnded", &ShownModel::EditEnded);
+        .Method("EditEnded", &ShownModel::EditEnded)
+        .Method("OnSliderLerpComplete", &ShownModel::OnSliderLerpComplete);
 }
 
 // A 1000 x 800 screen with a canvas "Canvas" holding a screen view model "Screen" that covers it.
