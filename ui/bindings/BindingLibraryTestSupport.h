@@ -12,6 +12,7 @@
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestPointer.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <string>
@@ -66,7 +67,11 @@ inline void RegisterShownModel()
 // A 1000 x 800 screen with a canvas "Canvas" holding a screen view model "Screen" that covers it.
 class BindingLibraryFixture : public ruvo::testing::EngineFixture {
 protected:
-    BindingLibraryFixture() { RegisterShownModel(); }
+    BindingLibraryFixture()
+    {
+        RegisterShownModel();
+        TandriApplication::ResetAfterShutdown(); // an earlier test's world took its host along
+    }
 
     // A child of the screen with a rect transform (and an image, so that it is hit by the pointer).
     engine::GameObject& Element(
