@@ -5,6 +5,7 @@
 #include "platform/sdk/PlatformSdk.h"
 #include "ui/bindings/BindingLibraryTestSupport.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/widgets/TappedAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,19 @@ namespace {
 
 using engine::Value;
 using testing::BindingLibraryFixture;
+
+// A press animation that counts its frames; it outlives the element it belongs to.
+class Pulse final : public engine::Component, public ITappedAnimation {
+public:
+    int Frames = 0;
+    engine::Routine Play() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            ++Frames;
+            co_await engine::WaitForNextFrame {};
+        }
+    }
+};
 
 class TapBindingsTest : public BindingLibraryFixture {
 protected:
@@ -222,6 +236,25 @@ TEST_F(TapBindingsTest, DownCheckPointerDownHoverAndTapInteractive)
     EXPECT_FALSE(tap.Enabled());
     finger.Tap("Canvas/Screen/Tap");
     EXPECT_EQ(Taps(), 3);
+}
+
+} // namespace
+} // namespace ruvo::ui
+
+namespace ruvo::ui {
+namespace {
+
+TEST_F(TapBindingsTest, TheTappedAnimationPlaysOnTheHostAfterTheElementIsSwitchedOff)
+{
+    (void)TandriApplication::Instance();
+    auto& tap = Button<TapBinding>("Pulsing", 100);
+    auto& pulse = tap.GetGameObject().AddComponent<Pulse>();
+    StepFrames(1);
+    finger.Tap("Canvas/Screen/Pulsing");
+    EXPECT_EQ(Taps(), 1);
+    tap.GetGameObject().SetActive(false);
+    StepFrames(4);
+    EXPECT_EQ(pulse.Frames, 3);
 }
 
 } // namespace

@@ -496,7 +496,7 @@ void RichTextHighlightBinding::ReceiveValue(const engine::Value& value)
     const auto* data = value.TryGet<CharactersHighlightRichTextData>();
     if (!data) {
         engine::Console::LogWarning("RichTextHighlightBinding expects a CharactersHighlightRichTextData value, got "
-            + value.TypeName() + HierarchyPath(&GetGameObject()));
+            + value.TypeName() + " " + HierarchyPath(&GetGameObject()));
         return;
     }
     if (!_text)
