@@ -141,7 +141,7 @@ private:
 };
 
 // Copies another image's colour onto its own every frame, after the updates.
-class MatchCanvasColor final : public engine::Component {
+class MatchCanvasColor final : public engine::Component, public engine::Reflectable {
 public:
     engine::Handle<uikit::Image> otherRenderer;
 
@@ -154,7 +154,7 @@ private:
 };
 
 // Sweeps the "_Fraction" of a shimmer material from 1 to 0, then waits, for ever.
-class ShineFractionBinding final : public engine::Component {
+class ShineFractionBinding final : public engine::Component, public engine::Reflectable {
 public:
     float _shineDurationSeconds = 0.5f;
     float _delayDurationSeconds = 5;

@@ -63,7 +63,7 @@ protected:
 };
 
 // Holds the groups locked now and releases each after its window of game time.
-class GroupedBindingHandler final : public engine::Component {
+class GroupedBindingHandler final : public engine::Component, public engine::Reflectable {
 public:
     static GroupedBindingHandler* Instance() { return _instance.Get(); }
     // False while the group is locked; otherwise locks it for seconds of game time and answers true.
