@@ -1,0 +1,30 @@
+#pragma once
+
+// The localized texts of the gameboard and its submitters: a key with its English default and
+// translator comment, answered by the localization when it is registered (IConfigLocalization) and by
+// the English default otherwise. Main thread.
+
+#include "core/common/StringFormat.h"
+#include "core/games/RollCategory.h"
+
+#include <span>
+#include <string>
+
+namespace ruvo::GameboardTexts {
+
+std::string Get(const char* key, const char* english, const char* comment);
+
+// The name of a score category as the score sheet shows it ("Full House"); empty outside the enumeration.
+std::string CategoryName(RollCategory category);
+
+// The text with its {0}, {1} ... filled; a text the formatter refuses (a bad translation) stands as it is.
+template<class... Args>
+std::string GetFormatted(const char* key, const char* english, const char* comment, const Args&... args)
+{
+    const auto text = Get(key, english, comment);
+    const FormatArg list[] = {FormatArg(args)..., FormatArg()};
+    auto result = TryFormat(text, std::span<const FormatArg>(list, sizeof...(Args)));
+    return result ? result.Text : text;
+}
+
+} // namespace ruvo::GameboardTexts
