@@ -6,6 +6,7 @@
 #include "platform/ui/Layout.h"
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/transitions/AnimatorSegue.h"
 #include "ui/transitions/TransitionCurves.h"
 #include "ui/transitions/VertexEffects.h"
 
@@ -127,6 +128,7 @@ void RegisterConcreteAnimations()
     Segue::RegisterAnimationKind(Animations::Stretch, AnimationType::Of<StretchAnimation>("StretchAnimation"));
     Segue::RegisterAnimationKind(Animations::Swing, AnimationType::Of<SwingAnimation>("SwingAnimation"));
     Segue::RegisterAnimationKind(Animations::Slide, AnimationType::Of<SlideAnimation>("SlideAnimation"));
+    Segue::RegisterAnimationKind(Animations::Animator, AnimationType::Of<AnimatorAnimation>("AnimatorAnimation"));
     Segue::RegisterAnimationKind(
         Animations::LayoutHeight, AnimationType::Of<LayoutHeightAnimation>("LayoutHeightAnimation"));
 }
