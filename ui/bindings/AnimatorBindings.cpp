@@ -1,5 +1,7 @@
 #include "ui/bindings/AnimatorBindings.h"
 
+#include "ui/bindings/NumericValues.h"
+
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
@@ -19,18 +21,9 @@ bool IsPrimitive(const engine::Value& value)
     return kind >= Kind::Bool && kind <= Kind::Double;
 }
 
-// The value as a number; a primitive of any numeric kind converts, a boolean counts as 0 or 1.
 double Number(const engine::Value& value)
 {
-    return std::visit(
-        [](const auto& v) -> double {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_arithmetic_v<T>)
-                return static_cast<double>(v);
-            else
-                throw std::invalid_argument("not a number");
-        },
-        value.Raw());
+    return *NumberOf(value);
 }
 
 // Booleans only: a number delivered to a boolean parameter is a scene mistake, reported by the base.
