@@ -7,6 +7,7 @@
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/transitions/AnimatorSegue.h"
+#include "ui/transitions/DeformingSegues.h"
 #include "ui/transitions/TransitionCurves.h"
 #include "ui/transitions/VertexEffects.h"
 
@@ -128,6 +129,9 @@ void RegisterConcreteAnimations()
     Segue::RegisterAnimationKind(Animations::Stretch, AnimationType::Of<StretchAnimation>("StretchAnimation"));
     Segue::RegisterAnimationKind(Animations::Swing, AnimationType::Of<SwingAnimation>("SwingAnimation"));
     Segue::RegisterAnimationKind(Animations::Slide, AnimationType::Of<SlideAnimation>("SlideAnimation"));
+    Segue::RegisterAnimationKind(Animations::Flip, AnimationType::Of<FlipAnimation>("FlipAnimation"));
+    Segue::RegisterAnimationKind(Animations::Wipe, AnimationType::Of<WipeAnimation>("WipeAnimation"));
+    Segue::RegisterAnimationKind(Animations::Screech, AnimationType::Of<ScreechAnimation>("ScreechAnimation"));
     Segue::RegisterAnimationKind(Animations::Animator, AnimationType::Of<AnimatorAnimation>("AnimatorAnimation"));
     Segue::RegisterAnimationKind(
         Animations::LayoutHeight, AnimationType::Of<LayoutHeightAnimation>("LayoutHeightAnimation"));
