@@ -114,7 +114,7 @@ void ParticleEmissionTriggerBinding::OnTriggerRaised(const engine::Value& /*data
     system->Emission.Enabled = _enableEmission;
 }
 
-void ParticleTriggerBinding::Awake()
+void ParticleSystemTriggerBinding::Awake()
 {
     TriggerBinding::Awake();
     _system = GetComponent<engine::ParticleSystem>();
@@ -122,19 +122,13 @@ void ParticleTriggerBinding::Awake()
 
 void ParticleTriggerBinding::OnTriggerRaised(const engine::Value& /*data*/)
 {
-    if (auto* system = _system.Get())
+    if (auto* system = System())
         system->Play();
-}
-
-void ParticleTriggerStopBinding::Awake()
-{
-    TriggerBinding::Awake();
-    _system = GetComponent<engine::ParticleSystem>();
 }
 
 void ParticleTriggerStopBinding::OnTriggerRaised(const engine::Value& /*data*/)
 {
-    if (auto* system = _system.Get())
+    if (auto* system = System())
         system->Stop();
 }
 

@@ -76,22 +76,23 @@ public:
 protected:
     void OnTriggerRaised(const engine::Value& data) override;
 };
-// Plays (ParticleTriggerBinding) or stops (ParticleTriggerStopBinding) the system on a trigger.
-class ParticleTriggerBinding : public TriggerBinding {
+// A trigger binding that takes the particle system of its object at creation.
+class ParticleSystemTriggerBinding : public TriggerBinding {
 protected:
     void Awake() override;
-    void OnTriggerRaised(const engine::Value& data) override;
+    engine::ParticleSystem* System() const { return _system.Get(); }
 
 private:
     engine::Handle<engine::ParticleSystem> _system;
 };
-class ParticleTriggerStopBinding : public TriggerBinding {
+// Plays (ParticleTriggerBinding) or stops (ParticleTriggerStopBinding) the system on a trigger.
+class ParticleTriggerBinding : public ParticleSystemTriggerBinding {
 protected:
-    void Awake() override;
     void OnTriggerRaised(const engine::Value& data) override;
-
-private:
-    engine::Handle<engine::ParticleSystem> _system;
+};
+class ParticleTriggerStopBinding : public ParticleSystemTriggerBinding {
+protected:
+    void OnTriggerRaised(const engine::Value& data) override;
 };
 // Stops every particle system below (gathered at creation, inactive ones included) on a trigger.
 class ChildrenParticleTriggerStopTrigger : public TriggerBinding {
