@@ -179,4 +179,32 @@ engine::Routine ShakeCameraTriggerBinding::Shake()
     }
 }
 
+// --- Scale up and down ---
+
+void ScaleUpDownBinding::Awake()
+{
+    PropertyBinding::Awake();
+    _tween = GetComponent<TweenScale>();
+    if (auto* transform = uikit::Transform::Of(GetGameObject())) {
+        _originalScale = transform->LocalScale();
+        transform->SetLocalScale({0, 0, 0});
+    }
+}
+
+void ScaleUpDownBinding::ReceiveValue(const engine::Value& value)
+{
+    const bool* flag = value.TryGet<bool>();
+    TweenScale* tween = _tween.Get();
+    auto* transform = uikit::Transform::Of(GetGameObject());
+    if (!flag || !tween || !transform || tween->IsRunning())
+        return;
+    const bool up = *flag != _inverse;
+    if (up == (_state == State::Up) && _state != State::Unknown)
+        return;
+    _state = up ? State::Up : State::Down;
+    tween->InitialValue = up ? engine::Vector3 {0, 0, 0} : transform->LocalScale();
+    tween->FinalValue = up ? _originalScale : engine::Vector3 {0, 0, 0};
+    tween->StartTween();
+}
+
 } // namespace ruvo::ui

@@ -6,7 +6,9 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/ui/Canvas.h"
+#include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
+#include "ui/widgets/TweenAnimatable.h"
 
 #include <functional>
 
@@ -64,6 +66,25 @@ protected:
 
 private:
     engine::Routine Shake();
+};
+
+// Pops the element in (scale tween from zero to its scale at creation) or out (from its current scale to zero) by a
+// boolean; the element starts popped out. A request while the tween runs is dropped.
+class ScaleUpDownBinding : public PropertyBinding {
+public:
+    enum class State { Unknown = 0, Up = 1, Down = 2 };
+    bool _inverse = false;
+
+    State CurrentState() const { return _state; }
+    void ReceiveValue(const engine::Value& value) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Handle<TweenScale> _tween;
+    State _state = State::Unknown;
+    engine::Vector3 _originalScale {1, 1, 1};
 };
 
 } // namespace ruvo::ui

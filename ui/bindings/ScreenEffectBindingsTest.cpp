@@ -100,3 +100,35 @@ TEST_F(ScreenEffectTest, CanvasShakeFollowsItsEnvelopeAndRestoresThePose)
 
 } // namespace
 } // namespace ruvo::ui
+
+namespace ruvo::ui {
+namespace {
+
+TEST_F(ScreenEffectTest, ScaleUpDownPopsByItsValueAndDropsRequestsWhileRunning)
+{
+    auto& holder = uikit::testing::AddRect(World(), *Canvas, "Badge", {});
+    holder.SetActive(false);
+    uikit::Transform::Of(holder)->SetLocalScale({2, 2, 1});
+    holder.AddComponent<TweenScale>().Duration = 0.3f;
+    auto& binding = holder.AddComponent<ScaleUpDownBinding>();
+    holder.SetActive(true);
+    auto scale = [&] { return uikit::Transform::Of(holder)->LocalScale(); };
+    EXPECT_EQ(scale(), (uikit::Vector3 {0, 0, 0})); // starts popped out
+    binding.ReceiveValue(true);
+    binding.ReceiveValue(true);
+    binding.ReceiveValue(false); // dropped: the tween runs
+    StepFrames(4);
+    EXPECT_EQ(scale(), (uikit::Vector3 {2, 2, 1}));
+    EXPECT_EQ(binding.CurrentState(), ScaleUpDownBinding::State::Up);
+    binding.ReceiveValue(false);
+    StepFrames(4);
+    EXPECT_EQ(scale(), (uikit::Vector3 {0, 0, 0}));
+
+    binding._inverse = true; // true now means down, false up
+    binding.ReceiveValue(false);
+    StepFrames(4);
+    EXPECT_EQ(scale(), (uikit::Vector3 {2, 2, 1}));
+}
+
+} // namespace
+} // namespace ruvo::ui
