@@ -89,8 +89,7 @@ struct ErrorAudioEvent {
         return instance;
     }
 };
-struct OnAudioEnabledChangedEvent {
-    bool IsEnabled = false;
-};
+// OnAudioEnabledChangedEvent {IsEnabled}, raised on every write of the sound setting, lives with the setting
+// (services/app/AppConfig.h).
 
 } // namespace ruvo::ui

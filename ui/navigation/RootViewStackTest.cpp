@@ -1,5 +1,8 @@
 #include "ui/navigation/RootViewStack.h"
 
+#include "platform/engine/ParticleSystem.h"
+#include "ui/navigation/RootViewStackVisibility.h"
+
 #include "platform/engine/Application.h"
 #include "platform/ui/RectTransform.h"
 #include "services/core/DomainEvents.h"
@@ -232,6 +235,35 @@ const NavigationCase NavigationCases[] = {
     {"AddViewBehindViewOfTypeWithoutOneGoesOnTop", [](NavigationTest& t) { t.Stack->Push(t.A, false, true); },
         [](NavigationTest& t) { t.Stack->AddViewBehindViewOfType<OtherScreen>(t.B, false, true); }, {},
         "B A Root | on: A"},
+    {"PushAfterDuration", {},
+        [](NavigationTest& t) {
+            t.Stack->PushAfterDuration(0.5, t.A, false, false, true);
+            t.AdvanceTime(0.4);
+            EXPECT_TRUE(t.Events.empty());
+            t.AdvanceTime(0.2);
+        },
+        {"2 A"}, "A Root | on: A"},
+    {"PopV2OfAnEntryBelowTheTop",
+        [](NavigationTest& t) {
+            t.Stack->Push(t.A, false, true);
+            t.Stack->Push(t.B, false, true);
+        },
+        [](NavigationTest& t) { t.Stack->PopV2(t.A); }, {"2 B <- A"}, "B Root | on: B"},
+    {"PopWithoutTransitionsShowsTheViewBeneathAtOnce", [](NavigationTest& t) { t.Stack->Push(t.A, false, true); },
+        [](NavigationTest& t) { t.Stack->PopWithoutTransitions(); }, {"1 Root <- A"}, "Root | on: Root"},
+    {"RemoveSeguesInTheHiddenViewBelowButLeavesTheRemovedOne",
+        [](NavigationTest& t) {
+            t.Stack->Push(t.A, false, true);
+            t.Stack->Push(t.B, false, true);
+        },
+        [](NavigationTest& t) { t.Stack->Remove(t.B, true); }, {"2 A <- B"}, "A Root | on: A B"},
+    {"PushThenRemoveUnspecifiedViewsDropsTheScreensBeneathOnceArrived",
+        [](NavigationTest& t) { t.Stack->Push(t.A, false, true); },
+        [](NavigationTest& t) {
+            t.Stack->PushThenRemoveUnspecifiedViews(t.B, false, true, {}, {});
+            t.StepFrames(1);
+        },
+        {"3 B"}, "B Root | on: B"},
     {"ResetHidesEveryViewButOne",
         [](NavigationTest& t) {
             t.Stack->Push(t.A, false, true);
@@ -321,6 +353,19 @@ TEST_F(NavigationTest, TheBackKeyPopsOrAsksToExit)
     DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*consume);
     DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*onBack);
     DomainEvents::UnregisterDomainEventHandler<AlertEvent>(*onAlert);
+}
+
+TEST_F(NavigationTest, AScreensWorldVisualsShowOnlyWhileItIsTheNewView)
+{
+    auto& sparkles = World().CreateGameObject("Sparkles", &A->GetGameObject());
+    auto& system = sparkles.AddComponent<engine::ParticleSystem>();
+    sparkles.AddComponent<RootViewStackVisibility>();
+    Stack->Push(A, false, true);
+    StepFrames(1);
+    Stack->Push(O1, true, true);
+    EXPECT_FALSE(system.Renderer.Enabled);
+    Stack->Pop();
+    EXPECT_TRUE(system.Renderer.Enabled);
 }
 
 TEST_F(NavigationTest, QueriesFollowTheStackOrder)
