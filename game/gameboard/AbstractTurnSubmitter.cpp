@@ -23,7 +23,6 @@ std::shared_ptr<ILogger> Log()
 
 // Turn-error codes the alerts tell apart.
 constexpr std::int32_t GameExpiredCode = 6014;
-constexpr std::int32_t GameNotPlayableCode = 6003;
 
 } // namespace
 
@@ -89,28 +88,26 @@ IGameboardGamesManager* AbstractTurnSubmitter::GamesManager()
     return CommonServiceFactory::GetServiceIfExists<IGameboardGamesManager>();
 }
 
-std::string AbstractTurnSubmitter::GameExpiredErrorTitle()
+std::vector<std::uint8_t> AbstractTurnSubmitter::NextTimestamp(
+    const std::optional<std::vector<std::uint8_t>>& timestamp)
 {
-    return GameboardTexts::Get("GameExpiredErrorTitle", "This game has expired.",
-        "Shown when the PvP game the user is trying to submit a turn for has expired.");
-}
-
-std::string AbstractTurnSubmitter::GameExpiredErrorMessage()
-{
-    return GameboardTexts::Get("GameExpiredErrorMessage", "The game you are trying to play has expired.",
-        "This message is shown when the PvP game the user is trying to submit a turn for has expired.");
+    std::uint64_t value = 0;
+    if (timestamp) {
+        for (std::size_t i = 0; i < timestamp->size() && i < 8; ++i) {
+            value |= static_cast<std::uint64_t>((*timestamp)[i]) << (8 * i);
+        }
+    }
+    ++value;
+    std::vector<std::uint8_t> bytes(8);
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    return bytes;
 }
 
 void AbstractTurnSubmitter::SubmitForfeit()
 {
-    GameboardAlert alert;
-    alert.Title = GameboardTexts::Get(
-        "ForfeitConfirmDialogTitle", "Forfeiting", "Shown as the title of the confirm dialog to forfeit a match");
-    alert.Message = GameboardTexts::Get("ForfeitConfirmDialogMessage", "Are you sure you want to forfeit the game?",
-        "Shown as the message of the confirm dialog to forfeit a match");
-    alert.ActionLabel = GameboardTexts::Get("Yes", "Yes", "Used on confirm dialogs to accept");
-    alert.DeclineLabel = GameboardTexts::Get("No", "No", "Used on confirm dialogs to decline");
-    alert.IsConfirm = true;
+    auto alert = GameboardTexts::ForfeitConfirmation();
     const bool isGiftingGame = _gameData && _gameData->IsGiftingGame();
     const auto player1 = _gameData ? _gameData->Player1() : nullptr;
     const auto userId = ILoggedInUser::Current();
@@ -135,8 +132,8 @@ void AbstractTurnSubmitter::HandleSubmitTurnErrorMessage(
     alert.IsError = true;
     alert.OnDismiss = std::move(dismissHandler);
     if (code == GameExpiredCode) {
-        alert.Title = GameExpiredErrorTitle();
-        alert.Message = GameExpiredErrorMessage();
+        alert.Title = GameboardTexts::GameExpiredErrorTitle();
+        alert.Message = GameboardTexts::GameExpiredErrorMessage();
         if (auto* presenter = Presenter()) {
             presenter->ShowAlert(alert);
         }
@@ -165,20 +162,8 @@ void AbstractTurnSubmitter::HandleSubmitTurnErrorMessage(
 
 void AbstractTurnSubmitter::HandleForfeitErrorMessage(const ErrorPtr& error)
 {
-    GameboardAlert alert;
-    alert.IsError = true;
-    if (error && error->ErrorCode == GameNotPlayableCode) {
-        alert.Title = GameExpiredErrorTitle();
-        alert.Message = GameExpiredErrorMessage();
-    } else {
-        alert.Title = GameboardTexts::Get(
-            "ForfeitErrorTitle", "Unable to Forfeit", "Shown when there is a server error forfeiting a game");
-        alert.Message = GameboardTexts::Get("ForfeitErrorMessage",
-            "We ran into an error attempting to forfeit the game. Please try again in a moment.",
-            "This message is called when an error is recieved while attempting to forfeit a game.");
-    }
     if (auto* presenter = Presenter()) {
-        presenter->ShowAlert(alert);
+        presenter->ShowAlert(GameboardTexts::ForfeitError(error ? error->ErrorCode : 0));
     }
 }
 

@@ -17,9 +17,12 @@
 #include "game/model/GameDataUpdateEvent.h"
 #include "game/model/TurnData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 
@@ -47,9 +50,8 @@ public:
     // Sent with the next submission; cleared by its reply.
     bool RollValidationDisabled = false;
 
-    // The localized texts of the expired game (a refused turn or forfeit).
-    static std::string GameExpiredErrorTitle();
-    static std::string GameExpiredErrorMessage();
+    // The eight-byte little-endian turn counter of a game state, raised by one (a missing one counts as 0).
+    static std::vector<std::uint8_t> NextTimestamp(const std::optional<std::vector<std::uint8_t>>& timestamp);
 
 protected:
     // A plain store, without events.

@@ -32,23 +32,6 @@ std::shared_ptr<PlayerDtoClientPlayerData> AsPlayerDtoPlayer(const std::shared_p
     return std::dynamic_pointer_cast<PlayerDtoClientPlayerData>(player);
 }
 
-// The eight-byte little-endian counter of the state, raised by one (a missing one counts as 0).
-std::vector<std::uint8_t> NextTimestamp(const std::optional<std::vector<std::uint8_t>>& timestamp)
-{
-    std::uint64_t value = 0;
-    if (timestamp) {
-        for (std::size_t i = 0; i < timestamp->size() && i < 8; ++i) {
-            value |= static_cast<std::uint64_t>((*timestamp)[i]) << (8 * i);
-        }
-    }
-    ++value;
-    std::vector<std::uint8_t> bytes(8);
-    for (std::size_t i = 0; i < 8; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-    return bytes;
-}
-
 constexpr const char* ShowEndOfGameOverlay = "ShowEndOfGameOverlay";
 constexpr const char* WaitForScoreboardSpinAnimation = "WaitForScoreboardSpinAnimation";
 

@@ -2,8 +2,11 @@
 #include "game/gameboard/DefaultOnlineTurnSubmitter.h"
 #include "core/common/errors/Errors.h"
 #include "game/gameboard/GameboardTestSupport.h"
+#include "game/gameboard/StaticGameboard.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/model/PvpGameData.h"
+#include "game/rules/AbstractRollService.h"
+#include "game/rules/DefaultRulesService.h"
 
 #include <gtest/gtest.h>
 
@@ -225,9 +228,10 @@ TEST_F(OnlineSubmitterTest, TheLastTurnOfAWageringGameEndsItAsPvpOnceTheScoreSpi
 {
     class Host final : public IGameboardHost {
     public:
-        std::shared_ptr<Gameboard> CurrentGameboard() const override { return nullptr; }
+        std::shared_ptr<Gameboard> CurrentGameboard() const override { return Board; }
         void NavigateBackFromDynamicGameboard() override { ++Back; }
         int Back = 0;
+        std::shared_ptr<Gameboard> Board;
     };
     auto host = std::make_shared<Host>();
     CommonServiceFactory::Register<IGameboardHost>(host);
@@ -240,6 +244,20 @@ TEST_F(OnlineSubmitterTest, TheLastTurnOfAWageringGameEndsItAsPvpOnceTheScoreSpi
     ASSERT_EQ(overs.size(), 1U) << "no board is spinning: at once";
     EXPECT_EQ(overs[0].GameType, GameType::PvP);
     EXPECT_FALSE(overs[0].IsForfeit);
+
+    // While the board's score spin runs, the end waits behind it.
+    host->Board = std::make_shared<StaticGameboard>(std::make_shared<HeadToHeadGame>(MakeGame({}, "other")),
+        std::make_shared<DefaultRulesService>(), std::make_shared<FakeSubmitter>(),
+        std::make_shared<OnlineGameRollService>());
+    host->Board->TrackSubmissionAnimationStarted();
+    Game->GameDtoRecord()->Outcome = GameOutcome::Unknown;
+    Submitter->SubmitTurn(Turn, 10, 30, 0, std::nullopt);
+    Games->Answer(nullptr, Accepted(*Game->GameDtoRecord(), GameOutcome::Lost));
+    EXPECT_EQ(overs.size(), 1U);
+    ASSERT_EQ(Sequencer->Queued, std::vector<std::string> {"ShowEndOfGameOverlay<WaitForScoreboardSpinAnimation"});
+    Sequencer->Actions[0]();
+    EXPECT_EQ(overs.size(), 2U);
+    host->Board.reset();
 
     // A refusal's alert takes the player back from the board when dismissed.
     Submitter->SubmitTurn(Turn, 11, 30, 0, std::nullopt);

@@ -23,6 +23,10 @@
 
 namespace ruvo {
 
+namespace uikit {
+class Sprite;
+}
+
 class DefaultGameData;
 class GameData;
 class Gameboard;
@@ -228,6 +232,16 @@ public:
     virtual bool IsMainMenuOnTop() const = 0;
 };
 
+// Screenshots of the board, which the screen shows in its place while it transitions out.
+class IGameboardScreenshots {
+public:
+    virtual ~IGameboardScreenshots() = default;
+    // Takes a screenshot at the end of the current frame and hands it over (none when it failed).
+    virtual void TakeScreenshotOnEndOfFrame(std::function<void(std::shared_ptr<uikit::Sprite>)> onTaken) = 0;
+    // Gives back a screenshot's texture.
+    virtual void ReleaseSprite(const std::shared_ptr<uikit::Sprite>& sprite) = 0;
+};
+
 // The action sequencer's gameboard main queue.
 class IGameboardActionSequencer {
 public:
@@ -251,6 +265,10 @@ public:
     virtual bool CoreLoopOnboardingInProgress() const = 0;
     // Shows a tip that asks the player to reconsider the turn; true when one was shown.
     virtual bool CheckForSubmitTurnContextualPrompts() = 0;
+    // The current step of the core-loop onboarding (RecommendedGamesGuidePlayerToLobby is 10).
+    virtual int CurrentCoreLoopOnboardingStep() const { return 0; }
+    // Records an onboarding analytics step (flow and step names), in the cache too.
+    virtual void RecordFtueStep(const std::string& /*flowName*/, const std::string& /*stepName*/) { }
 };
 
 // The chat screen: opens the conversation with the opponent of the open game.

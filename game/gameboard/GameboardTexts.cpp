@@ -18,6 +18,50 @@ std::string Get(const char* key, const char* english, const char* comment)
     return english;
 }
 
+GameboardAlert ForfeitConfirmation()
+{
+    GameboardAlert alert;
+    alert.Title
+        = Get("ForfeitConfirmDialogTitle", "Forfeiting", "Shown as the title of the confirm dialog to forfeit a match");
+    alert.Message = Get("ForfeitConfirmDialogMessage", "Are you sure you want to forfeit the game?",
+        "Shown as the message of the confirm dialog to forfeit a match");
+    alert.ActionLabel = Get("Yes", "Yes", "Used on confirm dialogs to accept");
+    alert.DeclineLabel = Get("No", "No", "Used on confirm dialogs to decline");
+    alert.IsConfirm = true;
+    return alert;
+}
+
+std::string GameExpiredErrorTitle()
+{
+    return Get("GameExpiredErrorTitle", "This game has expired.",
+        "Shown when the PvP game the user is trying to submit a turn for has expired.");
+}
+
+std::string GameExpiredErrorMessage()
+{
+    return Get("GameExpiredErrorMessage", "The game you are trying to play has expired.",
+        "This message is shown when the PvP game the user is trying to submit a turn for has expired.");
+}
+
+GameboardAlert ForfeitError(std::int32_t errorCode)
+{
+    // The code of a game that is no longer playable: to the player, it has expired.
+    constexpr std::int32_t GameNotPlayableCode = 6003;
+    GameboardAlert alert;
+    alert.IsError = true;
+    if (errorCode == GameNotPlayableCode) {
+        alert.Title = GameExpiredErrorTitle();
+        alert.Message = GameExpiredErrorMessage();
+    } else {
+        alert.Title
+            = Get("ForfeitErrorTitle", "Unable to Forfeit", "Shown when there is a server error forfeiting a game");
+        alert.Message = Get("ForfeitErrorMessage",
+            "We ran into an error attempting to forfeit the game. Please try again in a moment.",
+            "This message is called when an error is recieved while attempting to forfeit a game.");
+    }
+    return alert;
+}
+
 std::string CategoryName(RollCategory category)
 {
     // The score sheet's keys and English names, by the category's value.

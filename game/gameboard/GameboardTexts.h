@@ -6,6 +6,9 @@
 
 #include "core/common/StringFormat.h"
 #include "core/games/RollCategory.h"
+#include "game/gameboard/GameboardCollaborators.h"
+
+#include <cstdint>
 
 #include <span>
 #include <string>
@@ -13,6 +16,13 @@
 namespace ruvo::GameboardTexts {
 
 std::string Get(const char* key, const char* english, const char* comment);
+
+// The confirmation of a forfeit (the caller sets what accepting and dismissing do).
+GameboardAlert ForfeitConfirmation();
+// The error alert of a refused forfeit: the expired game for "not playable" (6003), else the failure.
+GameboardAlert ForfeitError(std::int32_t errorCode);
+std::string GameExpiredErrorTitle();
+std::string GameExpiredErrorMessage();
 
 // The name of a score category as the score sheet shows it ("Full House"); empty outside the enumeration.
 std::string CategoryName(RollCategory category);

@@ -21,22 +21,6 @@ std::shared_ptr<ILogger> Log()
     return LogManager::Instance().GetLogger("LocalTurnSubmitter");
 }
 
-std::vector<std::uint8_t> NextTimestamp(const std::optional<std::vector<std::uint8_t>>& timestamp)
-{
-    std::uint64_t value = 0;
-    if (timestamp) {
-        for (std::size_t i = 0; i < timestamp->size() && i < 8; ++i) {
-            value |= static_cast<std::uint64_t>((*timestamp)[i]) << (8 * i);
-        }
-    }
-    ++value;
-    std::vector<std::uint8_t> bytes(8);
-    for (std::size_t i = 0; i < 8; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-    return bytes;
-}
-
 ClientGameState& StateOf(PlayerDto& player)
 {
     if (!player.State) {
@@ -59,8 +43,7 @@ template<class E> std::function<void()> Listen(std::function<void()> action)
 
 LocalTurnSubmitter::LocalTurnSubmitter(
     std::shared_ptr<ruvo::GameData> gameData, std::shared_ptr<IRulesService> rulesService)
-    : AbstractTurnSubmitter(gameData)
-    , _passAndPlayGameData(std::dynamic_pointer_cast<PassAndPlayGameData>(gameData))
+    : AbstractTurnSubmitter(std::move(gameData))
     , _rulesService(std::move(rulesService))
 {
     RegisterHandlers();
@@ -92,6 +75,13 @@ void LocalTurnSubmitter::UnregisterHandlers()
     for (auto& unregister : std::exchange(_unregisterHandlers, {})) {
         unregister();
     }
+}
+
+std::shared_ptr<GameDto> LocalTurnSubmitter::PassAndPlayRecord() const
+{
+    // The game data held now: a refresh of the game may have replaced it.
+    const auto passAndPlay = std::dynamic_pointer_cast<PassAndPlayGameData>(GameData());
+    return passAndPlay ? passAndPlay->GameDto() : nullptr;
 }
 
 bool LocalTurnSubmitter::IsOwnBoard() const
@@ -141,7 +131,7 @@ void LocalTurnSubmitter::SubmitTurn(const TurnData& turnData, int cellId, int sc
         Log()->Warn("LocalTurnSubmitter.SubmitTurn: Invalid cellId: " + std::to_string(cellId));
         return;
     }
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     std::shared_ptr<PlayerDto> current;
     std::shared_ptr<PlayerDto> other;
     if (record && record->Player1 && record->Player2) {
@@ -272,7 +262,7 @@ void LocalTurnSubmitter::SwitchPlayersIfAllowed()
     if (_hasSwitchedPlayers || !_hasStoppedSpinning || !_hasStoppedCountingUp) {
         return;
     }
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     if (!record || !record->Player1 || !record->Player2) {
         return;
     }
@@ -289,7 +279,7 @@ void LocalTurnSubmitter::SwitchPlayersIfAllowed()
 
 void LocalTurnSubmitter::Refresh()
 {
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     if (!record) {
         return;
     }
@@ -313,14 +303,7 @@ void LocalTurnSubmitter::Store(const GameDto& game)
 void LocalTurnSubmitter::SubmitForfeit()
 {
     SetCurrentlySubmittingTurn(true);
-    GameboardAlert alert;
-    alert.Title = GameboardTexts::Get(
-        "ForfeitConfirmDialogTitle", "Forfeiting", "Shown as the title of the confirm dialog to forfeit a match");
-    alert.Message = GameboardTexts::Get("ForfeitConfirmDialogMessage", "Are you sure you want to forfeit the game?",
-        "Shown as the message of the confirm dialog to forfeit a match");
-    alert.ActionLabel = GameboardTexts::Get("Yes", "Yes", "Used on confirm dialogs to accept");
-    alert.DeclineLabel = GameboardTexts::Get("No", "No", "Used on confirm dialogs to decline");
-    alert.IsConfirm = true;
+    auto alert = GameboardTexts::ForfeitConfirmation();
     auto self = std::static_pointer_cast<LocalTurnSubmitter>(shared_from_this());
     alert.OnAccept = [self] { self->OnAcceptForfeit(); };
     alert.OnDismiss = [self] { self->SetCurrentlySubmittingTurn(false); };
@@ -333,7 +316,7 @@ void LocalTurnSubmitter::SubmitForfeit()
 
 void LocalTurnSubmitter::OnAcceptForfeit()
 {
-    const auto record = _passAndPlayGameData ? _passAndPlayGameData->GameDto() : nullptr;
+    const auto record = PassAndPlayRecord();
     if (!record || !record->Player1 || !record->Player2) {
         SetCurrentlySubmittingTurn(false);
         return;

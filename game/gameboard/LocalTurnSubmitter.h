@@ -40,6 +40,8 @@ protected:
     void OnAcceptForfeit() override;
 
 private:
+    // The record of the pass-and-play game data; none for game data of another kind.
+    std::shared_ptr<GameDto> PassAndPlayRecord() const;
     void RegisterHandlers();
     void UnregisterHandlers();
     // The board on screen is this game's (or no board is known).
@@ -56,7 +58,6 @@ private:
         RollCategory category, int score);
     void Store(const GameDto& game);
 
-    std::shared_ptr<PassAndPlayGameData> _passAndPlayGameData;
     std::shared_ptr<IRulesService> _rulesService;
     bool _hasSwitchedPlayers = true;
     bool _hasStoppedSpinning = false;

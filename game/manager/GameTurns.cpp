@@ -30,8 +30,6 @@ DuriRazorevAvireveDezuzev& Routes()
     return CommonServiceFactory::GetService<DuriRazorevAvireveDezuzev>();
 }
 
-constexpr std::int32_t GameNotPlayableCode = 6003;
-
 // The achievements a game reply completed, for the awards (forced while the game goes on).
 void HandOverAchievements(const GameGetResponse& reply, bool gameGoesOn)
 {
@@ -194,14 +192,7 @@ void GamesManager::ForfeitGame(
     if (!game) {
         return;
     }
-    GameboardAlert alert;
-    alert.Title = GameboardTexts::Get(
-        "ForfeitConfirmDialogTitle", "Forfeiting", "Shown as the title of the confirm dialog to forfeit a match");
-    alert.Message = GameboardTexts::Get("ForfeitConfirmDialogMessage", "Are you sure you want to forfeit the game?",
-        "Shown as the message of the confirm dialog to forfeit a match");
-    alert.ActionLabel = GameboardTexts::Get("Yes", "Yes", "Used on confirm dialogs to accept");
-    alert.DeclineLabel = GameboardTexts::Get("No", "No", "Used on confirm dialogs to decline");
-    alert.IsConfirm = true;
+    auto alert = GameboardTexts::ForfeitConfirmation();
     const auto userId = ILoggedInUser::Current().value_or(0);
     const bool isGift = game->IsGiftingGame();
     alert.CustomType = isGift ? GameboardAlert::CustomAlertType::GiftForfeit : GameboardAlert::CustomAlertType::Default;
@@ -245,23 +236,7 @@ void GamesManager::ForfeitGame(
                     return;
                 }
                 if (response.Error) {
-                    GameboardAlert failed;
-                    failed.IsError = true;
-                    if (response.Error->ErrorCode == GameNotPlayableCode) {
-                        failed.Title = GameboardTexts::Get("GameExpiredErrorTitle", "This game has expired.",
-                            "Shown when the PvP game the user is trying to submit a turn for has expired.");
-                        failed.Message = GameboardTexts::Get("GameExpiredErrorMessage",
-                            "The game you are trying to play has expired.",
-                            "This message is shown when the PvP game the user is trying to submit a turn for has "
-                            "expired.");
-                    } else {
-                        failed.Title = GameboardTexts::Get("ForfeitErrorTitle", "Unable to Forfeit",
-                            "Shown when there is a server error forfeiting a game");
-                        failed.Message = GameboardTexts::Get("ForfeitErrorMessage",
-                            "We ran into an error attempting to forfeit the game. Please try again in a moment.",
-                            "This message is called when an error is recieved while attempting to forfeit a game.");
-                    }
-                    ShowAlert(std::move(failed));
+                    ShowAlert(GameboardTexts::ForfeitError(response.Error->ErrorCode));
                     if (callback) {
                         callback(nullptr);
                     }
@@ -288,9 +263,11 @@ void GamesManager::ForfeitGame(
 void GamesManager::NudgeUser(const std::string& gameId, std::function<void(const Response<>&)> callback)
 {
     NetworkService::QueueNetworkRequest(Routes().NudgeUser(gameId, std::move(callback)));
-    // Recorded whatever the server answers, so the lobby does not offer the nudge again at once.
+    // Recorded whatever the server answers, so the lobby does not offer the nudge again at once; on the
+    // server clock, which is the clock HasNudgeTimeElapsed measures with (a device clock that is off would
+    // otherwise allow the next nudge at once, or block it for days).
     if (auto* status = GetGameNudgeStatus(gameId, true)) {
-        status->LastNudgedTime = ServerClock::DeviceUtcNow();
+        status->LastNudgedTime = ServerClock::ApproximateServerTime().UtcNow();
     }
     SaveNudgeStatuses();
 }
