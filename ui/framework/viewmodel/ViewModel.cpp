@@ -329,7 +329,7 @@ void ViewModel::ShowTactileFeedback(const std::string& message, float idleTime)
 {
     TactileFeedbackEvent event;
     event.Message = message;
-    event.IdleTime = idleTime;
+    event.SetIdleTime(idleTime);
     DomainEvents::Raise(event);
 }
 
