@@ -2,6 +2,7 @@
 
 #include "ui/overlays/BusySpinner.h"
 #include "ui/overlays/SilhouetteTooltip.h"
+#include "ui/overlays/StackView.h"
 #include "ui/overlays/TactileFeedback.h"
 #include "ui/overlays/Toasts.h"
 
@@ -28,6 +29,8 @@ void OverlayTypes::Register(engine::TypeRegistry& registry)
         SilhouetteTooltipViewModel::Register(registry);
     if (Missing<SilhouetteTooltipTrigger>(registry))
         SilhouetteTooltipTrigger::Register(registry);
+    if (Missing<StackView>(registry))
+        StackView::Register(registry);
     if (Missing<ToasterViewModel>(registry))
         ToasterViewModel::Register(registry);
     if (Missing<ToastGroupViewModel>(registry))
