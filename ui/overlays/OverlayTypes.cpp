@@ -1,6 +1,7 @@
 #include "ui/overlays/OverlayTypes.h"
 
 #include "ui/overlays/BusySpinner.h"
+#include "ui/overlays/CyclingPopup.h"
 #include "ui/overlays/SilhouetteTooltip.h"
 #include "ui/overlays/StackView.h"
 #include "ui/overlays/TactileFeedback.h"
@@ -29,6 +30,10 @@ void OverlayTypes::Register(engine::TypeRegistry& registry)
         SilhouetteTooltipViewModel::Register(registry);
     if (Missing<SilhouetteTooltipTrigger>(registry))
         SilhouetteTooltipTrigger::Register(registry);
+    if (Missing<CyclingPopupViewModel>(registry))
+        CyclingPopupViewModel::Register(registry);
+    if (Missing<CyclingPopupItemViewModel>(registry))
+        CyclingPopupItemViewModel::Register(registry);
     if (Missing<StackView>(registry))
         StackView::Register(registry);
     if (Missing<ToasterViewModel>(registry))
