@@ -6,6 +6,7 @@
 #include "ui/overlays/StackView.h"
 #include "ui/overlays/TactileFeedback.h"
 #include "ui/overlays/Toasts.h"
+#include "ui/overlays/VideoPopup.h"
 
 #include <typeinfo>
 
@@ -36,6 +37,8 @@ void OverlayTypes::Register(engine::TypeRegistry& registry)
         CyclingPopupItemViewModel::Register(registry);
     if (Missing<StackView>(registry))
         StackView::Register(registry);
+    if (Missing<VideoPopupViewModel>(registry))
+        VideoPopupViewModel::Register(registry);
     if (Missing<ToasterViewModel>(registry))
         ToasterViewModel::Register(registry);
     if (Missing<ToastGroupViewModel>(registry))
