@@ -5,6 +5,7 @@
 #include "ui/overlays/SilhouetteTooltip.h"
 #include "ui/overlays/StackView.h"
 #include "ui/overlays/TactileFeedback.h"
+#include "ui/overlays/ToastBroadcast.h"
 #include "ui/overlays/Toasts.h"
 #include "ui/overlays/VideoPopup.h"
 
@@ -37,6 +38,8 @@ void OverlayTypes::Register(engine::TypeRegistry& registry)
         CyclingPopupItemViewModel::Register(registry);
     if (Missing<StackView>(registry))
         StackView::Register(registry);
+    if (Missing<ToastBroadcastViewModel>(registry))
+        ToastBroadcastViewModel::Register(registry);
     if (Missing<VideoPopupViewModel>(registry))
         VideoPopupViewModel::Register(registry);
     if (Missing<ToasterViewModel>(registry))
