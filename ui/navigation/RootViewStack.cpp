@@ -10,6 +10,7 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/popups/PopupEvents.h"
+#include "ui/shell/SceneLoader.h"
 #include "ui/shell/ScreenManager.h"
 
 #include <algorithm>
@@ -130,12 +131,19 @@ void ViewStack::Clear()
 void RootViewStack::Awake()
 {
     CommonServiceFactory::Register<RootViewStack>(std::shared_ptr<RootViewStack>(std::shared_ptr<void>(), this));
+    // The scene loader keeps a screen's scene while the screen is on the stack.
+    shell::SceneLoader::IsViewInStack = [](const ViewModel& view) {
+        auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
+        return stack && stack->IsViewInStack(&view);
+    };
 }
 
 void RootViewStack::OnDestroy()
 {
-    if (CommonServiceFactory::GetServiceIfExists<RootViewStack>() == this)
+    if (CommonServiceFactory::GetServiceIfExists<RootViewStack>() == this) {
         CommonServiceFactory::Unregister<RootViewStack>();
+        shell::SceneLoader::IsViewInStack = nullptr;
+    }
 }
 
 void RootViewStack::Start()

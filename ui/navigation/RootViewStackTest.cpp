@@ -1,5 +1,8 @@
 #include "ui/navigation/RootViewStack.h"
 
+#include "platform/engine/ParticleSystem.h"
+#include "ui/navigation/RootViewStackVisibility.h"
+
 #include "platform/engine/Application.h"
 #include "platform/ui/RectTransform.h"
 #include "services/core/DomainEvents.h"
@@ -350,6 +353,19 @@ TEST_F(NavigationTest, TheBackKeyPopsOrAsksToExit)
     DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*consume);
     DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*onBack);
     DomainEvents::UnregisterDomainEventHandler<AlertEvent>(*onAlert);
+}
+
+TEST_F(NavigationTest, AScreensWorldVisualsShowOnlyWhileItIsTheNewView)
+{
+    auto& sparkles = World().CreateGameObject("Sparkles", &A->GetGameObject());
+    auto& system = sparkles.AddComponent<engine::ParticleSystem>();
+    sparkles.AddComponent<RootViewStackVisibility>();
+    Stack->Push(A, false, true);
+    StepFrames(1);
+    Stack->Push(O1, true, true);
+    EXPECT_FALSE(system.Renderer.Enabled);
+    Stack->Pop();
+    EXPECT_TRUE(system.Renderer.Enabled);
 }
 
 TEST_F(NavigationTest, QueriesFollowTheStackOrder)

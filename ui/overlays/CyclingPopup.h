@@ -12,6 +12,7 @@
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/navigation/NavigationEvents.h"
 #include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupPayloads.h"
 #include "ui/widgets/Marquee.h"
 
 #include <cstdint>
@@ -47,10 +48,6 @@ struct CyclingPopupDto : PopupDtoBase {
     std::function<void()> OnSegueOut; // after the popup's transition out
     std::function<void()> OnFailShow; // the popup manager refused the request
 };
-
-// Raised whenever a segue of the popup completes while its object is active (the first-time lessons clear their
-// lesson-on-screen flag on it).
-struct CyclingPopUpFullyDismissedEvent { };
 
 class CyclingPopupViewModel : public ViewModel {
 public:

@@ -209,8 +209,8 @@ void VideoPopupViewModel::SetData(const engine::Value& data)
     _popupModel.reset();
     if (const auto* dto = data.TryGet<std::shared_ptr<VideoPopupDto>>())
         _popupModel = *dto;
-    else if (const auto* base = data.TryGet<std::shared_ptr<PopupDtoBase>>())
-        _popupModel = std::dynamic_pointer_cast<VideoPopupDto>(*base);
+    else
+        _popupModel = PopupPayloadAs<VideoPopupDto>(data);
     if (_popupModel && !_popupModel->ImageUrl.empty())
         if (auto* textures = CommonServiceFactory::GetServiceIfExists<ITextureManager>()) {
             const std::weak_ptr<bool> alive = _alive;

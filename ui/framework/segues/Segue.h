@@ -173,6 +173,12 @@ private:
     std::vector<engine::Handle<engine::Component>> _created;
 };
 
+// A segue paired with its destination.
+struct PendingSegue {
+    engine::Handle<engine::Component> Segue; // a ui::Segue
+    engine::Handle<engine::Component> To; // a ViewModel
+};
+
 // Hides a view that leaves: invisible with stayActiveWhenOut, else its object deactivated and the visibility group
 // of its parent told.
 void HideLeavingView(ViewModel& view);

@@ -174,6 +174,20 @@ TEST_F(SegueManagerTest, BeginFixesTheDurationAndEndRestoresTheLayout)
     EXPECT_EQ(segue->segueTime, 1.0f);
 }
 
+TEST_F(SegueManagerTest, AnimationsThatCannotBeMadeAreLoggedAndSkipped)
+{
+    auto* segue = Y->GetComponent<TimedSegue>();
+    segue->extraInAnimations = {Animations::Fade, Animations::None, static_cast<Animations>(42)};
+    Y->Transition(nullptr, false);
+    EXPECT_EQ(segue->ToAnimations().size(), 1u); // only the registered type
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error,
+                  "Failed to create animation of type [FadeAnimation] - this probably isn't a valid Type to use as an "
+                  "animation!"),
+        1u);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "Unrecognized animation type: 42"), 1u);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error), 2u); // None is skipped silently
+}
+
 TEST(TandriAnimationTest, EdgesFlipWithTheReverseFlag)
 {
     class Probe final : public TandriAnimation {

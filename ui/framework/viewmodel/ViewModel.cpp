@@ -49,7 +49,11 @@ void ViewModel::Register(engine::TypeRegistry& registry)
         .Setting("unloadResourcesWhenOut", &ViewModel::unloadResourcesWhenOut)
         .Setting("dirtyCanvasGroupOnSegueComplete", &ViewModel::dirtyCanvasGroupOnSegueComplete)
         .Setting("resetAnimatorsWhenHidden", &ViewModel::resetAnimatorsWhenHidden)
-        .Setting("disableChildrenClipMasksWhenHidden", &ViewModel::disableChildrenClipMasksWhenHidden);
+        .Setting("disableChildrenClipMasksWhenHidden", &ViewModel::disableChildrenClipMasksWhenHidden)
+        .Setting("findCullAgainstMask", &ViewModel::findCullAgainstMask)
+        .Setting("subscribeToParentCulling", &ViewModel::subscribeToParentCulling)
+        .Setting("manuallyCullWhenParentNotVisible", &ViewModel::manuallyCullWhenParentNotVisible)
+        .Setting("clampToScreenEdges", &ViewModel::clampToScreenEdges);
 }
 
 std::string ViewModel::TypeName() const

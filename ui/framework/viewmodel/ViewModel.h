@@ -232,6 +232,13 @@ public:
     bool findCullAgainstMask = false;
     bool subscribeToParentCulling = false;
     bool manuallyCullWhenParentNotVisible = false;
+    // Content taken from a pool shared by name while the view model is not culled (none: hooks only).
+    engine::Handle<engine::GameObject> visiblePooledContentPrefab;
+    engine::Handle<engine::GameObject> visiblePooledContentPrefabSlowDevice;
+    std::string visiblePoolName;
+    bool neverRecyclePooledContent = false;
+    bool setReturnedPoolItemsAsInactive = false;
+    engine::GameObject* CurrentVisibleContent() const { return _content.Get(); }
     bool CullChanged() const { return _cullChanged; }
     void SetCullChanged(bool changed) { _cullChanged = changed; }
     // One step of the host's culling pass: the new state (false and nothing done without a mask).
@@ -250,6 +257,17 @@ public:
     void RegisterCullingToParentVisiblity();
     void UnregisterCullingToParentVisiblity();
     void ManuallySetCullingState(bool isVisible) { _manuallyCulled = !isVisible; }
+
+    // --- Positioning over a world object (ViewModelVisibility.cpp) ---
+    engine::Handle<engine::GameObject> positionOverObject;
+    engine::Handle<engine::Component> positionOverCamera; // a uikit::Camera; none: the main camera
+    engine::Vector2 positionOverCanvasOffset {0, 0};
+    engine::Vector3 positionOverWorldOffset {0, 0, 0};
+    bool clampToScreenEdges = false;
+    // Places the view over positionOverObject (hidden while it is behind the camera, unless clamped) and keeps it
+    // inside the canvas with clampToScreenEdges. Run by the start step; a view that follows a moving object calls
+    // it again.
+    void UpdatePosition();
 
     // --- Navigation calls and segue hooks (ViewModelNavigation.cpp) ---
     // No segue: the own segue component, else a temporary default segue. Waits while a dependent is active.
@@ -339,6 +357,8 @@ private:
     bool _behind3d = false;
     bool _cullChanged = false;
     bool _manuallyCulled = false;
+    engine::Handle<engine::GameObject> _content;
+    bool _contentReturned = false;
     bool _inSegue = false;
     double _segueBeganAt = 0;
     bool _started = false;

@@ -4,14 +4,22 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
+#include "services/device/DeviceQualityManager.h"
+#include "ui/framework/bindings/BindingUtilities.h"
+#include "ui/framework/bindings/CommandBinding.h"
+#include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
+#include "ui/shell/CameraManager.h"
+#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace ruvo::ui {
 
@@ -166,10 +174,67 @@ void ViewModel::Cull()
 {
     if (!cullAgainst || !_cullChanged)
         return;
-    if (IsCulled())
+    engine::GameObject* prefab = visiblePooledContentPrefab.Get();
+    if (!prefab) {
+        if (IsCulled())
+            OnContentHidden();
+        else
+            OnContentVisible();
+        return;
+    }
+    if (visiblePoolName.empty())
+        visiblePoolName = prefab->Name();
+    engine::GameObject* slowPrefab = visiblePooledContentPrefabSlowDevice.Get();
+    auto& pool = SceneObjectInstancePool::GetPool(
+        visiblePoolName, slowPrefab && DeviceQualityManager::IsSlowDevice() ? slowPrefab : prefab, false, false);
+    if (IsCulled()) {
+        engine::GameObject* content = _content.Get();
+        if (!content || _destroyed || _contentReturned)
+            return;
+        if (!neverRecyclePooledContent) {
+            pool.Return(*content, true);
+            _contentReturned = true;
+            if (setReturnedPoolItemsAsInactive)
+                content->SetActive(false);
+            std::vector<ViewModel*> subscribers;
+            for (const auto& entry : _cullingSubscribers)
+                if (auto* vm = static_cast<ViewModel*>(entry.Subscriber.Get()))
+                    subscribers.push_back(vm);
+            for (ViewModel* vm : subscribers)
+                UnregisterCullingSubscriber(vm);
+        }
         OnContentHidden();
-    else
-        OnContentVisible();
+        return;
+    }
+    if (!(neverRecyclePooledContent && _content)) {
+        engine::GameObject* content = pool.GetWithCachedViewModel(nullptr, -1).Instance;
+        _content = content;
+        _contentReturned = false;
+        if (content) {
+            if (setReturnedPoolItemsAsInactive)
+                content->SetActive(true);
+            content->SetParent(&GetGameObject());
+            if (auto* rect = uikit::RectTransform::Of(*content)) {
+                rect->SetLocalScale({1, 1, 1});
+                rect->SetAnchoredPosition({0, 0});
+            }
+            auto* collector = content->GetComponent<BindingsCollector>();
+            if (!collector)
+                collector = &content->AddComponent<BindingsCollector>();
+            // A recycled instance still points at the cell that had it before: point it at this one.
+            for (PropertyBinding* binding : collector->PropertyBindings())
+                if (ViewModel* bound = binding->GetViewModel(); bound && typeid(*bound) == typeid(*this))
+                    binding->SetViewModel(this);
+            for (CommandBinding* binding : collector->CommandBindings())
+                if (ViewModel* bound = binding->GetViewModel(); bound && typeid(*bound) == typeid(*this))
+                    binding->SetViewModel(this);
+            for (ViewModel* nested : content->GetComponentsInChildren<ViewModel>(false))
+                if (nested->subscribeToParentCulling)
+                    nested->SubscribeToParentsCulling();
+            RefreshContent();
+        }
+    }
+    OnContentVisible();
 }
 
 void ViewModel::RegisterCullingSubscriber(ViewModel* subscriber)
@@ -238,6 +303,63 @@ void ViewModel::UnregisterCullingToParentVisiblity()
     _visibilityParent = nullptr;
 }
 
+// --- Positioning ---
+
+void ViewModel::UpdatePosition()
+{
+    auto* rect = uikit::RectTransform::Of(GetGameObject());
+    auto* canvas = GetComponentInParent<uikit::Canvas>();
+    auto* canvasRect = canvas ? uikit::RectTransform::Of(canvas->GetGameObject()) : nullptr;
+    if (!rect || !canvasRect)
+        return;
+    const uikit::Rect area = canvasRect->GetRect();
+    const float w = area.Width;
+    const float h = area.Height;
+    if (engine::GameObject* target = positionOverObject.Get()) {
+        auto* camera = static_cast<uikit::Camera*>(positionOverCamera.Get());
+        if (!camera)
+            camera = shell::CameraManager::MainCamera(GetWorld());
+        const auto* transform = uikit::Transform::Of(*target);
+        if (camera && transform) {
+            engine::Vector3 world = transform->Position();
+            world = {world.X + positionOverWorldOffset.X, world.Y + positionOverWorldOffset.Y,
+                world.Z + positionOverWorldOffset.Z};
+            const uikit::Rect pixels = camera->PixelRect();
+            const engine::Vector2 screen = camera->WorldToScreenPoint(world);
+            float x = pixels.Width > 0 ? (screen.X - pixels.X) / pixels.Width : 0;
+            float y = pixels.Height > 0 ? (screen.Y - pixels.Y) / pixels.Height : 0;
+            const float depth = world.Z - camera->WorldPosition().Z;
+            bool place = true;
+            if (depth < 0 && clampToScreenEdges) {
+                x = 1 - x; // mirrored and pinned to the bottom edge
+                y = 0;
+                SetIsBehind3d(false);
+            } else if (depth < 0) {
+                SetIsBehind3d(true);
+                place = false;
+            } else {
+                SetIsBehind3d(false);
+            }
+            if (place)
+                rect->SetAnchoredPosition(
+                    {x * w - w / 2 + positionOverCanvasOffset.X, y * h - h / 2 + positionOverCanvasOffset.Y});
+        }
+    }
+    if (!clampToScreenEdges)
+        return;
+    const CanvasRect bounds = InSpace(*rect, canvasRect, {0, 0}, {0, 0});
+    engine::Vector2 position = rect->AnchoredPosition();
+    if (bounds.MaxX > w / 2)
+        position.X -= bounds.MaxX - w / 2;
+    else if (bounds.MinX < -w / 2)
+        position.X += -w / 2 - bounds.MinX;
+    if (bounds.MaxY > h / 2)
+        position.Y -= bounds.MaxY - h / 2;
+    else if (bounds.MinY < -h / 2)
+        position.Y += -h / 2 - bounds.MinY;
+    rect->SetAnchoredPosition(position);
+}
+
 // --- Start and destruction of visibility, culling and parent subscriptions ---
 
 void ViewModel::StartVisibilityAndNavigation()
@@ -266,6 +388,8 @@ void ViewModel::StartVisibilityAndNavigation()
     if (manuallyCullWhenParentNotVisible)
         RegisterCullingToParentVisiblity();
     SubscribeToParents();
+    if (positionOverObject || clampToScreenEdges)
+        UpdatePosition();
 }
 
 void ViewModel::EndVisibilityAndNavigation()

@@ -1,6 +1,7 @@
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 namespace ruvo::ui {
@@ -64,6 +65,100 @@ void ViewModelVisibilityGroup::EnsureOneVisible()
         if (ViewModel* viewModel = ChildViewModel(*child); viewModel && child->ActiveInHierarchy()) {
             viewModel->SetIsVisible(true);
             return;
+        }
+}
+
+// --- ViewModelVisibility ---
+
+void ViewModelVisibility::Start()
+{
+    _started = true;
+    for (ViewModel* viewModel : GetComponentsInParent<ViewModel>(false))
+        _viewModels.emplace_back(viewModel);
+    for (auto* system : GetComponentsInChildren<engine::ParticleSystem>(true))
+        _systems.emplace_back(system);
+    engine::Handle<engine::Component> self(this);
+    for (const auto& handle : _viewModels) {
+        auto* viewModel = static_cast<ViewModel*>(handle.Get());
+        Subscription subscription;
+        subscription.ViewModel = viewModel;
+        subscription.Visibility = viewModel->OnVisibilityChanged.Subscribe([self](bool) {
+            if (auto* me = static_cast<ViewModelVisibility*>(self.Get()))
+                me->DetermineInitialVisibilityState();
+        });
+        subscription.In = viewModel->WillTransitionIn.Subscribe([self] {
+            if (auto* me = static_cast<ViewModelVisibility*>(self.Get()))
+                me->WillTransitionIn.Invoke();
+        });
+        subscription.Out = viewModel->WillTransitionOut.Subscribe([self] {
+            if (auto* me = static_cast<ViewModelVisibility*>(self.Get()))
+                me->WillTransitionOut.Invoke();
+        });
+        _subscriptions.push_back(subscription);
+    }
+    if (_disableVisualOnTransitions) {
+        WillTransitionOut.Subscribe([this] { DisableVisuals(); });
+        WillTransitionIn.Subscribe([this] { EnableVisuals(); });
+    }
+    DetermineInitialVisibilityState();
+}
+
+void ViewModelVisibility::OnEnable()
+{
+    if (_started)
+        DetermineInitialVisibilityState();
+}
+
+void ViewModelVisibility::OnDestroy()
+{
+    for (const auto& subscription : _subscriptions)
+        if (auto* viewModel = static_cast<ViewModel*>(subscription.ViewModel.Get())) {
+            viewModel->OnVisibilityChanged.Unsubscribe(subscription.Visibility);
+            viewModel->WillTransitionIn.Unsubscribe(subscription.In);
+            viewModel->WillTransitionOut.Unsubscribe(subscription.Out);
+        }
+    _subscriptions.clear();
+}
+
+void ViewModelVisibility::DetermineInitialVisibilityState()
+{
+    bool visible = true;
+    for (const auto& handle : _viewModels)
+        if (auto* viewModel = static_cast<ViewModel*>(handle.Get()); viewModel && !viewModel->IsVisible())
+            visible = false;
+    SetIsVisible(visible);
+}
+
+void ViewModelVisibility::SetIsVisible(bool visible)
+{
+    if (visible == _visible)
+        return;
+    _visible = visible;
+    if (_disableVisualOnTransitions)
+        return;
+    if (!visible) {
+        _recorded.clear();
+        for (const auto& handle : _systems)
+            if (auto* system = static_cast<engine::ParticleSystem*>(handle.Get())) {
+                _recorded.push_back({handle, system->Renderer.Enabled, system->Emission.Enabled});
+                system->Renderer.Enabled = false;
+                system->Emission.Enabled = false;
+            }
+        return;
+    }
+    for (const auto& record : _recorded)
+        if (auto* system = static_cast<engine::ParticleSystem*>(record.System.Get())) {
+            system->Renderer.Enabled = record.Renderer;
+            system->Emission.Enabled = record.Emission;
+        }
+}
+
+void ViewModelVisibility::SetAll(bool on)
+{
+    for (const auto& handle : _systems)
+        if (auto* system = static_cast<engine::ParticleSystem*>(handle.Get())) {
+            system->Renderer.Enabled = on;
+            system->Emission.Enabled = on;
         }
 }
 

@@ -1,12 +1,16 @@
+#include "platform/engine/ParticleSystem.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
+#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,52 @@ TEST_F(VisibilityTest, ACellThatFindsItsMaskStartsCulledAndShowsItsContentOnceIt
     EXPECT_TRUE(nested.IsCulled());
 }
 
+TEST_F(VisibilityTest, PooledContentPassesFromTheCellThatScrollsOutToTheOneThatScrollsInWithinAFrame)
+{
+    SceneObjectInstancePool::ClearAll();
+    if (!engine::TypeRegistry::Shared().Find(typeid(uikit::RectTransform)))
+        uikit::ToolkitTypes::Register(engine::TypeRegistry::Shared()); // content is copied from its template
+    auto& prefab = AddRect(World(), *Canvas, "CellContent", RectSpec {});
+    prefab.SetActive(false);
+    auto cell = [&](engine::Vector2 at, bool neverRecycle) -> ContentView& {
+        ContentView& view = Cell(*MaskObject, at);
+        view.cullAgainst = uikit::RectTransform::Of(*MaskObject);
+        view.findCullAgainstMask = true; // start culled, take content once visible
+        view.visiblePooledContentPrefab = &prefab;
+        view.setReturnedPoolItemsAsInactive = true;
+        view.neverRecyclePooledContent = neverRecycle;
+        return view;
+    };
+    ContentView& first = cell({0, 0}, false);
+    ContentView& second = cell({0, 300}, false);
+    StepFrames(2);
+    engine::GameObject* content = first.CurrentVisibleContent();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->Parent(), &first.GetGameObject());
+    EXPECT_TRUE(content->ActiveSelf());
+    EXPECT_EQ(second.CurrentVisibleContent(), nullptr);
+
+    uikit::RectTransform::Of(first.GetGameObject())->SetAnchoredPosition({0, 300});
+    uikit::RectTransform::Of(second.GetGameObject())->SetAnchoredPosition({0, 0});
+    StepFrames(1);
+    EXPECT_EQ(second.CurrentVisibleContent(), content); // the same instance, given back first
+    EXPECT_EQ(content->Parent(), &second.GetGameObject());
+    EXPECT_EQ(first.Heard, (std::vector<std::string> {"visible", "hidden"}));
+    EXPECT_EQ(second.Heard, std::vector<std::string> {"visible"});
+
+    // Content that is never recycled stays with its cell, which only hears that it is hidden.
+    ContentView& keeper = cell({-20, 0}, true);
+    StepFrames(2);
+    engine::GameObject* kept = keeper.CurrentVisibleContent();
+    ASSERT_NE(kept, nullptr);
+    uikit::RectTransform::Of(keeper.GetGameObject())->SetAnchoredPosition({0, 300});
+    StepFrames(1);
+    EXPECT_EQ(keeper.CurrentVisibleContent(), kept);
+    EXPECT_TRUE(kept->ActiveSelf());
+    EXPECT_EQ(keeper.Heard, (std::vector<std::string> {"visible", "hidden"}));
+    SceneObjectInstancePool::ClearAll();
+}
+
 TEST_F(VisibilityTest, AVisibilityGroupKeepsOneChildVisible)
 {
     auto& groupObject = AddRect(World(), *Canvas, "Pages", RectSpec {});
@@ -194,6 +244,49 @@ TEST_F(VisibilityTest, AVisibilityGroupKeepsOneChildVisible)
     EXPECT_FALSE(pages[2]->IsVisible());
 }
 
+TEST_F(VisibilityTest, AVisualFollowerHidesWithEitherViewModelAboveAndRestoresWhatItRecorded)
+{
+    auto& outerObject = AddRect(World(), *Canvas, "Outer", RectSpec {});
+    outerObject.AddComponent<uikit::CanvasGroup>();
+    auto& outer = outerObject.AddComponent<ViewModel>();
+    auto& inner = Cell(outerObject, {0, 0});
+    auto& visuals = World().CreateGameObject("Sparkles", &inner.GetGameObject());
+    auto& on = visuals.AddComponent<engine::ParticleSystem>();
+    auto& off = World().CreateGameObject("Smoke", &visuals).AddComponent<engine::ParticleSystem>();
+    off.Emission.Enabled = false;
+    auto& follower = visuals.AddComponent<ViewModelVisibility>();
+    StepFrames(1);
+
+    inner.SetIsVisible(false);
+    EXPECT_FALSE(follower.IsVisible());
+    EXPECT_FALSE(on.Emission.Enabled || on.Renderer.Enabled);
+    outer.SetIsVisible(false);
+    inner.SetIsVisible(true);
+    EXPECT_FALSE(follower.IsVisible()); // the outer one is still hidden
+    outer.SetIsVisible(true);
+    EXPECT_TRUE(follower.IsVisible());
+    EXPECT_TRUE(on.Emission.Enabled && on.Renderer.Enabled);
+    EXPECT_FALSE(off.Emission.Enabled); // its recorded state, not all on
+    EXPECT_TRUE(off.Renderer.Enabled);
+}
+
+TEST_F(VisibilityTest, AFollowerOfTransitionsIgnoresVisibilityAndFollowsSegues)
+{
+    auto& screen = Cell(*Canvas, {0, 0});
+    auto& visuals = World().CreateGameObject("Sparkles", &screen.GetGameObject());
+    auto& system = visuals.AddComponent<engine::ParticleSystem>();
+    system.Emission.Enabled = false;
+    auto& follower = visuals.AddComponent<ViewModelVisibility>();
+    follower._disableVisualOnTransitions = true;
+    StepFrames(1);
+    screen.SetIsVisible(false);
+    EXPECT_TRUE(system.Renderer.Enabled);
+    screen.OnWillTransitionIn();
+    EXPECT_TRUE(system.Emission.Enabled); // all on, whatever they were
+    screen.OnWillTransitionOut();
+    EXPECT_FALSE(system.Renderer.Enabled || system.Emission.Enabled);
+}
+
 TEST_F(VisibilityTest, OccludeChildrenLeavesOnlyTheTopmostUncovered)
 {
     auto& stackObject = AddRect(World(), *Canvas, "Cards", RectSpec {});
@@ -213,6 +306,43 @@ TEST_F(VisibilityTest, OccludeChildrenLeavesOnlyTheTopmostUncovered)
     occlude.SetNumTopMostActive(1);
     AdvanceTime(0.6);
     EXPECT_EQ(occlude.NumTopmostActive(), 1);
+}
+
+TEST_F(VisibilityTest, AViewPlacedOverAWorldObjectHidesOrPinsWhenTheObjectIsBehindTheCamera)
+{
+    auto& cameraObject = World().CreateGameObject("Eye");
+    cameraObject.AddComponent<uikit::Transform>().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<uikit::Camera>();
+    auto& thing = World().CreateGameObject("Thing");
+    auto& thingTransform = thing.AddComponent<uikit::Transform>();
+    const float h = uikit::RectTransform::Of(*Canvas)->GetRect().Height;
+
+    auto place = [&](engine::Vector3 at, bool clamp) {
+        thingTransform.SetLocalPosition(at);
+        auto& object = AddRect(World(), *Canvas, "Marker", RectSpec {});
+        object.AddComponent<uikit::CanvasGroup>();
+        auto& view = object.AddComponent<ViewModel>();
+        view.positionOverObject = &thing;
+        view.positionOverCamera = &camera;
+        view.positionOverCanvasOffset = {10, 5};
+        view.clampToScreenEdges = clamp;
+        StepFrames(1); // placed by the start step
+        return &view;
+    };
+    ViewModel* inFront = place({0, 0, 5}, false);
+    EXPECT_EQ(uikit::RectTransform::Of(inFront->GetGameObject())->AnchoredPosition(), (engine::Vector2 {10, 5}));
+    EXPECT_FALSE(inFront->IsBehind3d());
+
+    ViewModel* behind = place({0, 0, -20}, false);
+    EXPECT_TRUE(behind->IsBehind3d());
+    EXPECT_EQ(behind->GetComponent<uikit::CanvasGroup>()->Alpha, 0.0f);
+
+    // Clamped: mirrored, pinned to the bottom edge, then moved up until the whole view is on the canvas.
+    ViewModel* pinned = place({0, 0, -20}, true);
+    EXPECT_FALSE(pinned->IsBehind3d());
+    const auto position = uikit::RectTransform::Of(pinned->GetGameObject())->AnchoredPosition();
+    EXPECT_FLOAT_EQ(position.X, 10);
+    EXPECT_FLOAT_EQ(position.Y, -h / 2 + 50);
 }
 
 } // namespace
