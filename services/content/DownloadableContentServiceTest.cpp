@@ -1,12 +1,11 @@
 #include "services/content/DownloadableContentService.h"
 
+#include "services/content/ContentTestSupport.h"
+
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/net/CurlHttpClient.h"
-#include "services/core/DomainEvents.h"
-#include "services/core/LocalStorage.h"
 #include "services/network/NetworkDownloadHandler.h"
-#include "services/network/NetworkTestSupport.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/ZipWriter.h"
 
@@ -19,101 +18,13 @@
 namespace ruvo {
 namespace {
 
+using DownloadableContentTest = contenttest::ContentFixture;
 namespace fs = std::filesystem;
 using namespace nettest;
+using namespace contenttest;
 using ::testing::ElementsAre;
 using testing::ZipBytes;
 using testing::ZipEntry;
-
-std::shared_ptr<ContentItem> Item(std::string name, std::string url, std::int32_t stamp = 1)
-{
-    auto item = std::make_shared<ContentItem>();
-    item->Item = std::move(name);
-    item->Url = std::move(url);
-    item->TimeStamp = stamp;
-    return item;
-}
-
-testing::ScriptedHttp::Answer Manifest(std::string version, std::vector<std::shared_ptr<ContentItem>> items)
-{
-    Response<GetContentResponse> reply;
-    reply.Data = std::make_shared<GetContentResponse>();
-    reply.Data->Version = std::move(version);
-    reply.Data->Content = std::move(items);
-    return testing::ScriptedHttp::Protobuf(Encode(reply));
-}
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class DownloadableContentTest : public NetworkServiceFixture {
-protected:
-    static constexpr const char* ManifestRoute = "content/Smartphone/High";
-
-    void SetUp() override
-    {
-        NetworkServiceFixture::SetUp();
-        DeploymentSettings scrambling = DeploymentSettings::Current();
-        scrambling.ScrambleMask = 0xA7; // a throwaway test mask
-        DeploymentSettings::Install(scrambling);
-        OrvantaServices::IsFilePersistenceEnabled = true;
-        Host = &World().CreateGameObject("ContentHost").AddComponent<RoutineHost>();
-        LocalStorage::Initialize(*Host);
-        OrvantaServices::CoroutineRunner = engine::Handle<engine::Component>(Host);
-        DownloadableContentService::PurgeDlcOnClientUpdates = false;
-        DownloadableContentService::ExtractDlcOnMainThread = false;
-        StepFrames(1);
-        _ready = DomainEvents::RegisterDomainEventHandler<DownloadableContentReadyEvent>(
-            [this](const DownloadableContentReadyEvent&) { ++ReadyEvents; });
-    }
-
-    void TearDown() override
-    {
-        DomainEvents::UnregisterDomainEventHandler<DownloadableContentReadyEvent>(*_ready);
-        Service.reset();
-        Frames(1);
-        while (LocalStorage::IsWriting())
-            std::this_thread::yield();
-        LocalStorage::ShutDown({});
-        OrvantaServices::IsInitialized = false;
-        OrvantaServices::CoroutineRunner = {};
-        DownloadableContentService::PurgeDlcOnClientUpdates = true;
-        NetworkServiceFixture::TearDown();
-    }
-
-    DownloadableContentService& Start()
-    {
-        Service = std::make_unique<DownloadableContentService>(engine::Handle<engine::Component>(Host));
-        OrvantaServices::IsInitialized = true;
-        return *Service;
-    }
-
-    void FramesUntil(const std::function<bool()>& done, net::CurlHttpClient* curl = nullptr)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            if (curl)
-                curl->Poll(std::chrono::milliseconds(2));
-            Frames(1);
-        }
-        ASSERT_TRUE(done());
-    }
-
-    static fs::path Folder(const std::string& item)
-    {
-        return fs::path(DownloadableContentService::ContentRoot()) / item;
-    }
-
-    RoutineHost* Host = nullptr;
-    std::unique_ptr<DownloadableContentService> Service;
-    int ReadyEvents = 0;
-
-private:
-    std::shared_ptr<GenericHandler<DownloadableContentReadyEvent>> _ready;
-};
 
 TEST_F(DownloadableContentTest, TheManifestIsAppliedCachedAndAChangedOrDroppedItemIsPurged)
 {
@@ -161,6 +72,7 @@ TEST_F(DownloadableContentTest, TheManifestIsAppliedCachedAndAChangedOrDroppedIt
     // The next launch has the manifest at once.
     while (LocalStorage::IsWriting())
         std::this_thread::yield();
+    CommonServiceFactory::Unregister<DownloadableContentService>();
     Service.reset();
     OrvantaServices::IsInitialized = false;
     Http->Set(ManifestRoute, testing::ScriptedHttp::TransportFailure());
