@@ -89,6 +89,7 @@ struct SettingInfo {
 struct MethodInfo {
     std::string Name;
     std::vector<ValueType> Parameters;
+    ValueType Result; // Name "Void" and no Accepts for a method without a result
     std::function<Value(Reflectable&, std::span<const Value>)> Invoke;
     Attributes Marks;
 };
@@ -275,6 +276,10 @@ private:
         MethodInfo info;
         info.Name = std::move(name);
         info.Parameters = {ValueType::Of<std::decay_t<A>>()...};
+        if constexpr (std::is_void_v<R>)
+            info.Result.Name = "Void";
+        else
+            info.Result = ValueType::Of<std::decay_t<R>>();
         info.Invoke = [call](Reflectable& target, std::span<const Value> args) -> Value {
             if (args.size() != sizeof...(A))
                 throw ReflectionError("wrong number of arguments");

@@ -1,0 +1,53 @@
+#include "ui/framework/FrameworkTypes.h"
+
+#include "ui/framework/bindings/CommandBinding.h"
+#include "ui/framework/bindings/InstanceBindings.h"
+#include "ui/framework/bindings/PropertyBinding.h"
+#include "ui/framework/bindings/TriggerBinding.h"
+#include "ui/framework/viewmodel/Bindings.h"
+#include "ui/framework/viewmodel/ViewModel.h"
+
+#include <typeinfo>
+
+namespace ruvo::ui {
+
+namespace {
+template<class T> bool Missing(const engine::TypeRegistry& registry)
+{
+    return registry.Find(typeid(T)) == nullptr;
+}
+} // namespace
+
+void FrameworkTypes::Register(engine::TypeRegistry& registry)
+{
+    if (Missing<ViewModel>(registry))
+        ViewModel::Register(registry);
+    if (Missing<ViewModelBinding>(registry))
+        ViewModelBinding::Register(registry);
+    if (Missing<PropertyBinding>(registry))
+        PropertyBinding::Register(registry);
+    if (Missing<CommandBinding>(registry))
+        CommandBinding::Register(registry);
+    if (Missing<TriggerBinding>(registry))
+        TriggerBinding::Register(registry);
+    if (Missing<InstanceBinding>(registry))
+        registry.Define<InstanceBinding, PropertyBinding>("InstanceBinding")
+            .Creatable()
+            .Setting("itemPrefab", &InstanceBinding::itemPrefab);
+    if (Missing<PrefabBinding>(registry))
+        registry.Define<PrefabBinding, PropertyBinding>("PrefabBinding").Creatable();
+    if (Missing<PrefabBoolBinding>(registry))
+        registry.Define<PrefabBoolBinding, PropertyBinding>("PrefabBoolBinding")
+            .Creatable()
+            .Setting("_prefab", &PrefabBoolBinding::_prefab);
+    if (Missing<PoolObjectChildBinding>(registry))
+        registry.Define<PoolObjectChildBinding, PropertyBinding>("PoolObjectChildBinding")
+            .Creatable()
+            .Setting("_poolName", &PoolObjectChildBinding::_poolName)
+            .Setting("_prefab", &PoolObjectChildBinding::_prefab)
+            .Setting("_shouldRebindProperties", &PoolObjectChildBinding::_shouldRebindProperties)
+            .Setting("_shouldReparent", &PoolObjectChildBinding::_shouldReparent)
+            .Setting("_worldPositionStaysOnReparent", &PoolObjectChildBinding::_worldPositionStaysOnReparent);
+}
+
+} // namespace ruvo::ui
