@@ -153,6 +153,11 @@ engine::Routine DownloadableContentService::StartUp()
         HandleGetContentResponse(_savedManifest);
 
     co_await engine::WaitUntil([] { return OrvantaServices::IsInitialized; });
+    // The first request goes out from a frame of its own, never from inside the start-up call that made the
+    // service; a library that is shutting down by then sends nothing more.
+    co_await engine::WaitForNextFrame {};
+    if (OrvantaServices::IsShuttingDown.load())
+        co_return;
     if (!OrvantaServices::FrozenDLCItems.empty()) {
         _frozenItems = OrvantaServices::FrozenDLCItems;
         _initialFrozenItems = _frozenItems;
@@ -163,7 +168,7 @@ engine::Routine DownloadableContentService::StartUp()
         co_await engine::WaitUntil([] { return ILoggedInUser::Current().has_value(); });
 
     double retrySeconds = 0.1;
-    for (;;) {
+    while (!OrvantaServices::IsShuttingDown.load()) {
         auto outcome = std::make_shared<std::optional<bool>>();
         UpdateContent([outcome](bool ok) { *outcome = ok; });
         // The wait captures nothing that owns (see the coroutine rule in the architecture notes).
@@ -174,9 +179,10 @@ engine::Routine DownloadableContentService::StartUp()
         co_await engine::WaitForSecondsRealtime {retrySeconds};
         retrySeconds = std::min(retrySeconds * 2, 10.0);
     }
-    for (;;) {
+    while (!OrvantaServices::IsShuttingDown.load()) {
         co_await engine::WaitForSecondsRealtime {RefreshContentManifestPeriodSeconds};
-        UpdateContent();
+        if (!OrvantaServices::IsShuttingDown.load())
+            UpdateContent();
     }
 }
 
