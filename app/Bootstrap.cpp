@@ -6,7 +6,10 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
-#include "game/manager/GamesManager.h"
+#include "game/manager/EndGameManager.h"
+#include "game/manager/EndOfGameRewardFactory.h"
+#include "game/manager/GamesManagerVeo.h"
+#include "game/manager/RematchListManager.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
@@ -27,9 +30,14 @@
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkServiceFlusher.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "services/notifications/DeepLinkManager.h"
+#include "services/notifications/LocalNotificationManager.h"
+#include "services/notifications/RemoteNotificationManager.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SafeAreaHelper.h"
+#include "ui/shell/SceneDocking.h"
+#include "ui/shell/SceneLoader.h"
 #include "ui/shell/ScreenManager.h"
 
 #include <cstdio>
@@ -97,9 +105,19 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
 {
     // The managers built so far, in creation order; the lead adds the others at their place.
     static std::vector<RegisteredSingleton> registry {
+        {"EndGameManager", "", "", [](engine::GameObject& object) { object.AddComponent<EndGameManager>(); }},
+        {"DeepLinkManager", "", "", [](engine::GameObject& object) { object.AddComponent<DeepLinkManager>(); }},
+        // The current generation of the games manager; found in the locator as GamesManager too.
+        {"GamesManagerVeo", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManagerVeo>(); }},
+        {"DomainEventSceneLoader", "", "",
+            [](engine::GameObject& object) { object.AddComponent<shell::DomainEventSceneLoader>(); }},
+        {"LocalNotificationManager", "", "",
+            [](engine::GameObject& object) { object.AddComponent<LocalNotificationManager>(); }},
+        {"RematchListManager", "", "", [](engine::GameObject& object) { object.AddComponent<RematchListManager>(); }},
+        {"RemoteNotificationManager", "", "",
+            [](engine::GameObject& object) { object.AddComponent<RemoteNotificationManager>(); }},
         {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
         {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
-        {"GamesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManager>(); }},
     };
     return registry;
 }
@@ -240,7 +258,11 @@ void Bootstrap::BuildSteps()
                 if (_world.GetApplication().TargetFrameRate() > 0)
                     _world.GetApplication().SetTargetFrameRate(rate);
             }},
-        {"RunningTests", [this] { IsRunningTests = _options.UnitTests; }},
+        {"RunningTests",
+            [this] {
+                IsRunningTests = _options.UnitTests;
+                shell::SceneLoader::IsRunningTests = _options.UnitTests;
+            }},
         {"StreamingAssetBundles",
             [this] {
                 if (_options.LoadAssetBundlesFromStreamingAssets)
@@ -381,11 +403,18 @@ void Bootstrap::BuildSteps()
                 features.CanClientSupportFeature([](const std::string&) { return true; });
                 features.SetFeatureVersions(FeatureVersions());
             }},
-        // Until the safe-area helper is built, the screen facts count as known once installed.
-        {"ScreenFacts", [] { shell::SafeAreaHelper::HasNotchInformation = true; }},
+        // The safe area is measured once, in the first frame, before the screen manager lowers the resolution.
+        {"ScreenFacts",
+            [this] {
+                auto& object = _world.CreateGameObject("SafeAreaHelper");
+                _world.DontDestroyOnLoad(object);
+                object.AddComponent<shell::SafeAreaHelper>();
+            }},
         {"Singletons",
             [this] {
                 CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
+                CommonServiceFactory::Register<EndOfGameRewardFactory>(std::make_shared<EndOfGameRewardFactory>());
+                _unregister.push_back([] { CommonServiceFactory::Unregister<EndOfGameRewardFactory>(); });
                 auto& object = _world.CreateGameObject("Singletons");
                 _world.DontDestroyOnLoad(object);
                 _singletons = engine::Handle<engine::GameObject>(&object);

@@ -12,8 +12,8 @@
 // per frame); once it has been read the operation runs before the call returns.
 //
 // Sources: the registry and its caches (GamesManager.cpp), the server synchronisation and summaries
-// (GameSummaries.cpp), the list queries (GameListQueries.cpp). The turn and game actions will come in a
-// source of their own over the same state.
+// (GameSummaries.cpp), the list queries (GameListQueries.cpp), creating and opening games with the push,
+// tray and deep-link entries (GameEntry.cpp), the turn and game actions on the server (GameTurns.cpp).
 
 #include "core/common/messages/Error.h"
 #include "core/common/messages/Response.h"
@@ -23,7 +23,10 @@
 #include "core/games/GameNudgeStatus.h"
 #include "core/games/GameTurnDto.h"
 #include "core/games/LocalGameData.h"
+#include "core/games/StartContext.h"
 #include "game/gameboard/GameboardCollaborators.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "services/core/PropertyNotifyingComponent.h"
 
@@ -40,8 +43,16 @@ namespace ruvo {
 class Game;
 struct GameGetResponse;
 struct GameListResponse;
+class ClientPlayerData;
+class DefaultGameData;
+struct MutateGameResponse;
+struct PlayerDto;
 class IEventManager;
 class IPVPWageringManager;
+struct DeepLinkRequestedEvent;
+struct GameEventResponse;
+enum class PushMessageType : std::int32_t;
+struct PushMessageReceivedEvent;
 class ITreeClimbManager;
 struct TrackDevicePlayerRollEvent;
 
@@ -71,6 +82,8 @@ public:
     static inline std::function<bool()> IsReadyToPlay;
     // Whether the services layer has finished its start-up; by default OrvantaServices::IsInitialized.
     static inline std::function<bool()> AreServicesInitialized;
+    // Both of the above: what the games manager and the managers beside it wait for before they load.
+    static bool ServicesAndPlayerReady();
 
     GamesManager();
     ~GamesManager() override;
@@ -94,11 +107,11 @@ public:
     void GetGameRollsData(const std::string& gameId, std::function<void(std::shared_ptr<GameRollData>)> callback);
     void GetGameTurnDto(const std::string& gameId, std::function<void(std::shared_ptr<GameTurnDto>)> callback) override;
     // Stores the record of a local game and its summary (in memory; the summaries file is not rewritten).
-    void UpdateCachedLocalGame(const GameDto& game, bool forfeit);
+    void UpdateCachedLocalGame(const GameDto& game, bool forfeit) override;
     void UpdateCachedGameRolls(std::shared_ptr<GameRollData> rolls);
     void UpdateCachedGameTurnDtos(std::shared_ptr<GameTurnDto> gameTurnDto) override;
     void RemoveCachedGameRolls(const std::string& gameId);
-    void RemoveCachedGameTurnDtos(const std::string& gameId);
+    void RemoveCachedGameTurnDtos(const std::string& gameId) override;
     // The id for a new local game (see GamesManager.cpp for the rule).
     virtual std::string GetNextLocalGameID();
 
@@ -121,6 +134,82 @@ public:
     void HideGame(const std::string& gameId, std::function<void(const Response<>&)> callback);
     void HideAllFinishedTournamentGames(const std::string& tournamentId);
     void HideAllFinishedSitAndGoGames(const std::string& roomId);
+
+    // ---- creating, opening and downloading games; push and app-open entry (GameEntry.cpp) ----
+    // Creations queue one request each; a raised busy spinner always ends with the reply. Opening asks
+    // the IGameboardService of the locator (false without one). Pushes and the tray go through the same
+    // TryToOpenGame as the list.
+    using CreateGameCompletion = DownloadHandler;
+
+    virtual void CreateGame(std::int32_t opponentUserId, ruvo::StartContext startContext,
+        CreateGameCompletion completion, const std::string& opponentName);
+    virtual void CreateGame(const std::string& userName, CreateGameCompletion completion);
+    virtual void CreateMatchOfTheDayGame(std::int32_t opponentUserId, ruvo::StartContext startContext,
+        CreateGameCompletion completion, const std::string& opponentName);
+    virtual void CreateRandomGame(
+        ruvo::StartContext startContext, bool againstBot, bool isTutorial, CreateGameCompletion completion);
+    virtual void CreateOnboardingBotGame(ruvo::StartContext startContext, CreateGameCompletion completion);
+    void CreateAndShowGame(std::int32_t opponentUserId, ruvo::StartContext startContext, Callback finished);
+    void CreateAndShowGame(const std::string& userName);
+    bool TryToOpenGame(const std::shared_ptr<GameGetResponse>& response,
+        engine::Handle<engine::GameObject> initiatedFrom, bool skipConfirmation);
+    bool TryToOpenGame(const std::string& localGameId);
+    bool TryToOpenGame(const std::shared_ptr<GameEventResponse>& response);
+    bool TryToPrepareGame(const std::shared_ptr<GameEventResponse>& response);
+    // Downloads a head-to-head game; either handler may be none. A failure also shows an alert.
+    void RequestPVPGame(const std::string& gameId, DownloadHandler onSuccess, DownloadHandler onFailure);
+    void LoadPVPGame(const std::string& gameId);
+    void OpenGameboard(const std::shared_ptr<GameGetResponse>& response);
+    // Hands a pushed game to the open board (GameDataUpdateEvent, NewOpponentTurn).
+    virtual void UpdateGameFromPush(const std::shared_ptr<GameDto>& game);
+    static bool IsGamePushMessage(PushMessageType type);
+    void ShowGameFromAppOpen(const std::shared_ptr<GameGetResponse>& response);
+    // Waits (at most RootViewWaitTimeoutSeconds each) for the preloader to go and the root screen to be
+    // ready, blocking input on the root screen meanwhile; then runs the action. On a time-out the
+    // input is released and the action does not run.
+    engine::Routine RunActionInRootView(Callback action);
+    static constexpr double RootViewWaitTimeoutSeconds = 10.0;
+
+private:
+    void HandlePushMessage(const PushMessageReceivedEvent& push);
+    void HandleDeepLink(const DeepLinkRequestedEvent& link);
+    void OnCreateRandomOrOnboardingBotGame(const Response<GameGetResponse>& response, CreateGameCompletion completion);
+    // ---- end of creating, opening and downloading games ----
+
+public:
+    // ---- turn and game actions on the server (GameTurns.cpp)
+
+    using GameCallback = std::function<void(const ErrorPtr& error, std::shared_ptr<Game> game)>;
+    using DmsTripleReplayCallback
+        = std::function<void(const std::shared_ptr<MutateGameResponse>& reply, const ErrorPtr& error)>;
+    // Posts the device player's turn; nothing at all (no handler call) without a device player with a
+    // state. The body carries a copy of the state taken now, so later changes to the game do not travel.
+    void SubmitTurn(const DefaultGameData& gameData, bool declined, bool resigned, bool usedBonusRoll,
+        bool disableRollValidation, TurnHandler handler) override;
+    virtual void SubmitTurn(const std::shared_ptr<Game>& game, bool declined, bool resigned, bool usedBonusRoll,
+        bool disableRollValidation, GameCallback handler);
+    void DeclineGameRequest(const std::string& gameId, TurnHandler handler);
+    // Without a handler the reply is ignored; no reply gives the handler neither error nor reply.
+    void ForfeitGame(const std::string& gameId, TurnHandler handler) override;
+    // Asks the player to confirm first; a local game is forfeited on the device.
+    void ForfeitGame(
+        const std::shared_ptr<Game>& game, std::function<void(std::shared_ptr<Game>)> callback, Callback onDismiss);
+    // Records the nudge at once, whatever the server answers.
+    void NudgeUser(const std::string& gameId, std::function<void(const Response<>&)> callback);
+    // The stored nudge status; with isNudging a new one is made and stored when none exists.
+    GameNudgeStatus* GetGameNudgeStatus(const std::string& gameId, bool isNudging);
+    bool HasNudgeTimeElapsed(const GameInfoDto& game, double minutes) const;
+    void SaveNudgeStatuses() const;
+    // A do-over of the current turn: its price is spent locally first (unless a free one is left) and
+    // given back when the server refuses or does not answer.
+    void ActivatePvPTripleReplay(const std::string& gameId, const std::shared_ptr<ClientPlayerData>& devicePlayer,
+        TripleReplayCallback callback) override;
+    void ActivatePvPTripleReplay(
+        const std::string& gameId, const std::shared_ptr<PlayerDto>& devicePlayer, TripleReplayCallback callback);
+    void ActivatePvPTripleReplay(const Game& game, TripleReplayCallback callback);
+    void ActivateDMSTripleReplay(const std::string& towerId, const std::string& gameId,
+        const std::shared_ptr<ClientPlayerData>& devicePlayer, DmsTripleReplayCallback callback);
+    void ActivateDMSTripleReplay(const std::string& towerId, const Game& game, DmsTripleReplayCallback callback);
 
     // ---- list queries (fresh lists of the stored summaries)
 
@@ -154,8 +243,8 @@ protected:
 
     // The first-frame set-up.
     virtual engine::Routine StartRoutine();
-    // Registers the handlers of push messages and deep links (the game-entry paths); nothing yet.
-    virtual void RegisterEntryHandlers() { }
+    // Registers the handlers of push messages and deep links (the game-entry paths).
+    virtual void RegisterEntryHandlers();
     void HandleTrackDevicePlayerRoll(const TrackDevicePlayerRollEvent& roll);
     engine::Routine RefreshWhenWageringManagerExists();
 

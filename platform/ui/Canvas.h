@@ -42,6 +42,9 @@ public:
     bool OverrideSorting = false;
     // Sprite pixels that make one canvas unit, at scale 1.
     float ReferencePixelsPerUnit = 100;
+    // A camera-mode canvas's distance in front of its camera (kept for content that has depth; the flat draw
+    // order does not depend on it).
+    float PlaneDistance = 100;
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;
@@ -86,7 +89,7 @@ public:
     // The canvas's reference pixels per unit under the current mode.
     float ComputeReferencePixelsPerUnit() const;
     // Applies the scale to the canvas on this object (a root canvas; others are left alone).
-    void Handle();
+    virtual void Handle();
 };
 
 // Fades and switches a subtree: alpha multiplies into every graphic below it, interactable and blocks-raycasts

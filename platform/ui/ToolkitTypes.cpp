@@ -37,6 +37,7 @@ void ToolkitTypes::Register(engine::TypeRegistry& registry)
         .Setting("WorldCamera", &Canvas::WorldCamera)
         .Setting("SortingLayerName", &Canvas::SortingLayerName)
         .Setting("SortingOrder", &Canvas::SortingOrder)
+        .Setting("PlaneDistance", &Canvas::PlaneDistance)
         .Setting("OverrideSorting", &Canvas::OverrideSorting)
         .Setting("ReferencePixelsPerUnit", &Canvas::ReferencePixelsPerUnit);
     registry.Define<CanvasScaler, Reflectable>("CanvasScaler")

@@ -77,6 +77,9 @@ const TextList& ChatV2_ChatDefaultStickers();
 inline constexpr Leaf<bool> IsMatureUser {"is_mature_user", true};
 inline constexpr Leaf<const char*> StoreLinkiOS {"ios_store_link", ""};
 inline constexpr Leaf<std::nullopt_t> StringOverrides {"string_overrides", std::nullopt};
+// The hosts (comma-separated, exact, any case) whose web links the game opens outside itself; a web link to
+// any other host is refused, so a push or a message cannot send the player to an address of its choosing.
+inline constexpr Leaf<const char*> DeepLinkAllowedWebHosts {"deeplink_allowed_web_hosts", "play.google.com"};
 namespace IncentivizedVideo {
 inline constexpr Leaf<int> MaxGlobalVideoUse {"incentivized_video_global_max_cap", 20};
 inline constexpr Leaf<int> MinDaysRequiredToShow {"incentivized_video_min_days_required", 7};

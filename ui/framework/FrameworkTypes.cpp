@@ -4,6 +4,7 @@
 #include "ui/framework/bindings/InstanceBindings.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
+#include "ui/framework/bindings/ViewModelDataBinding.h"
 #include "ui/framework/viewmodel/Bindings.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
@@ -30,6 +31,10 @@ void FrameworkTypes::Register(engine::TypeRegistry& registry)
         CommandBinding::Register(registry);
     if (Missing<TriggerBinding>(registry))
         TriggerBinding::Register(registry);
+    if (Missing<ViewModelDataBinding>(registry))
+        registry.Define<ViewModelDataBinding, PropertyBinding>("ViewModelDataBinding")
+            .Creatable()
+            .Setting("_targetViewModel", &ViewModelDataBinding::_targetViewModel);
     if (Missing<InstanceBinding>(registry))
         registry.Define<InstanceBinding, PropertyBinding>("InstanceBinding")
             .Creatable()

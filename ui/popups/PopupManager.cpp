@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "ui/navigation/NavigationEvents.h"
 
 #include <array>
 
@@ -96,6 +97,10 @@ void PopupManager::ShowPopup(const PopupEvent& request)
         return;
     }
     _current = request;
+    if (request.Data && request.Data->IsError)
+        DomainEvents::Raise(ErrorAudioEvent::Instance());
+    else
+        DomainEvents::Raise(PopupAudioEvent::Instance());
     presenter->Present(request);
     if (request.Data)
         request.Data->OnShow.Invoke(nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "testing/EngineFixture.h"
+#include "ui/navigation/NavigationEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,26 @@ TEST_F(PopupManagerTest, ShowsOnePopupAtATimeInArrivalOrder)
     EXPECT_FALSE(Manager->AnyPopupsQueued());
     Manager->OnPopupDismiss();
     EXPECT_FALSE(Manager->HasPopup());
+}
+
+TEST_F(PopupManagerTest, AnErrorPopupCuesTheErrorSoundInsteadOfThePopupSound)
+{
+    std::vector<std::string> cues;
+    auto onPopup = DomainEvents::RegisterDomainEventHandler<PopupAudioEvent>(
+        std::function<void(const PopupAudioEvent&)>([&](const PopupAudioEvent& e) {
+            EXPECT_EQ(&e, &PopupAudioEvent::Instance());
+            cues.push_back("popup");
+        }));
+    auto onError = DomainEvents::RegisterDomainEventHandler<ErrorAudioEvent>(
+        std::function<void(const ErrorAudioEvent&)>([&](const ErrorAudioEvent&) { cues.push_back("error"); }));
+    AlertEvent error;
+    error.IsError = true;
+    DomainEvents::Raise(error);
+    Manager->OnPopupDismiss();
+    DomainEvents::Raise(PopupEvent {PopupType::Alert, Titled("plain")});
+    EXPECT_EQ(cues, (std::vector<std::string> {"error", "popup"}));
+    DomainEvents::UnregisterDomainEventHandler<PopupAudioEvent>(*onPopup);
+    DomainEvents::UnregisterDomainEventHandler<ErrorAudioEvent>(*onError);
 }
 
 TEST_F(PopupManagerTest, WithoutPopupScreensARequestIsDroppedAndNothingWaits)

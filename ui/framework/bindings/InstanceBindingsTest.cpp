@@ -4,6 +4,7 @@
 #include "testing/EngineFixture.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/BindingsTestSupport.h"
+#include "ui/framework/bindings/ViewModelDataBinding.h"
 #include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,26 @@ TEST_F(InstanceBindingsTest, APoolChildIsBorrowedOnceGivenEachValueAndReturnedCl
 
     shelf->SetItem(Value::Boxed(Reward {3})); // the same instance comes back
     EXPECT_EQ(binding.Child(), child);
+}
+
+TEST_F(InstanceBindingsTest, ADataBindingGivesTheCellOnItsObjectEachValueOfTheEnclosingProperty)
+{
+    auto& cellModel = slot->AddComponent<CellModel>();
+    auto& binding = slot->AddComponent<ViewModelDataBinding>();
+    binding.propertyName = "Item";
+    shelf->_item = Value::Boxed(Reward {1});
+    StepFrames(1);
+    shelf->SetItem(Value::Boxed(Reward {2}));
+    EXPECT_EQ(journal, (std::vector<std::string> {"1", "2"}));
+    EXPECT_EQ(cellModel.PreviousData().Get<Reward>().Coins, 2);
+
+    auto& orphan = World().CreateGameObject("Orphan", &shelf->GetGameObject()).AddComponent<ViewModelDataBinding>();
+    orphan.propertyName = "Item";
+    StepFrames(1);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning,
+                  "Target viewmodel is null either serialize a viewmodel or add a VM to this game object. "
+                  "(->Shelf->Orphan)"),
+        1u);
 }
 
 TEST_F(InstanceBindingsTest, TemplatesOfBindingsCopyTheirSettings)

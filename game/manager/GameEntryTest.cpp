@@ -1,0 +1,212 @@
+#include "game/manager/GameEntryCollaborators.h"
+#include "game/manager/GameEntryTestSupport.h"
+#include "game/model/GameDataUpdateEvent.h"
+#include "services/notifications/DeepLinkEvents.h"
+#include "services/notifications/PushMessage.h"
+
+#include <gtest/gtest.h>
+
+namespace ruvo::gamestest {
+namespace {
+
+class GameEntryTest : public GameEntryFixture {
+protected:
+    GamesManager& Started()
+    {
+        auto& manager = StartManager();
+        Settle();
+        return manager;
+    }
+
+    static PushMessageReceivedEvent Push(PushMessageType type, const char* gameId, bool fromTray)
+    {
+        PushMessageReceivedEvent push;
+        push.Message.Type = type;
+        push.Message.GameId = gameId;
+        push.IsFromAppOpen = fromTray;
+        return push;
+    }
+};
+
+TEST_F(GameEntryTest, ACreatedGameOpensAndItsBoardIsShown)
+{
+    auto& manager = Started();
+    Http->Set("games/pvp", GameReply(HeadToHead("G1")));
+    bool finished = false;
+    manager.CreateAndShowGame(OpponentId, StartContext::Random, [&] { finished = true; });
+    EXPECT_EQ(Presenter().Busy, 1) << "a blocking spinner while the game is created";
+    Settle();
+
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Presenter().Busy, 0);
+    ASSERT_TRUE(Service->CurrentGameboard());
+    EXPECT_EQ(Service->CurrentGameboard()->GameId(), "G1");
+    EXPECT_EQ(Pregame().Runs, 1);
+    EXPECT_EQ(Screen().Shows, 1);
+    EXPECT_EQ(Screen().Data.DynamicGameboard, Service->CurrentGameboard());
+    EXPECT_EQ(IdsOf(manager.GameSummaries()), std::vector<std::string> {"G1"});
+    EXPECT_FALSE(Presenter().InputBlocked);
+}
+
+TEST_F(GameEntryTest, CreationErrorsShowTheirAlertAndAlwaysReachTheCompletion)
+{
+    auto& manager = Started();
+    struct Case {
+        int Code;
+        const char* Title;
+        int ExpectedCode;
+    };
+    // By user name the completion hears the catalogue's error once the alert is dismissed.
+    for (const auto& c : {Case {5102, "Unable to Start Game", 5102}, Case {5103, "Blocked Request", 5103},
+             Case {404, "User Not Found", Errors::Games::OpponentNameNotFound()->ErrorCode}}) {
+        SCOPED_TRACE(c.Code);
+        Http->Set("games/pvp", Scrambled(nettest::ErrorReply(c.Code, "refused")));
+        Presenter().Alerts.clear();
+        std::optional<int> heard;
+        manager.CreateGame("someone", [&](const ErrorPtr& error, const std::shared_ptr<GameGetResponse>& reply) {
+            heard = error ? error->ErrorCode : 0;
+            EXPECT_FALSE(reply);
+        });
+        Settle();
+        EXPECT_EQ(Presenter().Busy, 0);
+        ASSERT_EQ(Presenter().Alerts.size(), 1U);
+        EXPECT_EQ(Presenter().Alerts[0].Title, c.Title);
+        EXPECT_FALSE(heard) << "not before the dismissal";
+        Presenter().Alerts[0].OnDismiss();
+        EXPECT_EQ(heard, c.ExpectedCode);
+    }
+
+    Http->Set("games/motd", Scrambled(nettest::ErrorReply(500, "down")));
+    int answered = 0;
+    manager.CreateMatchOfTheDayGame(
+        OpponentId, StartContext::MatchOfTheDay, [&](const ErrorPtr&, const auto&) { ++answered; }, "Opal");
+    Settle();
+    EXPECT_EQ(answered, 1);
+}
+
+TEST_F(GameEntryTest, AGameOpenedFromATrayPushTakesTheListsRoadToTheBoard)
+{
+    auto& manager = Started();
+    Http->Set("games/G2", GameReply(HeadToHead("G2")));
+    DomainEvents::Raise(Push(PushMessageType::Turn, "G2", true));
+    EXPECT_TRUE(manager.DelayWeeklyGoalPopup);
+    Settle();
+
+    EXPECT_EQ(Doubles->Navigation->PopsToRoot, 1);
+    ASSERT_TRUE(Service->CurrentGameboard());
+    EXPECT_EQ(Service->CurrentGameboard()->GameId(), "G2");
+    EXPECT_EQ(Screen().Shows, 1);
+    EXPECT_FALSE(Presenter().InputBlocked) << "showing the board releases the root screen";
+    EXPECT_TRUE(manager.DelayWeeklyGoalPopup) << "a successful download leaves it set";
+
+    // Not from the tray, for the open game: the board hears the new turn and nothing else opens.
+    std::vector<GameDataUpdateContext> updates;
+    auto listener = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>(
+        [&](const GameDataUpdateEvent& event) { updates.push_back(event.UpdateContext); });
+    DomainEvents::Raise(Push(PushMessageType::Nudge, "G2", false));
+    Settle();
+    EXPECT_EQ(updates, std::vector<GameDataUpdateContext> {GameDataUpdateContext::NewOpponentTurn});
+    EXPECT_EQ(Screen().Shows, 1);
+    DomainEvents::UnregisterDomainEventHandler<GameDataUpdateEvent>(*listener);
+
+    // Types that are not the games manager's download nothing; a failed download clears the delay.
+    const auto sent = Http->Requests().size();
+    DomainEvents::Raise(Push(PushMessageType::Expiring, "G2", true));
+    Settle();
+    EXPECT_EQ(Http->Requests().size(), sent);
+    Http->Set("games/G3", Scrambled(nettest::ErrorReply(500, "down")));
+    DomainEvents::Raise(Push(PushMessageType::Invite, "G3", true));
+    Settle();
+    EXPECT_FALSE(manager.DelayWeeklyGoalPopup);
+}
+
+TEST_F(GameEntryTest, AChatPushCountsOneUnreadMessageUnlessThatChatIsOpen)
+{
+    auto& manager = Started();
+    Http->Set("games", GamesReply({ServerSummary("G1", GameStatus::Playing, true)}));
+    manager.UpdateGameSummaries(nullptr, false);
+    Settle();
+    struct OpenChat final : IChatScreenState {
+        bool IsOpen() const override { return true; }
+        std::int32_t OpponentUserId() const override { return Opponent; }
+        std::int32_t Opponent = OpponentId;
+    };
+    auto chat = std::make_shared<OpenChat>();
+    CommonServiceFactory::Register<IChatScreenState>(chat);
+    DomainEvents::Raise(Push(PushMessageType::MessageNew, "G1", false));
+    EXPECT_EQ(manager.GameSummaries().front()->UnreadMessageCount, 0);
+    chat->Opponent = OpponentId + 1;
+    DomainEvents::Raise(Push(PushMessageType::MessageNew, "G1", false));
+    EXPECT_EQ(manager.GameSummaries().front()->UnreadMessageCount, 1);
+    CommonServiceFactory::Unregister<IChatScreenState>();
+}
+
+TEST_F(GameEntryTest, ATrayPushWhileAScratcherIsRedeemedStoresTheGameButShowsNothing)
+{
+    auto& manager = Started();
+    Doubles->Navigation->ScratcherLobby = true;
+    Doubles->Navigation->Redeeming = true;
+    Http->Set("games/G2", GameReply(HeadToHead("G2")));
+    DomainEvents::Raise(Push(PushMessageType::Turn, "G2", true));
+    Settle();
+    EXPECT_EQ(IdsOf(manager.GameSummaries()), std::vector<std::string> {"G2"});
+    EXPECT_FALSE(Service->CurrentGameboard());
+    EXPECT_EQ(Doubles->Navigation->PopsToRoot, 0);
+    EXPECT_FALSE(Presenter().InputBlocked);
+
+    // Without a redemption the lobby is dismissed and the game opens on the root screen's road.
+    Doubles->Navigation->Redeeming = false;
+    DomainEvents::Raise(Push(PushMessageType::Turn, "G2", true));
+    Settle();
+    ASSERT_TRUE(Service->CurrentGameboard());
+    EXPECT_EQ(Doubles->Navigation->PopsToRoot, 1);
+    EXPECT_FALSE(Presenter().InputBlocked);
+}
+
+TEST_F(GameEntryTest, ATrayPushRefusedDuringATransitionReleasesTheInput)
+{
+    Started();
+    Pregame().Transitioning = true;
+    Http->Set("games/G2", GameReply(HeadToHead("G2")));
+    DomainEvents::Raise(Push(PushMessageType::Turn, "G2", true));
+    Settle();
+    EXPECT_FALSE(Service->CurrentGameboard());
+    EXPECT_EQ(Screen().Shows, 0);
+    EXPECT_FALSE(Presenter().InputBlocked);
+    EXPECT_EQ(Presenter().Busy, 0);
+}
+
+TEST_F(GameEntryTest, TheRootScreenWaitTimesOutAndReleasesTheInput)
+{
+    Started();
+    Doubles->Navigation->RootReady = false;
+    Http->Set("games/G2", GameReply(HeadToHead("G2")));
+    DomainEvents::Raise(Push(PushMessageType::Turn, "G2", true));
+    Settle();
+    EXPECT_TRUE(Presenter().InputBlocked);
+    AdvanceTime(GamesManager::RootViewWaitTimeoutSeconds + 1);
+    EXPECT_FALSE(Presenter().InputBlocked);
+    EXPECT_FALSE(Service->CurrentGameboard()) << "the action does not run after a time-out";
+}
+
+TEST_F(GameEntryTest, TheRandomGameLinkMatchesItsHostExactlyAndItsPathIgnoringCase)
+{
+    Started();
+    Http->Set("games/pvp", GameReply(HeadToHead("R1")));
+    std::vector<bool> answered;
+    auto listener = DomainEvents::RegisterDomainEventHandler<DeepLinkAnsweredEvent>(
+        [&](const DeepLinkAnsweredEvent& event) { answered.push_back(event.PopNewsFeedIfOnTop); });
+    DomainEvents::Raise(DeepLinkRequestedEvent {"ruvo://GAME/random/start"});
+    Settle();
+    EXPECT_EQ(Http->CountFor("games/pvp"), 0U);
+    DomainEvents::Raise(DeepLinkRequestedEvent {"ruvo://game/RANDOM/START"});
+    Settle();
+    EXPECT_EQ(Http->CountFor("games/pvp"), 1U);
+    EXPECT_EQ(answered, std::vector<bool> {true});
+    ASSERT_TRUE(Service->CurrentGameboard());
+    EXPECT_EQ(Service->CurrentGameboard()->GameId(), "R1");
+    DomainEvents::UnregisterDomainEventHandler<DeepLinkAnsweredEvent>(*listener);
+}
+
+} // namespace
+} // namespace ruvo::gamestest
