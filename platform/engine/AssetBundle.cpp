@@ -7,12 +7,10 @@
 #include "platform/engine/World.h"
 
 #include <nlohmann/json.hpp>
-#include <zip.h>
 
 #include <algorithm>
 #include <set>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <utility>
 
 namespace ruvo::engine {
@@ -23,14 +21,6 @@ constexpr int MaxManifestDepth = 8;
 constexpr std::size_t MaxNameLength = 1024;
 constexpr std::size_t MaxAssetCount = 100000;
 constexpr std::size_t MaxDependencyDepth = 32;
-
-bool HasControlCharacter(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
-    });
-}
 
 bool IsAssetName(std::string_view name)
 {
@@ -96,23 +86,6 @@ std::optional<nlohmann::json> ParseLimitedJson(std::string_view json, std::strin
 }
 
 } // namespace
-
-bool IsConfinedEntryName(std::string_view name)
-{
-    if (name.empty() || name.size() > MaxNameLength || name.front() == '/' || HasControlCharacter(name)
-        || name.find('\\') != std::string_view::npos)
-        return false;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t slash = name.find('/', start);
-        std::string_view part = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        if (slash == std::string_view::npos)
-            return true;
-        start = slash + 1;
-    }
-}
 
 bool IsValidBundleName(std::string_view name)
 {
@@ -248,100 +221,8 @@ std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_vie
 // --- the archive
 
 struct AssetBundle::Archive {
-    std::vector<std::uint8_t> Bytes;
-    zip_t* Zip = nullptr;
-    ~Archive()
-    {
-        if (Zip)
-            zip_discard(Zip);
-    }
+    std::unique_ptr<ZipArchive> Zip;
 };
-
-namespace {
-
-std::string ZipErrorText(zip_error_t& error)
-{
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return text;
-}
-
-// Reads one entry whole, after its size has been checked against the limit.
-std::optional<std::vector<std::uint8_t>> ReadEntry(
-    zip_t* zip, zip_uint64_t index, std::uint64_t maxBytes, std::string& error)
-{
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-        return error = "an entry cannot be read", std::nullopt;
-    if (stat.size > maxBytes)
-        return error = "an entry is too big", std::nullopt;
-    zip_file_t* file = zip_fopen_index(zip, index, 0);
-    if (!file)
-        return error = std::string("an entry cannot be opened: ") + zip_strerror(zip), std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stat.size));
-    zip_uint64_t done = 0;
-    while (done < stat.size) {
-        zip_int64_t got = zip_fread(file, bytes.data() + done, stat.size - done);
-        if (got <= 0) {
-            error = std::string("an entry is damaged: ") + zip_file_strerror(file);
-            zip_fclose(file);
-            return std::nullopt;
-        }
-        done += static_cast<zip_uint64_t>(got);
-    }
-    // The checksum is verified when the end is read.
-    std::uint8_t extra = 0;
-    zip_int64_t tail = zip_fread(file, &extra, 1);
-    if (tail != 0) {
-        error = std::string("an entry is damaged: ") + zip_file_strerror(file);
-        zip_fclose(file);
-        return std::nullopt;
-    }
-    zip_fclose(file);
-    return bytes;
-}
-
-// Refuses the archive when any entry could reach outside the bundle or cannot be read safely.
-bool CheckEntries(zip_t* zip, std::string& error)
-{
-    zip_int64_t count = zip_get_num_entries(zip, 0);
-    if (count < 0)
-        return error = "the archive cannot be read", false;
-    std::set<std::string, std::less<>> names;
-    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
-        const char* raw = zip_get_name(zip, i, ZIP_FL_ENC_RAW);
-        if (!raw)
-            return error = "an entry has no name", false;
-        std::string_view name(raw);
-        std::string_view path = name.ends_with('/') ? name.substr(0, name.size() - 1) : name;
-        if (!IsConfinedEntryName(path))
-            return error = "entry '" + std::string(name) + "' would reach outside the bundle", false;
-        if (!names.insert(std::string(path)).second)
-            return error = "entry '" + std::string(name) + "' is in the archive twice", false;
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(zip, i, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX
-            && ((attributes >> 16) & S_IFMT) == S_IFLNK)
-            return error = "entry '" + std::string(name) + "' is a link", false;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(zip, i, 0, &stat) != 0)
-            return error = "entry '" + std::string(name) + "' cannot be read", false;
-        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            return error = "entry '" + std::string(name) + "' is encrypted", false;
-        if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > MaxBundleEntryBytes)
-            return error = "entry '" + std::string(name) + "' is too big", false;
-    }
-    return true;
-}
-
-zip_int64_t Locate(zip_t* zip, const std::string& name)
-{
-    return zip_name_locate(zip, name.c_str(), ZIP_FL_ENC_RAW);
-}
-
-} // namespace
 
 AssetBundle::AssetBundle(
     PrivateTag, std::unique_ptr<Archive> archive, BundleManifest manifest, const Resources* resources)
@@ -375,30 +256,21 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(
     if (!resources)
         if (World* world = World::Current())
             resources = &world->GetResources();
+    // Assets are read one at a time when loaded, so only each entry is bounded, not the archive's sum.
+    const ZipLimits limits {MaxBundleEntryBytes, UINT64_MAX, UINT64_MAX};
     auto archive = std::make_unique<Archive>();
-    archive->Bytes = std::move(bytes);
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t* source = zip_source_buffer_create(archive->Bytes.data(), archive->Bytes.size(), 0, &zipError);
-    if (!source) {
-        error = "the bundle cannot be read: " + ZipErrorText(zipError);
-        return nullptr;
-    }
-    archive->Zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+    archive->Zip = ZipArchive::Open(std::move(bytes), limits, error);
     if (!archive->Zip) {
-        zip_source_free(source);
-        error = "the bundle is not a valid archive: " + ZipErrorText(zipError);
+        if (error.starts_with("not a valid archive"))
+            error = "the bundle is " + error;
         return nullptr;
     }
-    zip_error_fini(&zipError);
-    if (!CheckEntries(archive->Zip, error))
-        return nullptr;
-    zip_int64_t manifestIndex = Locate(archive->Zip, "manifest.json");
-    if (manifestIndex < 0) {
+    const auto manifestIndex = archive->Zip->Locate("manifest.json");
+    if (!manifestIndex) {
         error = "the bundle has no manifest.json";
         return nullptr;
     }
-    auto text = ReadEntry(archive->Zip, static_cast<zip_uint64_t>(manifestIndex), MaxBundleManifestBytes, error);
+    auto text = archive->Zip->Read(*manifestIndex, MaxBundleManifestBytes, error);
     if (!text)
         return nullptr;
     auto manifest
@@ -406,7 +278,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(
     if (!manifest)
         return nullptr;
     auto check = [&](const BundleManifest::Entry& entry) {
-        if (!entry.Path.empty() && Locate(archive->Zip, entry.Path) < 0) {
+        if (!entry.Path.empty() && !archive->Zip->Locate(entry.Path)) {
             error = "asset '" + entry.Name + "' has no entry '" + entry.Path + "' in the archive";
             return false;
         }
@@ -449,9 +321,8 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const BundleManifest::Entry& entry
         else
             asset = std::make_shared<TemplateAsset>(entry.Name, std::move(registered));
     } else {
-        zip_int64_t index = Locate(_archive->Zip, entry.Path);
-        auto bytes = index < 0 ? std::nullopt
-                               : ReadEntry(_archive->Zip, static_cast<zip_uint64_t>(index), MaxBundleEntryBytes, error);
+        const auto index = _archive->Zip->Locate(entry.Path);
+        auto bytes = index ? _archive->Zip->Read(*index, MaxBundleEntryBytes, error) : std::nullopt;
         if (bytes && entry.Type == "Text")
             asset = std::make_shared<TextAsset>(entry.Name, std::move(*bytes));
         else if (bytes)

@@ -20,6 +20,7 @@
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/ZipArchive.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,8 +55,6 @@ inline constexpr std::size_t MaxBundleManifestBytes = 1 << 20;
 inline constexpr std::uint64_t MaxBundleEntryBytes = 64ull << 20;
 inline constexpr std::uint64_t MaxBundleFileBytes = 256ull << 20;
 
-// Whether an archive entry name stays inside its bundle (the rules above).
-bool IsConfinedEntryName(std::string_view name);
 // Whether a bundle name can name a bundle file in a folder: one part of letters, digits, '.', '-' and '_', not
 // starting with '.'.
 bool IsValidBundleName(std::string_view name);

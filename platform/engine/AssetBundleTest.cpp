@@ -2,14 +2,13 @@
 
 #include "platform/engine/World.h"
 #include "testing/EngineFixture.h"
+#include "testing/ZipWriter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace ruvo::engine {
@@ -18,29 +17,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-struct ZipEntry {
-    std::string Name;
-    std::string Content;
-    bool Link = false;
-};
-
-// Writes the entries as they are: the archive may hold names that no well-behaved tool would write.
-void WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries)
-{
-    int error = 0;
-    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& entry : entries) {
-        zip_source_t* source = zip_source_buffer(zip, entry.Content.data(), entry.Content.size(), 0);
-        ASSERT_NE(source, nullptr);
-        zip_int64_t index = zip_file_add(zip, entry.Name.c_str(), source, ZIP_FL_ENC_RAW);
-        ASSERT_GE(index, 0) << entry.Name;
-        if (entry.Link)
-            zip_file_set_external_attributes(
-                zip, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
-    }
-    ASSERT_EQ(zip_close(zip), 0);
-}
+using testing::WriteZip;
+using testing::ZipEntry;
 
 std::string Manifest(const std::string& bundle, const std::string& dependencies, const std::string& assets)
 {
@@ -145,7 +123,7 @@ TEST_F(AssetBundleTest, AnArchiveWithAnEntryOutsideTheBundleIsRefusedWhole)
         WriteZip(Folder() / "evil", entries);
         std::string error;
         EXPECT_EQ(AssetBundle::LoadFromFile(Folder() / "evil", error), nullptr) << c.What;
-        EXPECT_THAT(error, ::testing::AnyOf(HasSubstr("outside the bundle"), HasSubstr("is a link"))) << c.What;
+        EXPECT_THAT(error, ::testing::AnyOf(HasSubstr("outside the archive"), HasSubstr("is a link"))) << c.What;
     }
 
     // A manifest that points an asset outside the bundle is refused as well.

@@ -240,9 +240,12 @@ void BackgroundWork::WorkerLoop()
     // The running flag is tested after each pass, never before the first wait: ShutDown signals the
     // event, so the jobs queued before it run even when the thread had not reached its loop yet.
     bool running = true;
+    bool jobsLeft = false;
     while (running) {
         try {
-            WaitForWorkReady();
+            if (!jobsLeft) {
+                WaitForWorkReady();
+            }
             {
                 std::lock_guard lock(_pendingJobsLock);
                 batch.swap(_pendingJobs);
@@ -258,6 +261,14 @@ void BackgroundWork::WorkerLoop()
             Log(LogLevel::Error, "Exception running thread loop: " + DescribeFailure(std::current_exception()));
         }
         running = _isRunning.load();
+        // A job handed over while the last pass ran (the worker already up when ShutDown cleared the flag)
+        // is not in that pass's batch: the worker goes round again rather than end with it still queued, so
+        // a save queued just before the shut-down is never lost.
+        if (!running) {
+            std::lock_guard lock(_pendingJobsLock);
+            jobsLeft = !_pendingJobs.empty();
+            running = jobsLeft;
+        }
     }
     {
         std::lock_guard lock(_workerEndedLock);

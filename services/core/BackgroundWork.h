@@ -11,7 +11,8 @@
 // so every caller learns that its job has ended. Any thread may queue a plain action for the main
 // thread. The job queue and the main-thread queue each have their own lock and no code holds both.
 //
-// Shut-down: the worker runs the jobs that are queued when it wakes, then ends; ShutDown waits at
+// Shut-down: the worker runs the jobs queued until its queue is empty (also those handed over while its
+// last pass ran), then ends; ShutDown waits at
 // most ShutDownWaitMilliseconds for that. If a job outlasts the wait, shut-down goes on without it and
 // the destructor joins the thread once the job has returned, so the thread is never left running
 // unowned (a job that never returns would block the destructor).
