@@ -249,7 +249,9 @@ bool GameboardServiceBase::PrepareGameboard(
         Log()->Error("Cannot prepare gameboard. gameData is null.");
         return false;
     }
-    if (_currentGameboard && _currentGameboard->GameId() == gameData->GameId().value_or("")) {
+    // A board that was disposed (the player left it) is never refreshed and shown again: a new one is made.
+    if (_currentGameboard && !_currentGameboard->IsDisposed()
+        && _currentGameboard->GameId() == gameData->GameId().value_or("")) {
         DomainEvents::Raise(GameDataUpdateEvent(gameData, eventData, GameDataUpdateContext::GameDataRefresh));
         return true;
     }

@@ -144,7 +144,7 @@ TEST_F(GameboardServiceTest, SkippingTheConfirmationAcceptsAndADeclinedChallenge
     CommonServiceFactory::Unregister<IGameRequestDecliner>();
 }
 
-TEST_F(GameboardServiceTest, AFinishedGameGoesToGameOverAndTheSameGameRefreshesItsBoard)
+TEST_F(GameboardServiceTest, AFinishedGameGoesToGameOverAndTheSameGameRefreshesItsBoardUnlessItWasLeft)
 {
     std::vector<GameOverEvent> overs;
     auto overListener = DomainEvents::RegisterDomainEventHandler<GameOverEvent>(
@@ -168,6 +168,14 @@ TEST_F(GameboardServiceTest, AFinishedGameGoesToGameOverAndTheSameGameRefreshesI
     EXPECT_TRUE(Service->RequestGameboard(HeadToHead("G1"), {}, false));
     EXPECT_EQ(Service->CurrentGameboard(), board);
     EXPECT_EQ(updates, std::vector<GameDataUpdateContext> {GameDataUpdateContext::GameDataRefresh});
+    // A board the player has left (disposed) is never refreshed and shown again: the game gets a new one.
+    board->Dispose();
+    EXPECT_TRUE(Service->RequestGameboard(HeadToHead("G1"), {}, false));
+    Step(2);
+    ASSERT_TRUE(Service->CurrentGameboard());
+    EXPECT_NE(Service->CurrentGameboard(), board);
+    EXPECT_FALSE(Service->CurrentGameboard()->IsDisposed());
+    EXPECT_EQ(updates.size(), 1U);
 
     // The outcome check raises game over only for the open game on top of the stack.
     auto ended = HeadToHead("G1");
