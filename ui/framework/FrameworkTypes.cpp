@@ -1,5 +1,7 @@
 #include "ui/framework/FrameworkTypes.h"
 
+#include "ui/framework/bindings/ActiveBindings.h"
+#include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/framework/bindings/CommandBinding.h"
 #include "ui/framework/bindings/InstanceBindings.h"
 #include "ui/framework/bindings/PropertyBinding.h"
@@ -53,6 +55,16 @@ void FrameworkTypes::Register(engine::TypeRegistry& registry)
             .Setting("_shouldRebindProperties", &PoolObjectChildBinding::_shouldRebindProperties)
             .Setting("_shouldReparent", &PoolObjectChildBinding::_shouldReparent)
             .Setting("_worldPositionStaysOnReparent", &PoolObjectChildBinding::_worldPositionStaysOnReparent);
+    if (Missing<ActiveBinding>(registry))
+        ActiveBinding::Register(registry);
+    if (Missing<StatesActiveBinding>(registry))
+        StatesActiveBinding::Register(registry);
+    if (Missing<StateActivation>(registry))
+        registry.Define<StateActivation, engine::Reflectable>("StateActivation").Creatable();
+    if (Missing<ActiveBindingsResetter>(registry))
+        registry.Define<ActiveBindingsResetter, engine::Reflectable>("ActiveBindingsResetter").Creatable();
+    if (Missing<CollectionBinding>(registry))
+        CollectionBinding::Register(registry);
 }
 
 } // namespace ruvo::ui

@@ -1,0 +1,247 @@
+#include "ui/framework/bindings/ActiveBindings.h"
+
+#include "platform/engine/Console.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "ui/framework/bindings/ViewModelPresentation.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+
+namespace ruvo::ui {
+
+bool IsTruthy(const engine::Value& value)
+{
+    switch (value.GetKind()) {
+    case engine::Value::Kind::None:
+        return false;
+    case engine::Value::Kind::Bool:
+        return value.Get<bool>();
+    case engine::Value::Kind::Text:
+        return !value.Get<std::string>().empty();
+    case engine::Value::Kind::Sequence:
+        return !value.AsSequence()->empty();
+    default:
+        return true;
+    }
+}
+
+void ActiveBinding::Register(engine::TypeRegistry& registry)
+{
+    registry.Define<ActiveBinding, PropertyBinding>("ActiveBinding")
+        .Creatable()
+        .Setting("_inverse", &ActiveBinding::_inverse)
+        .Setting("_activateDelaySeconds", &ActiveBinding::_activateDelaySeconds)
+        .Setting("_deactivateDelaySeconds", &ActiveBinding::_deactivateDelaySeconds)
+        .Setting("_useSegues", &ActiveBinding::_useSegues)
+        .Setting("_onlySegueOut", &ActiveBinding::_onlySegueOut)
+        .Setting("_onlySegueIn", &ActiveBinding::_onlySegueIn)
+        .Setting("_resetAnimationOnActivate", &ActiveBinding::_resetAnimationOnActivate)
+        .Setting("_target", &ActiveBinding::_target)
+        .Setting("_targetParent", &ActiveBinding::_targetParent)
+        .Setting("_forceState", &ActiveBinding::_forceState);
+}
+
+bool ActiveBinding::ConvertValue(const engine::Value& value)
+{
+    return IsTruthy(value) != _inverse;
+}
+
+engine::GameObject& ActiveBinding::TargetObject() const
+{
+    if (engine::GameObject* target = _target.Get())
+        return *target;
+    if (_targetParent)
+        if (engine::GameObject* parent = GetGameObject().Parent())
+            return *parent;
+    return GetGameObject();
+}
+
+void ActiveBinding::Start()
+{
+    PropertyBinding::Start();
+    if (_target && _targetParent)
+        engine::Console::LogWarning(
+            "Both _target and _targetParent should not enabled in ActiveBinding for object named: " + Name()
+            + ". _target will take priority");
+    engine::GameObject& holder = _target ? *_target : GetGameObject();
+    if (_useSegues)
+        _targetViewModel = holder.GetComponent<ViewModel>();
+    if (_resetAnimationOnActivate)
+        _animator = holder.GetComponent<engine::Animator>();
+}
+
+void ActiveBinding::OnEnable()
+{
+    if (_animator && _resetAnimationOnActivate)
+        _animator->SetEnabled(false);
+}
+
+void ActiveBinding::OnDestroy()
+{
+    if (_activationChangeCoroutine.IsRunning())
+        TandriApplication::StopApplicationCoroutine(_activationChangeCoroutine, "ActiveBinding delayed change");
+    _activationChangeCoroutine = {};
+    PropertyBinding::OnDestroy();
+}
+
+void ActiveBinding::UnBind()
+{
+    PropertyBinding::UnBind();
+    _previousValue.reset();
+}
+
+void ActiveBinding::ReceiveValue(const engine::Value& value)
+{
+    DoActiveUpdate(ConvertValue(value));
+}
+
+void ActiveBinding::SetActivationChangeCoroutine(engine::Coroutine routine)
+{
+    if (_activationChangeCoroutine.IsRunning())
+        TandriApplication::StopApplicationCoroutine(_activationChangeCoroutine, "ActiveBinding delayed change");
+    _activationChangeCoroutine = std::move(routine);
+}
+
+engine::Routine ActiveBinding::DelayedChange(engine::Handle<ActiveBinding> binding, double delay, bool newState)
+{
+    co_await engine::WaitForSeconds {delay};
+    if (ActiveBinding* alive = binding.Get()) {
+        alive->_activationChangeCoroutine = {};
+        alive->ChangeActivation(newState);
+    }
+}
+
+void ActiveBinding::DoActiveUpdate(bool newState)
+{
+    if (_forceState) {
+        _previousValue = newState;
+        if (newState == GetGameObject().ActiveSelf()) {
+            // Already in that state: a delayed change towards the other state is no longer wanted.
+            SetActivationChangeCoroutine({});
+            return;
+        }
+    } else if (_previousValue) {
+        const bool previous = *_previousValue;
+        _previousValue = newState;
+        if (newState == previous)
+            return;
+    } else {
+        _previousValue = newState;
+    }
+    const float delay = newState ? _activateDelaySeconds : _deactivateDelaySeconds;
+    if (delay > 0) {
+        SetActivationChangeCoroutine(TandriApplication::StartApplicationCoroutine(
+            DelayedChange(engine::Handle<ActiveBinding>(this), delay, newState), "ActiveBinding delayed change"));
+        return;
+    }
+    SetActivationChangeCoroutine({});
+    ChangeActivation(newState);
+}
+
+void ActiveBinding::ChangeActivation(bool newState)
+{
+    engine::GameObject& target = TargetObject();
+    if (_useSegues) {
+        if (!_targetViewModel)
+            if (auto* own = GetComponent<ViewModel>(); own && own->stayActiveWhenOut)
+                _targetViewModel = own;
+        if (ViewModel* viewModel = _targetViewModel.Get()) {
+            IViewModelPresentation& presentation = Presentation();
+            if (newState) {
+                if (_onlySegueOut) {
+                    target.SetActive(true);
+                } else {
+                    presentation.Transition(*viewModel, nullptr, false);
+                    _transitionedInFrame = GetWorld().GetTime().FrameCount();
+                }
+                if (_animator && _resetAnimationOnActivate) {
+                    _animator->SetEnabled(true);
+                    _animator->Play(_animator->GetCurrentAnimatorStateInfo(0).Name, 0, 0.0f);
+                }
+                return;
+            }
+            if (_animator && _resetAnimationOnActivate)
+                _animator->SetEnabled(false);
+            if (_transitionedInFrame == GetWorld().GetTime().FrameCount())
+                presentation.CancelSegue(*viewModel);
+            if (_onlySegueIn)
+                target.SetActive(false);
+            else
+                presentation.TransitionOut(*viewModel, false);
+            return;
+        }
+    }
+    if (target.ActiveSelf() != newState)
+        target.SetActive(newState);
+    if (_animator && _resetAnimationOnActivate) {
+        _animator->SetEnabled(newState);
+        if (newState)
+            _animator->Play(_animator->GetCurrentAnimatorStateInfo(0).Name, 0, 0.0f);
+    }
+}
+
+// --- StatesActiveBinding ---
+
+void StatesActiveBinding::Register(engine::TypeRegistry& registry)
+{
+    registry.Define<StatesActiveBinding, engine::Reflectable>("StatesActiveBinding")
+        .Creatable()
+        .Setting("activeOnStates", &StatesActiveBinding::activeOnStates);
+}
+
+void StatesActiveBinding::Start()
+{
+    _viewModel = GetComponentInParent<ViewModel>(false);
+    if (!_viewModel) {
+        engine::Console::LogWarning("StatesActiveBinding can't find a parent ViewModel to bind to, so will do nothing");
+        return;
+    }
+    engine::Handle<StatesActiveBinding> self(this);
+    for (ViewModel* viewModel : GetComponentsInParent<ViewModel>(false)) {
+        auto token = viewModel->OnStateActivationChanged.Subscribe(
+            [self](ViewModel* changed, std::string state, bool isActive) {
+                if (StatesActiveBinding* binding = self.Get())
+                    binding->Refresh(changed, state, isActive);
+            });
+        _viewModels.emplace_back(viewModel, token);
+    }
+    Refresh(nullptr, {}, false);
+}
+
+// A state change is told before it takes effect, so the changing state of the nearest view model is taken from the
+// notice rather than read back.
+void StatesActiveBinding::Refresh(ViewModel* changed, const std::string& state, bool isActive)
+{
+    ViewModel* nearest = _viewModel.Get();
+    if (!nearest)
+        return;
+    bool active = false;
+    for (const std::string& name : activeOnStates) {
+        const bool on = changed == nearest && name == state ? isActive : nearest->IsStateActive(name, false);
+        if (on) {
+            active = true;
+            break;
+        }
+    }
+    if (GetGameObject().ActiveSelf() != active)
+        GetGameObject().SetActive(active);
+}
+
+void StatesActiveBinding::OnDestroy()
+{
+    for (auto& [viewModel, token] : _viewModels)
+        if (ViewModel* alive = viewModel.Get())
+            alive->OnStateActivationChanged.Unsubscribe(token);
+    _viewModels.clear();
+}
+
+// --- ActiveBindingsResetter ---
+
+void ActiveBindingsResetter::OnEnable()
+{
+    for (ActiveBinding* binding : GetComponentsInChildren<ActiveBinding>(true)) {
+        binding->SetViewModel(nullptr);
+        binding->Bind(false);
+    }
+}
+
+} // namespace ruvo::ui

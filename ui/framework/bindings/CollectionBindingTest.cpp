@@ -1,0 +1,294 @@
+#include "ui/framework/bindings/CollectionBinding.h"
+
+#include "ui/framework/bindings/ActiveBindings.h"
+
+#include "testing/EngineFixture.h"
+#include "ui/framework/FrameworkTypes.h"
+#include "ui/framework/bindings/PresentationTestSupport.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ruvo::ui {
+namespace {
+
+using engine::Value;
+
+std::vector<std::string>* g_cellJournal = nullptr;
+
+class ListCell final : public ViewModel {
+public:
+    void SetData(const Value& data) override
+    {
+        ViewModel::SetData(data);
+        if (g_cellJournal)
+            g_cellJournal->push_back(data.Get<std::string>());
+    }
+};
+
+class ListModel final : public ViewModel {
+public:
+    Value Items() const { return _items; }
+    void SetItems(Value items)
+    {
+        _items = std::move(items);
+        RaisePropertyChanged("Items", _items);
+    }
+    Value ItemsComparer() const { return _comparer; }
+    void Show(std::vector<std::string> names)
+    {
+        engine::Sequence elements;
+        for (auto& name : names)
+            elements.emplace_back(name == "-" ? Value() : Value(std::move(name)));
+        SetItems(Value(std::move(elements)));
+    }
+    Value _items;
+    Value _comparer;
+};
+
+void RegisterTypes()
+{
+    auto& registry = engine::TypeRegistry::Shared();
+    FrameworkTypes::Register(registry);
+    if (registry.Find(typeid(ListCell)))
+        return;
+    registry.Define<ListCell, ViewModel>("ListCell").Creatable();
+    registry.Define<ListModel, ViewModel>("ListModel")
+        .Property("Items", &ListModel::Items, &ListModel::SetItems)
+        .Property("ItemsComparer", &ListModel::ItemsComparer);
+}
+
+class CollectionBindingTest : public ruvo::testing::EngineFixture {
+protected:
+    CollectionBindingTest()
+    {
+        TandriApplication::ResetAfterShutdown();
+        CollectionBinding::ClearPools();
+        RegisterTypes();
+        g_cellJournal = &journal;
+        TandriApplication::Instance();
+        list = &World().CreateGameObject("List").AddComponent<ListModel>();
+        content = &World().CreateGameObject("Content", &list->GetGameObject());
+        content->SetActive(false);
+        prefab = &World().CreateGameObject("Cell");
+        prefab->AddComponent<ListCell>();
+        prefab->SetActive(false);
+    }
+    ~CollectionBindingTest() override
+    {
+        g_cellJournal = nullptr;
+        CollectionBinding::ClearPools();
+        TandriApplication::ResetAfterShutdown();
+    }
+
+    // The binding on the (still inactive) content; activate the content when its settings are made.
+    CollectionBinding& AddBinding()
+    {
+        auto& binding = content->AddComponent<CollectionBinding>();
+        binding.propertyName = "Items";
+        binding.itemPrefab = prefab;
+        return binding;
+    }
+    // The elements the content's children show, in sibling order ("~" for an inactive child).
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (engine::GameObject* child : content->Children()) {
+            const Value& data = child->GetComponent<ListCell>()->PreviousData();
+            shown.push_back((child->ActiveSelf() ? "" : "~") + data.Get<std::string>());
+        }
+        return shown;
+    }
+
+    ui::testing::ScopedPresentation presentation;
+    std::vector<std::string> journal;
+    ListModel* list = nullptr;
+    engine::GameObject* content = nullptr;
+    engine::GameObject* prefab = nullptr;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(CollectionBindingTest, ANewSequenceKeepsRemovesAndAddsItems)
+{
+    CollectionBinding& binding = AddBinding();
+    content->SetActive(true);
+    list->Show({"a", "b", "c"});
+    StepFrames(1);
+    EXPECT_EQ(Shown(), (Names {"a", "b", "c"}));
+    engine::GameObject* b = binding.ItemOf(Value("b"));
+    engine::GameObject* c = binding.ItemOf(Value("c"));
+
+    journal.clear();
+    list->Show({"b", "c", "d"});
+    StepFrames(2);
+    EXPECT_EQ(Shown(), (Names {"b", "c", "d"}));
+    EXPECT_EQ(binding.ItemOf(Value("b")), b); // reused and given their element again
+    EXPECT_EQ(binding.ItemOf(Value("c")), c);
+    EXPECT_EQ(binding.ItemOf(Value("a")), nullptr);
+    EXPECT_EQ(journal, (Names {"b", "c", "d"}));
+    EXPECT_EQ(b->GetComponent<ListCell>()->NextViewModel(), c->GetComponent<ListCell>());
+    EXPECT_EQ(c->GetComponent<ListCell>()->PreviousViewModel(), b->GetComponent<ListCell>());
+
+    list->Show({"d", "-", "b", "b"}); // a none element takes no item; a repeat shares the one item
+    StepFrames(2);
+    EXPECT_EQ(Shown(), (Names {"b", "d"})); // without strict order they keep their places
+    EXPECT_EQ(binding.ItemCount(), 2u);
+
+    list->Show({});
+    StepFrames(2);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(CollectionBindingTest, StrictOrderMovesItemsToTheirPositions)
+{
+    CollectionBinding& binding = AddBinding();
+    binding.enforceStrictOrder = true;
+    content->SetActive(true);
+    list->Show({"b", "c"});
+    StepFrames(1);
+    list->Show({"c", "b"});
+    StepFrames(1);
+    EXPECT_EQ(Shown(), (Names {"c", "b"}));
+    list->Show({"b", "c", "b"}); // a repeat ends at its later position
+    StepFrames(1);
+    EXPECT_EQ(Shown(), (Names {"c", "b"}));
+}
+
+TEST_F(CollectionBindingTest, CreationIsSpreadOverFramesAtMostTheLimitEach)
+{
+    CollectionBinding& binding = AddBinding();
+    binding.maxItemsToInstantiatePerFrame = 2;
+    content->SetActive(true);
+    StepFrames(1);
+    list->Show({"1", "2", "3", "4", "5", "6", "7"});
+    std::vector<std::size_t> children {content->ChildCount()};
+    for (int frame = 0; frame < 4; ++frame) {
+        StepFrames(1);
+        children.push_back(content->ChildCount());
+    }
+    EXPECT_EQ(children, (std::vector<std::size_t> {2, 4, 6, 7, 7}));
+    EXPECT_EQ(Shown(), (Names {"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+TEST_F(CollectionBindingTest, OnlyTheFirstItemsToShowAreActiveAndHiddenOnesCanGoFirst)
+{
+    CollectionBinding& binding = AddBinding();
+    binding.maxItemsToShow = 3;
+    binding.insertInactiveItemsInReverse = true;
+    content->SetActive(true);
+    list->Show({"a", "b", "c", "d", "e"});
+    StepFrames(1);
+    EXPECT_EQ(Shown(), (Names {"~e", "~d", "a", "b", "c"}));
+}
+
+TEST_F(CollectionBindingTest, AValueWhileInactiveWaitsAndOnlyTheLastIsShown)
+{
+    AddBinding();
+    content->SetActive(true);
+    StepFrames(1);
+    content->SetActive(false);
+    list->Show({"a"});
+    list->Show({"x", "y"});
+    StepFrames(2);
+    EXPECT_EQ(content->ChildCount(), 0u);
+    content->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Shown(), (Names {"x", "y"}));
+    EXPECT_EQ(journal, (Names {"x", "y"}));
+
+    list->SetItems(Value(std::int32_t {4}));
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning,
+                  "CollectionBinding is bound to a property that isn't enumerable and will be ignored"),
+        1u);
+}
+
+TEST_F(CollectionBindingTest, LeavingItemsTransitionOutBeforeNewOnesAppear)
+{
+    CollectionBinding& binding = AddBinding();
+    binding.segueObsoleteItems = true;
+    binding.segueNewItems = true;
+    binding.segueNewItemsOnlyAddedLater = true;
+    content->SetActive(true);
+    list->Show({"a"});
+    StepFrames(1);
+    EXPECT_TRUE(presentation->Calls.empty()); // the first fill does not transition in
+    auto* leaving = binding.ItemOf(Value("a"))->GetComponent<ListCell>();
+    leaving->GetGameObject().SetName("A");
+    presentation->Transitioning.insert(leaving);
+    list->Show({"b"});
+    StepFrames(3);
+    EXPECT_EQ(presentation->Calls, (Names {"uncull A", "out A"}));
+    EXPECT_EQ(binding.ItemOf(Value("b")), nullptr); // waits for the leaving item
+    presentation->Transitioning.clear();
+    StepFrames(3);
+    ASSERT_NE(binding.ItemOf(Value("b")), nullptr);
+    EXPECT_EQ(presentation->Calls.size(), 3u);
+    EXPECT_EQ(presentation->Calls.back().substr(0, 3), "in ");
+    StepFrames(1);
+    EXPECT_EQ(Shown(), (Names {"b"})); // the leaving item is gone
+}
+
+TEST_F(CollectionBindingTest, TheViewModelsComparerDecidesWhichElementsAreTheSame)
+{
+    list->_comparer = Value::Boxed(ValueEqualityComparer([](const Value& a, const Value& b) {
+        const auto* x = a.TryGet<std::string>();
+        const auto* y = b.TryGet<std::string>();
+        return x && y && !x->empty() && !y->empty() && (*x)[0] == (*y)[0];
+    }));
+    CollectionBinding& binding = AddBinding();
+    content->SetActive(true);
+    list->Show({"apple", "berry"});
+    StepFrames(1);
+    engine::GameObject* apple = binding.ItemOf(Value("apple"));
+    list->Show({"avocado", "cherry"});
+    StepFrames(2);
+    EXPECT_EQ(binding.ItemOf(Value("avocado")), apple); // the same first letter: the same element
+    EXPECT_EQ(Shown(), (Names {"avocado", "cherry"}));
+}
+
+TEST_F(CollectionBindingTest, PreAllocatedItemsAreTakenFromAndReturnedToTheSharedPool)
+{
+    auto& poolParent = World().CreateGameObject("Pool");
+    CollectionBinding& binding = AddBinding();
+    binding.preAllocatedItemsParent = &poolParent;
+    binding.preAllocatedPoolSize = 2;
+    content->SetActive(true);
+    EXPECT_EQ(CollectionBinding::FreePoolItems(poolParent), 2u);
+    list->Show({"a", "b", "c"});
+    StepFrames(1);
+    EXPECT_EQ(CollectionBinding::FreePoolItems(poolParent), 0u);
+    EXPECT_EQ(content->ChildCount(), 3u); // two from the pool, one made
+    list->Show({"c"});
+    StepFrames(2);
+    EXPECT_EQ(CollectionBinding::FreePoolItems(poolParent), 2u);
+    EXPECT_EQ(poolParent.ChildCount(), 2u);
+    for (engine::GameObject* item : poolParent.Children())
+        EXPECT_FALSE(item->ActiveSelf());
+    EXPECT_EQ(Shown(), (Names {"c"}));
+}
+
+TEST_F(CollectionBindingTest, CompletionTagsNamesAndCallbacks)
+{
+    CollectionBinding& binding = AddBinding();
+    binding.indexItemsNames = true;
+    binding.setChildBindingTags = true;
+    int modified = 0;
+    binding.OnCollectionModified().Subscribe([&] { ++modified; });
+    prefab->AddComponent<ActiveBinding>(); // a property binding inside each item
+    content->SetActive(true);
+    list->Show({"a", "b"});
+    StepFrames(1);
+    EXPECT_EQ(modified, 0); // a frame after the handling
+    StepFrames(1);
+    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(content->GetChild(0)->Name(), "Cell (Clone) 0");
+    EXPECT_EQ(content->GetChild(1)->Name(), "Cell (Clone) 1");
+    EXPECT_EQ(content->GetChild(1)->GetComponent<ActiveBinding>()->bindingTag, Value(std::int32_t {1}));
+}
+
+} // namespace
+} // namespace ruvo::ui

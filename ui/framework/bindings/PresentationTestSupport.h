@@ -1,0 +1,74 @@
+#pragma once
+
+// A stand-in for view-model transitions in the framework's tests: it journals every call, switches objects like the
+// direct presentation, and reports the view models a test marks as transitioning.
+
+#include "platform/engine/GameObject.h"
+#include "ui/framework/bindings/ViewModelPresentation.h"
+#include "ui/framework/viewmodel/ViewModel.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ruvo::ui::testing {
+
+class RecordingPresentation final : public DirectViewModelPresentation {
+public:
+    std::vector<std::string> Calls;
+    std::set<const ViewModel*> Transitioning;
+    std::set<const ViewModel*> WithSegue;
+
+    bool HasSegue(const ViewModel& viewModel) const override { return WithSegue.contains(&viewModel); }
+    bool IsTransitioning(const ViewModel& viewModel) const override { return Transitioning.contains(&viewModel); }
+    bool IsTransitioningInHierarchy(const ViewModel& viewModel) const override
+    {
+        for (const engine::GameObject* at = &viewModel.GetGameObject(); at; at = at->Parent())
+            if (const auto* model = at->GetComponent<ViewModel>(); model && Transitioning.contains(model))
+                return true;
+        return false;
+    }
+    void Transition(ViewModel& viewModel, Segue* segue, bool reverseEdge) override
+    {
+        Calls.push_back("in " + viewModel.Name());
+        DirectViewModelPresentation::Transition(viewModel, segue, reverseEdge);
+    }
+    void TransitionOut(ViewModel& viewModel, bool reverseEdge) override
+    {
+        Calls.push_back("out " + viewModel.Name());
+        DirectViewModelPresentation::TransitionOut(viewModel, reverseEdge);
+    }
+    void TransitionTo(ViewModel& from, Segue*, ViewModel& to, bool reverseEdge) override
+    {
+        Calls.push_back("to " + from.Name() + " > " + to.Name() + (reverseEdge ? " reverse" : " forward"));
+        from.GetGameObject().SetActive(false);
+        to.GetGameObject().SetActive(true);
+    }
+    void CancelSegue(ViewModel& viewModel) override { Calls.push_back("cancel " + viewModel.Name()); }
+    void SetIsVisible(ViewModel& viewModel, bool visible) override
+    {
+        Calls.push_back((visible ? "visible " : "hidden ") + viewModel.Name());
+    }
+    void ClearCullAgainst(ViewModel& viewModel) override { Calls.push_back("uncull " + viewModel.Name()); }
+};
+
+// Installs a recording presentation for the life of the object.
+class ScopedPresentation {
+public:
+    ScopedPresentation()
+        : _presentation(std::make_shared<RecordingPresentation>())
+    {
+        SetPresentation(_presentation);
+    }
+    ~ScopedPresentation() { SetPresentation(nullptr); }
+    ScopedPresentation(const ScopedPresentation&) = delete;
+    ScopedPresentation& operator=(const ScopedPresentation&) = delete;
+    RecordingPresentation& operator*() const { return *_presentation; }
+    RecordingPresentation* operator->() const { return _presentation.get(); }
+
+private:
+    std::shared_ptr<RecordingPresentation> _presentation;
+};
+
+} // namespace ruvo::ui::testing
