@@ -2,6 +2,7 @@
 
 #include "ui/framework/bindings/ActiveBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
+#include "ui/framework/bindings/CollectionBindingVariants.h"
 #include "ui/framework/bindings/CommandBinding.h"
 #include "ui/framework/bindings/InstanceBindings.h"
 #include "ui/framework/bindings/PropertyBinding.h"
@@ -65,6 +66,41 @@ void FrameworkTypes::Register(engine::TypeRegistry& registry)
         registry.Define<ActiveBindingsResetter, engine::Reflectable>("ActiveBindingsResetter").Creatable();
     if (Missing<CollectionBinding>(registry))
         CollectionBinding::Register(registry);
+    if (Missing<AutoFillCollectionBinding>(registry))
+        registry.Define<AutoFillCollectionBinding, CollectionBinding>("AutoFillCollectionBinding")
+            .Creatable()
+            .Setting("emptyPrefab", &AutoFillCollectionBinding::emptyPrefab)
+            .Setting("desiredCellsPerRow", &AutoFillCollectionBinding::desiredCellsPerRow);
+    if (Missing<KeepLastCollectionBinding>(registry))
+        registry.Define<KeepLastCollectionBinding, CollectionBinding>("KeepLastCollectionBinding")
+            .Creatable()
+            .Setting("lastItemInList", &KeepLastCollectionBinding::lastItemInList);
+    if (Missing<CustomPositioningCollectionBinding>(registry))
+        registry.Define<CustomPositioningCollectionBinding, CollectionBinding>("CustomPositioningCollectionBinding")
+            .Creatable()
+            .Setting("_positionParents", &CustomPositioningCollectionBinding::_positionParents);
+    if (Missing<MultiplePrefabCollectionBinding>(registry))
+        registry.Define<MultiplePrefabCollectionBinding, CollectionBinding>("MultiplePrefabCollectionBinding")
+            .Creatable()
+            .Setting("_additionalItemPrefabs", &MultiplePrefabCollectionBinding::_additionalItemPrefabs);
+    if (Missing<MixedCollectionBinding>(registry))
+        registry.Define<MixedCollectionBinding, CollectionBinding>("MixedCollectionBinding")
+            .Creatable()
+            .Setting("allowableItems", &MixedCollectionBinding::allowableItems);
+    if (Missing<SegueCompleteCollectionBinding>(registry))
+        registry.Define<SegueCompleteCollectionBinding, CollectionBinding>("SegueCompleteCollectionBinding")
+            .Creatable();
+    if (Missing<CollectionMaxItemsPerFrameBinding>(registry))
+        registry.Define<CollectionMaxItemsPerFrameBinding, PropertyBinding>("CollectionMaxItemsPerFrameBinding")
+            .Creatable();
+    if (Missing<CollectionSegueObsoleteItemsBinding>(registry))
+        registry.Define<CollectionSegueObsoleteItemsBinding, PropertyBinding>("CollectionSegueObsoleteItemsBinding")
+            .Creatable();
+    if (Missing<CollectionInterruptCollectionHandlingBinding>(registry))
+        registry
+            .Define<CollectionInterruptCollectionHandlingBinding, PropertyBinding>(
+                "CollectionInterruptCollectionHandlingBinding")
+            .Creatable();
 }
 
 } // namespace ruvo::ui

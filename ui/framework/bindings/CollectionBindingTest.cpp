@@ -1,6 +1,7 @@
 #include "ui/framework/bindings/CollectionBinding.h"
 
 #include "ui/framework/bindings/ActiveBindings.h"
+#include "ui/framework/bindings/CollectionBindingVariants.h"
 
 #include "testing/EngineFixture.h"
 #include "ui/framework/FrameworkTypes.h"
@@ -27,6 +28,15 @@ public:
         if (g_cellJournal)
             g_cellJournal->push_back(data.Get<std::string>());
     }
+};
+
+struct Trophy {
+    int Rank = 0;
+};
+
+class TrophyCell final : public ViewModel {
+public:
+    void SetData(const Value& data) override { ViewModel::SetData(data); }
 };
 
 class ListModel final : public ViewModel {
@@ -56,6 +66,10 @@ void RegisterTypes()
     if (registry.Find(typeid(ListCell)))
         return;
     registry.Define<ListCell, ViewModel>("ListCell").Creatable();
+    registry.Define<TrophyCell, ViewModel>("TrophyCell")
+        .Creatable()
+        .Method("SetData", &TrophyCell::SetData)
+        .MarkMember("SetData", Value::Boxed(SupportedDataTypes {{typeid(Trophy)}}));
     registry.Define<ListModel, ViewModel>("ListModel")
         .Property("Items", &ListModel::Items, &ListModel::SetItems)
         .Property("ItemsComparer", &ListModel::ItemsComparer);
@@ -85,9 +99,9 @@ protected:
     }
 
     // The binding on the (still inactive) content; activate the content when its settings are made.
-    CollectionBinding& AddBinding()
+    template<class T = CollectionBinding> T& AddBinding()
     {
-        auto& binding = content->AddComponent<CollectionBinding>();
+        auto& binding = content->AddComponent<T>();
         binding.propertyName = "Items";
         binding.itemPrefab = prefab;
         return binding;
@@ -97,8 +111,9 @@ protected:
     {
         std::vector<std::string> shown;
         for (engine::GameObject* child : content->Children()) {
-            const Value& data = child->GetComponent<ListCell>()->PreviousData();
-            shown.push_back((child->ActiveSelf() ? "" : "~") + data.Get<std::string>());
+            auto* cell = child->GetComponent<ListCell>();
+            const std::string data = cell ? cell->PreviousData().Get<std::string>() : child->Name();
+            shown.push_back((child->ActiveSelf() ? "" : "~") + data);
         }
         return shown;
     }
@@ -288,6 +303,93 @@ TEST_F(CollectionBindingTest, CompletionTagsNamesAndCallbacks)
     EXPECT_EQ(content->GetChild(0)->Name(), "Cell (Clone) 0");
     EXPECT_EQ(content->GetChild(1)->Name(), "Cell (Clone) 1");
     EXPECT_EQ(content->GetChild(1)->GetComponent<ActiveBinding>()->bindingTag, Value(std::int32_t {1}));
+}
+
+TEST_F(CollectionBindingTest, AutoFillCompletesTheLastRowWithEmptyCells)
+{
+    auto& empty = World().CreateGameObject("Empty");
+    empty.SetActive(false);
+    auto& binding = AddBinding<AutoFillCollectionBinding>();
+    binding.emptyPrefab = &empty;
+    binding.desiredCellsPerRow = 4;
+    content->SetActive(true);
+    StepFrames(1);
+    struct Case {
+        std::vector<std::string> elements;
+        std::size_t emptyCells;
+    };
+    const std::vector<Case> cases {
+        {{"1", "2", "3", "4", "5"}, 3}, {{"1", "2", "3", "4", "5", "6", "7", "8"}, 4}, {{}, 4}, {{"1", "-"}, 3}};
+    for (const auto& c : cases) {
+        list->Show(c.elements);
+        StepFrames(3);
+        EXPECT_EQ(binding.EmptyCells(), c.emptyCells) << c.elements.size();
+        EXPECT_EQ(content->ChildCount(), binding.ItemCount() + c.emptyCells); // the earlier ones were destroyed
+    }
+}
+
+TEST_F(CollectionBindingTest, CustomPositioningMovesTheItemsIntoTheLayoutForTheirCount)
+{
+    std::vector<engine::GameObject*> layouts;
+    auto& binding = AddBinding<CustomPositioningCollectionBinding>();
+    for (int n = 1; n <= 3; ++n) {
+        auto& layout = World().CreateGameObject("Layout" + std::to_string(n));
+        for (int slot = 0; slot < n; ++slot)
+            World().CreateGameObject("Slot" + std::to_string(slot), &layout);
+        layouts.push_back(&layout);
+        binding._positionParents.emplace_back(&layout);
+    }
+    content->SetActive(true);
+    list->Show({"a", "b"});
+    StepFrames(3);
+    EXPECT_EQ(binding.ItemOf(Value("a"))->Parent(), layouts[1]->GetChild(0));
+    EXPECT_EQ(binding.ItemOf(Value("b"))->Parent(), layouts[1]->GetChild(1));
+}
+
+TEST_F(CollectionBindingTest, MixedCollectionsChooseTheTemplateByTheElementsType)
+{
+    auto& trophyTemplate = World().CreateGameObject("TrophyTemplate");
+    trophyTemplate.AddComponent<TrophyCell>();
+    trophyTemplate.SetActive(false);
+    auto& binding = AddBinding<MixedCollectionBinding>();
+    binding.allowableItems = {&trophyTemplate, prefab};
+    content->SetActive(true);
+    StepFrames(1);
+    list->SetItems(Value(engine::Sequence {Value::Boxed(Trophy {1}), Value(std::string("x"))}));
+    StepFrames(1);
+    EXPECT_NE(content->GetChild(0)->GetComponent<TrophyCell>(), nullptr);
+    EXPECT_NE(content->GetChild(1)->GetComponent<ListCell>(), nullptr); // text: no template lists it, itemPrefab
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "has no template for the data type Text"), 1u);
+}
+
+TEST_F(CollectionBindingTest, ASegueCompleteCollectionWaitsForTheScreensTransition)
+{
+    auto& binding = AddBinding<SegueCompleteCollectionBinding>();
+    content->SetActive(true);
+    StepFrames(1);
+    presentation->Transitioning.insert(list);
+    list->Show({"a"});
+    StepFrames(3);
+    EXPECT_TRUE(binding.IsWaitingForTransition());
+    EXPECT_EQ(content->ChildCount(), 0u);
+    presentation->Transitioning.clear();
+    StepFrames(2);
+    EXPECT_EQ(Shown(), (Names {"a"}));
+}
+
+TEST_F(CollectionBindingTest, KeepLastAndTheSettingBindings)
+{
+    auto& footer = World().CreateGameObject("Footer", content);
+    auto& binding = AddBinding<KeepLastCollectionBinding>();
+    binding.lastItemInList = &footer;
+    auto& limit = content->AddComponent<CollectionMaxItemsPerFrameBinding>();
+    limit.propertyName = "Limit";
+    limit.optional = true;
+    content->SetActive(true);
+    StepFrames(1);
+    list->Show({"a", "b"});
+    StepFrames(2);
+    EXPECT_EQ(content->GetChild(2), &footer);
 }
 
 } // namespace
