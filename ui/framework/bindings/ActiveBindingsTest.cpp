@@ -17,25 +17,6 @@ namespace {
 
 using engine::Value;
 
-class PanelModel : public ViewModel {
-public:
-    Value Shown() const { return _shown; }
-    void SetShown(Value shown)
-    {
-        _shown = std::move(shown);
-        RaisePropertyChanged("Shown", _shown);
-    }
-    bool ShouldBeActive() const override
-    {
-        if (failing)
-            throw std::runtime_error("no data");
-        return wanted;
-    }
-    Value _shown;
-    bool wanted = true;
-    bool failing = false;
-};
-
 // Journals the activation changes of its object.
 class SwitchJournal final : public engine::Component {
 public:
@@ -58,9 +39,7 @@ void RegisterTypes()
 {
     auto& registry = engine::TypeRegistry::Shared();
     FrameworkTypes::Register(registry);
-    if (registry.Find(typeid(PanelModel)))
-        return;
-    registry.Define<PanelModel, ViewModel>("PanelModel").Property("Shown", &PanelModel::Shown, &PanelModel::SetShown);
+    testing::RegisterPanelModel(registry);
 }
 
 class ActiveBindingsTest : public ruvo::testing::EngineFixture {
@@ -70,7 +49,7 @@ protected:
         TandriApplication::ResetAfterShutdown();
         RegisterTypes();
         TandriApplication::Instance();
-        panel = &World().CreateGameObject("Panel").AddComponent<PanelModel>();
+        panel = &World().CreateGameObject("Panel").AddComponent<testing::PanelModel>();
     }
     ~ActiveBindingsTest() override { TandriApplication::ResetAfterShutdown(); }
 
@@ -87,7 +66,7 @@ protected:
     }
 
     ui::testing::ScopedPresentation presentation;
-    PanelModel* panel = nullptr;
+    testing::PanelModel* panel = nullptr;
     std::vector<std::string> journal;
 };
 
@@ -225,7 +204,7 @@ TEST_F(ActiveBindingsTest, TheActivatorFollowsRulesAndStatesAndWaitsForTransitio
 {
     auto& screen = World().CreateGameObject("Screen").AddComponent<ViewModel>();
     auto& managedObject = World().CreateGameObject("Managed", &screen.GetGameObject());
-    auto& managed = managedObject.AddComponent<PanelModel>();
+    auto& managed = managedObject.AddComponent<testing::PanelModel>();
     managed.managedActivation = true;
     managed.activateStates = {"Editing", "Sharing"};
     StepFrames(1);
@@ -271,7 +250,7 @@ TEST_F(ActiveBindingsTest, TheActivatorFollowsRulesAndStatesAndWaitsForTransitio
 
 TEST_F(ActiveBindingsTest, AFailingViewModelIsReportedOnceAndDropped)
 {
-    auto& broken = World().CreateGameObject("Broken").AddComponent<PanelModel>();
+    auto& broken = World().CreateGameObject("Broken").AddComponent<testing::PanelModel>();
     broken.managedActivation = true;
     broken.activateStates = {"Editing"};
     StepFrames(1);

@@ -4,11 +4,14 @@
 // direct presentation, and reports the view models a test marks as transitioning.
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/Value.h"
 #include "ui/framework/bindings/ViewModelPresentation.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,5 +73,32 @@ public:
 private:
     std::shared_ptr<RecordingPresentation> _presentation;
 };
+
+// A view model with one property of any value, "Shown", and an activation rule a test controls.
+class PanelModel : public ViewModel {
+public:
+    engine::Value Shown() const { return _shown; }
+    void SetShown(engine::Value shown)
+    {
+        _shown = std::move(shown);
+        RaisePropertyChanged("Shown", _shown);
+    }
+    bool ShouldBeActive() const override
+    {
+        if (failing)
+            throw std::runtime_error("no data");
+        return wanted;
+    }
+    engine::Value _shown;
+    bool wanted = true;
+    bool failing = false;
+};
+
+inline void RegisterPanelModel(engine::TypeRegistry& registry)
+{
+    if (!registry.Find(typeid(PanelModel)))
+        registry.Define<PanelModel, ViewModel>("PanelModel")
+            .Property("Shown", &PanelModel::Shown, &PanelModel::SetShown);
+}
 
 } // namespace ruvo::ui::testing
