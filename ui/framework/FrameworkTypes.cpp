@@ -11,6 +11,7 @@
 #include "ui/framework/bindings/ViewModelDataBinding.h"
 #include "ui/framework/bindings/library/ComparisonBindings.h"
 #include "ui/framework/viewmodel/Bindings.h"
+#include "ui/framework/viewmodel/PagedViewModel.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <typeinfo>
@@ -125,6 +126,10 @@ void FrameworkTypes::Register(engine::TypeRegistry& registry)
 {
     if (Missing<ViewModel>(registry))
         ViewModel::Register(registry);
+    if (Missing<PagedViewModel>(registry))
+        PagedViewModel::Register(registry);
+    if (Missing<TabbedViewModel>(registry))
+        TabbedViewModel::Register(registry);
     if (Missing<ViewModelBinding>(registry))
         ViewModelBinding::Register(registry);
     if (Missing<PropertyBinding>(registry))
