@@ -7,6 +7,7 @@
 #include "ui/framework/bindings/EnableBindings.h"
 #include "ui/framework/bindings/InstanceBindings.h"
 #include "ui/framework/bindings/PropertyBinding.h"
+#include "ui/framework/bindings/SparseCollectionBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
 #include "ui/framework/bindings/ViewModelDataBinding.h"
 #include "ui/framework/bindings/library/ComparisonBindings.h"
@@ -163,6 +164,8 @@ void FrameworkTypes::Register(engine::TypeRegistry& registry)
     RegisterActivationTypes(registry);
     if (Missing<CollectionBinding>(registry))
         CollectionBinding::Register(registry);
+    if (Missing<SparseCollectionBinding>(registry))
+        SparseCollectionBinding::Register(registry);
     if (Missing<AutoFillCollectionBinding>(registry))
         registry.Define<AutoFillCollectionBinding, CollectionBinding>("AutoFillCollectionBinding")
             .Creatable()
