@@ -3,6 +3,9 @@
 #include "ui/framework/bindings/ActiveBindings.h"
 #include "ui/framework/bindings/CollectionBindingVariants.h"
 
+#include "platform/ui/Selectable.h"
+#include "platform/ui/ToolkitTypes.h"
+#include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/PresentationTestSupport.h"
@@ -303,6 +306,42 @@ TEST_F(CollectionBindingTest, CompletionTagsNamesAndCallbacks)
     EXPECT_EQ(content->GetChild(0)->Name(), "Cell (Clone) 0");
     EXPECT_EQ(content->GetChild(1)->Name(), "Cell (Clone) 1");
     EXPECT_EQ(content->GetChild(1)->GetComponent<ActiveBinding>()->bindingTag, Value(std::int32_t {1}));
+}
+
+TEST_F(CollectionBindingTest, TheContentLayoutRunsOnlyWhileTheListIsRebuiltAndItsSizeIsFrozen)
+{
+    auto& registry = engine::TypeRegistry::Shared();
+    if (!registry.Find(typeid(uikit::Button)))
+        uikit::ToolkitTypes::Register(registry); // the item template holds toolkit components
+    auto& canvas = uikit::testing::AddCanvas(World());
+    engine::GameObject& screen = list->GetGameObject();
+    screen.AddComponent<uikit::RectTransform>();
+    screen.SetParent(&canvas);
+    auto& column = uikit::testing::AddRect(World(), screen, "Column", {});
+    column.AddComponent<uikit::VerticalLayoutGroup>();
+    auto& rows = uikit::testing::AddRect(World(), column, "Rows", {});
+    rows.SetActive(false);
+    auto& layout = rows.AddComponent<uikit::VerticalLayoutGroup>();
+    layout.ChildControlHeight = true; // rows of their preferred 20
+    layout.ChildForceExpandHeight = false;
+    rows.AddComponent<uikit::ContentSizeFitter>().VerticalFit = uikit::ContentSizeFitter::FitMode::PreferredSize;
+    auto& rowTemplate = uikit::testing::AddRect(World(), canvas, "Row", {});
+    rowTemplate.AddComponent<ListCell>();
+    rowTemplate.AddComponent<uikit::LayoutElement>().PreferredHeightValue = 20;
+    rowTemplate.SetActive(false);
+    auto& binding = rows.AddComponent<CollectionBinding>();
+    binding.propertyName = "Items";
+    binding.itemPrefab = &rowTemplate;
+    rows.SetActive(true);
+    StepFrames(1);
+    list->Show({"a", "b", "c"});
+    EXPECT_TRUE(layout.Enabled()); // on while rebuilding
+    StepFrames(2);
+    EXPECT_FALSE(layout.Enabled());
+    auto* element = rows.GetComponent<uikit::LayoutElement>();
+    ASSERT_NE(element, nullptr); // added under the column's layout
+    EXPECT_EQ(element->PreferredHeightValue, 60.0f);
+    EXPECT_EQ(element->MinHeightValue, 60.0f);
 }
 
 TEST_F(CollectionBindingTest, AutoFillCompletesTheLastRowWithEmptyCells)
