@@ -8,6 +8,16 @@
 
 namespace ruvo::ui {
 
+namespace {
+// Plays the base layer's current state again from its beginning (nothing without a controller).
+void RestartCurrentState(engine::Animator& animator)
+{
+    const std::string state = animator.GetCurrentAnimatorStateInfo(0).Name;
+    if (!state.empty())
+        animator.Play(state, 0, 0.0f);
+}
+} // namespace
+
 bool IsTruthy(const engine::Value& value)
 {
     switch (value.GetKind()) {
@@ -155,7 +165,7 @@ void ActiveBinding::ChangeActivation(bool newState)
                 }
                 if (_animator && _resetAnimationOnActivate) {
                     _animator->SetEnabled(true);
-                    _animator->Play(_animator->GetCurrentAnimatorStateInfo(0).Name, 0, 0.0f);
+                    RestartCurrentState(*_animator);
                 }
                 return;
             }
@@ -175,7 +185,7 @@ void ActiveBinding::ChangeActivation(bool newState)
     if (_animator && _resetAnimationOnActivate) {
         _animator->SetEnabled(newState);
         if (newState)
-            _animator->Play(_animator->GetCurrentAnimatorStateInfo(0).Name, 0, 0.0f);
+            RestartCurrentState(*_animator);
     }
 }
 

@@ -200,6 +200,22 @@ TEST_F(ActiveBindingsTest, WithSeguesAnInAndOutInOneFrameCancelsTheSegue)
     EXPECT_FALSE(card.ActiveSelf());
 }
 
+TEST_F(ActiveBindingsTest, TheTargetsAnimatorFollowsTheStateWhenAsked)
+{
+    engine::GameObject* target = nullptr;
+    ActiveBinding& binding = AddBinding(target);
+    auto& animator = target->AddComponent<engine::Animator>();
+    binding._resetAnimationOnActivate = true;
+    panel->_shown = true;
+    StepFrames(1); // the first value comes before the animator is known
+    EXPECT_TRUE(target->ActiveSelf());
+    panel->SetShown(false);
+    EXPECT_FALSE(animator.Enabled());
+    panel->SetShown(true);
+    EXPECT_TRUE(animator.Enabled());
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning), 0u); // no controller: nothing to restart, no noise
+}
+
 TEST_F(ActiveBindingsTest, TheActivatorFollowsRulesAndStatesAndWaitsForTransitions)
 {
     auto& screen = World().CreateGameObject("Screen").AddComponent<ViewModel>();
