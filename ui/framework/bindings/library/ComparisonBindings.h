@@ -40,6 +40,7 @@ public:
 
 class IntComparisonObjectVisibleBinding : public ObjectVisibleBinding {
 public:
+    using ComparisonType = ui::ComparisonType;
     int _targetInt = 0;
     ComparisonType _comparison = ComparisonType::Equal;
     bool ConvertValue(const engine::Value& value) override;
@@ -103,6 +104,7 @@ private:
 
 class IntComparisonCanvasOverideSortingBinding : public CanvasOverrideBinding {
 public:
+    using ComparisonType = ui::ComparisonType;
     int _targetInt = 0;
     ComparisonType _comparison = ComparisonType::Equal;
     void ReceiveValue(const engine::Value& value) override;
