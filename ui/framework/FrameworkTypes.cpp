@@ -48,6 +48,8 @@ void RegisterActivationTypes(engine::TypeRegistry& registry)
 {
     if (Missing<ActiveBinding>(registry))
         ActiveBinding::Register(registry);
+    if (Missing<ActiveBindingUIEffect>(registry))
+        ActiveBindingUIEffect::Register(registry);
     if (Missing<StatesActiveBinding>(registry))
         StatesActiveBinding::Register(registry);
     if (Missing<StateActivation>(registry))

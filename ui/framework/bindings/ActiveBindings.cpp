@@ -189,6 +189,92 @@ void ActiveBinding::ChangeActivation(bool newState)
     }
 }
 
+// --- ActiveBindingUIEffect ---
+
+void ActiveBindingUIEffect::Register(engine::TypeRegistry& registry)
+{
+    registry.Define<ActiveBindingUIEffect, PropertyBinding>("ActiveBindingUIEffect")
+        .Creatable()
+        .Setting("_inverse", &ActiveBindingUIEffect::_inverse)
+        .Setting("_activateDelaySeconds", &ActiveBindingUIEffect::_activateDelaySeconds)
+        .Setting("_deactivateDelaySeconds", &ActiveBindingUIEffect::_deactivateDelaySeconds)
+        .Setting("_useSegues", &ActiveBindingUIEffect::_useSegues)
+        .Setting("_onlySegueOut", &ActiveBindingUIEffect::_onlySegueOut)
+        .Setting("_onlySegueIn", &ActiveBindingUIEffect::_onlySegueIn)
+        .Setting("_useGraphicAlpha", &ActiveBindingUIEffect::_useGraphicAlpha);
+}
+
+bool ActiveBindingUIEffect::ConvertValue(const engine::Value& value)
+{
+    const bool* flag = value.TryGet<bool>();
+    return (flag && *flag) != _inverse;
+}
+
+void ActiveBindingUIEffect::Start()
+{
+    _UiComponents.clear();
+    for (uikit::Shadow* effect : GetComponents<uikit::Shadow>()) // outlines are shadows too
+        _UiComponents.emplace_back(effect);
+    PropertyBinding::Start();
+    if (_useSegues)
+        _targetViewModel = GetComponent<ViewModel>();
+}
+
+void ActiveBindingUIEffect::OnDestroy()
+{
+    _pending.Stop();
+    PropertyBinding::OnDestroy();
+}
+
+void ActiveBindingUIEffect::ReceiveValue(const engine::Value& value)
+{
+    const bool state = ConvertValue(value);
+    const std::optional<bool> previous = _previousValue;
+    _previousValue = state;
+    if (previous && *previous == state)
+        return;
+    _pending.Stop();
+    const float delay = state ? _activateDelaySeconds : _deactivateDelaySeconds;
+    if (delay > 0) {
+        _pending.Start(delay, [self = engine::Handle<ActiveBindingUIEffect>(this), state] {
+            if (ActiveBindingUIEffect* alive = self.Get())
+                alive->ChangeActivation(state);
+        });
+        return;
+    }
+    ChangeActivation(state);
+}
+
+void ActiveBindingUIEffect::SwitchEffects(bool on)
+{
+    for (const auto& handle : _UiComponents)
+        if (uikit::Shadow* effect = handle.Get()) {
+            effect->SetEnabled(on);
+            effect->UseGraphicAlpha = _useGraphicAlpha;
+        }
+}
+
+void ActiveBindingUIEffect::ChangeActivation(bool newState)
+{
+    if (ViewModel* viewModel = _useSegues ? _targetViewModel.Get() : nullptr) {
+        if (newState) {
+            if (_onlySegueOut)
+                SwitchEffects(true);
+            else
+                Presentation().Transition(*viewModel, nullptr, false);
+        } else {
+            if (_onlySegueIn)
+                SwitchEffects(false);
+            else
+                Presentation().TransitionOut(*viewModel, false);
+        }
+        return;
+    }
+    uikit::Shadow* first = _UiComponents.empty() ? nullptr : _UiComponents.front().Get();
+    if (first && first->Enabled() != newState)
+        SwitchEffects(newState);
+}
+
 // --- StatesActiveBinding ---
 
 void StatesActiveBinding::Register(engine::TypeRegistry& registry)

@@ -11,6 +11,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
+#include "platform/ui/MeshEffects.h"
+#include "ui/framework/bindings/PendingChange.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
@@ -75,6 +77,42 @@ private:
     std::int64_t _transitionedInFrame = -1;
     engine::Handle<engine::Animator> _animator;
     engine::Coroutine _activationChangeCoroutine;
+};
+
+// Switches the shadow and outline effects on its own object from a boolean (true only for the boolean true), with
+// the delays and segues of ActiveBinding; whenever it switches them, their use-graphic-alpha flag becomes
+// _useGraphicAlpha. A delayed change is dropped when the value changes back before it is due.
+class ActiveBindingUIEffect : public PropertyBinding {
+public:
+    bool _inverse = false;
+    float _activateDelaySeconds = 0;
+    float _deactivateDelaySeconds = 0;
+    bool _useSegues = false;
+    bool _onlySegueOut = false;
+    bool _onlySegueIn = false;
+    std::vector<engine::Handle<uikit::Shadow>> _UiComponents; // filled at start
+    bool _useGraphicAlpha = true;
+
+    static void Register(engine::TypeRegistry& registry);
+
+    virtual bool ConvertValue(const engine::Value& value);
+    bool UseSegues() const { return _useSegues; }
+    void EnableSegues() { _useSegues = true; }
+    void DisableSegues() { _useSegues = false; }
+    void ReceiveValue(const engine::Value& value) override;
+    bool HasPendingChange() const { return _pending.IsPending(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ChangeActivation(bool newState);
+    void SwitchEffects(bool on);
+
+    engine::Handle<ViewModel> _targetViewModel;
+    std::optional<bool> _previousValue;
+    PendingChange _pending {"ActiveBindingUIEffect delayed change"};
 };
 
 // Marks an object whose activation follows named states (no behaviour of its own).

@@ -216,6 +216,35 @@ TEST_F(ActiveBindingsTest, TheTargetsAnimatorFollowsTheStateWhenAsked)
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning), 0u); // no controller: nothing to restart, no noise
 }
 
+TEST_F(ActiveBindingsTest, EffectBindingsSwitchEveryEffectAndDropADelayedChangeThatIsUndone)
+{
+    auto& label = World().CreateGameObject("Label", &panel->GetGameObject());
+    label.SetActive(false);
+    auto& shadow = label.AddComponent<uikit::Shadow>();
+    auto& outline = label.AddComponent<uikit::Outline>();
+    auto& binding = label.AddComponent<ActiveBindingUIEffect>();
+    binding.propertyName = "Shown";
+    binding._activateDelaySeconds = 1;
+    binding._useGraphicAlpha = false;
+    panel->_shown = false;
+    label.SetActive(true);
+    StepFrames(1);
+    EXPECT_FALSE(shadow.Enabled());
+    EXPECT_FALSE(outline.Enabled());
+    EXPECT_FALSE(shadow.UseGraphicAlpha);
+
+    panel->SetShown(true);
+    panel->SetShown(false); // changed back at once: stays off, and nothing comes on a second later
+    AdvanceTime(1.5);
+    EXPECT_FALSE(shadow.Enabled());
+    panel->SetShown(true);
+    AdvanceTime(1.1);
+    EXPECT_TRUE(shadow.Enabled());
+    EXPECT_TRUE(outline.Enabled());
+    panel->SetShown(std::string("yes")); // only the boolean true counts
+    EXPECT_FALSE(outline.Enabled());
+}
+
 TEST_F(ActiveBindingsTest, TheActivatorFollowsRulesAndStatesAndWaitsForTransitions)
 {
     auto& screen = World().CreateGameObject("Screen").AddComponent<ViewModel>();

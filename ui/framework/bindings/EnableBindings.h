@@ -13,6 +13,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/framework/bindings/Comparison.h"
+#include "ui/framework/bindings/PendingChange.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/ViewModelPresentation.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
@@ -46,18 +47,20 @@ public:
         _previousValue = state;
         if (previous && *previous == state)
             return;
-        StopPending();
+        _pending.Stop();
         const float delay = state ? _activateDelaySeconds : _deactivateDelaySeconds;
         if (delay > 0) {
-            _pending = TandriApplication::StartApplicationCoroutine(
-                Delayed(engine::Handle<EnableBinding>(this), delay, state), "EnableBinding delayed change");
+            _pending.Start(delay, [self = engine::Handle<EnableBinding>(this), state] {
+                if (EnableBinding* alive = self.Get())
+                    alive->Apply(state);
+            });
             return;
         }
         Apply(state);
     }
 
     T* Target() const { return _component.Get(); }
-    bool HasPendingChange() const { return _pending.IsRunning(); }
+    bool HasPendingChange() const { return _pending.IsPending(); }
 
 protected:
     void Start() override
@@ -69,25 +72,11 @@ protected:
     }
     void OnDestroy() override
     {
-        StopPending();
+        _pending.Stop();
         PropertyBinding::OnDestroy();
     }
 
 private:
-    void StopPending()
-    {
-        if (_pending.IsRunning())
-            TandriApplication::StopApplicationCoroutine(_pending, "EnableBinding delayed change");
-        _pending = {};
-    }
-    static engine::Routine Delayed(engine::Handle<EnableBinding> binding, double delay, bool state)
-    {
-        co_await engine::WaitForSeconds {delay};
-        if (EnableBinding* alive = binding.Get()) {
-            alive->_pending = {};
-            alive->Apply(state);
-        }
-    }
     void Apply(bool state)
     {
         T* component = _component.Get();
@@ -112,7 +101,7 @@ private:
     engine::Handle<ViewModel> _targetViewModel;
     std::optional<bool> _previousValue;
     engine::Handle<T> _component;
-    engine::Coroutine _pending;
+    PendingChange _pending {"EnableBinding delayed change"};
 };
 
 // On while the integer comparison of the value with _targetInt holds; a value without an integer reading is off
