@@ -6,6 +6,7 @@
 #include "ui/framework/bindings/CommandBinding.h"
 #include "ui/framework/bindings/EnableBindings.h"
 #include "ui/framework/bindings/InstanceBindings.h"
+#include "ui/framework/bindings/PendingChange.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/SparseCollectionBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
@@ -28,14 +29,7 @@ template<class T> bool Missing(const engine::TypeRegistry& registry)
 template<class B> void DefineEnableBinding(engine::TypeRegistry& registry, const std::string& name)
 {
     if (Missing<B>(registry))
-        registry.Define<B, PropertyBinding>(name)
-            .Creatable()
-            .Setting("_inverse", static_cast<bool B::*>(&B::_inverse))
-            .Setting("_activateDelaySeconds", static_cast<float B::*>(&B::_activateDelaySeconds))
-            .Setting("_deactivateDelaySeconds", static_cast<float B::*>(&B::_deactivateDelaySeconds))
-            .Setting("_useSegues", static_cast<bool B::*>(&B::_useSegues))
-            .Setting("_onlySegueOut", static_cast<bool B::*>(&B::_onlySegueOut))
-            .Setting("_onlySegueIn", static_cast<bool B::*>(&B::_onlySegueIn));
+        DefineSwitchingBinding<B>(registry, name);
 }
 
 template<class B, class Base>

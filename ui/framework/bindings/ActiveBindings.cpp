@@ -3,6 +3,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/framework/bindings/Comparison.h"
 #include "ui/framework/bindings/ViewModelPresentation.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 
@@ -36,14 +37,7 @@ bool IsTruthy(const engine::Value& value)
 
 void ActiveBinding::Register(engine::TypeRegistry& registry)
 {
-    registry.Define<ActiveBinding, PropertyBinding>("ActiveBinding")
-        .Creatable()
-        .Setting("_inverse", &ActiveBinding::_inverse)
-        .Setting("_activateDelaySeconds", &ActiveBinding::_activateDelaySeconds)
-        .Setting("_deactivateDelaySeconds", &ActiveBinding::_deactivateDelaySeconds)
-        .Setting("_useSegues", &ActiveBinding::_useSegues)
-        .Setting("_onlySegueOut", &ActiveBinding::_onlySegueOut)
-        .Setting("_onlySegueIn", &ActiveBinding::_onlySegueIn)
+    DefineSwitchingBinding<ActiveBinding>(registry, "ActiveBinding")
         .Setting("_resetAnimationOnActivate", &ActiveBinding::_resetAnimationOnActivate)
         .Setting("_target", &ActiveBinding::_target)
         .Setting("_targetParent", &ActiveBinding::_targetParent)
@@ -193,21 +187,13 @@ void ActiveBinding::ChangeActivation(bool newState)
 
 void ActiveBindingUIEffect::Register(engine::TypeRegistry& registry)
 {
-    registry.Define<ActiveBindingUIEffect, PropertyBinding>("ActiveBindingUIEffect")
-        .Creatable()
-        .Setting("_inverse", &ActiveBindingUIEffect::_inverse)
-        .Setting("_activateDelaySeconds", &ActiveBindingUIEffect::_activateDelaySeconds)
-        .Setting("_deactivateDelaySeconds", &ActiveBindingUIEffect::_deactivateDelaySeconds)
-        .Setting("_useSegues", &ActiveBindingUIEffect::_useSegues)
-        .Setting("_onlySegueOut", &ActiveBindingUIEffect::_onlySegueOut)
-        .Setting("_onlySegueIn", &ActiveBindingUIEffect::_onlySegueIn)
+    DefineSwitchingBinding<ActiveBindingUIEffect>(registry, "ActiveBindingUIEffect")
         .Setting("_useGraphicAlpha", &ActiveBindingUIEffect::_useGraphicAlpha);
 }
 
 bool ActiveBindingUIEffect::ConvertValue(const engine::Value& value)
 {
-    const bool* flag = value.TryGet<bool>();
-    return (flag && *flag) != _inverse;
+    return IsBooleanTrue(value) != _inverse;
 }
 
 void ActiveBindingUIEffect::Start()

@@ -16,6 +16,13 @@ const engine::EnumInfo& DescribeEnum(ComparisonType);
 // point numbers, texts) have no integer reading.
 std::optional<std::int64_t> ReadInteger(const engine::Value& value);
 
+// True only for the boolean true (the on/off rule of the enable, visibility and effect bindings).
+inline bool IsBooleanTrue(const engine::Value& value)
+{
+    const bool* flag = value.TryGet<bool>();
+    return flag && *flag;
+}
+
 // Whether value stands in that relation to target; a comparison outside the enumeration is false.
 bool Compare(std::int64_t value, std::int64_t target, ComparisonType comparison);
 

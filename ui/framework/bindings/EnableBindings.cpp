@@ -5,19 +5,11 @@
 
 namespace ruvo::ui {
 
-namespace {
-bool IsTrue(const engine::Value& value)
-{
-    const bool* flag = value.TryGet<bool>();
-    return flag && *flag;
-}
-} // namespace
-
 // --- VisibleBinding ---
 
 bool VisibleBinding::ConvertValue(const engine::Value& value)
 {
-    return IsTrue(value) != _inverse;
+    return IsBooleanTrue(value) != _inverse;
 }
 
 void VisibleBinding::Start()
@@ -48,7 +40,7 @@ void VisibleBinding::ReceiveValue(const engine::Value& value)
 
 bool ObjectVisibleBinding::ConvertValue(const engine::Value& value)
 {
-    return IsTrue(value) != _inverse;
+    return IsBooleanTrue(value) != _inverse;
 }
 
 void ObjectVisibleBinding::Awake()

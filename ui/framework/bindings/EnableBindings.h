@@ -34,11 +34,7 @@ public:
     bool _onlySegueOut = false;
     bool _onlySegueIn = false;
 
-    virtual bool ConvertValue(const engine::Value& value)
-    {
-        const bool* flag = value.TryGet<bool>();
-        return (flag && *flag) != _inverse;
-    }
+    virtual bool ConvertValue(const engine::Value& value) { return IsBooleanTrue(value) != _inverse; }
 
     void ReceiveValue(const engine::Value& value) override
     {
