@@ -533,8 +533,9 @@ engine::Routine CollectionBinding::HandleNewValue(engine::Value sequence)
             engine::GameObject* item = at == ValueIndex::npos ? nullptr : _itemObjects[at].Get();
             bool transitionsIn = false;
             if (item) {
-                const bool shown
-                    = static_cast<long>(item->GetSiblingIndex()) >= static_cast<long>(_items.Size()) - maxItemsToShow;
+                // Without a limit every item is shown (and none moves first as a hidden one).
+                const bool shown = maxItemsToShow <= 0
+                    || static_cast<long>(item->GetSiblingIndex()) >= static_cast<long>(_items.Size()) - maxItemsToShow;
                 if (insertInactiveItemsInReverse && !shown)
                     item->SetAsFirstSibling();
                 if (maxItemsToShow > 0)

@@ -201,6 +201,11 @@ TEST_F(CollectionBindingTest, OnlyTheFirstItemsToShowAreActiveAndHiddenOnesCanGo
     list->Show({"a", "b", "c", "d", "e"});
     StepFrames(1);
     EXPECT_EQ(Shown(), (Names {"~e", "~d", "a", "b", "c"}));
+
+    binding.maxItemsToShow = 0; // nothing hidden: new items keep the sequence's order
+    list->Show({"a", "b", "c", "d", "e", "f", "g"});
+    StepFrames(2);
+    EXPECT_EQ(Shown(), (Names {"~e", "~d", "a", "b", "c", "f", "g"}));
 }
 
 TEST_F(CollectionBindingTest, AValueWhileInactiveWaitsAndOnlyTheLastIsShown)
@@ -383,6 +388,17 @@ TEST_F(CollectionBindingTest, CustomPositioningMovesTheItemsIntoTheLayoutForThei
     StepFrames(3);
     EXPECT_EQ(binding.ItemOf(Value("a"))->Parent(), layouts[1]->GetChild(0));
     EXPECT_EQ(binding.ItemOf(Value("b"))->Parent(), layouts[1]->GetChild(1));
+
+    auto& empty = World().CreateGameObject("EmptyContent", &list->GetGameObject());
+    empty.SetActive(false);
+    auto& none = empty.AddComponent<CustomPositioningCollectionBinding>();
+    none.propertyName = "Items";
+    none.itemPrefab = prefab;
+    none._positionParents = binding._positionParents;
+    list->_items = Value(engine::Sequence {});
+    empty.SetActive(true); // no items: no slot layout to choose, and nothing fails
+    StepFrames(3);
+    EXPECT_EQ(empty.ChildCount(), 0u);
 }
 
 TEST_F(CollectionBindingTest, MixedCollectionsChooseTheTemplateByTheElementsType)
