@@ -6,7 +6,10 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
-#include "game/manager/GamesManager.h"
+#include "game/manager/EndGameManager.h"
+#include "game/manager/EndOfGameRewardFactory.h"
+#include "game/manager/GamesManagerVeo.h"
+#include "game/manager/RematchListManager.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +30,9 @@
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkServiceFlusher.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "services/notifications/DeepLinkManager.h"
+#include "services/notifications/LocalNotificationManager.h"
+#include "services/notifications/RemoteNotificationManager.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SafeAreaHelper.h"
@@ -99,11 +105,19 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
 {
     // The managers built so far, in creation order; the lead adds the others at their place.
     static std::vector<RegisteredSingleton> registry {
-        {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
-        {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
+        {"EndGameManager", "", "", [](engine::GameObject& object) { object.AddComponent<EndGameManager>(); }},
+        {"DeepLinkManager", "", "", [](engine::GameObject& object) { object.AddComponent<DeepLinkManager>(); }},
+        // The current generation of the games manager; found in the locator as GamesManager too.
+        {"GamesManagerVeo", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManagerVeo>(); }},
         {"DomainEventSceneLoader", "", "",
             [](engine::GameObject& object) { object.AddComponent<shell::DomainEventSceneLoader>(); }},
-        {"GamesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManager>(); }},
+        {"LocalNotificationManager", "", "",
+            [](engine::GameObject& object) { object.AddComponent<LocalNotificationManager>(); }},
+        {"RematchListManager", "", "", [](engine::GameObject& object) { object.AddComponent<RematchListManager>(); }},
+        {"RemoteNotificationManager", "", "",
+            [](engine::GameObject& object) { object.AddComponent<RemoteNotificationManager>(); }},
+        {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
+        {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
     };
     return registry;
 }
@@ -399,6 +413,8 @@ void Bootstrap::BuildSteps()
         {"Singletons",
             [this] {
                 CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
+                CommonServiceFactory::Register<EndOfGameRewardFactory>(std::make_shared<EndOfGameRewardFactory>());
+                _unregister.push_back([] { CommonServiceFactory::Unregister<EndOfGameRewardFactory>(); });
                 auto& object = _world.CreateGameObject("Singletons");
                 _world.DontDestroyOnLoad(object);
                 _singletons = engine::Handle<engine::GameObject>(&object);

@@ -4,6 +4,10 @@
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
+#include "game/manager/EndGameManager.h"
+#include "game/manager/EndOfGameRewardFactory.h"
+#include "game/manager/GamesManagerVeo.h"
+#include "game/manager/RematchListManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
@@ -131,6 +135,13 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_TRUE(DeviceInfo::Instance()->AndroidId.empty());
     ASSERT_NE(bootstrap.SingletonsObject(), nullptr);
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<shell::ScreenManager>(), nullptr);
+    // The current generation of the games manager, found under both types, and the end of game beside it.
+    EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<GamesManagerVeo>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<GamesManager>(),
+        CommonServiceFactory::GetServiceIfExists<GamesManagerVeo>());
+    EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<EndGameManager>(), nullptr);
+    EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<RematchListManager>(), nullptr);
+    EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
     EXPECT_EQ(
         Console().Count(engine::ConsoleSeverity::Log, "Running against service [Production] with app build [v"), 1u);
     EXPECT_FALSE(AppConfig::IsOrvantaServicesInitialized);

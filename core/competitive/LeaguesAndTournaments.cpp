@@ -9,6 +9,8 @@ RUVO_WIRE_DEFINE(985, Response<PlayerLeagueInfoResponse>);
 RUVO_WIRE_DEFINE(896, TournamentXDto);
 RUVO_WIRE_DEFINE(898, TournamentXGameResponse);
 RUVO_WIRE_DEFINE(899, Response<TournamentXGameResponse>);
+RUVO_WIRE_DEFINE(909, TournamentXStartGameRequest);
+RUVO_WIRE_DEFINE(1062, TournamentXRequestData);
 RUVO_WIRE_DEFINE(901, TournamentXHistoryResponse);
 RUVO_WIRE_DEFINE(902, Response<TournamentXHistoryResponse>);
 RUVO_WIRE_DEFINE(904, TournamentXLeaderboardResponse);

@@ -5,6 +5,8 @@
 
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
+#include "core/games/GameDtoV2.h"
+#include "core/games/StartContext.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
@@ -35,12 +37,45 @@ struct TournamentXDto {
 };
 RUVO_WIRE_DECLARE(896, TournamentXDto);
 
-// The game of a timed tournament (completed later).
+// The game of a timed tournament: the reply of the tournament game routes.
 struct TournamentXGameResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::shared_ptr<GameDtoV2> Game;
+    std::optional<std::string> TournamentId;
+    bool TournamentHasEnded = false;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using R = TournamentXGameResponse;
+        return Fields(Field(1, &R::Game), Field(2, &R::TournamentId), Field(3, &R::TournamentHasEnded));
+    }
 };
 RUVO_WIRE_DECLARE(898, TournamentXGameResponse);
 RUVO_WIRE_DECLARE(899, Response<TournamentXGameResponse>);
+
+// The start body of a tournament game.
+struct TournamentXStartGameRequest : Request {
+    std::optional<std::string> ExpectedEntryCommodityKey;
+    std::optional<std::int32_t> ExpectedEntryCost;
+    ruvo::StartContext StartContext = ruvo::StartContext::Unknown;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using R = TournamentXStartGameRequest;
+        return Fields(
+            Field(1, &R::ExpectedEntryCommodityKey), Field(2, &R::ExpectedEntryCost), Field(3, &R::StartContext));
+    }
+};
+RUVO_WIRE_DECLARE(909, TournamentXStartGameRequest);
+
+// The tournament part of an event game's start request.
+struct TournamentXRequestData {
+    ruvo::StartContext StartContext = ruvo::StartContext::Unknown;
+
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &TournamentXRequestData::StartContext)); }
+};
+RUVO_WIRE_DECLARE(1062, TournamentXRequestData);
 
 // The player's finished timed tournaments (completed later).
 struct TournamentXHistoryResponse {
@@ -56,9 +91,12 @@ struct TournamentXLeaderboardResponse {
 RUVO_WIRE_DECLARE(904, TournamentXLeaderboardResponse);
 RUVO_WIRE_DECLARE(905, Response<TournamentXLeaderboardResponse>);
 
-// The player's timed tournaments (completed later).
+// The player's timed tournaments (the other lists completed later).
 struct TournamentXPlayerResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    // Offered to the player, active and upcoming.
+    std::optional<std::vector<std::shared_ptr<TournamentXDto>>> Tournaments;
+
+    static constexpr auto WireFields() { return wire::Fields(wire::Field(1, &TournamentXPlayerResponse::Tournaments)); }
 };
 RUVO_WIRE_DECLARE(907, TournamentXPlayerResponse);
 RUVO_WIRE_DECLARE(908, Response<TournamentXPlayerResponse>);

@@ -1,8 +1,11 @@
 #include "core/games/EndGameRewardV2Config.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -96,6 +99,50 @@ std::vector<LineItemAdjustmentDto> EndGameRewardV2Config::GetRewards(bool won, s
         }
     }
     return tally.Result();
+}
+
+namespace {
+
+std::vector<LineItemAdjustmentDto> LineItemsFromJson(const nlohmann::json& json)
+{
+    std::vector<LineItemAdjustmentDto> items;
+    for (const auto& entry : json.get_ref<const nlohmann::json::array_t&>()) {
+        LineItemAdjustmentDto item;
+        if (const auto key = entry.find("CommodityKey"); key != entry.end() && !key->is_null()) {
+            item.CommodityKey = key->get<std::string>();
+        }
+        item.Quantity = entry.value("Quantity", 0);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+} // namespace
+
+void from_json(const nlohmann::json& json, EndGameRewardV2Config& config)
+{
+    config = {};
+    if (!json.is_object()) {
+        throw std::invalid_argument("an end-game reward configuration is an object");
+    }
+    if (const auto found = json.find("ParticipationRewards"); found != json.end() && !found->is_null()) {
+        config.ParticipationRewards = LineItemsFromJson(*found);
+    }
+    if (const auto found = json.find("WinBonuses"); found != json.end() && !found->is_null()) {
+        config.WinBonuses = LineItemsFromJson(*found);
+    }
+    if (const auto found = json.find("PartialGameRewards"); found != json.end() && !found->is_null()) {
+        std::map<std::int32_t, std::vector<LineItemAdjustmentDto>> partial;
+        for (const auto& [turns, items] : found->get_ref<const nlohmann::json::object_t&>()) {
+            std::size_t used = 0;
+            const int count = std::stoi(turns, &used);
+            if (used != turns.size()) {
+                throw std::invalid_argument("a turn count is a whole number");
+            }
+            partial[count] = LineItemsFromJson(items);
+        }
+        config.PartialGameRewards = std::move(partial);
+    }
 }
 
 } // namespace ruvo

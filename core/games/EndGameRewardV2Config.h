@@ -2,6 +2,8 @@
 
 #include "core/economy/LineItemAdjustmentDto.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,5 +31,10 @@ struct EndGameRewardV2Config {
     // participation rewards scaled by turnsPlayed / 13 and rounded down.
     std::vector<LineItemAdjustmentDto> GetRewards(bool won, std::int32_t turnsPlayed) const;
 };
+
+// The setting's JSON form: an object with the optional members "ParticipationRewards", "WinBonuses" (lists
+// of {"CommodityKey", "Quantity"}) and "PartialGameRewards" (turn count as text to such a list). A value
+// of another form throws, so the setting reads as absent.
+void from_json(const nlohmann::json& json, EndGameRewardV2Config& config);
 
 } // namespace ruvo

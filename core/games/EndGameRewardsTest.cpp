@@ -5,7 +5,10 @@
 #include "core/games/GameExtensions.h"
 #include "core/games/GameNudgeStatus.h"
 #include "core/games/GameRematchSummary.h"
+#include "core/games/RematchListItemData.h"
 #include "testing/WireBytes.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,50 @@ TEST(GameRematchSummary, EmptyTierIsWrittenAndAnUnsetTimeIsNot)
 
     summary.LastPlayedAt = DateTime(2025, 6, 1);
     EXPECT_EQ(ValueOf<GameRematchSummary>(BytesOf(summary)).LastPlayedAt, summary.LastPlayedAt);
+}
+
+TEST(EndGameRewardV2Config, ReadsItsSettingFormAndRefusesAnyOther)
+{
+    const auto config = nlohmann::json::parse(R"({"ParticipationRewards": [{"CommodityKey": "Stars", "Quantity": 750}],
+        "PartialGameRewards": {"3": [{"CommodityKey": "Stars", "Quantity": 30}]}})")
+                            .get<EndGameRewardV2Config>();
+    EXPECT_EQ(Pairs(config.ParticipationRewards.value()), (Items {{"Stars", 750}}));
+    EXPECT_FALSE(config.WinBonuses);
+    ASSERT_TRUE(config.PartialGameRewards);
+    EXPECT_EQ(Pairs(config.PartialGameRewards->at(3)), (Items {{"Stars", 30}}));
+    for (const char* bad : {R"([1])", R"({"WinBonuses": 5})", R"({"PartialGameRewards": {"three": []}})"}) {
+        EXPECT_ANY_THROW(nlohmann::json::parse(bad).get<EndGameRewardV2Config>()) << bad;
+    }
+}
+
+TEST(RematchListItemData, WireFormAndRowEquality)
+{
+    RematchListItemData row;
+    EXPECT_EQ(BytesOf(row), Hex("18 00")) << "the flag is written also when false";
+    row.Pallo = std::make_shared<PalloListItem>();
+    row.Pallo->Id = 5;
+    row.GameSummary = std::make_shared<GameRematchSummary>();
+    row.GameSummary->TierKey = "";
+    row.IsHighRollersGame = true;
+    // Friend (field 1: id 5, then its unset times), the plain game (field 2: empty tier), the flag (3).
+    const Bytes bytes = BytesOf(row);
+    EXPECT_EQ(FieldNumbers(bytes), (std::vector<std::uint32_t> {1, 2, 3}));
+    const auto read = ValueOf<RematchListItemData>(bytes);
+    ASSERT_TRUE(read.Pallo && read.GameSummary);
+    EXPECT_EQ(read.Pallo->Id, 5);
+    EXPECT_EQ(read.GameSummary->TierKey, "");
+    EXPECT_TRUE(read.IsHighRollersGame);
+    EXPECT_EQ(Hex("12 02 0A 00 18 01"), BytesOf(RematchListItemData {nullptr, read.GameSummary, true}));
+
+    RematchListItemDataComparer same;
+    RematchListItemData other;
+    EXPECT_TRUE(same(RematchListItemData {}, other));
+    EXPECT_FALSE(same(row, other));
+    other.Pallo = std::make_shared<PalloListItem>();
+    other.Pallo->Id = 5;
+    EXPECT_TRUE(same(row, other));
+    EXPECT_EQ(same(row), 5u);
+    EXPECT_EQ(same(RematchListItemData {}), 0u);
 }
 
 } // namespace

@@ -5,28 +5,38 @@
 // Each is a small interface; the gameboard takes the submitter in its constructor and finds the rest in
 // the service locator (CommonServiceFactory), doing without any that is missing.
 
+#include "core/common/messages/Error.h"
 #include "core/games/GameAutoplayMode.h"
+#include "core/games/GameDto.h"
 #include "core/games/GameTurnDto.h"
 #include "core/live_events/GameEventType.h"
 #include "game/model/TurnData.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace ruvo {
 
+namespace uikit {
+class Sprite;
+}
+
+class DefaultGameData;
 class GameData;
+class Gameboard;
 struct GameDtoV2;
+struct GameGetResponse;
 struct GameEventResponse;
 
 class ClientPlayerData;
 
-// The outcome that the automatic-play tools ask a debug submission for.
-// Where a finished turn goes; one per kind of game.
+// Where a finished turn goes; one per kind of game (AbstractTurnSubmitter.h has the common base).
 class ITurnSubmitter {
 public:
     virtual ~ITurnSubmitter() = default;
@@ -45,10 +55,16 @@ public:
     }
     // Asks the player to confirm, then forfeits.
     virtual void SubmitForfeit() = 0;
+    // Asks the server to let the player redo the current turn.
     virtual void SubmitTripleReplay() = 0;
+    // Restarts the game from scratch (only the towers submitter does anything).
     virtual void SubmitFreshStart() { }
+    // The next submission asks the server not to check the rolls against the dice queue.
     virtual void DisableRollValidation() { }
+    // The board plays a turn on the player's behalf; cleared when a submission ends.
+    virtual bool IsPlayingFakeTurn() const { return false; }
     virtual void SetIsPlayingFakeTurn(bool /*value*/) { }
+    // Releases the submitter's event handlers.
     virtual void Dispose() { }
 };
 
@@ -86,6 +102,41 @@ public:
     // The game's unread chat messages.
     virtual int UnreadMessages(const std::string& /*gameId*/) const { return 0; }
     virtual void MarkMessagesRead(const std::string& /*gameId*/) { }
+
+    // ---- the turn and game actions of the submitters (each handler runs once, on the main thread; a
+    // games manager without them answers as if no reply had come)
+
+    using TurnHandler = std::function<void(const ErrorPtr& error, const std::shared_ptr<GameGetResponse>& reply)>;
+    using TripleReplayCallback
+        = std::function<void(const std::shared_ptr<GameGetResponse>& reply, const ErrorPtr& error)>;
+    // Posts the device player's turn of a head-to-head game; the handler gets the server's error, or the
+    // reply with its game, or the serialization error when a reply carried neither.
+    virtual void SubmitTurn(const DefaultGameData& /*gameData*/, bool /*declined*/, bool /*resigned*/,
+        bool /*usedBonusRoll*/, bool /*disableRollValidation*/, TurnHandler handler)
+    {
+        if (handler) {
+            handler(nullptr, nullptr);
+        }
+    }
+    // Forfeits a server game; the handler gets neither error nor reply when no reply came.
+    virtual void ForfeitGame(const std::string& /*gameId*/, TurnHandler handler)
+    {
+        if (handler) {
+            handler(nullptr, nullptr);
+        }
+    }
+    // Buys a do-over of the device player's current turn (spent locally first unless it is free).
+    virtual void ActivatePvPTripleReplay(const std::string& /*gameId*/,
+        const std::shared_ptr<ClientPlayerData>& /*devicePlayer*/, TripleReplayCallback callback)
+    {
+        if (callback) {
+            callback(nullptr, nullptr);
+        }
+    }
+    // Drops the half-played turn cached for the game.
+    virtual void RemoveCachedGameTurnDtos(const std::string& /*gameId*/) { }
+    // Stores the record of a pass-and-play game and its summary.
+    virtual void UpdateCachedLocalGame(const GameDto& /*game*/, bool /*forfeit*/) { }
 };
 
 // The game-modes manager as the boards use it: the board actions of a game-mode game on the event
@@ -110,11 +161,85 @@ public:
     virtual void CheckEndOfGameWarning(GameEventType eventType, std::function<void()> onDismissed) = 0;
 };
 
-// Alerts and other popups of the board.
+// An alert of the board or of a submitter, with the texts already localized.
+struct GameboardAlert {
+    // The kind of the custom payload: the forfeit of a gifting game has its own look.
+    enum class CustomAlertType : std::int32_t { Default = 0, GiftForfeit = 1 };
+
+    std::string Title;
+    std::string Message;
+    std::string ActionLabel = "OK";
+    std::string DeclineLabel;
+    std::function<void()> OnAccept;
+    std::function<void()> OnDismiss;
+    bool IsConfirm = false;
+    bool IsError = false;
+    // A custom payload (none for a plain alert) and its flags by name.
+    std::optional<CustomAlertType> CustomType;
+    std::map<std::string, bool> CustomData;
+};
+
+// Alerts and other popups of the board and its submitters.
 class IGameboardPresenter {
 public:
     virtual ~IGameboardPresenter() = default;
     virtual void ShowAlert(const std::string& title, const std::string& message) = 0;
+    // A full alert; a presenter that knows only plain alerts shows its texts.
+    virtual void ShowAlert(const GameboardAlert& alert) { ShowAlert(alert.Title, alert.Message); }
+    // A blocking busy indicator with a text; it stays until the returned release runs (once).
+    virtual std::function<void()> ReserveBusyIndicator(const std::string& /*text*/)
+    {
+        return [] {};
+    }
+    // Opens the store on the commodity the player lacks, with the action text that says what it is for.
+    virtual void ShowStorefrontWithMessage(std::int32_t /*shortfall*/, const std::string& /*commodityKey*/,
+        const std::string& /*actionText*/, const std::string& /*context*/)
+    { }
+};
+
+// The gameboard service as the submitters use it: the board on screen, and leaving it.
+class IGameboardHost {
+public:
+    virtual ~IGameboardHost() = default;
+    // The board on screen; null when none.
+    virtual std::shared_ptr<Gameboard> CurrentGameboard() const = 0;
+    // Runs the back navigation of the dynamic gameboard screen when it is the current screen.
+    virtual void NavigateBackFromDynamicGameboard() = 0;
+    // The screen on top is an overlay gameboard (the Survivor game screen's board).
+    virtual bool IsOverlayGameboardShown() const { return false; }
+};
+
+// The navigation stack (the root view stack) and the shell, as the gameboard's back navigation and the
+// submitters use them. Screens are named by their view-model class name; a screen in the stack is known
+// by an id.
+class IGameboardViewStack {
+public:
+    using ViewId = std::uint64_t;
+
+    virtual ~IGameboardViewStack() = default;
+    // The first screen of that class found in the stack; none when there is none.
+    virtual std::optional<ViewId> GetViewModelTypeInStack(const std::string& viewModelType) const = 0;
+    virtual bool IsViewInStack(ViewId view) const = 0;
+    // Removes every view of the stack that is not kept (except the current one when excludeCurrentView).
+    virtual void RemoveAllUnspecifiedViews(const std::set<ViewId>& keep, bool excludeCurrentView, bool transitionOut)
+        = 0;
+    // Pops the stack down to that view.
+    virtual void Pop(ViewId view) = 0;
+    // Returns the application to the main lobby.
+    virtual void PopToMainLobby() = 0;
+    // Hides the new-game overlay when it is on top.
+    virtual void HideNewGameOverlayIfOnTop() { }
+    virtual bool IsMainMenuOnTop() const = 0;
+};
+
+// Screenshots of the board, which the screen shows in its place while it transitions out.
+class IGameboardScreenshots {
+public:
+    virtual ~IGameboardScreenshots() = default;
+    // Takes a screenshot at the end of the current frame and hands it over (none when it failed).
+    virtual void TakeScreenshotOnEndOfFrame(std::function<void(std::shared_ptr<uikit::Sprite>)> onTaken) = 0;
+    // Gives back a screenshot's texture.
+    virtual void ReleaseSprite(const std::shared_ptr<uikit::Sprite>& sprite) = 0;
 };
 
 // The action sequencer's gameboard main queue.
@@ -122,6 +247,12 @@ class IGameboardActionSequencer {
 public:
     virtual ~IGameboardActionSequencer() = default;
     virtual void QueueAction(const std::string& name, std::function<void()> action) = 0;
+    // Queues the action behind the one named `behind`: at once when that one is queued, else as soon as
+    // it is. A sequencer without the ordering queues it at once.
+    virtual void QueueActionBehind(const std::string& name, const std::string& /*behind*/, std::function<void()> action)
+    {
+        QueueAction(name, std::move(action));
+    }
     virtual void QueueDelay(const std::string& name, double seconds) = 0;
     virtual void ClearEvents() = 0;
 };
@@ -134,6 +265,10 @@ public:
     virtual bool CoreLoopOnboardingInProgress() const = 0;
     // Shows a tip that asks the player to reconsider the turn; true when one was shown.
     virtual bool CheckForSubmitTurnContextualPrompts() = 0;
+    // The current step of the core-loop onboarding (RecommendedGamesGuidePlayerToLobby is 10).
+    virtual int CurrentCoreLoopOnboardingStep() const { return 0; }
+    // Records an onboarding analytics step (flow and step names), in the cache too.
+    virtual void RecordFtueStep(const std::string& /*flowName*/, const std::string& /*stepName*/) { }
 };
 
 // The chat screen: opens the conversation with the opponent of the open game.

@@ -4,6 +4,7 @@
 // plain record raised on DomainEvents, main thread only. An event without data (and the submit start
 // and end events) is one shared instance raised again and again: a handler must not keep it.
 
+#include "core/games/GameDto.h"
 #include "core/games/GameType.h"
 #include "core/games/RollCategory.h"
 #include "game/gameboard/GameEventData.h"
@@ -218,5 +219,50 @@ struct ResetIceBlockAnimationStateOnCellSelected {
 
 // The count-up sound of a big score.
 struct ScoreboardCountupAudioEvent : SharedGameboardEvent<ScoreboardCountupAudioEvent> { };
+
+// ---- turn submission: the submitters' events and those of the screens they hear
+
+// A turn the server refused (analytics reports it).
+struct UnableToSubmitTurnEvent {
+    std::string GameId;
+    int TurnNumber = 0;
+    ruvo::GameType GameType = ruvo::GameType::None;
+    GameEventType EventType = GameEventType::None;
+    std::int32_t ErrorCode = 0;
+};
+
+// A do-over: just before a successful one is applied, after it, and when its request failed.
+struct PreTripleReplayUsedEvent : SharedGameboardEvent<PreTripleReplayUsedEvent> { };
+struct TripleReplayUsedEvent : SharedGameboardEvent<TripleReplayUsedEvent> { };
+struct TripleReplayFailedEvent : SharedGameboardEvent<TripleReplayFailedEvent> { };
+
+// The player leaves the dynamic gameboard screen (raised once per departure, before the stack changes).
+struct DynamicGameboardBackNavigateEvent : SharedGameboardEvent<DynamicGameboardBackNavigateEvent> { };
+
+// A wagering game was forfeited while the main menu is on top; the wagering manager handles it.
+struct ForfeitedPvpWageringGameEvent {
+    std::shared_ptr<ruvo::GameDto> GameDto;
+};
+
+// Pass-and-play: the board's cells lock while a turn is handed over and unlock for the next player.
+struct LocalTurnLockEvent {
+    bool LockActive = false;
+};
+// The submit sound of a pass-and-play turn.
+struct LocalScoreSubmitAudioEvent : SharedGameboardEvent<LocalScoreSubmitAudioEvent> { };
+// The board shows a player's new total.
+struct ScoreChangedEvent {
+    bool IsDevicePlayer = true;
+    std::int64_t Score = 0;
+    bool Animate = false;
+    bool IsTutorial = false;
+    std::int64_t ScoreIncrease = 0;
+};
+// The board shows the next player's scores, and a fresh roll.
+struct ResetPlayersScoresEvent : SharedGameboardEvent<ResetPlayersScoresEvent> { };
+struct DazuFinishedRollingEvent : SharedGameboardEvent<DazuFinishedRollingEvent> { };
+// The screens: the scoreboard's spin after a scored turn, and the score count-up, have finished.
+struct ScoreboardSpinAnimationFinishedEvent : SharedGameboardEvent<ScoreboardSpinAnimationFinishedEvent> { };
+struct PlayerScoreCountUpFinishedEvent : SharedGameboardEvent<PlayerScoreCountUpFinishedEvent> { };
 
 } // namespace ruvo

@@ -3,6 +3,9 @@
 // Test doubles of the gameboard's neighbours, shared by the gameboard tests.
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/IRandom.h"
+#include "core/common/RandomGenerator.h"
+#include "core/games/GameGetResponse.h"
 #include "game/gameboard/Gameboard.h"
 #include "game/model/PlayerDtoClientPlayerData.h"
 #include "services/network/LoggedInUser.h"
@@ -65,6 +68,16 @@ inline std::shared_ptr<PlayerDto> MakePlayer(std::int32_t id)
     return player;
 }
 
+// A roll of the given dice, none held.
+inline std::shared_ptr<RollData> FixedRoll(const std::vector<std::int32_t>& values)
+{
+    auto roll = std::make_shared<RollData>();
+    for (auto value : values) {
+        roll->Ruvo.push_back(std::make_shared<Die>(value));
+    }
+    return roll;
+}
+
 inline std::shared_ptr<GameDto> MakeGame(std::vector<std::int32_t> deviceQueue, const char* id = "game-1")
 {
     auto game = std::make_shared<GameDto>();
@@ -109,6 +122,51 @@ public:
         return found == Unread.end() ? 0 : found->second;
     }
     void MarkMessagesRead(const std::string& gameId) override { Unread.erase(gameId); }
+    // The turn actions are kept for the test to answer.
+    void SubmitTurn(const DefaultGameData& /*gameData*/, bool declined, bool resigned, bool usedBonusRoll,
+        bool disableRollValidation, TurnHandler handler) override
+    {
+        SubmittedFlags.push_back({declined, resigned, usedBonusRoll, disableRollValidation});
+        PendingTurns.push_back(std::move(handler));
+    }
+    void ForfeitGame(const std::string& gameId, TurnHandler handler) override
+    {
+        Forfeited.push_back(gameId);
+        PendingTurns.push_back(std::move(handler));
+    }
+    void ActivatePvPTripleReplay(const std::string& gameId, const std::shared_ptr<ClientPlayerData>& /*devicePlayer*/,
+        TripleReplayCallback callback) override
+    {
+        TripleReplays.push_back(gameId);
+        PendingTripleReplays.push_back(std::move(callback));
+    }
+    void RemoveCachedGameTurnDtos(const std::string& gameId) override
+    {
+        ++TurnDropped;
+        Cache.erase(gameId);
+    }
+    void UpdateCachedLocalGame(const GameDto& game, bool forfeit) override
+    {
+        StoredLocalGames.push_back({game, forfeit});
+    }
+    // Answers the oldest pending turn or forfeit.
+    void Answer(const ErrorPtr& error, const std::shared_ptr<GameGetResponse>& reply)
+    {
+        auto handler = std::move(PendingTurns.front());
+        PendingTurns.erase(PendingTurns.begin());
+        handler(error, reply);
+    }
+
+    struct Flags {
+        bool Declined, Resigned, UsedBonusRoll, DisableRollValidation;
+    };
+    std::vector<Flags> SubmittedFlags;
+    std::vector<TurnHandler> PendingTurns;
+    std::vector<std::string> Forfeited;
+    std::vector<std::string> TripleReplays;
+    std::vector<TripleReplayCallback> PendingTripleReplays;
+    std::vector<std::pair<GameDto, bool>> StoredLocalGames;
+    int TurnDropped = 0;
 
     std::map<std::string, std::shared_ptr<GameTurnDto>> Cache;
     int Saves = 0;
@@ -126,7 +184,35 @@ public:
     {
         Alerts.push_back(title + "|" + message);
     }
+    void ShowAlert(const GameboardAlert& alert) override
+    {
+        Full.push_back(alert);
+        ShowAlert(alert.Title, alert.Message);
+    }
+    std::function<void()> ReserveBusyIndicator(const std::string& /*text*/) override
+    {
+        ++BusyShown;
+        return [this] { ++BusyReleased; };
+    }
+    void ShowStorefrontWithMessage(std::int32_t shortfall, const std::string& commodityKey,
+        const std::string& actionText, const std::string& context) override
+    {
+        Stores.push_back(std::to_string(shortfall) + "|" + commodityKey + "|" + actionText + "|" + context);
+    }
     std::vector<std::string> Alerts;
+    std::vector<GameboardAlert> Full;
+    std::vector<std::string> Stores;
+    int BusyShown = 0;
+    int BusyReleased = 0;
+};
+
+// The shared random source, seeded.
+class SeededRandom final : public IRandom {
+public:
+    RandomGenerator& Random() override { return _random; }
+
+private:
+    RandomGenerator _random {7};
 };
 
 // Runs scheduled work when the test says so, keeping the delays asked for.

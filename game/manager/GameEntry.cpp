@@ -12,6 +12,7 @@
 #include "game/gameboard/IGameboardService.h"
 #include "game/manager/GameEntryCollaborators.h"
 #include "game/manager/GamesManager.h"
+#include "game/manager/GamesManagerCollaborators.h"
 #include "game/model/Game.h"
 #include "game/model/GameDataUpdateEvent.h"
 #include "game/model/GameSummaryHelpers.h"
@@ -497,7 +498,7 @@ void GamesManager::HandlePushMessage(const PushMessageReceivedEvent& push)
             if (GameExtensions::IsGameOver(*reply->Game)) {
                 UpdateGameSummary(*reply->Game, reply->EndGameRewardContext);
                 if (auto* inbox = CommonServiceFactory::GetServiceIfExists<IRewardInbox>()) {
-                    inbox->UpdateRewards();
+                    inbox->UpdateRewards(nullptr);
                 }
             }
             if (auto* navigation = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
@@ -505,7 +506,7 @@ void GamesManager::HandlePushMessage(const PushMessageReceivedEvent& push)
                 navigation->PushMainMenuWithoutTransition();
             }
             if (fromTray) {
-                const auto* gate = CommonServiceFactory::GetServiceIfExists<IRemotePushGate>();
+                const auto* gate = CommonServiceFactory::GetServiceIfExists<IOnboardingPushGate>();
                 if (!gate || !gate->ShouldBlockRemotePushAction()) {
                     ShowGameFromAppOpen(reply);
                 }
@@ -533,7 +534,7 @@ void GamesManager::ShowGameFromAppOpen(const std::shared_ptr<GameGetResponse>& r
         }
         const auto userId = ILoggedInUser::Current();
         if (GameExtensions::CanShowAcceptPvpWageringGamePopUp(*response->Game, userId)) {
-            if (auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringChallengeDialog>()) {
+            if (auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>()) {
                 wagering->ShowAcceptOrDeclineChallengeDialog(std::make_shared<Game>(*response));
             }
             BlockRootInput(false);

@@ -92,14 +92,16 @@ GamesManager::GameboardMode GamesManager::CurrentGameBoardMode() const
     return GameboardMode::newGameboard;
 }
 
+bool GamesManager::ServicesAndPlayerReady()
+{
+    const bool services = AreServicesInitialized ? AreServicesInitialized() : OrvantaServices::IsInitialized;
+    return services && (IsReadyToPlay ? IsReadyToPlay() : DefaultIsReadyToPlay());
+}
+
 engine::Routine GamesManager::StartRoutine()
 {
     RegisterEntryHandlers();
-    const auto ready = [] {
-        const bool services = AreServicesInitialized ? AreServicesInitialized() : OrvantaServices::IsInitialized;
-        return services && (IsReadyToPlay ? IsReadyToPlay() : DefaultIsReadyToPlay());
-    };
-    while (!ready()) {
+    while (!ServicesAndPlayerReady()) {
         co_await engine::WaitForNextFrame {};
     }
     ReloadData();

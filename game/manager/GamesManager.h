@@ -13,8 +13,7 @@
 //
 // Sources: the registry and its caches (GamesManager.cpp), the server synchronisation and summaries
 // (GameSummaries.cpp), the list queries (GameListQueries.cpp), creating and opening games with the push,
-// tray and deep-link entries (GameEntry.cpp). The turn and game actions will come in a
-// source of their own over the same state.
+// tray and deep-link entries (GameEntry.cpp), the turn and game actions on the server (GameTurns.cpp).
 
 #include "core/common/messages/Error.h"
 #include "core/common/messages/Response.h"
@@ -44,6 +43,10 @@ namespace ruvo {
 class Game;
 struct GameGetResponse;
 struct GameListResponse;
+class ClientPlayerData;
+class DefaultGameData;
+struct MutateGameResponse;
+struct PlayerDto;
 class IEventManager;
 class IPVPWageringManager;
 struct DeepLinkRequestedEvent;
@@ -79,6 +82,8 @@ public:
     static inline std::function<bool()> IsReadyToPlay;
     // Whether the services layer has finished its start-up; by default OrvantaServices::IsInitialized.
     static inline std::function<bool()> AreServicesInitialized;
+    // Both of the above: what the games manager and the managers beside it wait for before they load.
+    static bool ServicesAndPlayerReady();
 
     GamesManager();
     ~GamesManager() override;
@@ -102,11 +107,11 @@ public:
     void GetGameRollsData(const std::string& gameId, std::function<void(std::shared_ptr<GameRollData>)> callback);
     void GetGameTurnDto(const std::string& gameId, std::function<void(std::shared_ptr<GameTurnDto>)> callback) override;
     // Stores the record of a local game and its summary (in memory; the summaries file is not rewritten).
-    void UpdateCachedLocalGame(const GameDto& game, bool forfeit);
+    void UpdateCachedLocalGame(const GameDto& game, bool forfeit) override;
     void UpdateCachedGameRolls(std::shared_ptr<GameRollData> rolls);
     void UpdateCachedGameTurnDtos(std::shared_ptr<GameTurnDto> gameTurnDto) override;
     void RemoveCachedGameRolls(const std::string& gameId);
-    void RemoveCachedGameTurnDtos(const std::string& gameId);
+    void RemoveCachedGameTurnDtos(const std::string& gameId) override;
     // The id for a new local game (see GamesManager.cpp for the rule).
     virtual std::string GetNextLocalGameID();
 
@@ -172,6 +177,40 @@ private:
     // ---- end of creating, opening and downloading games ----
 
 public:
+    // ---- turn and game actions on the server (GameTurns.cpp)
+
+    using GameCallback = std::function<void(const ErrorPtr& error, std::shared_ptr<Game> game)>;
+    using DmsTripleReplayCallback
+        = std::function<void(const std::shared_ptr<MutateGameResponse>& reply, const ErrorPtr& error)>;
+    // Posts the device player's turn; nothing at all (no handler call) without a device player with a
+    // state. The body carries a copy of the state taken now, so later changes to the game do not travel.
+    void SubmitTurn(const DefaultGameData& gameData, bool declined, bool resigned, bool usedBonusRoll,
+        bool disableRollValidation, TurnHandler handler) override;
+    virtual void SubmitTurn(const std::shared_ptr<Game>& game, bool declined, bool resigned, bool usedBonusRoll,
+        bool disableRollValidation, GameCallback handler);
+    void DeclineGameRequest(const std::string& gameId, TurnHandler handler);
+    // Without a handler the reply is ignored; no reply gives the handler neither error nor reply.
+    void ForfeitGame(const std::string& gameId, TurnHandler handler) override;
+    // Asks the player to confirm first; a local game is forfeited on the device.
+    void ForfeitGame(
+        const std::shared_ptr<Game>& game, std::function<void(std::shared_ptr<Game>)> callback, Callback onDismiss);
+    // Records the nudge at once, whatever the server answers.
+    void NudgeUser(const std::string& gameId, std::function<void(const Response<>&)> callback);
+    // The stored nudge status; with isNudging a new one is made and stored when none exists.
+    GameNudgeStatus* GetGameNudgeStatus(const std::string& gameId, bool isNudging);
+    bool HasNudgeTimeElapsed(const GameInfoDto& game, double minutes) const;
+    void SaveNudgeStatuses() const;
+    // A do-over of the current turn: its price is spent locally first (unless a free one is left) and
+    // given back when the server refuses or does not answer.
+    void ActivatePvPTripleReplay(const std::string& gameId, const std::shared_ptr<ClientPlayerData>& devicePlayer,
+        TripleReplayCallback callback) override;
+    void ActivatePvPTripleReplay(
+        const std::string& gameId, const std::shared_ptr<PlayerDto>& devicePlayer, TripleReplayCallback callback);
+    void ActivatePvPTripleReplay(const Game& game, TripleReplayCallback callback);
+    void ActivateDMSTripleReplay(const std::string& towerId, const std::string& gameId,
+        const std::shared_ptr<ClientPlayerData>& devicePlayer, DmsTripleReplayCallback callback);
+    void ActivateDMSTripleReplay(const std::string& towerId, const Game& game, DmsTripleReplayCallback callback);
+
     // ---- list queries (fresh lists of the stored summaries)
 
     SummaryList YourTurnGames() const;

@@ -6,14 +6,22 @@
 // games manager looks them up at the point of use and does without any that is missing.
 
 #include "core/economy/VanityItems.h"
+#include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
 #include "game/gameboard/GameboardEvents.h"
+#include "platform/engine/CallbackList.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo {
+
+class Game;
 
 // The live-event catalogue and reward inbox.
 class IEventManager {
@@ -37,6 +45,8 @@ public:
     virtual ~IPVPWageringManager() = default;
     // Wagering games may be shown and played now (the wagering data is loaded).
     virtual bool IsPvpWageringReady() const = 0;
+    // The dialog for a wagering challenge to the device player (a game opened from the tray).
+    virtual void ShowAcceptOrDeclineChallengeDialog(const std::shared_ptr<Game>& /*game*/) { }
 };
 
 class IPallosManager {
@@ -65,6 +75,135 @@ class IFeastRollTracking {
 public:
     virtual ~IFeastRollTracking() = default;
     virtual void TrackIndices(const TrackDevicePlayerRollEvent& roll) = 0;
+};
+
+// ---- refresh, end of game, rematch list and the current-generation manager
+
+class GameOverEvent;
+struct PalloListItem;
+
+// A feature manager that announces the changes of its properties by name (the managers are
+// property-notifying components; this hands out their one callback list).
+class IPropertyNotifyingManager {
+public:
+    virtual ~IPropertyNotifyingManager() = default;
+    virtual engine::CallbackList<const std::string&>& PropertyChanges() = 0;
+};
+
+// The reward inbox side of the event manager: it announces "Rewards".
+class IRewardInbox : public IPropertyNotifyingManager {
+public:
+    // Fetches the reward inbox, then runs the completion (when given).
+    virtual void UpdateRewards(std::function<void()> completion) = 0;
+    // Claims the inbox entry that holds the rewards of that game.
+    virtual void ClaimRewardsForGameId(const std::string& gameId) = 0;
+};
+
+// Announces "Towers".
+class ITowersManager : public IPropertyNotifyingManager {
+public:
+    virtual void UpdateTowers(std::function<void()> completion) = 0;
+};
+
+// Announces "PlayerTournamentsInfo".
+class ITournamentsXManager : public IPropertyNotifyingManager {
+public:
+    virtual void RefreshTournamentsInfo(std::function<void()> completion) = 0;
+};
+
+// Ruvo World; announces "PlayerEvents".
+class IZaveVirerManager : public IPropertyNotifyingManager {
+public:
+    virtual bool IsFeatureActive() const = 0;
+    virtual void GetZaveVirerEvents() = 0;
+};
+
+// Announces "CurrentSurvivorProperty".
+class ISurvivorManager : public IPropertyNotifyingManager {
+public:
+    virtual bool IsFeatureActive() const = 0;
+    virtual void DownloadSurvivorEvents(std::function<void()> completion) = 0;
+};
+
+// Announces "PlayerQuestCards".
+class IGameNightManager : public IPropertyNotifyingManager {
+public:
+    virtual bool IsFeatureActive() const = 0;
+    virtual void FetchGameNightOverview(std::function<void()> completion) = 0;
+};
+
+class IScratchersManager {
+public:
+    virtual ~IScratchersManager() = default;
+    // Starts a refresh of the scratchers unless one is running.
+    virtual void UpdateScratchers() = 0;
+    // Opens the scratcher store when the player owns no common scratcher, otherwise presents one.
+    virtual void PresentScratcherOrStore(
+        bool fromToaster, std::optional<std::int32_t> scratcherType, bool firstTimeCheck)
+        = 0;
+};
+
+class IOnboardingPushGate {
+public:
+    virtual ~IOnboardingPushGate() = default;
+    // Whether a pushed turn may update an open gameboard.
+    virtual bool AllowPushToUpdateGameboard() const = 0;
+    // Whether a tapped notification may take the player somewhere now.
+    virtual bool ShouldBlockRemotePushAction() const { return false; }
+};
+
+class ISuggestedUsers {
+public:
+    virtual ~ISuggestedUsers() = default;
+    virtual bool HasReceivedSuggestedUsers() const = 0;
+    // The suggestions, each as a friend item (the friends feature's conversion of a suggested user).
+    virtual std::vector<std::shared_ptr<PalloListItem>> SuggestedUsersAsPallos() const = 0;
+};
+
+class IFamilyMembership {
+public:
+    virtual ~IFamilyMembership() = default;
+    // True only when the player is in a family whose details are loaded.
+    virtual bool HasFamilyDetails() const = 0;
+    virtual bool IsUserInFamily(std::int32_t userId) const = 0;
+};
+
+// A head-to-head result screen, once its scene has loaded.
+class IGameOverScreen {
+public:
+    virtual ~IGameOverScreen() = default;
+    virtual void ProcessGameOverEvent(const GameOverEvent& event) = 0;
+};
+
+class IRematchListScreen {
+public:
+    virtual ~IRematchListScreen() = default;
+    virtual void Show(std::function<void()> beforePush, bool cleanStack) = 0;
+};
+
+// The screens the games manager's side opens: each loads the scene of its view model without a scrim,
+// input left on, and hands the view model over once it is ready.
+class IGamesManagerScreens {
+public:
+    virtual ~IGamesManagerScreens() = default;
+    virtual void LoadGameOverScreen(const std::string& viewModelName, std::function<void(IGameOverScreen&)> onReady)
+        = 0;
+    virtual void LoadRematchListScreen(std::function<void(IRematchListScreen&)> onReady) = 0;
+    // Removes every stacked view but the current one, without transitions.
+    virtual void RemoveAllUnspecifiedViews() = 0;
+};
+
+// ---- end of refresh, end of game, rematch list and the current-generation manager
+
+// The awards: achievements completed by a game action on the server.
+class IAwardsManager {
+public:
+    virtual ~IAwardsManager() = default;
+    // forceUpdate: the game goes on, so the awards screen is refreshed even without new achievements.
+    virtual void HandleNewCompletedAchievements(const std::vector<AchievementWithProgress>& completed,
+        const std::optional<std::map<std::string, GameGetResponse::RewardList>>& communityEventsPvPRewards,
+        bool forceUpdate)
+        = 0;
 };
 
 } // namespace ruvo

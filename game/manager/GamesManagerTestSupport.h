@@ -158,10 +158,11 @@ protected:
         }
     }
 
-    GamesManager& StartManager()
+    // The manager of the given class (the current generation's subclass too).
+    template<class Manager = GamesManager> Manager& StartManager()
     {
         _managerObject = engine::Handle<engine::GameObject>(&World().CreateGameObject("Singletons"));
-        auto& manager = _managerObject->AddComponent<GamesManager>();
+        auto& manager = _managerObject->AddComponent<Manager>();
         _listener = manager.OnPropertyChanged.Subscribe([this](const std::string& name) { Announced.push_back(name); });
         return manager;
     }
@@ -175,10 +176,10 @@ protected:
         _managerObject = {};
     }
 
-    GamesManager& Restart()
+    template<class Manager = GamesManager> Manager& Restart()
     {
         DestroyManager();
-        return StartManager();
+        return StartManager<Manager>();
     }
 
     GamesManager& Manager() { return CommonServiceFactory::GetService<GamesManager>(); }

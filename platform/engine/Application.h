@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,6 +47,17 @@ public:
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
 
+    // Opens an address in the system browser through the handler a device build sets; without one the address is
+    // only remembered (headless). Main thread.
+    std::function<void(const std::string&)> OpenUrlHandler;
+    void OpenURL(const std::string& url)
+    {
+        _lastOpenedUrl = url;
+        if (OpenUrlHandler)
+            OpenUrlHandler(url);
+    }
+    const std::string& LastOpenedUrl() const { return _lastOpenedUrl; }
+
     // Asks the frame loop to end after the current frame. Lock-free, so a signal handler may call it.
     void Quit() { _quitRequested.store(true); }
     bool IsQuitRequested() const { return _quitRequested.load(); }
@@ -64,6 +76,7 @@ private:
     std::atomic<bool> _quitRequested = false;
     bool _paused = false;
     bool _focused = true;
+    std::string _lastOpenedUrl;
     std::mutex _mutex;
     std::vector<Notification> _pending;
 };

@@ -164,6 +164,21 @@ std::vector<TextRun> Plain(std::string_view utf8)
     return runs;
 }
 
+std::string Escape(std::string_view utf8)
+{
+    static const std::string mark = EncodeUtf8(std::u32string(1, EscapeMark));
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '<')
+            out += mark;
+        else if (utf8.compare(i, mark.size(), mark) == 0)
+            out += mark;
+        out.push_back(utf8[i]);
+    }
+    return out;
+}
+
 std::vector<TextRun> Parse(std::string_view utf8)
 {
     std::u32string text = DecodeUtf8(utf8);
@@ -194,6 +209,12 @@ std::vector<TextRun> Parse(std::string_view utf8)
     current = style();
     std::size_t i = 0;
     while (i < text.size()) {
+        if (text[i] == EscapeMark) {
+            if (i + 1 < text.size())
+                current.Text.push_back(text[i + 1]);
+            i += 2;
+            continue;
+        }
         if (text[i] == '<') {
             std::size_t end = i + 1;
             while (end < text.size() && end - i <= MaxTagLength && text[end] != '>' && text[end] != '<')

@@ -29,6 +29,11 @@ inline constexpr int MaxNesting = 16;
 // Longest tag looked at, in characters; a longer one is text.
 inline constexpr int MaxTagLength = 32;
 
+// The mark that makes the next character plain text: Escape puts it before every '<' and before itself, so text from
+// players or servers can be placed inside our own markup and shows as typed, tags (and the mark) included.
+inline constexpr char32_t EscapeMark = 0xE000;
+std::string Escape(std::string_view utf8);
+
 std::vector<TextRun> Parse(std::string_view utf8);
 // The whole text as one run.
 std::vector<TextRun> Plain(std::string_view utf8);

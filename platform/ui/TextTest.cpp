@@ -177,6 +177,16 @@ TEST(RichText, MarkupIsParsedSafely)
         EXPECT_EQ(RichText::Parse(c.Markup), c.Runs) << c.Markup;
 }
 
+TEST(RichText, EscapedTextShowsAsTypedInsideMarkup)
+{
+    const std::string typed = "<b>Ann</b> <color=red>" + RichText::EncodeUtf8(U"\uE000") + "<";
+    const auto runs = RichText::Parse("<i>" + RichText::Escape(typed) + "</i>");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(RichText::EncodeUtf8(runs[0].Text), typed);
+    EXPECT_EQ(runs[0].Style, FontStyle::Italic);
+    EXPECT_EQ(RichText::Escape("plain"), "plain");
+}
+
 class TextElementTest : public ruvo::testing::EngineFixture {
 protected:
     ScopedScreen _screen {{800, 600, 160, ScreenOrientation::LandscapeLeft, {0, 0, 800, 600}}};

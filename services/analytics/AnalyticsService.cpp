@@ -174,12 +174,33 @@ void AnalyticsService::TrackEvent(AnalyticsEventType eventType, std::string_view
         Flush();
 }
 
+void AnalyticsService::AwaitConsent()
+{
+    std::lock_guard lock(_lock);
+    _awaitingConsent = true;
+}
+
+void AnalyticsService::GiveConsent()
+{
+    {
+        std::lock_guard lock(_lock);
+        _awaitingConsent = false;
+    }
+    Flush();
+}
+
+bool AnalyticsService::IsAwaitingConsent() const
+{
+    std::lock_guard lock(_lock);
+    return _awaitingConsent;
+}
+
 void AnalyticsService::Flush()
 {
     EventBatch batch;
     {
         std::lock_guard lock(_lock);
-        if (_pending.empty() || _deviceToken.empty())
+        if (_pending.empty() || _deviceToken.empty() || _awaitingConsent)
             return;
         batch.Events = std::move(_pending);
         _pending.clear();

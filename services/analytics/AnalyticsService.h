@@ -81,6 +81,12 @@ public:
     bool IsVerbose = false;
     bool ForceOffline = false;
 
+    // While the data-protection notice waits for the player, events are kept in memory and nothing is sent;
+    // GiveConsent ends the wait and sends what was kept.
+    void AwaitConsent();
+    void GiveConsent();
+    bool IsAwaitingConsent() const;
+
     std::vector<Event> PendingEvents() const;
     const std::string& DeviceToken() const { return _deviceToken; }
     const std::string& SessionId() const { return _sessionId; }
@@ -103,6 +109,7 @@ private:
 
     mutable std::mutex _lock;
     std::vector<Event> _pending;
+    bool _awaitingConsent = false;
     std::string _apiKey;
     AnalyticsBuildType _buildType = AnalyticsBuildType::Debug;
     std::shared_ptr<sdk::IAnalyticsCollector> _collector;

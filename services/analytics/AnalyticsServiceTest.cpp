@@ -131,6 +131,21 @@ TEST_F(AnalyticsServiceTest, EventsWaitForTheDeviceTokenBeyondABatch)
     EXPECT_EQ(service.FlushedEventCount(), 45);
 }
 
+TEST_F(AnalyticsServiceTest, EventsWaitForConsentBeyondABatchAndGoWhenItIsGiven)
+{
+    auto& service = Configured();
+    service.AwaitConsent();
+    Track(service, 31);
+    service.Flush();
+    EXPECT_TRUE(Collector->Posted().empty());
+    EXPECT_EQ(service.PendingEvents().size(), 31U);
+
+    service.GiveConsent();
+    EXPECT_FALSE(service.IsAwaitingConsent());
+    ASSERT_EQ(Collector->Posted().size(), 1U);
+    EXPECT_EQ(service.FlushedEventCount(), 31);
+}
+
 TEST_F(AnalyticsServiceTest, AStoredDeviceTokenNeedsNoRegistration)
 {
     Preferences().SetString(AnalyticsService::DeviceTokenKey, "stored");

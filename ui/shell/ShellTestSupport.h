@@ -4,18 +4,58 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/messages/device/FeatureManifestResponse.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Value.h"
 #include "services/core/CacheKey.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
 #include "services/features/FeatureEvents.h"
 #include "services/features/FeatureService.h"
+#include "ui/framework/viewmodel/ViewModel.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace ruvo::testing {
+
+// Hears what a view model raises, as its bindings would; leaves the view model when it goes.
+class ViewModelRecorder final : public ui::IViewModelListener {
+public:
+    std::function<void(const std::string&)> OnTrigger;
+    std::function<void(const std::string&, const engine::Value&)> OnPropertyChanged;
+
+    explicit ViewModelRecorder(ui::ViewModel& viewModel)
+        : _viewModel(&viewModel)
+    {
+        viewModel.AddListener(*this);
+    }
+    ~ViewModelRecorder() override
+    {
+        if (auto* viewModel = dynamic_cast<ui::ViewModel*>(_viewModel.Get()))
+            viewModel->RemoveListener(*this);
+    }
+    ViewModelRecorder(const ViewModelRecorder&) = delete;
+    ViewModelRecorder& operator=(const ViewModelRecorder&) = delete;
+
+    void OnRaiseMessageToChildViewModels(const std::string&, const engine::Value&) override { }
+    void OnRaiseTrigger(const std::string& bindingTag, const engine::Value&) override
+    {
+        if (OnTrigger)
+            OnTrigger(bindingTag);
+    }
+    void OnRaisePropertyChanged(std::optional<std::string_view> propertyName, const engine::Value& newValue) override
+    {
+        if (OnPropertyChanged && propertyName)
+            OnPropertyChanged(std::string(*propertyName), newValue);
+    }
+
+private:
+    engine::Handle<engine::Component> _viewModel;
+};
 
 // Every name is rolled out; the game's veto lets through only the names switched on. Switching raises
 // FeaturesUpdatedEvent, as a feature refresh does.

@@ -142,6 +142,16 @@ engine::Value CommandBinding::ArgumentFor(const engine::Value& customArg, bool& 
 
 void CommandBinding::Invoke(const engine::Value& customArg)
 {
+    Fire(customArg, false);
+}
+
+void CommandBinding::InvokeWithArgument(const engine::Value& argument)
+{
+    Fire(argument, true);
+}
+
+void CommandBinding::Fire(const engine::Value& customArg, bool exact)
+{
     if (dynamicBinding)
         Bind(false);
     ViewModel* viewModel = _viewModel.Get();
@@ -152,7 +162,7 @@ void CommandBinding::Invoke(const engine::Value& customArg)
             if (auto* reporter = CommonServiceFactory::GetServiceIfExists<PerformanceReporter>())
                 reporter->MarkActionStart(_actionName);
         bool callWithout = false;
-        const engine::Value argument = ArgumentFor(customArg, callWithout);
+        const engine::Value argument = exact ? customArg : ArgumentFor(customArg, callWithout);
         if (callWithout) {
             _methodInfo->Invoke(*viewModel, {});
         } else {

@@ -34,6 +34,8 @@ public:
     // The firing: raises the trigger, calls the method, then the OnAction callbacks. Failures of the method reach
     // the caller.
     void Invoke(const engine::Value& customArg = {});
+    // The same with exactly this argument (none included), without choosing one.
+    void InvokeWithArgument(const engine::Value& argument);
 
     ViewModel* GetViewModel() const { return _viewModel.Get(); }
     void SetViewModel(ViewModel* viewModel) { _viewModel = viewModel; }
@@ -52,6 +54,7 @@ protected:
     void Start() override;
 
 private:
+    void Fire(const engine::Value& customArg, bool exact);
     void BindDownward(bool seekOnly);
     void BindUpward(bool seekOnly);
     engine::Value ArgumentFor(const engine::Value& customArg, bool& callWithout) const;

@@ -135,6 +135,21 @@ void TandriApplication::RemoveCullingViewModel(ViewModel* viewModel)
         _culling.erase(it);
 }
 
+void TandriApplication::RunCullingPass()
+{
+    ++_cullingPasses;
+    const std::vector<ViewModel*> listed = CullingViewModels();
+    std::vector<engine::Handle<engine::Component>> handles(listed.begin(), listed.end());
+    for (const auto& handle : handles)
+        if (auto* viewModel = static_cast<ViewModel*>(handle.Get()))
+            if (viewModel->UpdateIsCulled())
+                viewModel->Cull();
+    for (const auto& handle : handles)
+        if (auto* viewModel = static_cast<ViewModel*>(handle.Get()))
+            if (!viewModel->IsCulled())
+                viewModel->Cull();
+}
+
 std::vector<ViewModel*> TandriApplication::CullingViewModels() const
 {
     std::vector<ViewModel*> alive;

@@ -71,7 +71,8 @@ protected:
     void Start() override;
     void OnDestroy() override;
     // One culling pass over the culling list, at the end of every frame.
-    virtual void RunCullingPass() { ++_cullingPasses; }
+    // Culled view models give their content back before newly visible ones take content.
+    virtual void RunCullingPass();
 
 private:
     engine::Routine EndOfFrameCulling();

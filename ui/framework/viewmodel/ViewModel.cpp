@@ -49,7 +49,11 @@ void ViewModel::Register(engine::TypeRegistry& registry)
         .Setting("unloadResourcesWhenOut", &ViewModel::unloadResourcesWhenOut)
         .Setting("dirtyCanvasGroupOnSegueComplete", &ViewModel::dirtyCanvasGroupOnSegueComplete)
         .Setting("resetAnimatorsWhenHidden", &ViewModel::resetAnimatorsWhenHidden)
-        .Setting("disableChildrenClipMasksWhenHidden", &ViewModel::disableChildrenClipMasksWhenHidden);
+        .Setting("disableChildrenClipMasksWhenHidden", &ViewModel::disableChildrenClipMasksWhenHidden)
+        .Setting("findCullAgainstMask", &ViewModel::findCullAgainstMask)
+        .Setting("subscribeToParentCulling", &ViewModel::subscribeToParentCulling)
+        .Setting("manuallyCullWhenParentNotVisible", &ViewModel::manuallyCullWhenParentNotVisible)
+        .Setting("clampToScreenEdges", &ViewModel::clampToScreenEdges);
 }
 
 std::string ViewModel::TypeName() const
@@ -105,6 +109,11 @@ void ViewModel::AddListener(IViewModelListener& listener)
 {
     if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end())
         _listeners.push_back(&listener);
+}
+
+void ViewModel::RemoveListener(IViewModelListener& listener)
+{
+    std::erase(_listeners, &listener);
 }
 
 std::vector<std::string> ViewModel::RegisteredPropertyNames() const
@@ -352,6 +361,7 @@ void ViewModel::Start()
     _localizationHandler = DomainEvents::RegisterDomainEventHandler<LocalizationsUpdatedEvent>(
         std::function<void(const LocalizationsUpdatedEvent&)>(
             [this](const LocalizationsUpdatedEvent&) { RaiseAllPropertiesChanged(); }));
+    StartVisibilityAndNavigation();
 }
 
 void ViewModel::OnDestroy()
@@ -365,12 +375,15 @@ void ViewModel::OnDestroy()
     }
     _destroyed = true;
     LeaveHostServices(true, true);
+    EndVisibilityAndNavigation();
 }
 
 void ViewModel::OnWillDestroy()
 {
     _destroyed = true;
     LeaveHostServices(false, true);
+    if (TandriApplication::IsActive())
+        TandriApplication::Instance()->RemoveCullingViewModel(this);
 }
 
 void ViewModel::Destroy()

@@ -6,6 +6,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
+#include "platform/ui/RectTransform.h"
 #include "services/core/IDomainEventHandler.h"
 
 #include <cstdint>
@@ -24,9 +25,14 @@ struct VersionUpdatedEvent;
 struct LocalizationsUpdatedEvent;
 } // namespace ruvo
 
+namespace ruvo::uikit {
+class CanvasGroup;
+} // namespace ruvo::uikit
+
 namespace ruvo::ui {
 
 class ViewModel;
+class Segue;
 
 // A property change callback: (value provided, new value). Without a provided value the callback reads the current
 // value itself. Callbacks are shared pointers so that the one that registered a callback can withdraw exactly it.
@@ -158,6 +164,7 @@ public:
     // Removes the first registration of exactly this callback under the name; warns for a name never registered.
     void RemoveOnPropertyChangedListener(const PropertyChangedListener& listener, std::string_view propertyName);
     void AddListener(IViewModelListener& listener);
+    void RemoveListener(IViewModelListener& listener);
     // Announces a change: listeners first, then the callbacks of the name with (true, value). No name: every
     // callback of every name, in the order the names were first registered, with (false, value).
     void RaisePropertyChanged(std::optional<std::string_view> propertyName, const engine::Value& newValue = {});
@@ -209,12 +216,108 @@ public:
     // The registered name of the view model's class, or its compiler name when it is not registered.
     std::string TypeName() const;
 
+    // --- Visibility (ViewModelVisibility.cpp) ---
+    // Hidden keeps the object active: the group turns transparent and stops taking input, animators pause.
+    bool IsVisible() const { return _visible; }
+    void SetIsVisible(bool visible);
+    bool IsBehind3d() const { return _behind3d; }
+    void SetIsBehind3d(bool behind);
+    void HandleAnimatorsAndRaycastTargets();
+    // The nearest view model above (this one included, on active objects) that is not visible, or none.
+    ViewModel* InvisibleParent() const;
+    bool AnyParentsInvisible() const { return InvisibleParent() != nullptr; }
+    bool IsVisibleInHierarchy() const { return _visible && !AnyParentsInvisible(); }
+
+    // --- Culling against a mask (ViewModelVisibility.cpp) ---
+    engine::Handle<uikit::RectTransform> cullAgainst;
+    bool findCullAgainstMask = false;
+    bool subscribeToParentCulling = false;
+    bool manuallyCullWhenParentNotVisible = false;
+    // Content taken from a pool shared by name while the view model is not culled (none: hooks only).
+    engine::Handle<engine::GameObject> visiblePooledContentPrefab;
+    engine::Handle<engine::GameObject> visiblePooledContentPrefabSlowDevice;
+    std::string visiblePoolName;
+    bool neverRecyclePooledContent = false;
+    bool setReturnedPoolItemsAsInactive = false;
+    engine::GameObject* CurrentVisibleContent() const { return _content.Get(); }
+    bool CullChanged() const { return _cullChanged; }
+    void SetCullChanged(bool changed) { _cullChanged = changed; }
+    // One step of the host's culling pass: the new state (false and nothing done without a mask).
+    bool UpdateIsCulled();
+    void RedetermineCullState();
+    // Runs the content hooks for a changed state.
+    void Cull();
+    virtual void OnContentVisible() { OnContentVisibleSubscribedActions.Invoke(); }
+    virtual void OnContentHidden() { OnContentHiddenSubscribedActions.Invoke(); }
+    virtual void OnParentContentVisible() { SetIsCulled(false); }
+    virtual void OnParentContentHidden() { SetIsCulled(true); }
+    void RegisterCullingSubscriber(ViewModel* subscriber);
+    void UnregisterCullingSubscriber(ViewModel* subscriber);
+    void SubscribeToParentsCulling();
+    void UnsubscribeToParentsCulling();
+    void RegisterCullingToParentVisiblity();
+    void UnregisterCullingToParentVisiblity();
+    void ManuallySetCullingState(bool isVisible) { _manuallyCulled = !isVisible; }
+
+    // --- Positioning over a world object (ViewModelVisibility.cpp) ---
+    engine::Handle<engine::GameObject> positionOverObject;
+    engine::Handle<engine::Component> positionOverCamera; // a uikit::Camera; none: the main camera
+    engine::Vector2 positionOverCanvasOffset {0, 0};
+    engine::Vector3 positionOverWorldOffset {0, 0, 0};
+    bool clampToScreenEdges = false;
+    // Places the view over positionOverObject (hidden while it is behind the camera, unless clamped) and keeps it
+    // inside the canvas with clampToScreenEdges. Run by the start step; a view that follows a moving object calls
+    // it again.
+    void UpdatePosition();
+
+    // --- Navigation calls and segue hooks (ViewModelNavigation.cpp) ---
+    // No segue: the own segue component, else a temporary default segue. Waits while a dependent is active.
+    virtual void Transition(Segue* segue, bool reverseEdge);
+    void TransitionTo(Segue* segue, ViewModel* to, bool reverseEdge);
+    void TransitionTo(ViewModel* to, bool reverseEdge);
+    void TransitionTo(Segue* segue, engine::GameObject* target, bool reverseEdge);
+    virtual void TransitionOut(bool reverseEdge);
+    void TransitionOut(Segue* segue, bool reverseEdge);
+    void TransitionToNext(Segue* segue = nullptr);
+    void TransitionToPrevious(Segue* segue = nullptr);
+    static ViewModel* EnsureViewController(engine::GameObject* object);
+    void ShowWithoutTransition();
+    void HideWithoutTransition();
+    void BringToFront();
+
+    bool IsTransitioning() const { return _inSegue; }
+    bool IsTransitioningIn() const { return _inSegue && IsActiveAndOnTopOfViewStack(); }
+    bool IsTransitioningOut() const { return _inSegue && !IsActiveAndOnTopOfViewStack(); }
+    bool IsTransitioningInHierarchy() const;
+    // Real time (seconds since start) at which the running segue began; read by the segue manager's time-out.
+    double TransitioningSince() const { return _segueBeganAt; }
+    bool AreAnyDependentsActive() const;
+    const std::vector<ViewModel*>& SiblingViewModels();
+    bool IsOnTopOfViewStack() const;
+    bool IsActiveAndOnTopOfViewStack() const;
+
+    virtual void OnWillTransitionIn();
+    virtual void OnWillTransitionOut();
+    virtual void HandleSegueBegin();
+    virtual void HandleSegueComplete();
+    void OnParentStartShow();
+    void OnParentFinishShow();
+    void OnParentStartHide();
+    void OnParentFinishHide();
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
     // Leaves the framework host's services (the activator, the culling list) when the host is alive.
     void LeaveHostServices(bool activator, bool cullingList);
+    void OnEnable() override;
+    // Mask offsets that widen the culling rectangle (a cell that pre-loads before it scrolls in).
+    engine::Vector2 maskMinOffset {0, 0};
+    engine::Vector2 maskMaxOffset {0, 0};
+    // The visibility and culling part of the start and destruction steps.
+    void StartVisibilityAndNavigation();
+    void EndVisibilityAndNavigation();
 
 private:
     struct PropertyEntry {
@@ -244,6 +347,43 @@ private:
     std::unordered_map<std::string, ParentPropertyValueProvider> _parentValues;
     std::vector<std::shared_ptr<GenericHandler<VersionUpdatedEvent>>> _versionHandlers;
     std::shared_ptr<GenericHandler<LocalizationsUpdatedEvent>> _localizationHandler;
+
+    void ApplyVisibility();
+    void SubscribeToParents();
+    void UnsubscribeFromParents();
+    engine::Routine TransitionWhenDependentsInactive(engine::Handle<engine::Component> segue, bool reverseEdge);
+    void FanOut(void (ViewModel::*hook)());
+    uikit::CanvasGroup* Group();
+    bool _visible = true;
+    bool _behind3d = false;
+    bool _cullChanged = false;
+    bool _manuallyCulled = false;
+    engine::Handle<engine::GameObject> _content;
+    bool _contentReturned = false;
+    bool _inSegue = false;
+    double _segueBeganAt = 0;
+    bool _started = false;
+    engine::Handle<engine::Component> _group; // a CanvasGroup
+    std::vector<engine::Handle<engine::Component>> _pausedAnimators;
+    std::vector<engine::Handle<engine::Component>> _pausedRaycastTargets; // Graphics
+    struct CullingSubscriber {
+        engine::Handle<engine::Component> Subscriber;
+        std::uint64_t Hidden;
+        std::uint64_t Visible;
+    };
+    std::vector<CullingSubscriber> _cullingSubscribers;
+    engine::Handle<engine::Component> _cullingParent;
+    engine::Handle<engine::Component> _visibilityParent;
+    std::uint64_t _visibilityParentToken;
+    std::optional<std::vector<ViewModel*>> _siblings;
+    std::vector<engine::Handle<engine::Component>> _siblingHandles;
+    struct ParentSubscription {
+        engine::Handle<engine::Component> Parent;
+        std::uint64_t In;
+        std::uint64_t Out;
+        std::uint64_t Complete;
+    };
+    std::vector<ParentSubscription> _parentSubscriptions;
 };
 
 inline ViewModel* ParentPropertyValueProvider::HostViewModel() const

@@ -1,0 +1,7 @@
+#include "core/games/RematchListItemData.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(588, RematchListItemData);
+
+} // namespace ruvo

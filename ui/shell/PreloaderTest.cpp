@@ -1,0 +1,237 @@
+#include "ui/shell/Preloader.h"
+
+#include "core/common/CommonServiceFactory.h"
+#include "platform/engine/Preferences.h"
+#include "platform/sdk/NativePlatformSdk.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/FtueV2Event.h"
+#include "services/core/DomainEvents.h"
+#include "testing/EngineFixture.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/shell/PostPreloadScheduler.h"
+#include "ui/shell/ShellTestSupport.h"
+#include "ui/shell/StartupSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo::shell {
+namespace {
+
+class PreloaderTest : public testing::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        analytics::AnalyticsService::ResetInstance();
+        PreloaderViewModel::DeviceMbFree = [this] { return FreeMb; };
+        _consent = DomainEvents::RegisterDomainEventHandler<GdprConsentEvent>(
+            [this](const GdprConsentEvent& event) { Journal.push_back(event.AssignedType); });
+        _ftue = DomainEvents::RegisterDomainEventHandler<FtueV2Event>(
+            [this](const FtueV2Event& event) { Journal.push_back(event.Step); });
+        _finished = DomainEvents::RegisterDomainEventHandler<PreloaderFinishedEvent>(
+            [this](const PreloaderFinishedEvent&) { Journal.push_back("finished"); });
+        _popup = DomainEvents::RegisterDomainEventHandler<ui::PopupEvent>(
+            [this](const ui::PopupEvent& event) { Popups.push_back(event); });
+    }
+    void TearDown() override
+    {
+        DomainEvents::UnregisterDomainEventHandler<GdprConsentEvent>(*_consent);
+        DomainEvents::UnregisterDomainEventHandler<FtueV2Event>(*_ftue);
+        DomainEvents::UnregisterDomainEventHandler<PreloaderFinishedEvent>(*_finished);
+        DomainEvents::UnregisterDomainEventHandler<ui::PopupEvent>(*_popup);
+        EngineFixture::TearDown();
+        PreloaderViewModel::DeviceMbFree = nullptr;
+        StartupSeams::Reset();
+        analytics::AnalyticsService::ResetInstance();
+    }
+
+    // The preloader under its parent, as the start scene holds it; no scene loader: the scenes count as loaded.
+    PreloaderViewModel& Create()
+    {
+        Parent = &World().CreateGameObject("PreloaderCanvas");
+        auto& preloader = World().CreateGameObject("Preloader", Parent).AddComponent<PreloaderViewModel>();
+        preloader._backgroundTweenSeconds = 0.5F;
+        Recorder = std::make_unique<testing::ViewModelRecorder>(preloader);
+        Recorder->OnPropertyChanged = [this](const std::string& name, const engine::Value& value) {
+            if (name == "NormalizedScenesLoadedMaskFill")
+                Fills.push_back(value.Get<float>());
+        };
+        return preloader;
+    }
+
+    void ReturningPlayer()
+    {
+        Preferences().SetInt(PreloaderViewModel::GDPRSeenPrefsKey, 1);
+        Preferences().SetInt(PreloaderViewModel::GDPRConsentPrefsKey, 1);
+    }
+
+    std::vector<std::string> Journal;
+    std::vector<float> Fills;
+    std::unique_ptr<testing::ViewModelRecorder> Recorder;
+    std::vector<ui::PopupEvent> Popups;
+    long long FreeMb = 4096;
+    engine::GameObject* Parent = nullptr;
+
+private:
+    std::shared_ptr<GenericHandler<GdprConsentEvent>> _consent;
+    std::shared_ptr<GenericHandler<FtueV2Event>> _ftue;
+    std::shared_ptr<GenericHandler<PreloaderFinishedEvent>> _finished;
+    std::shared_ptr<GenericHandler<ui::PopupEvent>> _popup;
+};
+
+TEST_F(PreloaderTest, TheConsentNoticeStaysUntilThePlayerAcceptsAndAnalyticsWaitForIt)
+{
+    auto& preloader = Create();
+    EXPECT_TRUE(preloader.ShowGDPR());
+    EXPECT_TRUE(preloader.TipLabel().empty()); // a first launch gets no tip
+    EXPECT_TRUE(analytics::AnalyticsService::Instance().IsAwaitingConsent());
+    StepFrames(1);
+    // "GDPRShown" is stored before anything else; consent is not.
+    EXPECT_EQ(Preferences().GetInt(PreloaderViewModel::GDPRSeenPrefsKey), 1);
+    EXPECT_FALSE(Preferences().HasKey(PreloaderViewModel::GDPRConsentPrefsKey));
+    EXPECT_EQ(Journal, (std::vector<std::string> {"gdpr_consent_shown", "game_load_screen_start"}));
+
+    // The mask follows 1 - t / 3 while the notice shows.
+    AdvanceTime(1.5);
+    ASSERT_FALSE(Fills.empty());
+    EXPECT_NEAR(Fills.back(), 0.5F, 0.02F);
+
+    // The player taps before the 3 s are up: the notice still stays 3 s.
+    preloader.AcceptConsent();
+    AdvanceTime(1.3);
+    EXPECT_FALSE(preloader.MainScenesLoaded());
+    EXPECT_TRUE(analytics::AnalyticsService::Instance().IsAwaitingConsent());
+    AdvanceTime(0.3);
+    EXPECT_TRUE(preloader.MainScenesLoaded());
+    EXPECT_EQ(Fills.back(), 0.0F);
+    EXPECT_EQ(Preferences().GetInt(PreloaderViewModel::GDPRConsentPrefsKey), 1);
+    EXPECT_FALSE(analytics::AnalyticsService::Instance().IsAwaitingConsent());
+    EXPECT_EQ(
+        Journal, (std::vector<std::string> {"gdpr_consent_shown", "game_load_screen_start", "gdpr_consent_given"}));
+}
+
+TEST_F(PreloaderTest, WithoutTheTapNoConsentIsRecordedAndTheNoticeShowsAgainNextLaunch)
+{
+    auto& preloader = Create();
+    AdvanceTime(20);
+    EXPECT_FALSE(preloader.MainScenesLoaded());
+    EXPECT_EQ(Journal, (std::vector<std::string> {"gdpr_consent_shown", "game_load_screen_start"}));
+    World().Destroy(Parent);
+    StepFrames(1);
+
+    auto& again = Create();
+    EXPECT_TRUE(again.ShowGDPR());
+    EXPECT_TRUE(analytics::AnalyticsService::Instance().IsAwaitingConsent());
+}
+
+TEST_F(PreloaderTest, AReturningPlayerWaitsForTheLobbyAtMostTenSecondsAndWhilePaused)
+{
+    ReturningPlayer();
+    Preferences().SetString(PreloaderViewModel::NextTipPlayerPrefsKey, "Hold the dice you like");
+    auto& preloader = Create();
+    EXPECT_FALSE(preloader.ShowGDPR());
+    EXPECT_EQ(preloader.TipLabel(), "Hold the dice you like");
+    EXPECT_FALSE(analytics::AnalyticsService::Instance().IsAwaitingConsent());
+    StepFrames(1);
+    EXPECT_TRUE(preloader.MainScenesLoaded());
+
+    // Neither the lobby nor the login screen: it proceeds after 10 s.
+    AdvanceTime(9.9);
+    EXPECT_FALSE(preloader.IsFinished());
+    preloader.PauseDisplay = true;
+    AdvanceTime(30);
+    EXPECT_FALSE(preloader.IsFinished());
+    preloader.PauseDisplay = false;
+    StepFrames(3);
+    EXPECT_TRUE(preloader.IsFinished());
+    EXPECT_EQ(Journal, (std::vector<std::string> {"game_load_screen_start", "game_load_screen_end"}));
+    bool tracked = false;
+    for (const auto& event : analytics::AnalyticsService::Instance().PendingEvents())
+        tracked = tracked || event.Name == "startup_complete";
+    EXPECT_TRUE(tracked);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "Preloader waited"), 1U);
+    EXPECT_TRUE(Popups.empty());
+}
+
+TEST_F(PreloaderTest, TheLobbysFirstContentEndsTheWaitAndDeactivationRaisesTheFinishOnce)
+{
+    ReturningPlayer();
+    bool lobbyReady = false;
+    StartupSeams::IsMainLobbyContentReady = [&] { return lobbyReady; };
+    std::optional<bool> coreLoopDone;
+    StartupSeams::HasCompletedCoreLoopOnboarding = [&] { return coreLoopDone; };
+    auto& preloader = Create();
+    engine::Handle<PreloaderViewModel> handle(&preloader);
+    AdvanceTime(2);
+    EXPECT_FALSE(preloader.IsFinished());
+    lobbyReady = true;
+    StepFrames(3);
+    EXPECT_TRUE(preloader.IsFinished());
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<PreloaderViewModel>(), &preloader);
+
+    // The login screen drives the tween-out; the background halves leave and the preloader transitions out.
+    preloader.TweenOutBackground();
+    AdvanceTime(0.6);
+    EXPECT_FALSE(preloader.GetGameObject().ActiveSelf());
+    EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "finished"), 1);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<PreloaderViewModel>(), nullptr);
+    StepFrames(2);
+    EXPECT_FALSE(Parent->ActiveSelf());
+    // The parent stays, deactivated, until the onboarding manager answers; complete, it is destroyed.
+    StepFrames(2);
+    EXPECT_TRUE(handle);
+    coreLoopDone = true;
+    StepFrames(2);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "finished"), 1);
+}
+
+TEST_F(PreloaderTest, TheTermsOpenOnceUntilTheApplicationRegainsFocus)
+{
+    auto native = std::make_shared<sdk::HeadlessNativePlatformSdk>();
+    CommonServiceFactory::Register<sdk::INativePlatformSdk>(native);
+    auto& preloader = Create();
+    StepFrames(1);
+    preloader.ShowTermsOfServiceInGame();
+    preloader.ShowTermsOfServiceInGame();
+    EXPECT_EQ(native->CallsNamed("ShowSupportArticle").size(), 1U);
+    World().GetApplication().NotifyFocus(false);
+    World().GetApplication().NotifyFocus(true);
+    StepFrames(1);
+    preloader.ShowTermsOfServiceInGame();
+    EXPECT_EQ(native->CallsNamed("ShowSupportArticle"),
+        (std::vector<sdk::RecordedCall> {{"ShowSupportArticle", {"3375"}}, {"ShowSupportArticle", {"3375"}}}));
+    World().Destroy(World().Find("PellidorPlatform"));
+    StepFrames(1);
+    CommonServiceFactory::Unregister<sdk::INativePlatformSdk>();
+}
+
+TEST_F(PreloaderTest, FreeStorageBelowTheThresholdRaisesTheAlert)
+{
+    struct Case {
+        long long FreeMb;
+        bool Alert;
+    };
+    for (const Case& c : {Case {512, false}, Case {511, true}, Case {-1, false}}) {
+        SCOPED_TRACE(c.FreeMb);
+        Popups.clear();
+        FreeMb = c.FreeMb;
+        ReturningPlayer();
+        auto& preloader = Create();
+        AdvanceTime(11);
+        EXPECT_TRUE(preloader.IsFinished());
+        ASSERT_EQ(Popups.size(), c.Alert ? 1U : 0U);
+        if (c.Alert) {
+            EXPECT_EQ(Popups[0].Type, ui::PopupType::Alert);
+            EXPECT_TRUE(Popups[0].Data->IsError);
+        }
+        World().Destroy(Parent);
+        StepFrames(1);
+    }
+}
+
+} // namespace
+} // namespace ruvo::shell
