@@ -46,6 +46,8 @@ void RegisterActivationTypes(engine::TypeRegistry& registry)
         ActiveBindingUIEffect::Register(registry);
     if (Missing<StatesActiveBinding>(registry))
         StatesActiveBinding::Register(registry);
+    if (Missing<TopOfStackActiveBinding>(registry))
+        TopOfStackActiveBinding::Register(registry);
     if (Missing<StateActivation>(registry))
         registry.Define<StateActivation, engine::Reflectable>("StateActivation").Creatable();
     if (Missing<ActiveBindingsResetter>(registry))

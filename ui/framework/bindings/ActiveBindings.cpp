@@ -318,6 +318,35 @@ void StatesActiveBinding::OnDestroy()
 
 // --- ActiveBindingsResetter ---
 
+// --- TopOfStackActiveBinding ---
+
+void TopOfStackActiveBinding::Register(engine::TypeRegistry& registry)
+{
+    registry.Define<TopOfStackActiveBinding, ViewModelBinding>("TopOfStackActiveBinding").Creatable();
+}
+
+void TopOfStackActiveBinding::Start()
+{
+    // No search of its own: it follows only the view model it was given.
+    if (!BoundViewModel())
+        return;
+    engine::Handle<TopOfStackActiveBinding> self(this);
+    _rootViewChangedEventHandler = DomainEvents::RegisterDomainEventHandler<RootViewChangedEvent>(
+        std::function<void(const RootViewChangedEvent&)>([self](const RootViewChangedEvent& event) {
+            if (TopOfStackActiveBinding* binding = self.Get()) {
+                ViewModel* followed = binding->BoundViewModel();
+                binding->GetGameObject().SetActive(followed && event.NewView == followed);
+            }
+        }));
+}
+
+void TopOfStackActiveBinding::OnDestroy()
+{
+    if (_rootViewChangedEventHandler)
+        DomainEvents::UnregisterDomainEventHandler<RootViewChangedEvent>(*_rootViewChangedEventHandler);
+    _rootViewChangedEventHandler.reset();
+}
+
 void ActiveBindingsResetter::OnEnable()
 {
     for (ActiveBinding* binding : GetComponentsInChildren<ActiveBinding>(true)) {

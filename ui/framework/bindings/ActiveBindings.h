@@ -12,11 +12,15 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 #include "platform/ui/MeshEffects.h"
+#include "services/core/DomainEvents.h"
 #include "ui/framework/bindings/PendingChange.h"
 #include "ui/framework/bindings/PropertyBinding.h"
+#include "ui/framework/viewmodel/Bindings.h"
 #include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/navigation/NavigationEvents.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -136,6 +140,21 @@ private:
     std::vector<std::pair<engine::Handle<ViewModel>, engine::CallbackList<ViewModel*, std::string, bool>::Token>>
         _viewModels;
     engine::Handle<ViewModel> _viewModel;
+};
+
+// Keeps its own object active exactly while the navigation stack's newest change names the set view model as the new
+// view. Without a view model set it does nothing. The handler stays registered while the object is inactive, so
+// the object comes back when its view does.
+class TopOfStackActiveBinding : public ViewModelBinding {
+public:
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<GenericHandler<RootViewChangedEvent>> _rootViewChangedEventHandler;
 };
 
 // When enabled, makes every ActiveBinding below it (inactive ones too) search its view model again, read the

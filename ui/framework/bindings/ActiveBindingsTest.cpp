@@ -1,10 +1,12 @@
 #include "ui/framework/bindings/ActiveBindings.h"
 
+#include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/Activator.h"
 #include "ui/framework/bindings/PresentationTestSupport.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/navigation/NavigationEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +338,33 @@ TEST_F(ActiveBindingsTest, StatesActiveBindingFollowsOnlyTheNearestViewModelsOwn
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning,
                   "StatesActiveBinding can't find a parent ViewModel to bind to, so will do nothing"),
         1u);
+}
+
+TEST_F(ActiveBindingsTest, TopOfStackBindingFollowsTheNavigationStacksNewView)
+{
+    auto& other = World().CreateGameObject("Other").AddComponent<ViewModel>();
+    auto& badge = World().CreateGameObject("Badge");
+    badge.AddComponent<TopOfStackActiveBinding>().SetViewModel(panel);
+    auto& unset = World().CreateGameObject("Unset");
+    unset.AddComponent<TopOfStackActiveBinding>();
+    StepFrames(1);
+
+    const auto changeTo = [](ViewModel* view) {
+        RootViewChangedEvent event;
+        event.NewView = view;
+        DomainEvents::Raise(event);
+    };
+    changeTo(&other);
+    EXPECT_FALSE(badge.ActiveSelf());
+    EXPECT_TRUE(unset.ActiveSelf()); // no view model: never switched
+    changeTo(panel);
+    EXPECT_TRUE(badge.ActiveSelf()); // still listening while inactive
+    changeTo(nullptr);
+    EXPECT_FALSE(badge.ActiveSelf());
+
+    World().Destroy(&badge);
+    StepFrames(1);
+    changeTo(panel); // the destroyed binding has withdrawn its handler (a stale one would touch freed memory)
 }
 
 TEST_F(ActiveBindingsTest, TheResetterMakesBindingsBelowReadAgainWithoutSwitchingUnchangedStates)

@@ -1,7 +1,8 @@
 #pragma once
 
-// A stand-in for view-model transitions in the framework's tests: it journals every call, switches objects like the
-// direct presentation, and reports the view models a test marks as transitioning.
+// A stand-in for view-model transitions in the framework's tests: it journals every call, switches objects at once
+// instead of running segues (out leaves a view model that stays active when out), and reports the view models a
+// test marks as transitioning.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
@@ -17,7 +18,7 @@
 
 namespace ruvo::ui::testing {
 
-class RecordingPresentation final : public DirectViewModelPresentation {
+class RecordingPresentation final : public IViewModelPresentation {
 public:
     std::vector<std::string> Calls;
     std::set<const ViewModel*> Transitioning;
@@ -32,15 +33,16 @@ public:
                 return true;
         return false;
     }
-    void Transition(ViewModel& viewModel, Segue* segue, bool reverseEdge) override
+    void Transition(ViewModel& viewModel, Segue*, bool) override
     {
         Calls.push_back("in " + viewModel.Name());
-        DirectViewModelPresentation::Transition(viewModel, segue, reverseEdge);
+        viewModel.GetGameObject().SetActive(true);
     }
-    void TransitionOut(ViewModel& viewModel, bool reverseEdge) override
+    void TransitionOut(ViewModel& viewModel, bool) override
     {
         Calls.push_back("out " + viewModel.Name());
-        DirectViewModelPresentation::TransitionOut(viewModel, reverseEdge);
+        if (!viewModel.stayActiveWhenOut)
+            viewModel.GetGameObject().SetActive(false);
     }
     void TransitionTo(ViewModel& from, Segue*, ViewModel& to, bool reverseEdge) override
     {
@@ -49,6 +51,7 @@ public:
         to.GetGameObject().SetActive(true);
     }
     void CancelSegue(ViewModel& viewModel) override { Calls.push_back("cancel " + viewModel.Name()); }
+    Segue* DefaultSegue(ViewModel&) override { return nullptr; }
     void SetIsVisible(ViewModel& viewModel, bool visible) override
     {
         Calls.push_back((visible ? "visible " : "hidden ") + viewModel.Name());

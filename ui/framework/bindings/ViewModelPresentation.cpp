@@ -1,6 +1,6 @@
 #include "ui/framework/bindings/ViewModelPresentation.h"
 
-#include "platform/engine/GameObject.h"
+#include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 namespace ruvo::ui {
@@ -8,26 +8,64 @@ namespace ruvo::ui {
 namespace {
 std::shared_ptr<IViewModelPresentation>& Current()
 {
-    static std::shared_ptr<IViewModelPresentation> current = std::make_shared<DirectViewModelPresentation>();
+    static std::shared_ptr<IViewModelPresentation> current = std::make_shared<ViewModelPresentation>();
     return current;
 }
 } // namespace
 
-void DirectViewModelPresentation::Transition(ViewModel& viewModel, Segue*, bool)
+bool ViewModelPresentation::HasSegue(const ViewModel& viewModel) const
 {
-    viewModel.GetGameObject().SetActive(true);
+    return viewModel.GetComponent<Segue>() != nullptr;
 }
 
-void DirectViewModelPresentation::TransitionOut(ViewModel& viewModel, bool)
+bool ViewModelPresentation::IsTransitioning(const ViewModel& viewModel) const
 {
-    if (!viewModel.stayActiveWhenOut)
-        viewModel.GetGameObject().SetActive(false);
+    return viewModel.IsTransitioning();
 }
 
-void DirectViewModelPresentation::TransitionTo(ViewModel& from, Segue* segue, ViewModel& to, bool reverseEdge)
+bool ViewModelPresentation::IsTransitioningInHierarchy(const ViewModel& viewModel) const
 {
-    TransitionOut(from, reverseEdge);
-    Transition(to, segue, reverseEdge);
+    return viewModel.IsTransitioningInHierarchy();
+}
+
+void ViewModelPresentation::Transition(ViewModel& viewModel, Segue* segue, bool reverseEdge)
+{
+    viewModel.Transition(segue, reverseEdge);
+}
+
+void ViewModelPresentation::TransitionOut(ViewModel& viewModel, bool reverseEdge)
+{
+    viewModel.TransitionOut(reverseEdge);
+}
+
+void ViewModelPresentation::TransitionTo(ViewModel& from, Segue* segue, ViewModel& to, bool reverseEdge)
+{
+    // Without a segue given, the from view's own (or the default pop segue) runs.
+    if (segue)
+        from.TransitionTo(segue, &to, reverseEdge);
+    else
+        from.TransitionTo(&to, reverseEdge);
+}
+
+void ViewModelPresentation::CancelSegue(ViewModel& viewModel)
+{
+    if (auto* segue = viewModel.GetComponent<Segue>())
+        segue->Cancel();
+}
+
+Segue* ViewModelPresentation::DefaultSegue(ViewModel& viewModel)
+{
+    return viewModel.GetComponent<Segue>();
+}
+
+void ViewModelPresentation::SetIsVisible(ViewModel& viewModel, bool visible)
+{
+    viewModel.SetIsVisible(visible);
+}
+
+void ViewModelPresentation::ClearCullAgainst(ViewModel& viewModel)
+{
+    viewModel.cullAgainst = {};
 }
 
 IViewModelPresentation& Presentation()
@@ -37,7 +75,7 @@ IViewModelPresentation& Presentation()
 
 void SetPresentation(std::shared_ptr<IViewModelPresentation> presentation)
 {
-    Current() = presentation ? std::move(presentation) : std::make_shared<DirectViewModelPresentation>();
+    Current() = presentation ? std::move(presentation) : std::make_shared<ViewModelPresentation>();
 }
 
 } // namespace ruvo::ui

@@ -3,6 +3,7 @@
 #include "platform/ui/RectTransform.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/segues/SegueTestSupport.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
@@ -16,21 +17,7 @@ namespace {
 
 std::vector<std::string>* g_journal = nullptr;
 
-class StepAnimation final : public TandriAnimation {
-public:
-    engine::Routine Run() override { return RunForDuration(); }
-};
-
-// A segue that runs one timed animation per side.
-class TimedSegue final : public Segue {
-public:
-    void Begin() override
-    {
-        RegisterFromAnimationType(AnimationType::Of<StepAnimation>("StepAnimation"));
-        RegisterToAnimationType(AnimationType::Of<StepAnimation>("StepAnimation"));
-        Segue::Begin();
-    }
-};
+using ui::testing::TimedSegue;
 
 class JournalView final : public ViewModel {
 public:
@@ -46,7 +33,7 @@ public:
     }
 };
 
-class SegueManagerTest : public testing::EngineFixture {
+class SegueManagerTest : public ruvo::testing::EngineFixture {
 protected:
     SegueManagerTest()
     {
