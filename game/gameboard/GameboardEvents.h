@@ -177,6 +177,7 @@ struct PlayerDieMovedtoScoreboardEvent {
     int RollCellId = -1;
     bool IsTutorial = false;
     int DieIndex = 0;
+    bool IsUnknownDie = false; // raised by a flight that knows no die (the whirlpool flight)
     bool IsFirstDie() const { return DieIndex == 0; }
 };
 

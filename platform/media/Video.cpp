@@ -39,6 +39,19 @@ void VideoPlayer::Play()
     _paused = false;
 }
 
+void VideoPlayer::SetDirectAudioMute(std::uint16_t track, bool mute)
+{
+    if (mute)
+        _mutedTracks.insert(track);
+    else
+        _mutedTracks.erase(track);
+}
+
+bool VideoPlayer::GetDirectAudioMute(std::uint16_t track) const
+{
+    return _mutedTracks.contains(track);
+}
+
 void VideoPlayer::Pause()
 {
     if (_playing)

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,28 @@ private:
 
 enum class VideoSourceKind { VideoClip, Url };
 
+// An off-screen colour target that a video player renders into; the render back end knows it by its name.
+class RenderTexture {
+public:
+    enum class Format { ARGB32 };
+    RenderTexture(int width, int height, int depthBits, Format format)
+        : Width(width)
+        , Height(height)
+        , DepthBits(depthBits)
+        , ColorFormat(format)
+    { }
+    const int Width;
+    const int Height;
+    const int DepthBits;
+    const Format ColorFormat;
+    std::string Name() const { return "RenderTexture:" + std::to_string(reinterpret_cast<std::uintptr_t>(this)); }
+    bool IsReleased() const { return _released; }
+    void Release() { _released = true; }
+
+private:
+    bool _released = false;
+};
+
 // Plays a clip or an address into its target texture (named; the render back end owns textures). Prepare opens the
 // media in the next frame; Play prepares first when needed. Time follows the unscaled frame time times PlaybackSpeed.
 // At the end LoopPointReached runs, and the player goes on from the start when looping, else stops at the end.
@@ -64,6 +87,9 @@ public:
     bool IsLooping = false;
     bool PlayOnAwake = false;
     float PlaybackSpeed = 1;
+    // Muting of the audio tracks played directly by the player (all play unless muted).
+    void SetDirectAudioMute(std::uint16_t track, bool mute);
+    bool GetDirectAudioMute(std::uint16_t track) const;
     // The decoder (a shared headless one unless set).
     std::shared_ptr<IVideoSource> Decoder;
 
@@ -101,6 +127,7 @@ private:
     bool _paused = false;
     bool _startPending = false;
     double _time = 0;
+    std::set<std::uint16_t> _mutedTracks;
 };
 
 } // namespace ruvo::media

@@ -4,13 +4,27 @@
 
 namespace ruvo::ui {
 
-// The request to show a short on-screen feedback message, raised on the domain-event bus.
+// The request to show a short on-screen feedback message, raised on the domain-event bus. Callers set the message
+// and either the automatic display time (from the message's length) or IdleTime in seconds.
 struct TactileFeedbackEvent {
-    std::string Message;
+    float _animationSpeed = 1; // the display time in seconds written through SetIdleTime
+    std::string Message; // rich text; may hold inline image tags
     float TintAlpha = 0.678f;
     bool GenerateTimeAutomatically = false;
-    float VerticalOffset = 0;
-    float IdleTime = 1; // seconds on screen
+    float VerticalOffset = 0; // added to the bubble's resting height for this message only
+
+    // Stores the display time in seconds.
+    void SetIdleTime(float seconds) { _animationSpeed = seconds; }
+    // The playback rate the bubble's animator receives: the reciprocal of the display time (the generated one with
+    // GenerateTimeAutomatically); 0 when that time is 0.
+    float IdleTime() const;
+
+    // The message's word count over the reading speed (game setting "feedback_read_speed_words_ps", 3.5 words per
+    // second by default and in place of 0); 0 without a message or before the settings exist.
+    float GeneratedTime() const;
+    // Words outside inline tags; runs of whitespace count as one separator, and a leading or trailing one makes an
+    // empty word.
+    static int WordCountWithoutImagesAndFormatting(const std::string& message);
 };
 
 } // namespace ruvo::ui

@@ -4,8 +4,11 @@
 
 namespace ruvo::ui {
 
-// The default segue of a view model without one of its own (GetSegue creates it, temporary). Its pop animation
-// belongs to the concrete transitions; until they register it, the change happens in one step.
-class PopSegue : public Segue { };
+// The default segue of a view model without one of its own (GetSegue creates it, temporary): both views pop
+// (once the transition curves are registered). Begin is defined with the concrete transitions (ui/transitions).
+class PopSegue : public Segue {
+public:
+    void Begin() override;
+};
 
 } // namespace ruvo::ui

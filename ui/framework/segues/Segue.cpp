@@ -278,8 +278,14 @@ engine::Routine Segue::Run(bool isSegueIn)
         return segue && segue->_running && segue->_run == run ? segue : nullptr;
     };
     const float delay = isSegueIn ? segueInDelay : segueOutDelay;
-    if (delay > 0)
-        co_await engine::WaitForSeconds {delay};
+    // Waited frame by frame, so a held segue (an endless delay) ends its routine when it is released.
+    for (double waited = 0; waited < delay;) {
+        co_await engine::WaitForNextFrame {};
+        Segue* waiting = current();
+        if (!waiting)
+            co_return;
+        waited += waiting->GetWorld().GetTime().DeltaTime();
+    }
     Segue* segue = current();
     if (!segue)
         co_return;

@@ -338,7 +338,7 @@ void ViewModel::ShowTactileFeedback(const std::string& message, float idleTime)
 {
     TactileFeedbackEvent event;
     event.Message = message;
-    event.IdleTime = idleTime;
+    event.SetIdleTime(idleTime);
     DomainEvents::Raise(event);
 }
 

@@ -333,9 +333,9 @@ TEST_F(ViewModelTest, BaseDefaultsAndSmallOperations)
     DomainEvents::UnregisterDomainEventHandler<TactileFeedbackEvent>(*handler);
     ASSERT_EQ(feedback.size(), 2u);
     EXPECT_TRUE(feedback[0].GenerateTimeAutomatically);
-    EXPECT_EQ(feedback[0].IdleTime, 1.0f);
+    EXPECT_EQ(feedback[0].IdleTime(), 0.0f); // no settings yet: no generated time
     EXPECT_EQ(feedback[1].Message, "Wait");
-    EXPECT_EQ(feedback[1].IdleTime, 2.5f);
+    EXPECT_FLOAT_EQ(feedback[1].IdleTime(), 1 / 2.5f);
 
     EXPECT_FALSE(plain->IsViableViewmodel(Value(1)));
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "IsViableViewmodel: PlainModel"), 1u);

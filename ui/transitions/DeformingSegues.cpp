@@ -1,0 +1,241 @@
+#include "ui/transitions/DeformingSegues.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "ui/transitions/TransitionCurves.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ruvo::ui {
+
+namespace {
+
+// One effect of class E on every object below the target that carries a graphic (inactive ones included); effects
+// off the target's own object work in the target's space.
+template<class E> struct Installed {
+    std::vector<engine::Handle<E>> Effects;
+    std::vector<engine::Handle<uikit::Graphic>> Graphics;
+
+    template<class Each> void ForEach(Each each)
+    {
+        for (auto& effect : Effects)
+            if (auto* alive = effect.Get())
+                each(*alive);
+    }
+    void MarkDirty()
+    {
+        for (auto& graphic : Graphics)
+            if (auto* alive = graphic.Get())
+                alive->SetVerticesDirty();
+    }
+    void Remove(engine::World& world)
+    {
+        for (auto& effect : Effects)
+            if (auto* alive = effect.Get())
+                world.DestroyImmediate(alive);
+        Effects.clear();
+        MarkDirty();
+    }
+};
+
+template<class E> Installed<E> InstallVertexEffect(uikit::RectTransform& target)
+{
+    Installed<E> installed;
+    for (uikit::Graphic* graphic : target.GetComponentsInChildren<uikit::Graphic>(true)) {
+        engine::GameObject& object = graphic->GetGameObject();
+        installed.Graphics.emplace_back(graphic);
+        if (object.GetComponent<E>())
+            continue;
+        E& effect = object.AddComponent<E>();
+        if (&object != &target.GetGameObject())
+            effect.effectParent = &target;
+        installed.Effects.emplace_back(&effect);
+    }
+    return installed;
+}
+
+TransitionEdge Mirrored(TransitionEdge edge)
+{
+    return edge == TransitionEdge::Left ? TransitionEdge::Right : TransitionEdge::Left;
+}
+
+template<class A, class Copy> void CopyOntoAll(Segue& segue, Copy copy)
+{
+    for (TandriAnimation* animation : segue.AllAnimations())
+        if (auto* typed = dynamic_cast<A*>(animation))
+            copy(*typed);
+}
+
+} // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
+{
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    float output = target + (change + temp) * exp;
+    // Never past the target.
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
+    }
+    return output;
+}
+
+// --- Flip and wipe ---
+
+std::pair<float, float> FlipAnimation::Angles() const
+{
+    return Direction == AnimationDirection::In ? std::pair {-90.0f, 0.0f} : std::pair {0.0f, 90.0f};
+}
+
+std::pair<float, float> WipeAnimation::Angles() const
+{
+    return Direction == AnimationDirection::In ? std::pair {-90.0f, 0.0f} : std::pair {0.0f, -90.0f};
+}
+
+engine::Routine FlipAnimation::Run()
+{
+    engine::Handle<engine::Component> self(this);
+    auto* target = Target.Get();
+    if (!target) {
+        End();
+        co_return;
+    }
+    const TransitionEdge current = GetCurrentEdge(edge);
+    auto [angle, goal] = Angles();
+    float velocity = 0;
+    const uikit::Vector3 origin = GetLocalEdgeOrigin(*target, current);
+    const uikit::Vector3 axis = current == TransitionEdge::Left || current == TransitionEdge::Right
+        ? uikit::Vector3 {0, 1, 0}
+        : uikit::Vector3 {1, 0, 0};
+    auto installed = InstallVertexEffect<RotateVertexEffect>(*target);
+    installed.ForEach([&](RotateVertexEffect& effect) {
+        effect.rotateOrigin = origin;
+        effect.axis = axis;
+        effect.rot = angle;
+    });
+    float remaining = Duration;
+    while (true) {
+        auto* me = static_cast<FlipAnimation*>(self.Get());
+        if (!me || me->IsDestroyed) {
+            if (me)
+                me->End();
+            co_return;
+        }
+        if (remaining <= 0)
+            break;
+        const float delta = static_cast<float>(me->GetWorld().GetTime().DeltaTime());
+        remaining = std::max(0.0f, remaining - delta);
+        angle = SmoothDamp(angle, goal, velocity, remaining, delta);
+        if (remaining <= 0)
+            angle = goal;
+        installed.MarkDirty();
+        installed.ForEach([&](RotateVertexEffect& effect) { effect.rot = angle; });
+        co_await engine::WaitForNextFrame {};
+    }
+    installed.Remove(GetWorld());
+    End();
+}
+
+// --- Screech ---
+
+engine::Routine ScreechAnimation::Run()
+{
+    engine::Handle<engine::Component> self(this);
+    auto* target = Target.Get();
+    const uikit::RectTransform* reference
+        = target ? TransitionGeometry::ReferenceRect(*target, segueRelativeTo.Get()) : nullptr;
+    if (!target || !reference) {
+        End();
+        co_return;
+    }
+    TransitionEdge current = GetCurrentEdge(edge);
+    if (Direction == AnimationDirection::Out && outOppositeDirection)
+        current = Mirrored(current);
+    const bool left = current == TransitionEdge::Left; // every other edge behaves as Right
+    const engine::AnimationCurve arrive = TransitionCurves::Load(GetWorld(), TransitionCurves::Arrive);
+    const engine::AnimationCurve lean = TransitionCurves::Load(GetWorld(), TransitionCurves::Screech);
+    const auto corners = target->GetLocalCorners();
+    const float top = corners[2].Y;
+    const float bottom = corners[0].Y;
+    auto installed = InstallVertexEffect<ScreechVertexEffect>(*target);
+    installed.ForEach([&](ScreechVertexEffect& effect) {
+        effect.rootTop = top;
+        effect.rootBottom = bottom;
+        effect.rootHeight = top - bottom;
+        effect.rootHeightFourth = 0.25f * (top - bottom);
+        effect.isFrom = Direction == AnimationDirection::Out;
+    });
+    const float x = target->AnchoredPosition().X;
+    const TransitionGeometry::Bounds r = TransitionGeometry::WorldBounds(*reference);
+    const TransitionGeometry::Bounds t = TransitionGeometry::WorldBounds(*target);
+    const float scale = TransitionGeometry::WorldScale(*reference).X;
+    const float curveScale = left ? (t.Right - r.Left) / scale : (r.Right - t.Left) / scale;
+    const float canvasEdge = left ? x - curveScale : x + curveScale;
+    engine::Handle<uikit::RectTransform> targetHandle(target);
+    double elapsed = 0;
+    while (true) {
+        auto* me = static_cast<ScreechAnimation*>(self.Get());
+        if (!me || me->IsDestroyed) {
+            if (me)
+                me->End();
+            co_return;
+        }
+        if (elapsed >= me->Duration)
+            break;
+        const float progress = static_cast<float>(elapsed / me->Duration);
+        const float u = me->Direction == AnimationDirection::In ? progress : 1 - progress;
+        installed.MarkDirty();
+        const float inclination = left ? lean.Evaluate(u) : -lean.Evaluate(u);
+        installed.ForEach([&](ScreechVertexEffect& effect) { effect.inclination = inclination; });
+        if (auto* moving = targetHandle.Get()) {
+            const float anchoredX
+                = left ? canvasEdge + arrive.Evaluate(u) * curveScale : canvasEdge - arrive.Evaluate(u) * curveScale;
+            moving->SetAnchoredPosition({anchoredX, moving->AnchoredPosition().Y});
+        }
+        elapsed += me->GetWorld().GetTime().DeltaTime();
+        co_await engine::WaitForNextFrame {};
+    }
+    installed.Remove(GetWorld());
+    End();
+}
+
+// --- Segues ---
+
+void FlipSegue::Begin()
+{
+    RegisterConcreteAnimations();
+    RegisterFromAnimationType(AnimationType::Of<FlipAnimation>("FlipAnimation"));
+    RegisterToAnimationType(AnimationType::Of<FlipAnimation>("FlipAnimation"));
+    Segue::Begin();
+    CopyOntoAll<FlipAnimation>(*this, [&](FlipAnimation& a) { a.edge = edge; });
+}
+
+void WipeSegue::Begin()
+{
+    RegisterConcreteAnimations();
+    RegisterToAnimationType(AnimationType::Of<WipeAnimation>("WipeAnimation"));
+    Segue::Begin();
+    CopyOntoAll<WipeAnimation>(*this, [&](WipeAnimation& a) { a.edge = edge; });
+}
+
+void ScreechSegue::Begin()
+{
+    RegisterConcreteAnimations();
+    RegisterFromAnimationType(AnimationType::Of<ScreechAnimation>("ScreechAnimation"));
+    RegisterToAnimationType(AnimationType::Of<ScreechAnimation>("ScreechAnimation"));
+    Segue::Begin();
+    CopyOntoAll<ScreechAnimation>(*this, [&](ScreechAnimation& a) {
+        a.edge = edge;
+        a.segueRelativeTo = segueRelativeTo;
+        a.outOppositeDirection = outOppositeDirection;
+    });
+}
+
+} // namespace ruvo::ui
