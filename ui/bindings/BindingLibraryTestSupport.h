@@ -1,7 +1,8 @@
 #pragma once
 
 // A view model and scene pieces for the binding library's tests: the framework tests' panel model (one property of
-// any value, "Shown") with methods that journal their calls, and a canvas on a fixed screen with an event system, so taps and drags travel as on a device.
+// any value, "Shown") with methods that journal their calls, and a canvas on a fixed screen with an event system, so
+// taps and drags travel as on a device.
 
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Value.h"
