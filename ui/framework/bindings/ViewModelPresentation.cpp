@@ -2,6 +2,7 @@
 
 #include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/transitions/DeformingSegues.h"
 
 namespace ruvo::ui {
 
@@ -55,7 +56,9 @@ void ViewModelPresentation::CancelSegue(ViewModel& viewModel)
 
 Segue* ViewModelPresentation::DefaultSegue(ViewModel& viewModel)
 {
-    return viewModel.GetComponent<Segue>();
+    if (auto* own = viewModel.GetComponent<Segue>())
+        return own;
+    return &viewModel.GetGameObject().AddComponent<WipeSegue>();
 }
 
 void ViewModelPresentation::SetIsVisible(ViewModel& viewModel, bool visible)

@@ -26,7 +26,7 @@ public:
     virtual void TransitionTo(ViewModel& from, Segue* segue, ViewModel& to, bool reverseEdge) = 0;
     // Cancels the segue on the view model's object, if it carries one.
     virtual void CancelSegue(ViewModel& viewModel) = 0;
-    // The view model's own segue (none when its object carries none).
+    // The view model's own segue, or a wipe segue added to its object when it has none.
     virtual Segue* DefaultSegue(ViewModel& viewModel) = 0;
     virtual void SetIsVisible(ViewModel& viewModel, bool visible) = 0;
     // Stops culling from hiding the view model (while it leaves a list).

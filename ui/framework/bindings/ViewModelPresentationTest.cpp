@@ -5,7 +5,9 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/PresentationTestSupport.h"
 #include "ui/framework/segues/SegueTestSupport.h"
+#include "ui/framework/viewmodel/PagedViewModel.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/transitions/DeformingSegues.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +66,12 @@ TEST_F(ViewModelPresentationTest, TheActivatorSwitchesThroughTheViewModelsOwnSeg
     EXPECT_TRUE(object.GetComponent<Segue>()->IsCanceled());
 }
 
-TEST_F(ViewModelPresentationTest, WithoutASegueTheActivatorSwitchesAtOnceAndVisibilityReachesTheViewModel)
+TEST_F(
+    ViewModelPresentationTest, WithoutASegueTheActivatorSwitchesAtOnceAndVisibilityAndTheDefaultSegueReachTheViewModel)
 {
     auto& model = Managed("Plain", false);
     StepFrames(1);
     EXPECT_FALSE(Presentation().HasSegue(model));
-    EXPECT_EQ(Presentation().DefaultSegue(model), nullptr);
     model.wanted = false;
     StepFrames(1);
     EXPECT_FALSE(model.GetGameObject().ActiveSelf());
@@ -83,6 +85,38 @@ TEST_F(ViewModelPresentationTest, WithoutASegueTheActivatorSwitchesAtOnceAndVisi
     EXPECT_FALSE(model.IsVisible());
     Presentation().SetIsVisible(model, true);
     EXPECT_TRUE(model.IsVisible());
+
+    // The default segue of a view model without one is a wipe segue added once to its object.
+    Segue* wipe = Presentation().DefaultSegue(model);
+    EXPECT_NE(dynamic_cast<WipeSegue*>(wipe), nullptr);
+    EXPECT_EQ(Presentation().DefaultSegue(model), wipe);
+    EXPECT_TRUE(Presentation().HasSegue(model));
+}
+
+TEST_F(ViewModelPresentationTest, PagesChangeThroughTheAddedWipeSegue)
+{
+    auto& root = World().CreateGameObject("Pager");
+    root.AddComponent<uikit::RectTransform>();
+    root.SetActive(false);
+    auto& paged = root.AddComponent<PagedViewModel>();
+    for (const char* name : {"First", "Second"}) {
+        auto& page = World().CreateGameObject(name, &root);
+        page.AddComponent<uikit::RectTransform>();
+        page.AddComponent<ViewModel>();
+    }
+    root.SetActive(true);
+    StepFrames(1);
+    ASSERT_EQ(paged.pages.size(), 2u);
+    EXPECT_NE(root.GetComponent<WipeSegue>(), nullptr);
+
+    paged.TransitionToNextPage();
+    StepFrames(1);
+    EXPECT_TRUE(paged.pages[0]->IsTransitioning() || paged.pages[1]->IsTransitioning());
+    EXPECT_TRUE(root.GetComponent<WipeSegue>()->IsRunning());
+    AdvanceTime(2);
+    EXPECT_FALSE(paged.pages[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(paged.pages[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(paged.pages[1]->IsTransitioning());
 }
 
 } // namespace

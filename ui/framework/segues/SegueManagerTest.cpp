@@ -164,11 +164,13 @@ TEST_F(SegueManagerTest, BeginFixesTheDurationAndEndRestoresTheLayout)
 TEST_F(SegueManagerTest, AnimationsThatCannotBeMadeAreLoggedAndSkipped)
 {
     auto* segue = Y->GetComponent<TimedSegue>();
-    segue->extraInAnimations = {Animations::Fade, Animations::None, static_cast<Animations>(42)};
+    // Fold has no animation class anywhere (the registered kinds are process-wide, so a test that ran a concrete
+    // segue before this one has made the others creatable).
+    segue->extraInAnimations = {Animations::Fold, Animations::None, static_cast<Animations>(42)};
     Y->Transition(nullptr, false);
     EXPECT_EQ(segue->ToAnimations().size(), 1u); // only the registered type
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error,
-                  "Failed to create animation of type [FadeAnimation] - this probably isn't a valid Type to use as an "
+                  "Failed to create animation of type [FoldAnimation] - this probably isn't a valid Type to use as an "
                   "animation!"),
         1u);
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "Unrecognized animation type: 42"), 1u);
