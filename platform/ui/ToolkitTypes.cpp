@@ -6,6 +6,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MeshEffects.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -68,6 +69,12 @@ void ToolkitTypes::Register(engine::TypeRegistry& registry)
     registry.Define<RectMask2D, Reflectable>("RectMask2D").Creatable().Setting("Padding", &RectMask2D::Padding);
     registry.Define<Mask, Reflectable>("Mask").Creatable().Setting("ShowMaskGraphic", &Mask::ShowMaskGraphic);
     registry.Define<BaseMeshEffect, Reflectable>("BaseMeshEffect");
+    registry.Define<Shadow, BaseMeshEffect>("Shadow")
+        .Creatable()
+        .Setting("EffectColor", &Shadow::EffectColor)
+        .Setting("EffectDistance", &Shadow::EffectDistance)
+        .Setting("UseGraphicAlpha", &Shadow::UseGraphicAlpha);
+    registry.Define<Outline, Shadow>("Outline").Creatable();
 
     registry.Define<Graphic, Reflectable>("Graphic")
         .Creatable()

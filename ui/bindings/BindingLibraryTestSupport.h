@@ -1,7 +1,8 @@
 #pragma once
 
-// A view model and scene pieces for the binding library's tests: one property of any value ("Shown"), methods that
-// journal their calls, and a canvas on a fixed screen with an event system, so taps and drags travel as on a device.
+// A view model and scene pieces for the binding library's tests: the framework tests' panel model (one property of
+// any value, "Shown") with methods that journal their calls, and a canvas on a fixed screen with an event system, so
+// taps and drags travel as on a device.
 
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Value.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestPointer.h"
+#include "ui/framework/bindings/PresentationTestSupport.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
@@ -20,14 +22,8 @@
 
 namespace ruvo::ui::testing {
 
-class ShownModel : public ViewModel {
+class ShownModel : public PanelModel {
 public:
-    engine::Value Shown() const { return _shown; }
-    void SetShown(engine::Value value)
-    {
-        _shown = std::move(value);
-        RaisePropertyChanged("Shown", _shown);
-    }
     void Tapped() { Calls.push_back("Tapped"); }
     void Moved(engine::Vector2 by)
     {
@@ -43,7 +39,6 @@ public:
     void OnSliderLerpComplete() { Calls.push_back("LerpComplete"); }
 
     std::vector<std::string> Calls;
-    engine::Value _shown;
 };
 
 inline void RegisterShownModel()
@@ -51,10 +46,10 @@ inline void RegisterShownModel()
     auto& registry = engine::TypeRegistry::Shared();
     if (!registry.Find(typeid(ViewModel)))
         ViewModel::Register(registry);
+    RegisterPanelModel(registry);
     if (registry.Find(typeid(ShownModel)))
         return;
-    registry.Define<ShownModel, ViewModel>("ShownModel")
-        .Property("Shown", &ShownModel::Shown, &ShownModel::SetShown)
+    registry.Define<ShownModel, PanelModel>("ShownModel")
         .Method("Tapped", &ShownModel::Tapped)
         .Method("Moved", &ShownModel::Moved)
         .Method("Swiped", &ShownModel::Swiped)

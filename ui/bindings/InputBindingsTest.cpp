@@ -34,6 +34,12 @@ protected:
         StepFrames(1);
         sent.clear();
     }
+    // The bus outlives the fixture: its handler must go with it.
+    ~InputBindingsTest() override
+    {
+        if (done)
+            DomainEvents::UnregisterDomainEventHandler<SendDoneButtonPressedEvent>(*done);
+    }
     void TypeAndStep(const std::string& text)
     {
         keyboard->Type(text);
@@ -50,7 +56,7 @@ protected:
             sent.push_back(*text);
     });
     std::vector<ViewModel*> doneFor;
-    std::shared_ptr<void> done;
+    std::shared_ptr<GenericHandler<SendDoneButtonPressedEvent>> done;
 };
 
 TEST_F(InputBindingsTest, TypingReachesThePropertyOnEveryChangeAndAtTheEnd)

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/bindings/NumericValues.h"
+#include "ui/framework/bindings/ActiveBindings.h"
 #include "ui/transitions/ConcreteSegues.h"
 
 #include <algorithm>

@@ -36,17 +36,4 @@ float AsFloat(const engine::Value& value)
     throw std::invalid_argument("cannot read a " + value.TypeName() + " as a number");
 }
 
-bool IsTruthy(const engine::Value& value)
-{
-    if (value.IsNull())
-        return false;
-    if (const bool* flag = value.TryGet<bool>())
-        return *flag;
-    if (const auto* text = value.TryGet<std::string>())
-        return !text->empty();
-    if (const auto* sequence = value.AsSequence())
-        return !sequence->empty();
-    return true;
-}
-
 } // namespace ruvo::ui

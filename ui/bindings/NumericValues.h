@@ -1,6 +1,7 @@
 #pragma once
 
-// Number and truth readings of bound values for the layout, transform and animator bindings.
+// Number readings of bound values for the layout, transform and animator bindings (the truth reading is the
+// activation rule, IsTruthy in ui/framework/bindings/ActiveBindings.h).
 
 #include "platform/engine/Value.h"
 
@@ -13,8 +14,5 @@ std::optional<double> NumberOf(const engine::Value& value);
 // The general conversion to float: numbers and booleans convert, a text is parsed, none is 0; anything else (or
 // text that is not a number) throws, for the property binding to report.
 float AsFloat(const engine::Value& value);
-// The truthiness of the activation rule: none, false, an empty text and an empty sequence are false; anything else
-// (the number 0 included) is true.
-bool IsTruthy(const engine::Value& value);
 
 } // namespace ruvo::ui

@@ -18,6 +18,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/ui/RectTransform.h"
 #include "services/core/DomainEvents.h"
+#include "ui/popups/PopupPayloads.h"
 #include "ui/shell/ShellViewModel.h"
 
 #include <functional>
@@ -25,6 +26,8 @@
 #include <string>
 
 namespace ruvo::shell {
+
+using ui::OutOfStoragePopUpDismissedEvent;
 
 struct PreloaderFinishedEvent { };
 
@@ -35,8 +38,6 @@ struct GdprConsentEvent {
     { }
     std::string AssignedType;
 };
-
-struct OutOfStoragePopUpDismissedEvent { };
 
 class PreloaderViewModel final : public ShellViewModel {
 public:

@@ -10,8 +10,6 @@
 
 namespace ruvo::ui {
 
-namespace {
-
 void ResetLocalPlacement(engine::GameObject& object, bool scale)
 {
     if (auto* transform = uikit::Transform::Of(object)) {
@@ -22,7 +20,14 @@ void ResetLocalPlacement(engine::GameObject& object, bool scale)
     }
 }
 
-} // namespace
+ValueEqualityComparer FindValueComparer(ViewModel& viewModel, const std::string& propertyName)
+{
+    const engine::TypeInfo* type = engine::TypeRegistry::Shared().Find(typeid(viewModel));
+    if (const engine::PropertyInfo* property = type ? type->FindProperty(propertyName + "Comparer") : nullptr)
+        if (const auto* comparer = property->Get(viewModel).TryGet<ValueEqualityComparer>())
+            return *comparer;
+    return {};
+}
 
 bool IsSameValue(const engine::Value& a, const engine::Value& b)
 {
@@ -43,12 +48,8 @@ void InstanceBinding::ReceiveValue(const engine::Value& value)
         return;
     if (!_hasFetchedComparer) {
         _hasFetchedComparer = true;
-        if (ViewModel* viewModel = GetViewModel()) {
-            const engine::TypeInfo* type = engine::TypeRegistry::Shared().Find(typeid(*viewModel));
-            if (const engine::PropertyInfo* property = type ? type->FindProperty(propertyName + "Comparer") : nullptr)
-                if (const auto* comparer = property->Get(*viewModel).TryGet<ValueEqualityComparer>())
-                    _comparer = *comparer;
-        }
+        if (ViewModel* viewModel = GetViewModel())
+            _comparer = FindValueComparer(*viewModel, propertyName);
     }
     const bool same = _comparer ? _comparer(value, _instanceData) : IsSameValue(value, _instanceData);
     if (same)

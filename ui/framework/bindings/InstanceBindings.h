@@ -21,6 +21,12 @@ using ValueEqualityComparer = std::function<bool(const engine::Value&, const eng
 // values (numbers, texts, vectors, colours).
 bool IsSameValue(const engine::Value& a, const engine::Value& b);
 
+// The comparer the view model publishes as property name + "Comparer", or none.
+ValueEqualityComparer FindValueComparer(ViewModel& viewModel, const std::string& propertyName);
+
+// Puts an object at its parent's origin, unrotated (and at scale 1 when asked).
+void ResetLocalPlacement(engine::GameObject& object, bool scale);
+
 // Keeps one copy of itemPrefab while the value is not none and hands each new value to the copy's view model.
 class InstanceBinding : public PropertyBinding {
 public:

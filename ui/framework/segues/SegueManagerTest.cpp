@@ -3,6 +3,7 @@
 #include "platform/ui/RectTransform.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/segues/SegueTestSupport.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
@@ -16,21 +17,7 @@ namespace {
 
 std::vector<std::string>* g_journal = nullptr;
 
-class StepAnimation final : public TandriAnimation {
-public:
-    engine::Routine Run() override { return RunForDuration(); }
-};
-
-// A segue that runs one timed animation per side.
-class TimedSegue final : public Segue {
-public:
-    void Begin() override
-    {
-        RegisterFromAnimationType(AnimationType::Of<StepAnimation>("StepAnimation"));
-        RegisterToAnimationType(AnimationType::Of<StepAnimation>("StepAnimation"));
-        Segue::Begin();
-    }
-};
+using ui::testing::TimedSegue;
 
 class JournalView final : public ViewModel {
 public:
@@ -46,7 +33,7 @@ public:
     }
 };
 
-class SegueManagerTest : public testing::EngineFixture {
+class SegueManagerTest : public ruvo::testing::EngineFixture {
 protected:
     SegueManagerTest()
     {
@@ -177,11 +164,13 @@ TEST_F(SegueManagerTest, BeginFixesTheDurationAndEndRestoresTheLayout)
 TEST_F(SegueManagerTest, AnimationsThatCannotBeMadeAreLoggedAndSkipped)
 {
     auto* segue = Y->GetComponent<TimedSegue>();
-    segue->extraInAnimations = {Animations::Fade, Animations::None, static_cast<Animations>(42)};
+    // Fold has no animation class anywhere (the registered kinds are process-wide, so a test that ran a concrete
+    // segue before this one has made the others creatable).
+    segue->extraInAnimations = {Animations::Fold, Animations::None, static_cast<Animations>(42)};
     Y->Transition(nullptr, false);
     EXPECT_EQ(segue->ToAnimations().size(), 1u); // only the registered type
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error,
-                  "Failed to create animation of type [FadeAnimation] - this probably isn't a valid Type to use as an "
+                  "Failed to create animation of type [FoldAnimation] - this probably isn't a valid Type to use as an "
                   "animation!"),
         1u);
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "Unrecognized animation type: 42"), 1u);

@@ -400,8 +400,17 @@ void ViewModel::DestroySceneObject()
     GetWorld().Destroy(&GetGameObject());
 }
 
-void ViewModel::LeaveHostServices(bool /*activator*/, bool /*cullingList*/)
-{ }
+void ViewModel::LeaveHostServices(bool activator, bool cullingList)
+{
+    if (!TandriApplication::IsActive())
+        return; // at shutdown the host and its lists are gone or going
+    auto host = TandriApplication::Instance();
+    if (activator)
+        if (auto service = host->GetActivator())
+            service->UnregisterViewModel(this);
+    if (cullingList)
+        host->RemoveCullingViewModel(this);
+}
 
 namespace detail {
 
