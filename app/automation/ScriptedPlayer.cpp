@@ -271,7 +271,8 @@ void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
             }
             // The board of an earlier turn goes, as it does when the player leaves for the lobby.
             if (auto* service = CommonServiceFactory::GetServiceIfExists<IGameboardService>()) {
-                if (auto board = service->CurrentGameboard(); board && board->GameId() == gameId && !board->IsDisposed())
+                if (auto board = service->CurrentGameboard();
+                    board && board->GameId() == gameId && !board->IsDisposed())
                     board->Dispose();
             }
             auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
@@ -289,8 +290,8 @@ void ScriptedPlayer::PlayStep(Gameboard& board)
     if (_submitted) {
         if (board.IsSubmittingTurn() && std::chrono::steady_clock::now() - _submittedAt < BoardLimit)
             return;
-        const auto rtt = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - _submittedAt);
+        const auto rtt
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _submittedAt);
         // Applied: the cell is scored and the turn has passed; otherwise the server refused it (the
         // board is back as it was) and the game is tried again after the list is synchronised.
         if (board.HasDevicePlayerScore(_submittedCell) && !board.IsPlayerTurn()) {
