@@ -214,21 +214,11 @@ void ActiveBindingUIEffect::OnDestroy()
 
 void ActiveBindingUIEffect::ReceiveValue(const engine::Value& value)
 {
-    const bool state = ConvertValue(value);
-    const std::optional<bool> previous = _previousValue;
-    _previousValue = state;
-    if (previous && *previous == state)
-        return;
-    _pending.Stop();
-    const float delay = state ? _activateDelaySeconds : _deactivateDelaySeconds;
-    if (delay > 0) {
-        _pending.Start(delay, [self = engine::Handle<ActiveBindingUIEffect>(this), state] {
+    _pending.Switch(ConvertValue(value), _activateDelaySeconds, _deactivateDelaySeconds,
+        [self = engine::Handle<ActiveBindingUIEffect>(this)](bool state) {
             if (ActiveBindingUIEffect* alive = self.Get())
                 alive->ChangeActivation(state);
         });
-        return;
-    }
-    ChangeActivation(state);
 }
 
 void ActiveBindingUIEffect::SwitchEffects(bool on)

@@ -115,7 +115,6 @@ private:
     void SwitchEffects(bool on);
 
     engine::Handle<ViewModel> _targetViewModel;
-    std::optional<bool> _previousValue;
     PendingChange _pending {"ActiveBindingUIEffect delayed change"};
 };
 

@@ -38,21 +38,11 @@ public:
 
     void ReceiveValue(const engine::Value& value) override
     {
-        const bool state = ConvertValue(value);
-        const std::optional<bool> previous = _previousValue;
-        _previousValue = state;
-        if (previous && *previous == state)
-            return;
-        _pending.Stop();
-        const float delay = state ? _activateDelaySeconds : _deactivateDelaySeconds;
-        if (delay > 0) {
-            _pending.Start(delay, [self = engine::Handle<EnableBinding>(this), state] {
+        _pending.Switch(ConvertValue(value), _activateDelaySeconds, _deactivateDelaySeconds,
+            [self = engine::Handle<EnableBinding>(this)](bool state) {
                 if (EnableBinding* alive = self.Get())
                     alive->Apply(state);
             });
-            return;
-        }
-        Apply(state);
     }
 
     T* Target() const { return _component.Get(); }
@@ -95,7 +85,6 @@ private:
     }
 
     engine::Handle<ViewModel> _targetViewModel;
-    std::optional<bool> _previousValue;
     engine::Handle<T> _component;
     PendingChange _pending {"EnableBinding delayed change"};
 };

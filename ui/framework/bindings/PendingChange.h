@@ -9,6 +9,7 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,23 @@ public:
         _routine = {};
     }
     bool IsPending() const { return _routine.IsRunning(); }
+    // A binding's new on/off value: nothing when it repeats the last one; otherwise a waiting change is
+    // dropped (the value changed back) and apply runs after the delay of that direction, or at once. A
+    // delayed apply must check that its owner still exists.
+    void Switch(bool state, float activateDelay, float deactivateDelay, std::function<void(bool)> apply)
+    {
+        const std::optional<bool> previous = _lastValue;
+        _lastValue = state;
+        if (previous && *previous == state)
+            return;
+        Stop();
+        const float delay = state ? activateDelay : deactivateDelay;
+        if (delay > 0) {
+            Start(delay, [apply = std::move(apply), state] { apply(state); });
+            return;
+        }
+        apply(state);
+    }
 
 private:
     static engine::Routine Wait(double delay, std::function<void()> change)
@@ -44,6 +62,7 @@ private:
 
     std::string_view _name;
     engine::Coroutine _routine;
+    std::optional<bool> _lastValue;
 };
 
 // Registers a binding class (a creatable PropertyBinding) with the settings every delayed, segue-aware switching
