@@ -59,6 +59,22 @@ public:
     int Shown = 0;
 };
 
+// The pre-game intro of a headless run: no animation; the board is put up at once.
+class HeadlessPregame final : public IPregameAnimationService {
+public:
+    bool IsTransitioning() const override { return _transitioning; }
+    void SetIsTransitioning(bool transitioning) override { _transitioning = transitioning; }
+    void RunTransitionAnimation(PregameTransition transition) override
+    {
+        if (transition.ShowAction)
+            transition.ShowAction(false, true);
+        _transitioning = false;
+    }
+
+private:
+    bool _transitioning = false;
+};
+
 void ScriptedPlayer::Configure(ScriptedPlayerOptions options, std::ostream& out)
 {
     _options = std::move(options);
@@ -71,6 +87,8 @@ void ScriptedPlayer::Awake()
     _screen = std::make_shared<HeadlessGameboardScreen>();
     CommonServiceFactory::Register<IDynamicGameboardScreen>(_screen);
     CommonServiceFactory::Register<IClassicGameboardScreen>(_screen);
+    _pregame = std::make_shared<HeadlessPregame>();
+    CommonServiceFactory::Register<IPregameAnimationService>(_pregame);
 }
 
 void ScriptedPlayer::OnDestroy()
@@ -80,6 +98,8 @@ void ScriptedPlayer::OnDestroy()
         CommonServiceFactory::Unregister<IDynamicGameboardScreen>();
     if (CommonServiceFactory::GetServiceIfExists<IClassicGameboardScreen>() == _screen.get())
         CommonServiceFactory::Unregister<IClassicGameboardScreen>();
+    if (CommonServiceFactory::GetServiceIfExists<IPregameAnimationService>() == _pregame.get())
+        CommonServiceFactory::Unregister<IPregameAnimationService>();
 }
 
 void ScriptedPlayer::Emit(const std::string& line)

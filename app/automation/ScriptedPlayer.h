@@ -34,6 +34,7 @@ struct GameGetResponse;
 namespace ruvo::app {
 
 class HeadlessGameboardScreen;
+class HeadlessPregame;
 
 struct ScriptedPlayerOptions {
     std::string Account;
@@ -87,6 +88,7 @@ private:
     std::string _turnLine;
     std::chrono::steady_clock::time_point _nextRefresh;
     std::shared_ptr<HeadlessGameboardScreen> _screen;
+    std::shared_ptr<HeadlessPregame> _pregame;
     std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
