@@ -108,7 +108,10 @@ engine::Routine FlipAnimation::Run()
         co_return;
     }
     const TransitionEdge current = GetCurrentEdge(edge);
-    auto [angle, goal] = Angles();
+    // Plain locals: the lambdas below capture them.
+    const auto angles = Angles();
+    float angle = angles.first;
+    const float goal = angles.second;
     float velocity = 0;
     const uikit::Vector3 origin = GetLocalEdgeOrigin(*target, current);
     const uikit::Vector3 axis = current == TransitionEdge::Left || current == TransitionEdge::Right
