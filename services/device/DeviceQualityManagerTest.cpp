@@ -1,6 +1,6 @@
 #include "services/device/DeviceQualityManager.h"
 #include "platform/engine/GameObject.h"
-#include "services/device/DeviceSpecificBootstrap.h"
+#include "services/device/DeviceModelWorkarounds.h"
 #include "testing/EngineFixture.h"
 
 namespace ruvo {

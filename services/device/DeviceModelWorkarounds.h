@@ -1,6 +1,6 @@
 #pragma once
 
-// DeviceSpecificBootstrap: workarounds for particular device models. Each configuration pairs a model
+// Workarounds for particular device models (DeviceSpecificBootstrap). Each configuration pairs a model
 // matcher with the actions to take on such a device; on start the component performs the actions of
 // every configuration that matches. The model is the preference "forcedDeviceModel" when set (a developer
 // command that takes effect at the next start), else the system's. Main thread.

@@ -1,4 +1,4 @@
-#include "services/device/DeviceSpecificBootstrap.h"
+#include "services/device/DeviceModelWorkarounds.h"
 
 #include "core/common/LogManager.h"
 #include "platform/engine/Preferences.h"
