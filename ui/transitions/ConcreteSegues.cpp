@@ -129,6 +129,7 @@ void RegisterConcreteAnimations()
     Segue::RegisterAnimationKind(Animations::Stretch, AnimationType::Of<StretchAnimation>("StretchAnimation"));
     Segue::RegisterAnimationKind(Animations::Swing, AnimationType::Of<SwingAnimation>("SwingAnimation"));
     Segue::RegisterAnimationKind(Animations::Slide, AnimationType::Of<SlideAnimation>("SlideAnimation"));
+    Segue::RegisterAnimationKind(Animations::Fold, AnimationType::Of<FoldAnimation>("FoldAnimation"));
     Segue::RegisterAnimationKind(Animations::Flip, AnimationType::Of<FlipAnimation>("FlipAnimation"));
     Segue::RegisterAnimationKind(Animations::Wipe, AnimationType::Of<WipeAnimation>("WipeAnimation"));
     Segue::RegisterAnimationKind(Animations::Screech, AnimationType::Of<ScreechAnimation>("ScreechAnimation"));

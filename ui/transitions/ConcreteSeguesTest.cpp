@@ -1,100 +1,14 @@
 #include "ui/transitions/ConcreteSegues.h"
 
-#include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageCompare.h"
-#include "platform/ui/Png.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTestScene.h"
-#include "testing/EngineFixture.h"
 #include "ui/framework/segues/PopSegue.h"
-#include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/transitions/TransitionCurves.h"
+#include "ui/transitions/TransitionsTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace ruvo::ui {
 namespace {
 
-using uikit::testing::AddRect;
-using uikit::testing::RectSpec;
-
-class View final : public ViewModel { };
-
-// A 200 x 150 screen with two full-screen views (From active, To inactive), each a coloured panel with a marker.
-class TransitionTest : public testing::EngineFixture {
-protected:
-    TransitionTest()
-    {
-        TandriApplication::ResetAfterShutdown();
-        TransitionCurves::RegisterDefaults(World().GetResources());
-        FrameInterval = std::chrono::milliseconds(100);
-        World().CreateGameObject("Main Camera").AddComponent<uikit::Camera>().BackgroundColor = {0.1f, 0.1f, 0.1f, 1};
-        Canvas = &uikit::testing::AddCanvas(World(), "Canvas");
-        From = &MakeView("From", {0.9f, 0.3f, 0.2f, 1}, true);
-        To = &MakeView("To", {0.2f, 0.5f, 0.9f, 1}, false);
-    }
-    ~TransitionTest() override { TandriApplication::ResetAfterShutdown(); }
-
-    View& MakeView(const std::string& name, uikit::Color color, bool active)
-    {
-        auto& object = AddRect(World(), *Canvas, name, uikit::testing::Stretch());
-        object.AddComponent<uikit::Image>().SetColor(color);
-        auto& marker
-            = AddRect(World(), object, name + "Marker", RectSpec {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {40, 40}});
-        marker.AddComponent<uikit::Image>().SetColor({1, 1, 1, 1});
-        object.SetActive(active);
-        return object.AddComponent<View>();
-    }
-
-    template<class S> S& AddSegue(float seconds = 1)
-    {
-        auto& segue = From->GetGameObject().AddComponent<S>();
-        segue.segueTime = seconds;
-        return segue;
-    }
-
-    uikit::RectTransform& Rect(View* view) { return *uikit::RectTransform::Of(view->GetGameObject()); }
-    float Alpha(View* view)
-    {
-        auto* group = view->GetGameObject().GetComponent<uikit::CanvasGroup>();
-        return group ? group->Alpha : 1.0f;
-    }
-
-    // Compares the screen with a committed reference (RUVO_UPDATE_SCREENSHOTS=1 writes the reference instead).
-    void ExpectScreen(const std::string& name)
-    {
-        auto screen = Ui.Backend().ReadScreen();
-        ASSERT_TRUE(screen.has_value());
-        const std::filesystem::path shots = RUVO_TRANSITIONS_SCREENSHOTS;
-        std::filesystem::create_directories(shots);
-        ASSERT_TRUE(uikit::Png::WriteFile(shots / (name + ".png"), *screen));
-        const std::filesystem::path reference = std::filesystem::path(RUVO_TRANSITIONS_TESTDATA) / (name + ".png");
-        if (const char* update = std::getenv("RUVO_UPDATE_SCREENSHOTS"); update && std::string(update) == "1") {
-            ASSERT_TRUE(uikit::Png::WriteFile(reference, *screen));
-            return;
-        }
-        auto expected = uikit::Png::ReadFile(reference);
-        ASSERT_TRUE(expected) << expected.error << " (RUVO_UPDATE_SCREENSHOTS=1 writes it)";
-        const auto difference = uikit::CompareImages(*screen, *expected.value, 8);
-        ASSERT_TRUE(difference.SameSize);
-        EXPECT_LE(difference.DifferentFraction(), 0.002) << name << ": " << difference.DifferentPixels << " pixels";
-    }
-
-    uikit::ScopedScreen Screen {{200, 150, 160, uikit::ScreenOrientation::LandscapeLeft, {0, 0, 200, 150}}};
-    std::shared_ptr<uikit::SoftwareRenderBackend> Backend = std::make_shared<uikit::SoftwareRenderBackend>();
-    uikit::UiSystem Ui {World(), Backend};
-    engine::GameObject* Canvas = nullptr;
-    View* From = nullptr;
-    View* To = nullptr;
-};
+using testing::TransitionTest;
 
 TEST_F(TransitionTest, SlideEntersThroughItsEdgeAndTheOutgoingViewLeavesThroughTheOtherOne)
 {

@@ -1,11 +1,16 @@
 #include "ui/transitions/DeformingSegues.h"
 
+#include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/transitions/TransitionCurves.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace ruvo::ui {
 
@@ -58,6 +63,17 @@ template<class E> Installed<E> InstallVertexEffect(uikit::RectTransform& target)
 TransitionEdge Mirrored(TransitionEdge edge)
 {
     return edge == TransitionEdge::Left ? TransitionEdge::Right : TransitionEdge::Left;
+}
+
+// Moves a view directly after another in drawing order when both exist and share a parent.
+void DrawDirectlyAbove(ViewModel* above, ViewModel* below)
+{
+    if (!above || !below)
+        return;
+    engine::GameObject& a = above->GetGameObject();
+    engine::GameObject& b = below->GetGameObject();
+    if (a.Parent() && a.Parent() == b.Parent())
+        a.SetSiblingIndex(b.GetSiblingIndex() + 1);
 }
 
 template<class A, class Copy> void CopyOntoAll(Segue& segue, Copy copy)
@@ -146,6 +162,65 @@ engine::Routine FlipAnimation::Run()
     End();
 }
 
+// --- Fold ---
+
+engine::Routine FoldAnimation::Run()
+{
+    engine::Handle<engine::Component> self(this);
+    auto* target = Target.Get();
+    if (!target) {
+        End();
+        co_return;
+    }
+    engine::World* world = &GetWorld();
+    const auto corners = target->GetLocalCorners();
+    const float halfY = (corners[0].Y + corners[2].Y) * 0.5f;
+    const bool in = Direction == AnimationDirection::In;
+    auto installed = std::make_shared<Installed<FoldVertexEffect>>(InstallVertexEffect<FoldVertexEffect>(*target));
+    _removeEffects = [installed](engine::World& owner) { installed->Remove(owner); };
+    // In: the lower half starts edge-on and lies flat at the end; Out: the upper half goes from flat to edge-on.
+    float rot = in ? -90.0f : 0.0f;
+    const float last = in ? 0.0f : 90.0f;
+    const float speed = Duration > 0 ? 90 / Duration : 0;
+    installed->ForEach([&](FoldVertexEffect& effect) {
+        effect.halfY = halfY;
+        effect.isFrom = !in;
+        effect.rot = rot;
+    });
+    if (in)
+        installed->MarkDirty();
+    float remaining = Duration;
+    while (true) {
+        auto* me = static_cast<FoldAnimation*>(self.Get());
+        if (!me) { // gone with its object: nothing left to end, but the view must not stay folded
+            installed->Remove(*world);
+            co_return;
+        }
+        if (me->IsDestroyed) {
+            me->End();
+            co_return;
+        }
+        if (remaining <= 0)
+            break;
+        const float delta = static_cast<float>(me->GetWorld().GetTime().DeltaTime());
+        remaining -= delta;
+        installed->MarkDirty();
+        rot = std::min(rot + speed * delta, last);
+        installed->ForEach([&](FoldVertexEffect& effect) { effect.rot = rot; });
+        co_await engine::WaitForNextFrame {};
+    }
+    installed->ForEach([](FoldVertexEffect& effect) { effect.rot = 0; });
+    installed->MarkDirty();
+    End(); // takes the effects off; the graphics rebuild flat
+}
+
+void FoldAnimation::End()
+{
+    if (auto remove = std::exchange(_removeEffects, {}))
+        remove(GetWorld());
+    TandriAnimation::End();
+}
+
 // --- Screech ---
 
 engine::Routine ScreechAnimation::Run()
@@ -226,6 +301,108 @@ void WipeSegue::Begin()
     RegisterToAnimationType(AnimationType::Of<WipeAnimation>("WipeAnimation"));
     Segue::Begin();
     CopyOntoAll<WipeAnimation>(*this, [&](WipeAnimation& a) { a.edge = edge; });
+}
+
+void FoldSegue::Begin()
+{
+    RegisterConcreteAnimations();
+    RegisterFromAnimationType(AnimationType::Of<FoldAnimation>("FoldAnimation"));
+    RegisterToAnimationType(AnimationType::Of<FoldAnimation>("FoldAnimation"));
+    Segue::Begin();
+    AllAnimations(); // realises the components now, as every member's Begin does
+    // The base draws the incoming view on top; the first phase needs the outgoing one there.
+    DrawDirectlyAbove(From(), To());
+}
+
+engine::Routine FoldSegue::Run(bool /*isSegueIn*/)
+{
+    engine::Handle<engine::Component> self(this);
+    const std::uint64_t run = CurrentRun();
+    // A cancel does not stop the phases; an End (forced or not), a new Begin or the segue's destruction does, as the
+    // animations are gone then.
+    auto current = [self, run]() -> FoldSegue* {
+        auto* segue = static_cast<FoldSegue*>(self.Get());
+        return segue && segue->IsRunning() && segue->CurrentRun() == run ? segue : nullptr;
+    };
+    auto isFold = [](const TandriAnimation* animation) { return dynamic_cast<const FoldAnimation*>(animation); };
+    auto finished = [](const std::vector<engine::Handle<engine::Component>>& animations) {
+        return std::all_of(animations.begin(), animations.end(), [](const engine::Handle<engine::Component>& handle) {
+            auto* animation = static_cast<TandriAnimation*>(handle.Get());
+            return !animation || animation->IsFinished;
+        });
+    };
+    auto handles = [](const std::vector<TandriAnimation*>& animations) {
+        return std::vector<engine::Handle<engine::Component>>(animations.begin(), animations.end());
+    };
+    const float half = segueTime / 2;
+    const auto all = handles(AllAnimations());
+    const auto outgoing = handles(FromAnimations());
+    const auto incoming = handles(ToAnimations());
+    auto start = [](const engine::Handle<engine::Component>& handle, float duration, Segue* owner) {
+        auto* animation = static_cast<TandriAnimation*>(handle.Get());
+        if (!animation)
+            return;
+        animation->Duration = duration;
+        animation->Begin();
+        animation->RunAnimationRoutine = owner
+            ? owner->StartCoroutine(animation->Run())
+            : TandriApplication::StartApplicationCoroutine(animation->Run(), "segue animation");
+    };
+    for (const auto& handle : all)
+        if (auto* animation = static_cast<TandriAnimation*>(handle.Get()); animation && !isFold(animation))
+            start(handle, segueTime, nullptr);
+    std::vector<engine::Handle<engine::Component>> outgoingFolds;
+    for (const auto& handle : outgoing)
+        if (isFold(static_cast<TandriAnimation*>(handle.Get()))) {
+            outgoingFolds.push_back(handle);
+            start(handle, half, nullptr);
+        }
+    // First phase. The views are activated once, after the first test.
+    bool activated = false;
+    while (true) {
+        FoldSegue* segue = current();
+        if (!segue)
+            co_return;
+        const bool done = finished(outgoingFolds);
+        if (!activated) {
+            activated = true;
+            if (ViewModel* from = segue->From())
+                from->GetGameObject().SetActive(true);
+            if (ViewModel* to = segue->To())
+                to->GetGameObject().SetActive(true);
+        }
+        if (done)
+            break;
+        co_await engine::WaitForNextFrame {};
+    }
+    // Second phase: the incoming view goes on top with its lower half edge-on.
+    FoldSegue* segue = current();
+    if (!segue)
+        co_return;
+    DrawDirectlyAbove(segue->To(), segue->From());
+    for (const auto& handle : incoming)
+        if (isFold(static_cast<TandriAnimation*>(handle.Get())))
+            start(handle, half, segue);
+    while (true) {
+        segue = current();
+        if (!segue)
+            co_return;
+        // An incoming fold runs on the segue's own object: when that object goes inactive its routine stops, and
+        // the segue would wait for it for ever. Such a fold ends here (taking its effects off).
+        for (const auto& handle : incoming) {
+            auto* animation = static_cast<TandriAnimation*>(handle.Get());
+            if (animation && isFold(animation) && !animation->IsFinished
+                && !animation->RunAnimationRoutine.IsRunning()) {
+                engine::Console::LogWarning("Fold segue of " + segue->GetGameObject().Name()
+                    + ": the incoming fold stopped with the segue's object; ending it");
+                animation->End();
+            }
+        }
+        if (finished(all))
+            break;
+        co_await engine::WaitForNextFrame {};
+    }
+    segue->End();
 }
 
 void ScreechSegue::Begin()

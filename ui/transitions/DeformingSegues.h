@@ -1,13 +1,15 @@
 #pragma once
 
 // The segues that deform the views they move: the flip and the wipe turn a view about one of its edges like a door
-// (RotateVertexEffect), the screech slides a view in horizontally while it leans (ScreechVertexEffect). Their
-// animations install one effect on every graphic object below the view, drive the effects once per frame (marking
-// the graphics dirty, so the meshes rebuild through them) and remove them at the end.
+// (RotateVertexEffect), the fold bends the outgoing view's upper half down and then unbends the incoming view's
+// lower half like the leaf of a flip clock (FoldVertexEffect), the screech slides a view in horizontally while it
+// leans (ScreechVertexEffect). Their animations install one effect on every graphic object below the view, drive the
+// effects once per frame (marking the graphics dirty, so the meshes rebuild through them) and remove them at the end.
 
 #include "ui/transitions/ConcreteSegues.h"
 #include "ui/transitions/VertexEffects.h"
 
+#include <functional>
 #include <vector>
 
 namespace ruvo::ui {
@@ -32,6 +34,19 @@ protected:
     std::pair<float, float> Angles() const override;
 };
 
+// Half of a fold about the view's middle line: Out turns the upper half from flat to edge-on (0 to 90 degrees), In
+// turns the lower half from edge-on to flat (-90 to 0), at a steady speed over Duration. The angle stops at its end
+// value, so a frame that overruns the time never turns the leaf past edge-on or flat.
+class FoldAnimation : public TandriAnimation {
+public:
+    engine::Routine Run() override;
+    // Also takes off the effects a run cut short still has installed, so no view stays folded.
+    void End() override;
+
+private:
+    std::function<void(engine::World&)> _removeEffects;
+};
+
 // A horizontal slide with a lean.
 class ScreechAnimation : public TandriAnimation {
 public:
@@ -51,6 +66,16 @@ class WipeSegue : public Segue {
 public:
     TransitionEdge edge = TransitionEdge::Top;
     void Begin() override;
+};
+
+// Two phases instead of the base routine: the outgoing view, drawn on top, folds over the first half of the segue
+// time while the incoming view lies flat below it; then the incoming view goes on top and unfolds its lower half
+// over the second half. Extra animations run over the whole time. A cancel does not cut the phases short; a segue
+// ended or begun anew stops the routine.
+class FoldSegue : public Segue {
+public:
+    void Begin() override;
+    engine::Routine Run(bool isSegueIn) override;
 };
 
 class ScreechSegue : public Segue {

@@ -6,15 +6,19 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/transitions/TransitionCurves.h"
+#include "ui/transitions/TransitionsTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace ruvo::ui {
 namespace {
 
 class View final : public ViewModel { };
 
-class DeformingSegueTest : public testing::EngineFixture {
+class DeformingSegueTest : public ruvo::testing::EngineFixture {
 protected:
     DeformingSegueTest()
     {
@@ -92,6 +96,137 @@ TEST_F(DeformingSegueTest, WipeTurnsOnlyTheIncomingViewAndScreechLeansBoth)
     AdvanceTime(1.5);
     EXPECT_FALSE(HasEffect(To) || HasEffect(From));
     EXPECT_FALSE(From->IsTransitioning());
+}
+
+// The fold angle of a view's graphic, or none while it carries no fold.
+std::optional<float> FoldOf(View* view)
+{
+    auto* effect = view->GetGameObject().GetComponent<FoldVertexEffect>();
+    return effect ? std::optional<float>(effect->rot) : std::nullopt;
+}
+
+TEST_F(DeformingSegueTest, FoldFoldsTheOutgoingUpperHalfThenUnfoldsTheIncomingLowerHalf)
+{
+    FrameInterval = std::chrono::milliseconds(10); // each hand-over between routines costs a frame
+    auto& segue = From->GetGameObject().AddComponent<FoldSegue>();
+    segue.extraInAnimations = {Animations::Fade};
+    const double start = World().GetTime().ScaledTime();
+    From->TransitionTo(&segue, To, false);
+    // First phase: the outgoing view folds on top; the incoming view is active, flat and below it.
+    EXPECT_GT(From->GetGameObject().GetSiblingIndex(), To->GetGameObject().GetSiblingIndex());
+    EXPECT_TRUE(To->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(FoldOf(To));
+    StepFrames(10);
+    ASSERT_TRUE(FoldOf(From));
+    EXPECT_GT(*FoldOf(From), 0);
+    EXPECT_LT(TopOf(From), 50); // the upper half is turned towards the viewer ...
+    auto& image = *From->GetGameObject().GetComponent<uikit::Image>();
+    float lowest = 1e9f;
+    for (const auto& vertex : image.GetMesh().Vertices)
+        lowest = std::min(lowest, vertex.Position.Y);
+    EXPECT_FLOAT_EQ(lowest, -50); // ... the lower half stays
+
+    // Frame by frame: the outgoing fold ends before the incoming one starts, each over half the segue time.
+    float outgoingLast = 0;
+    std::optional<float> incomingFirst;
+    float incomingLast = -90;
+    double switchedAt = -1;
+    float alphaAtSwitch = -1;
+    while (To->IsTransitioning() && World().GetTime().ScaledTime() - start < 5) {
+        StepFrames(1);
+        if (auto rot = FoldOf(From))
+            outgoingLast = *rot;
+        if (auto rot = FoldOf(To)) {
+            EXPECT_FALSE(FoldOf(From));
+            if (!incomingFirst) {
+                incomingFirst = rot;
+                switchedAt = World().GetTime().ScaledTime() - start;
+                alphaAtSwitch = testing::GroupAlphaOf(*To);
+                // Second phase: the incoming view on top.
+                EXPECT_GT(To->GetGameObject().GetSiblingIndex(), From->GetGameObject().GetSiblingIndex());
+            }
+            EXPECT_GE(*rot, incomingLast);
+            incomingLast = *rot;
+        }
+    }
+    EXPECT_NEAR(outgoingLast, 90, 2);
+    ASSERT_TRUE(incomingFirst);
+    EXPECT_NEAR(*incomingFirst, -90, 2);
+    EXPECT_LE(incomingLast, 0);
+    EXPECT_NEAR(switchedAt, 0.5, 0.05);
+    EXPECT_NEAR(World().GetTime().ScaledTime() - start, 1.0, 0.07); // the whole segue time
+    EXPECT_NEAR(alphaAtSwitch, 0.5, 0.07); // the extra animation runs over the whole time
+    EXPECT_FLOAT_EQ(testing::GroupAlphaOf(*To), 1);
+    EXPECT_FALSE(HasEffect(To) || HasEffect(From));
+    EXPECT_FALSE(From->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(TopOf(To), 50); // flat again
+}
+
+TEST_F(DeformingSegueTest, ACancelledFoldPlaysBothPhasesAndLongFramesNeverTurnALeafPastItsEnd)
+{
+    FrameInterval = std::chrono::milliseconds(300);
+    auto& segue = From->GetGameObject().AddComponent<FoldSegue>();
+    From->TransitionTo(&segue, To, false);
+    segue.Cancel();
+    float outgoingMost = 0;
+    float incomingMost = -90;
+    bool incomingFolded = false;
+    for (int frame = 0; frame < 10 && To->IsTransitioning(); ++frame) {
+        StepFrames(1);
+        if (auto rot = FoldOf(From))
+            outgoingMost = std::max(outgoingMost, *rot);
+        if (auto rot = FoldOf(To)) {
+            incomingFolded = true;
+            incomingMost = std::max(incomingMost, *rot);
+        }
+    }
+    EXPECT_TRUE(incomingFolded); // the cancel did not cut the second phase
+    EXPECT_FALSE(To->IsTransitioning());
+    EXPECT_LE(outgoingMost, 90);
+    EXPECT_LE(incomingMost, 0);
+    EXPECT_FALSE(HasEffect(To) || HasEffect(From));
+}
+
+TEST_F(DeformingSegueTest, AFoldCutShortLeavesNoViewFoldedAndNoSegueWaiting)
+{
+    // Ended by force in the first phase: the outgoing view is flat, and the routine makes no new animations.
+    auto& forced = From->GetGameObject().AddComponent<FoldSegue>();
+    From->TransitionTo(&forced, To, false);
+    StepFrames(2);
+    ASSERT_TRUE(FoldOf(From));
+    forced.ForceEnd();
+    StepFrames(10);
+    EXPECT_FALSE(HasEffect(From) || HasEffect(To));
+    EXPECT_TRUE(forced.GetGameObject().GetComponents<TandriAnimation>().empty());
+    EXPECT_FALSE(From->IsTransitioning() || To->IsTransitioning());
+
+    // The segue's own object deactivated in the second phase stops the incoming fold there: it ends anyway.
+    auto& holder = uikit::testing::AddRect(World(), *To->GetGameObject().Parent(), "Holder", {});
+    auto& held = holder.AddComponent<FoldSegue>();
+    To->TransitionTo(&held, From, false);
+    StepFrames(7);
+    ASSERT_TRUE(FoldOf(From)); // the incoming fold runs
+    holder.SetActive(false);
+    StepFrames(2);
+    EXPECT_FALSE(HasEffect(From) || HasEffect(To));
+    EXPECT_FALSE(From->IsTransitioning() || To->IsTransitioning());
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "incoming fold stopped"), 1u);
+}
+
+// Drawn through the software back end.
+class FoldRenderTest : public testing::TransitionTest { };
+
+TEST_F(FoldRenderTest, FoldLooksRightAtThreeMoments)
+{
+    auto& fold = AddSegue<FoldSegue>();
+    From->TransitionTo(&fold, To, false);
+    StepFrames(2);
+    ExpectScreen("FoldStart"); // the outgoing upper half folding, the incoming view flat below it
+    StepFrames(8);
+    ExpectScreen("FoldMiddle"); // the incoming view on top, its lower half unfolding
+    StepFrames(8);
+    ASSERT_FALSE(From->IsTransitioning() || To->IsTransitioning());
+    ExpectScreen("FoldEnd");
 }
 
 TEST(SmoothDampTest, SettlesOnTheTargetWithoutOvershoot)

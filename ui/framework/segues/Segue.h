@@ -141,6 +141,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Counts the runs (each Begin starts one), so a routine can tell that its run was ended or superseded.
+    std::uint64_t CurrentRun() const { return _run; }
 
 private:
     struct Layout {

@@ -163,14 +163,15 @@ TEST_F(SegueManagerTest, BeginFixesTheDurationAndEndRestoresTheLayout)
 
 TEST_F(SegueManagerTest, AnimationsThatCannotBeMadeAreLoggedAndSkipped)
 {
+    class NotAnAnimation final : public engine::Component { };
     auto* segue = Y->GetComponent<TimedSegue>();
-    // Fold has no animation class anywhere (the registered kinds are process-wide, so a test that ran a concrete
-    // segue before this one has made the others creatable).
-    segue->extraInAnimations = {Animations::Fold, Animations::None, static_cast<Animations>(42)};
+    // A registered type that makes no animation component, None (skipped silently) and an unknown value.
+    segue->RegisterToAnimationType(AnimationType::Of<NotAnAnimation>("NotAnAnimation"));
+    segue->extraInAnimations = {Animations::None, static_cast<Animations>(42)};
     Y->Transition(nullptr, false);
-    EXPECT_EQ(segue->ToAnimations().size(), 1u); // only the registered type
+    EXPECT_EQ(segue->ToAnimations().size(), 1u); // only the animation type
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error,
-                  "Failed to create animation of type [FoldAnimation] - this probably isn't a valid Type to use as an "
+                  "Failed to create animation of type [NotAnAnimation] - this probably isn't a valid Type to use as an "
                   "animation!"),
         1u);
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "Unrecognized animation type: 42"), 1u);
