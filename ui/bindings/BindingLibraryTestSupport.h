@@ -9,10 +9,13 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestPointer.h"
+#include "ui/bindings/BindingLibraryTypes.h"
+#include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/PresentationTestSupport.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
@@ -57,6 +60,16 @@ inline void RegisterShownModel()
         .Method("Dropped", &ShownModel::Dropped)
         .Method("EditEnded", &ShownModel::EditEnded)
         .Method("OnSliderLerpComplete", &ShownModel::OnSliderLerpComplete);
+}
+
+// The toolkit's, the framework's and the binding library's classes, for tests that copy templates of them.
+inline void RegisterBindingLibraryTypes()
+{
+    auto& registry = engine::TypeRegistry::Shared();
+    if (!registry.Find(typeid(uikit::RectTransform)))
+        uikit::ToolkitTypes::Register(registry);
+    FrameworkTypes::Register(registry);
+    BindingLibraryTypes::Register(registry);
 }
 
 // A 1000 x 800 screen with a canvas "Canvas" holding a screen view model "Screen" that covers it.

@@ -3,7 +3,9 @@
 #include "ui/bindings/ColorBindings.h"
 #include "ui/bindings/ControlBindings.h"
 #include "ui/bindings/DragBindings.h"
+#include "ui/bindings/FadeStack.h"
 #include "ui/bindings/FittingBindings.h"
+#include "ui/bindings/ForwardingBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/InputBindings.h"
 #include "ui/bindings/RichTextStyleBindings.h"
@@ -155,6 +157,32 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
     Define<HorizontalElementDrag, SlidingCell>(registry, "HorizontalElementDrag")
         .Setting("slideX", &HorizontalElementDrag::slideX)
         .Setting("defaultX", &HorizontalElementDrag::defaultX);
+
+    // Card stack and forwarding.
+    Define<FadeStack, PropertyBinding>(registry, "FadeStack")
+        .Setting("_newElementTemplate", &FadeStack::_newElementTemplate)
+        .Setting("_elementOffset", &FadeStack::_elementOffset)
+        .Setting("_dragContainer", &FadeStack::_dragContainer)
+        .Setting("_stackSize", &FadeStack::_stackSize)
+        .Setting("_newElementPositionOffset", &FadeStack::_newElementPositionOffset)
+        .Setting("_shrinkChildrenViews", &FadeStack::_shrinkChildrenViews)
+        .Property("IsReady", &FadeStack::IsReady)
+        .Property("StackSize", &FadeStack::StackSize)
+        .Property("HasValuesRemaining", &FadeStack::HasValuesRemaining)
+        .Property("HasReceivedData", &FadeStack::HasReceivedData)
+        .Property("AnimatingFloatFrameBackToFront", &FadeStack::AnimatingFloatFrameBackToFront,
+            &FadeStack::SetAnimatingFloatFrameBackToFront)
+        .Property("PushElementAmount", &FadeStack::PushElementAmount, &FadeStack::SetPushElementAmount)
+        .Property("Current", &FadeStack::Current)
+        .Method("Pop", &FadeStack::Pop)
+        .Method("FloatFrameBackToFront", &FadeStack::FloatFrameBackToFront)
+        .Method("ResetFrameBackToFront", &FadeStack::ResetFrameBackToFront)
+        .Method("AllowLayout", &FadeStack::AllowLayout);
+    Define<PropertyToPropertyBinding, PropertyBinding>(registry, "PropertyToPropertyBinding")
+        .Setting("targetProperty", &PropertyToPropertyBinding::targetProperty);
+    Define<SendComponentTriggerBinding, TriggerBinding>(registry, "SendComponentTriggerBinding")
+        .Setting("_methodName", &SendComponentTriggerBinding::_methodName)
+        .Setting("sendToParent", &SendComponentTriggerBinding::sendToParent);
 
     // Input and controls.
     Define<InputFieldBinding, PropertyBinding>(registry, "InputFieldBinding")

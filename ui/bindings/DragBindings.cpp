@@ -6,6 +6,7 @@
 #include "platform/engine/Messages.h"
 #include "platform/engine/World.h"
 #include "ui/shell/RootCanvasInfoService.h"
+#include "ui/widgets/AnchoredGlide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,8 +178,7 @@ engine::Routine Drag::Scale(
         if (!target)
             co_return;
         t += static_cast<float>(GetWorld().GetTime().DeltaTime()) * rate;
-        const float c = std::clamp(t, 0.0f, 1.0f);
-        const float s = 3 * c * c - 2 * c * c * c;
+        const float s = SmoothStep01(t);
         target->SetLocalScale(
             {from.X + (to.X - from.X) * s, from.Y + (to.Y - from.Y) * s, from.Z + (to.Z - from.Z) * s});
         co_await engine::WaitForNextFrame {};

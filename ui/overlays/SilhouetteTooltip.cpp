@@ -1,6 +1,7 @@
 #include "ui/overlays/SilhouetteTooltip.h"
 
 #include "services/core/DomainEvents.h"
+#include "ui/bindings/ForwardingBindings.h"
 #include "ui/overlays/OverlayPlacement.h"
 #include "ui/widgets/MoveScrollRectData.h"
 
@@ -71,7 +72,7 @@ void SilhouetteTooltipViewModel::GetScrollRect(uikit::ScrollRect* scrollRect)
 void SilhouetteTooltipViewModel::Start()
 {
     ViewModel::Start();
-    RaiseTriggerUpwards(TooltipScrollRect, engine::Value(std::string("ScrollRect")));
+    RaiseTriggerUpwards(TooltipScrollRect, ComponentTypeValue<uikit::ScrollRect>());
     _currentRectTransform = GetComponent<uikit::RectTransform>();
     if (auto* rect = _currentRectTransform.Get())
         _tooltipDownOffset = TooltipPercentageDownOffset * rect->GetRect().Height;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeindex>
+
 namespace ruvo::ui {
 namespace {
 
@@ -85,6 +87,9 @@ private:
 TEST_F(SilhouetteTooltipTest, TheBubbleStandsAtTheItemAndScrollsTheListJustEnoughToStayInsideTheSafeArea)
 {
     ASSERT_EQ(Recorder.TriggerTags(), (std::vector<std::string> {"TooltipScrollRect"}));
+    const auto* asked = Recorder.Triggers[0].Data.TryGet<std::type_index>();
+    ASSERT_NE(asked, nullptr) << "the list's component-sending binding answers a component type";
+    EXPECT_EQ(*asked, std::type_index(typeid(uikit::ScrollRect)));
     const auto safe = uikit::Screen::SafeArea();
     const struct {
         float ItemY;

@@ -3,8 +3,7 @@
 #include "platform/engine/Messages.h"
 #include "platform/engine/World.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-
-#include <algorithm>
+#include "ui/widgets/AnchoredGlide.h"
 
 namespace ruvo::ui {
 
@@ -12,12 +11,6 @@ namespace {
 IStackViewDraggable* DragOf(const engine::GameObject& card)
 {
     return card.GetComponent<IStackViewDraggable>();
-}
-
-float SmoothStep01(float t)
-{
-    t = std::clamp(t, 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
 }
 } // namespace
 
@@ -100,36 +93,20 @@ engine::Routine StackView::FloatBack()
     if (drag) {
         const uikit::Vector2 target = drag->StartingAnchoredPos();
         card.Get()->SetLocalRotation({});
+        const engine::Handle<StackView> self(this);
         const engine::Coroutine glide = TandriApplication::StartApplicationCoroutine(
-            Glide(card, FloatBackSeconds, card.Get()->AnchoredPosition(), target, nullptr), "StackViewFloatBack");
+            GlideAnchoredPosition(card, card.Get()->AnchoredPosition(), target, FloatBackSeconds,
+                [self] {
+                    if (auto* view = self.Get(); view && view->_animatingFloatFrameBackToFront)
+                        view->SetAnimatingFloatFrameBackToFront(false);
+                }),
+            "StackViewFloatBack");
         if (glide.IsRunning())
             co_await glide;
         if (auto* placed = card.Get())
             placed->SetAnchoredPosition(target);
     }
     Layout();
-}
-
-engine::Routine StackView::Glide(engine::Handle<uikit::RectTransform> card, float duration, uikit::Vector2 start,
-    uikit::Vector2 end, std::function<void()> onComplete)
-{
-    const float rate = 1.0f / duration;
-    float t = 0;
-    while (t < 1) {
-        t += static_cast<float>(GetWorld().GetTime().DeltaTime()) * rate;
-        const float s = SmoothStep01(t);
-        auto* rect = card.Get();
-        if (!rect)
-            co_return;
-        rect->SetAnchoredPosition({start.X + (end.X - start.X) * s, start.Y + (end.Y - start.Y) * s});
-        co_await engine::WaitForNextFrame {};
-    }
-    if (auto* rect = card.Get())
-        rect->SetAnchoredPosition(end);
-    if (_animatingFloatFrameBackToFront)
-        SetAnimatingFloatFrameBackToFront(false);
-    if (onComplete)
-        onComplete();
 }
 
 void StackView::ResetFrameBackToFront()

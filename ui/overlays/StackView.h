@@ -13,7 +13,6 @@
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace ruvo::ui {
 
@@ -63,8 +62,6 @@ protected:
 private:
     engine::Routine EnableDragNextFrame(engine::Handle<engine::Component> drag);
     engine::Routine FloatBack();
-    engine::Routine Glide(engine::Handle<uikit::RectTransform> card, float duration, uikit::Vector2 start,
-        uikit::Vector2 end, std::function<void()> onComplete);
 
     engine::Handle<uikit::RectTransform> _current;
     bool _animatingFloatFrameBackToFront = false;
