@@ -3,19 +3,32 @@
 #include "core/common/CommonServiceFactory.h"
 #include "game/gameboard/GameEventData.h"
 #include "game/model/GameData.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Png.h"
+#include "platform/ui/RenderBackend.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTestScene.h"
 #include "services/settings/SettingsTestSupport.h"
 #include "testing/EngineFixture.h"
 #include "ui/presentation/HeadToHeadConfig.h"
+#include "ui/shell/CameraManager.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/SplashSeams.h"
 #include "ui/theming/ITextureManager.h"
 #include "ui/vanity/VanityGameboard.h"
+#include "ui/widgets/GradientEffects.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -438,6 +451,106 @@ TEST_F(SplashScreensTest, AReleaseThresholdOfZeroReleasesMemoryBeforeEveryRemova
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "DO RELEASE MEMORY"), 1U);
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "ENDED RELEASE MEMORY: time left: "), 1U);
     EXPECT_GT(removedAt - start, 1.0) << "the release's pause";
+}
+
+// The game-board splash drawn through the software back end: the configuration's gradient behind the head-to-head
+// artwork, and the download bar of the second of two boards at 40 %. The scene's elements follow the view's
+// property changes as its bindings do.
+TEST_F(SplashScreensTest, TheGameBoardSplashDrawsItsGradientArtworkAndDownloadBar)
+{
+    LoadSettings({{"head-to-head-pvp", R"({"Background": {"Colors": {"HexOne": "#1E3C8C", "HexTwo": "#0A0F28"}}})"}});
+    uikit::ScopedScreen screen({720, 1280, 320, {}, {0, 0, 720, 1280}});
+    auto backend = std::make_shared<uikit::SoftwareRenderBackend>();
+    uikit::UiSystem ui(World(), backend);
+    World().CreateGameObject(CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
+        = {0, 0, 0, 1};
+    const uikit::Color artwork {1, 0.8F, 0.2F, 1};
+    const uikit::Color barBack {0.15F, 0.15F, 0.2F, 1};
+
+    engine::GameObject *background = nullptr, *pvp = nullptr, *dms = nullptr, *bar = nullptr, *fill = nullptr;
+    uikit::Text *header = nullptr, *percent = nullptr;
+    {
+        engine::ActivationBatch batch(World());
+        auto& root = uikit::testing::AddCanvas(World(), "SplashCanvas");
+        background = &uikit::testing::AddRect(World(), root, "Background", uikit::testing::Stretch());
+        background->AddComponent<uikit::Image>();
+        background->AddComponent<ui::UIVerticalGradientEffect>();
+        pvp = &uikit::testing::AddRect(
+            World(), root, "PvpArt", {{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {0, 200}, {400, 300}});
+        pvp->AddComponent<uikit::Image>().SetColor(artwork);
+        dms = &uikit::testing::AddRect(
+            World(), root, "DmsArt", {{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {0, -150}, {300, 100}});
+        dms->AddComponent<uikit::Image>().SetColor({1, 0, 0, 1});
+        bar = &uikit::testing::AddRect(World(), root, "Bar", {{0.1F, 0}, {0.9F, 0}, {0.5F, 0}, {0, 200}, {0, 40}});
+        bar->AddComponent<uikit::Image>().SetColor(barBack);
+        fill = &uikit::testing::AddRect(World(), *bar, "Fill", {{0, 0}, {0, 1}, {0, 0.5F}, {0, 0}, {0, 0}});
+        fill->AddComponent<uikit::Image>();
+        const auto label = [&](engine::GameObject& parent, const char* name, float y) -> uikit::Text& {
+            auto& object = uikit::testing::AddRect(World(), parent, name, {{0, 1}, {1, 1}, {0.5F, 0}, {0, y}, {0, 40}});
+            auto& text = object.AddComponent<uikit::Text>();
+            text.SetFontSize(26);
+            text.SetColor({1, 1, 1, 1});
+            text.SetAlignment(uikit::TextAnchor::MiddleCenter);
+            return text;
+        };
+        header = &label(*bar, "Header", 50);
+        percent = &label(*bar, "Percent", 10);
+    }
+    auto& effect = *background->GetComponent<ui::UIVerticalGradientEffect>();
+    testing::ViewModelRecorder view(*Splash);
+    view.OnPropertyChanged = [&](const std::string& name, const engine::Value& value) {
+        if (name == "BackgroundColorGradient") {
+            const auto& colours = *value.TryGet<ui::HeadToHeadColorMap>();
+            const auto top = colours.at("ColorTop"), bottom = colours.at("ColorBottom");
+            effect.SetColorTop({top.R, top.G, top.B, top.A});
+            effect.SetColorBottom({bottom.R, bottom.G, bottom.B, bottom.A});
+        } else if (name == "ShowPVPGameboardSplashScreen") {
+            pvp->SetActive(value.Get<bool>());
+        } else if (name == "ShowDMSGameboardSplashScreen") {
+            dms->SetActive(value.Get<bool>());
+        } else if (name == "ShowGameboardLoadingBar") {
+            bar->SetActive(value.Get<bool>());
+        } else if (name == "LoadingBarProgress") {
+            uikit::RectTransform::Of(*fill)->SetAnchorMax({value.Get<float>(), 1});
+        } else if (name == "LoadingBarHeaderText") {
+            header->SetText(Splash->LoadingBarHeaderText());
+        } else if (name == "LoadingBarPercentageText") {
+            percent->SetText(Splash->LoadingBarPercentageText() + "  " + Splash->LoadingProgressText());
+        }
+    };
+    fill->GetComponent<uikit::Image>()->SetColor(Splash->LoadingBarColour);
+    // What a binding reads when it binds.
+    pvp->SetActive(Splash->Flag("ShowPVPGameboardSplashScreen"));
+    dms->SetActive(Splash->Flag("ShowDMSGameboardSplashScreen"));
+    bar->SetActive(Splash->Flag("ShowGameboardLoadingBar"));
+
+    std::optional<VanityGameboardDownload> current = VanityGameboardDownload {"wanted", 0.4F, 3.5F};
+    SplashSeams::CurrentVanityGameboardDownload = [&] { return current; };
+    StepFrames(1);
+    Manager->ShowSplash(BoardSplash(GameType::PvP, GameEventType::None, std::make_shared<Board>("wanted")), true);
+    StepFrames(2);
+
+    const auto& frame = backend->Frame();
+    const std::filesystem::path shots = RUVO_SHELL_SCREENSHOTS;
+    std::filesystem::create_directories(shots);
+    ASSERT_TRUE(uikit::Png::WriteFile(shots / "SplashGameboardDownload.png", frame));
+
+    const auto pixel = [&](int x, int y) {
+        const auto* p = &frame.pixels[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+        return uikit::Color {p[0] / 255.0F, p[1] / 255.0F, p[2] / 255.0F, 1};
+    };
+    const auto near = [](uikit::Color a, uikit::Color b) {
+        return std::abs(a.R - b.R) < 0.03F && std::abs(a.G - b.G) < 0.03F && std::abs(a.B - b.B) < 0.03F;
+    };
+    EXPECT_TRUE(near(pixel(20, 2), {0x1E / 255.0F, 0x3C / 255.0F, 0x8C / 255.0F, 1})) << "the gradient's top";
+    EXPECT_TRUE(near(pixel(20, 1277), {0x0A / 255.0F, 0x0F / 255.0F, 0x28 / 255.0F, 1})) << "the gradient's bottom";
+    EXPECT_TRUE(near(pixel(360, 440), artwork)) << "the head-to-head artwork";
+    EXPECT_FALSE(near(pixel(360, 790), {1, 0, 0, 1})) << "no showdown artwork";
+    // The bar spans 72 to 648 at 1040 to 1080 from the top; 40 % of it is filled.
+    const int split = 72 + static_cast<int>(0.4F * 576);
+    EXPECT_TRUE(near(pixel(split - 10, 1070), Splash->LoadingBarColour));
+    EXPECT_TRUE(near(pixel(split + 10, 1070), barBack));
+    EXPECT_EQ(Splash->LoadingBarHeaderText(), "Downloading Content:");
 }
 
 } // namespace
