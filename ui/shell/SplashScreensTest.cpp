@@ -403,6 +403,27 @@ TEST_F(SplashScreensTest, TheDownloadBarFollowsTheSkinDownload)
     EXPECT_EQ(SplashSeams::VanityGameboardDownloadProgressed.Count(), 0U);
 }
 
+// A board's download that outlives its splash leaves the next splash's bar alone.
+TEST_F(SplashScreensTest, AnEarlierSplashsDownloadDoesNotEndTheNextOnesBar)
+{
+    StepFrames(1);
+    auto first = std::make_shared<Board>("first");
+    auto second = std::make_shared<Board>("second");
+    int completed = 0;
+    Manager->ShowSplash(BoardSplash(GameType::PvP, GameEventType::None, first), true);
+    auto data = BoardSplash(GameType::DMS, GameEventType::None, second);
+    data->OnDownloadAndTransitionComplete = [&] { ++completed; };
+    Manager->ShowSplash(data, true);
+    first->Downloaded = true;
+    StepFrames(3);
+    EXPECT_TRUE(Splash->IsVanityGameboardDownloading());
+    EXPECT_EQ(SplashSeams::VanityGameboardDownloadProgressed.Count(), 1U) << "the first monitor has stopped listening";
+    second->Downloaded = true;
+    StepFrames(3);
+    EXPECT_FALSE(Splash->IsVanityGameboardDownloading());
+    EXPECT_EQ(completed, 1);
+}
+
 // The simulated bar grows 1 MB per second to a size between 1.5 and 2 MB, its texts refreshed every 0.25 s.
 TEST_F(SplashScreensTest, AFakeDownloadFillsTheBarAtOneMegabytePerSecond)
 {
