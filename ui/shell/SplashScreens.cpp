@@ -108,6 +108,10 @@ void SplashScreensViewModel::SetFlag(const std::string& name, bool value)
         return;
     flag = value;
     RaisePropertyChanged(name, value);
+    if (name == "ShowPostTowerRaceScreen") {
+        RaisePropertyChanged("AssetBundleDownloadName", AssetBundleDownloadName());
+        RaisePropertyChanged("ShowAssetBundleDownloadLoadingBar", ShowAssetBundleDownloadLoadingBar());
+    }
 }
 
 void SplashScreensViewModel::HideSplashes()

@@ -116,6 +116,11 @@ public:
     ui::HeadToHeadColorMap BackgroundColorGradient() const;
     ui::HeadToHeadColorMap BackgroundImageColorGradient() const;
     std::vector<engine::Color> LetterBoxColor() const;
+    // The post-tower-race lobby's content while its splash shows (else empty), and whether that content has a
+    // newer version than the one the lobby last used, so the splash shows its download bar.
+    std::string AssetBundleDownloadName() const;
+    bool ShowAssetBundleDownloadLoadingBar() const;
+    static constexpr const char* ZaveVirerRaceLobbyVersionPreference = "ZaveVirerRaceLobbyVersion";
 
     // The download bar.
     engine::Color LoadingBarColour {0, 0, 1, 1};

@@ -8,7 +8,9 @@
 #include "game/gameboard/GameEventData.h"
 #include "game/model/GameData.h"
 #include "game/model/ReusableGameModesGameData.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"
+#include "services/content/DownloadableContentService.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SplashSeams.h"
 #include "ui/theming/ITextureManager.h"
@@ -324,6 +326,26 @@ std::vector<engine::Color> SplashScreensViewModel::LetterBoxColor() const
             top.B + (bottom.B - top.B) * t, top.A + (bottom.A - top.A) * t};
     };
     return {lerp(f), lerp(1 - f)};
+}
+
+std::string SplashScreensViewModel::AssetBundleDownloadName() const
+{
+    if (!Flag("ShowPostTowerRaceScreen") || !SplashSeams::PTRLobbyDlcKey)
+        return {};
+    return SplashSeams::PTRLobbyDlcKey();
+}
+
+bool SplashScreensViewModel::ShowAssetBundleDownloadLoadingBar() const
+{
+    if (!Flag("ShowPostTowerRaceScreen") || !SplashSeams::IsZaveVirerActive || !SplashSeams::IsZaveVirerActive()
+        || !SplashSeams::PTRLobbyDlcKey)
+        return false;
+    const std::string key = SplashSeams::PTRLobbyDlcKey();
+    auto* content = CommonServiceFactory::GetServiceIfExists<DownloadableContentService>();
+    if (key.empty() || !content)
+        return false;
+    const auto item = content->GetContentManifestItem(key, false);
+    return item && GetWorld().GetPreferences().GetInt(ZaveVirerRaceLobbyVersionPreference, -1) < item->TimeStamp;
 }
 
 // --- the download bar

@@ -13,6 +13,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
+#include "services/content/ContentTestSupport.h"
 #include "services/settings/SettingsTestSupport.h"
 #include "testing/EngineFixture.h"
 #include "ui/presentation/HeadToHeadConfig.h"
@@ -572,6 +573,46 @@ TEST_F(SplashScreensTest, TheGameBoardSplashDrawsItsGradientArtworkAndDownloadBa
     EXPECT_TRUE(near(pixel(split - 10, 1070), Splash->LoadingBarColour));
     EXPECT_TRUE(near(pixel(split + 10, 1070), barBack));
     EXPECT_EQ(Splash->LoadingBarHeaderText(), "Downloading Content:");
+}
+
+class PostTowerRaceSplashTest : public contenttest::ContentFixture {
+protected:
+    void TearDown() override
+    {
+        SplashSeams::Reset();
+        ContentFixture::TearDown();
+    }
+};
+
+// The post-tower-race splash shows the lobby content's download bar only while the manifest lists a newer
+// version of that content than the lobby last used.
+TEST_F(PostTowerRaceSplashTest, TheLobbyDownloadBarShowsForANewerContentVersion)
+{
+    Http->Set(ManifestRoute, contenttest::Manifest("1", {contenttest::Item("ptr-lobby", "https://cdn/ptr.zip", 7)}));
+    auto& content = Start();
+    FramesUntil([&] { return content.IsContentReady(); });
+    SplashSeams::IsZaveVirerActive = [] { return true; };
+    SplashSeams::PTRLobbyDlcKey = [] { return std::string("ptr-lobby"); };
+    auto& splash = World().CreateGameObject("Splash").AddComponent<SplashScreensViewModel>();
+    std::vector<std::string> announced;
+    testing::ViewModelRecorder recorder(splash);
+    recorder.OnPropertyChanged = [&](const std::string& name, const engine::Value& value) {
+        if (name == "ShowAssetBundleDownloadLoadingBar")
+            announced.push_back(value.Get<bool>() ? "bar" : "no bar");
+    };
+
+    splash.ShowSplash(SplashViewModelType::PostTowerRace, nullptr, true);
+    EXPECT_EQ(splash.AssetBundleDownloadName(), "ptr-lobby");
+    EXPECT_TRUE(splash.ShowAssetBundleDownloadLoadingBar()) << "never used: version -1";
+    Preferences().SetInt(SplashScreensViewModel::ZaveVirerRaceLobbyVersionPreference, 7);
+    EXPECT_FALSE(splash.ShowAssetBundleDownloadLoadingBar()) << "the lobby has this version";
+    Preferences().SetInt(SplashScreensViewModel::ZaveVirerRaceLobbyVersionPreference, 6);
+    SplashSeams::IsZaveVirerActive = [] { return false; };
+    EXPECT_FALSE(splash.ShowAssetBundleDownloadLoadingBar()) << "Ruvo World is off";
+    SplashSeams::IsZaveVirerActive = [] { return true; };
+    splash.ShowSplash(SplashViewModelType::ZaveVirer, nullptr, true);
+    EXPECT_EQ(splash.AssetBundleDownloadName(), "");
+    EXPECT_EQ(announced, (std::vector<std::string> {"bar", "no bar"}));
 }
 
 } // namespace

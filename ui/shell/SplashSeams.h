@@ -59,6 +59,10 @@ struct SplashSeams {
     static inline std::function<void(const std::string& contentKey, const std::string& asset, SpriteHandler)>
         LoadZaveVirerEventSprite;
     static inline std::function<void(const std::shared_ptr<uikit::Sprite>&)> ReleaseZaveVirerSprite;
+    // Ruvo World is on (feature, manager and its game-setting switch), and the content key of its post-tower-race
+    // lobby (an empty hook: no manager).
+    static inline std::function<bool()> IsZaveVirerActive;
+    static inline std::function<std::string()> PTRLobbyDlcKey;
     // Gift Grab: the second Daily Gifting generation is on and the current available or active tier is gold.
     static inline std::function<bool()> IsDailyGiftingGold;
 
@@ -75,6 +79,8 @@ struct SplashSeams {
         ZaveVirerEvent = nullptr;
         LoadZaveVirerEventSprite = nullptr;
         ReleaseZaveVirerSprite = nullptr;
+        IsZaveVirerActive = nullptr;
+        PTRLobbyDlcKey = nullptr;
         IsDailyGiftingGold = nullptr;
     }
 };
