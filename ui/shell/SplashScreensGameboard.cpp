@@ -409,6 +409,7 @@ void SplashScreensViewModel::FinishDownload()
 
 void SplashScreensViewModel::StartDownloadMonitor(const VanityGameboardSplashScreenData& data)
 {
+    // A new bar starts empty, announced even when the last one ended at 0.
     _loadingBarProgress = -1;
     SetProgress(0);
     _currentDownloadedMB = 0;
