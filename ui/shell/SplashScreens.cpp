@@ -2,14 +2,20 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/StringFormat.h"
+#include "game/gameboard/GameboardServiceCollaborators.h"
+#include "game/gameboard/IGameboardService.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/Memory.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
 #include "services/core/DomainEvents.h"
 #include "services/device/DeviceQualityManager.h"
 #include "services/features/FeatureService.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/popups/PopupEvents.h"
+#include "ui/theming/ThemeEvents.h"
+#include "ui/theming/ThemeManager.h"
 
 #include <cmath>
 #include <limits>
@@ -71,7 +77,16 @@ void SplashScreensViewModel::Awake()
 {
     CommonServiceFactory::Register<SplashScreensViewModel>(
         std::shared_ptr<SplashScreensViewModel>(std::shared_ptr<void>(), this));
+    const bool pem = ThemeManager::CurrentTheme() == Theme::Pem;
+    PVPSplashGradientColours = ui::HeadToHeadConfigHelperFunctions::TopBottom(
+        pem ? GradientTopPem : GradientTopVeo, pem ? GradientBottomPem : GradientBottomVeo);
     HideSplashes();
+}
+
+void SplashScreensViewModel::OnEnable()
+{
+    if (auto* group = GetComponent<uikit::CanvasGroup>())
+        group->Alpha = 1;
 }
 
 void SplashScreensViewModel::OnDestroy()
@@ -93,16 +108,24 @@ void SplashScreensViewModel::SetFlag(const std::string& name, bool value)
         return;
     flag = value;
     RaisePropertyChanged(name, value);
+    if (name == "ShowPostTowerRaceScreen") {
+        RaisePropertyChanged("AssetBundleDownloadName", AssetBundleDownloadName());
+        RaisePropertyChanged("ShowAssetBundleDownloadLoadingBar", ShowAssetBundleDownloadLoadingBar());
+    }
 }
 
 void SplashScreensViewModel::HideSplashes()
 {
+    SetFlag("ShowGameboardLoadingBar", false);
     for (int type = 0; type <= static_cast<int>(SplashViewModelType::RewardRoad); ++type)
         for (const auto& name : FlagsOf(static_cast<SplashViewModelType>(type)))
             SetFlag(name, false);
+    for (const auto& name : GameboardFlags())
+        SetFlag(name, false);
 }
 
-void SplashScreensViewModel::ShowSplash(SplashViewModelType type, std::shared_ptr<SplashScreenData>, bool isPush)
+void SplashScreensViewModel::ShowSplash(
+    SplashViewModelType type, std::shared_ptr<SplashScreenData> additionalData, bool isPush)
 {
     if (auto* navigation = Navigation()) {
         navigation->RemoveIsolatedViews();
@@ -112,8 +135,40 @@ void SplashScreensViewModel::ShowSplash(SplashViewModelType type, std::shared_pt
             navigation->ReplaceCurrentFromBehind(*this);
     }
     HideSplashes();
+    _headToHeadConfig.reset();
+    ++_generation;
     for (const auto& name : FlagsOf(type))
         SetFlag(name, true);
+    if (type == SplashViewModelType::VanityGameboard) {
+        if (const auto* data = dynamic_cast<const VanityGameboardSplashScreenData*>(additionalData.get()))
+            ShowGameboardSplash(*data);
+        else
+            engine::Console::LogError("The game-board splash needs its VanityGameboardSplashScreenData.");
+    } else {
+        SetLobbyConfiguration(type, additionalData.get());
+    }
+    FetchBackgroundImage();
+    RaisePropertyChanged("BackgroundColorGradient", engine::Value::Boxed(BackgroundColorGradient()));
+    RaisePropertyChanged("BackgroundImageColorGradient", engine::Value::Boxed(BackgroundImageColorGradient()));
+    const auto letterbox = LetterBoxColor();
+    RaisePropertyChanged("LetterBoxColor", engine::Value(engine::Sequence {letterbox[0], letterbox[1]}));
+    ForceThemeChangeEvent forced;
+    forced.ForcedViewModel = this;
+    DomainEvents::Raise(forced);
+}
+
+void SplashScreensViewModelV2::ShowSplash(
+    SplashViewModelType type, std::shared_ptr<SplashScreenData> additionalData, bool isPush)
+{
+    // The board behind the splash keeps its own look while the splash forces its theme.
+    if (auto* gameboards = CommonServiceFactory::GetServiceIfExists<IGameboardService>())
+        if (auto* board = dynamic_cast<ui::ViewModel*>(gameboards->GameboardViewModel())) {
+            FilterViewModelOnThemeChangeEvent filter;
+            filter.Type = FilterViewModelOnThemeChangeEvent::AddFilter;
+            filter.ViewModel = board;
+            DomainEvents::Raise(filter);
+        }
+    SplashScreensViewModel::ShowSplash(type, std::move(additionalData), isPush);
 }
 
 bool SplashScreensViewModel::IsTransitioning() const
@@ -124,8 +179,12 @@ bool SplashScreensViewModel::IsTransitioning() const
 
 void SplashScreensViewModel::RemoveSplashScreen(ui::ViewModel& target, std::function<void(ui::ViewModel&)> removed)
 {
-    if (auto* navigation = Navigation())
+    ReleaseTreeClimbImage();
+    if (auto* navigation = Navigation()) {
+        if (!navigation->IsActiveAndOnTop(*this))
+            navigation->PopBackTo(*this);
         navigation->PopWithoutTransitions(*this);
+    }
     GetWorld().StartCoroutine(CallWhenSettled(engine::Handle<ui::ViewModel>(&target), std::move(removed)));
 }
 
@@ -141,6 +200,7 @@ engine::Routine SplashScreensViewModel::CallWhenSettled(
 
 void SplashScreensViewModel::RemoveSplashScreenWithoutCallback()
 {
+    ReleaseTreeClimbImage();
     if (auto* navigation = Navigation()) {
         navigation->RemoveIsolatedViews();
         navigation->PopWithoutTransitions(*this);
@@ -282,8 +342,16 @@ engine::Routine SplashScreenManager::RemovalRoutine(engine::Handle<ui::ViewModel
             break;
         co_await engine::WaitForNextFrame {};
     }
-    if (CommonServiceFactory::ServiceExists<ConfigManagerV2>())
-        ReleaseMemoryIfDue();
+    if (CommonServiceFactory::ServiceExists<ConfigManagerV2>()) {
+        const float wait = Setting(InGame::ReleaseMemoryDuringSplashWaitTime::StandardDevice,
+            InGame::ReleaseMemoryDuringSplashWaitTime::SlowDevice);
+        if (ReleaseMemoryIfDue(wait)) {
+            if (wait > 0)
+                co_await engine::WaitForSeconds {wait};
+            if (_showReleaseMemoryLogs)
+                engine::Console::Log("ENDED RELEASE MEMORY: " + MemoryFigures());
+        }
+    }
     while (true) {
         if (_minimumSplashScreenTime <= 0)
             break;
@@ -297,19 +365,26 @@ engine::Routine SplashScreenManager::RemovalRoutine(engine::Handle<ui::ViewModel
     _hasLoadRoutine = false;
 }
 
-void SplashScreenManager::ReleaseMemoryIfDue()
+std::string SplashScreenManager::MemoryFigures() const
+{
+    return Format("time left: {0} , memory used: {1}MB", _minimumSplashScreenTime,
+        static_cast<double>(engine::Memory::HeapBytesInUse()) * 1e-6);
+}
+
+bool SplashScreenManager::ReleaseMemoryIfDue(float wait)
 {
     const float timeLeft = Setting(InGame::ReleaseMemoryDuringSplashIfTimeLeft::StandardDevice,
         InGame::ReleaseMemoryDuringSplashIfTimeLeft::SlowDevice);
-    const float wait = Setting(InGame::ReleaseMemoryDuringSplashWaitTime::StandardDevice,
-        InGame::ReleaseMemoryDuringSplashWaitTime::SlowDevice);
+    // With enough of the minimum time still to run, making room now costs the player nothing.
     const bool release
         = std::abs(timeLeft) <= std::numeric_limits<float>::min() || _minimumSplashScreenTime > timeLeft + wait;
     if (_showReleaseMemoryLogs) {
-        engine::Console::Log("CHECK RELEASE MEMORY: time left: " + std::to_string(_minimumSplashScreenTime));
+        engine::Console::Log("CHECK RELEASE MEMORY: " + MemoryFigures());
         engine::Console::Log(release ? "DO RELEASE MEMORY" : "DON'T RELEASE MEMORY");
     }
-    // The software renderer holds no unused engine memory to give back; the decision is still logged.
+    if (release)
+        engine::Memory::ReleaseUnused();
+    return release;
 }
 
 void SplashScreenManager::ShowSplash(std::shared_ptr<SplashScreenData> additionalData, bool isPush)

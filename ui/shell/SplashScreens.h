@@ -7,11 +7,14 @@
 // the splash on the navigation stack, waits for the target's own readiness and a minimum display time (the
 // countdown falls by the frame time at every poll of its waits), and then removes the splash.
 //
-// Built so far: the feature-lobby splashes. The game-board splash (skins, download bar, head-to-head
-// configurations and header images) waits for the managers it reads. Main thread.
+// The game-board splash (ShowSplash with VanityGameboardSplashScreenData) picks the mode's artwork, bar colour and
+// head-to-head configuration from the game's event or type, fetches the mode's header image, and runs a download
+// bar while the board's cosmetic skin is still downloading (or a simulated one). Managers it reads that do not
+// exist yet are hooks in SplashSeams. Main thread.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "ui/presentation/HeadToHeadConfig.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellViewModel.h"
 
@@ -19,6 +22,21 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace ruvo {
+class ClientPlayerData;
+class GameData;
+class GameEventData;
+} // namespace ruvo
+
+namespace ruvo::uikit {
+class Sprite;
+} // namespace ruvo::uikit
+
+namespace ruvo::ui {
+class VanityGameboard;
+} // namespace ruvo::ui
 
 namespace ruvo::shell {
 
@@ -34,10 +52,24 @@ public:
     virtual void PopWithoutTransitions(ui::ViewModel& viewModel) = 0;
     virtual void PopTop() = 0;
     virtual bool IsTransitioning(const ui::ViewModel& viewModel) const = 0;
+    // The view is active and the top of the stack; popping back to it pops everything above it.
+    virtual bool IsActiveAndOnTop(const ui::ViewModel& viewModel) const = 0;
+    virtual void PopBackTo(ui::ViewModel& viewModel) = 0;
 };
 
 struct SplashScreenData {
     virtual ~SplashScreenData() = default;
+};
+
+// What the game-board splash shows: the game, its event (none for a game without event), the board's cosmetic
+// item (none when the board has none), what to call once the skin is there and the splash has come on screen, and
+// whether to simulate the download bar.
+struct VanityGameboardSplashScreenData : SplashScreenData {
+    std::shared_ptr<ruvo::GameData> GameData;
+    std::shared_ptr<ruvo::GameEventData> GameEventData;
+    std::shared_ptr<ui::VanityGameboard> VanityGameboard;
+    std::function<void()> OnDownloadAndTransitionComplete;
+    bool FakeDownload = false;
 };
 
 enum class SplashViewModelType {
@@ -57,8 +89,18 @@ enum class SplashViewModelType {
 
 class SplashScreensViewModel : public ShellViewModel {
 public:
-    // The flag names of one splash type (SurvivorGame sets two); VanityGameboard has none yet.
+    using Sprite = std::shared_ptr<uikit::Sprite>;
+    struct ColourPair {
+        engine::Color Top {1, 1, 1, 1};
+        engine::Color Bottom {1, 1, 1, 1};
+    };
+    static constexpr float kLoadingBarRegularUpdateTime = 0.25F;
+    static constexpr float kDownloadProgressComplete = 1.0F;
+
+    // The flag names of one feature-lobby splash type (SurvivorGame sets two; VanityGameboard none: its flags come
+    // from the game, GameboardFlags).
     static std::vector<std::string> FlagsOf(SplashViewModelType type);
+    static const std::vector<std::string>& GameboardFlags();
 
     virtual void ShowSplash(SplashViewModelType type, std::shared_ptr<SplashScreenData> additionalData, bool isPush);
     virtual void HideSplashes();
@@ -70,19 +112,93 @@ public:
     void RemoveSplashScreen(ui::ViewModel& target, std::function<void(ui::ViewModel&)> removed);
     void RemoveSplashScreenWithoutCallback();
 
+    // Computed properties, announced by ShowSplash.
+    ui::HeadToHeadColorMap BackgroundColorGradient() const;
+    ui::HeadToHeadColorMap BackgroundImageColorGradient() const;
+    std::vector<engine::Color> LetterBoxColor() const;
+    // The post-tower-race lobby's content while its splash shows (else empty), and whether that content has a
+    // newer version than the one the lobby last used, so the splash shows its download bar.
+    std::string AssetBundleDownloadName() const;
+    bool ShowAssetBundleDownloadLoadingBar() const;
+    static constexpr const char* ZaveVirerRaceLobbyVersionPreference = "ZaveVirerRaceLobbyVersion";
+
+    // The download bar.
+    engine::Color LoadingBarColour {0, 0, 1, 1};
+    const std::string& LoadingBarHeaderText() const { return _loadingBarHeaderText; }
+    float LoadingBarProgress() const { return _loadingBarProgress; }
+    std::string LoadingProgressText() const;
+    std::string LoadingBarPercentageText() const;
+    bool IsVanityGameboardDownloading() const { return _isVanityGameboardDownloading; }
+    float DownloadSizeMB() const { return _downloadSizeMB; }
+
+    const std::shared_ptr<const HeadToHeadGameConfig>& HeadToHeadConfig() const { return _headToHeadConfig; }
+    // The header images and the background image (none until fetched).
+    Sprite DMSTowerImage, TreeClimbImage, TournamentGamemodeImage, ZaveVirerGamemodeImage, VictoryRushGamemodeImage,
+        FeastLogoImage, BackgroundSprite;
+    std::shared_ptr<ClientPlayerData> PlayerAvatarData, OpponentAvatarData;
+
+    // Set in the scene: the bar colours, the background pair of each mode and the head-to-head gradients of the
+    // two themes; the built-in Ruvo World logos stand in when the event's own cannot be loaded.
+    engine::Color _PVPLoadingBarColourVeo {0, 0, 1, 1}, _PVPLoadingBarColourPem {0, 0, 1, 1},
+        _DMSLoadingBarColour {0, 0, 1, 1}, _tournamentsLoadingBarColour {0, 0, 1, 1},
+        _victoryRushLoadingBarColour {0, 0, 1, 1}, _treeClimbLoadingBarColour {0, 0, 1, 1},
+        _HRLoadingBarColour {0, 0, 1, 1}, _feastLoadingBarColour {0, 0, 1, 1},
+        _zaveVirerRaceLoadingBarColour {0, 0, 1, 1};
+    ColourPair _PVPBackground, _DMSBackground, _tournamentsBackground, _treeClimbBackground, _HRBackground,
+        _familiesBackground, _zaveVirerBackground, _survivorBackground, _gameNightBackground, _rewardRoadBackground;
+    engine::Color GradientTopVeo {1, 1, 1, 1}, GradientBottomVeo {1, 1, 1, 1}, GradientTopPem {1, 1, 1, 1},
+        GradientBottomPem {1, 1, 1, 1};
+    float _colourLinearInterpFraction = 0.3F;
+    Sprite _zaveVirerHeaderLogo, _zaveVirerRaceHeaderLogo;
+    ui::HeadToHeadColorMap PVPSplashGradientColours;
+
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     engine::Routine CallWhenSettled(engine::Handle<ui::ViewModel> target, std::function<void(ui::ViewModel&)> removed);
     void SetFlag(const std::string& name, bool value);
+    void SetLobbyConfiguration(SplashViewModelType type, const SplashScreenData* additionalData);
+    void ShowGameboardSplash(const VanityGameboardSplashScreenData& data);
+    void ShowEventGameboardSplash(const VanityGameboardSplashScreenData& data);
+    void ShowZaveVirerLogo(const GameEventData& event);
+    void FetchBackgroundImage();
+    using SpriteSlot = Sprite SplashScreensViewModel::*;
+    void SetImage(SpriteSlot slot, const char* property, Sprite sprite);
+    void FetchImage(SpriteSlot slot, const char* property, const std::optional<std::string>& url);
+    void ReleaseTreeClimbImage();
+    void StartDownloadMonitor(const VanityGameboardSplashScreenData& data);
+    void UpdateDownloadBar(const std::string& header);
+    void SetProgress(float progress);
+    void AnnounceBarTexts();
+    void FinishDownload();
+    std::string DownloadHeader() const;
+    engine::Routine MonitorDownload(std::string commodityKey, std::shared_ptr<ui::VanityGameboard> board);
+    engine::Routine FakeDownloadRefresher();
+    engine::Routine FakeDownloadGrowth();
+    engine::Routine CompleteWhenDownloadedAndSettled(std::function<void()> complete);
+
     std::map<std::string, bool> _flags;
+    std::shared_ptr<const HeadToHeadGameConfig> _headToHeadConfig;
+    std::string _loadingBarHeaderText;
+    float _loadingBarProgress = 0;
+    float _currentDownloadedMB = 0;
+    float _downloadSizeMB = 0;
+    bool _isVanityGameboardDownloading = false;
+    std::string _vanityGameboardDownloadWaitingOn;
+    bool _wasInitialDownload = false;
+    std::string _previousDWEventId;
+    bool _headerLogoSpriteFromAssetBundle = false;
+    // Bumped at every ShowSplash: a download monitor or a fetch of an earlier splash then stops touching this one.
+    std::uint64_t _generation = 0;
 };
 
 class SplashScreensViewModelV2 final : public SplashScreensViewModel {
 public:
     float _hideLoadingDelay = 0.5F;
+    void ShowSplash(SplashViewModelType type, std::shared_ptr<SplashScreenData> additionalData, bool isPush) override;
     void RaiseLoadedAnim() override { RaiseTrigger("GameLoaded"); }
     float HideLoadingDelay() const override { return _hideLoadingDelay; }
 };
@@ -150,7 +266,8 @@ private:
     engine::Routine RemovalRoutine(engine::Handle<ui::ViewModel> target, Handler removed);
     engine::Routine RemoveAfter(float delay);
     engine::Routine AlertAfterTransition(std::string title, std::string message);
-    void ReleaseMemoryIfDue();
+    bool ReleaseMemoryIfDue(float wait);
+    std::string MemoryFigures() const;
 
     std::map<std::string, SplashViewModelType> _sceneType;
     SplashViewModelType _splashScreenType = SplashViewModelType::TreeClimb;

@@ -1,0 +1,18 @@
+#pragma once
+
+// The process heap as a loading screen sees it: how much is in use, and giving what is free back to the system
+// (a screen that is about to load a large scene makes room first). Main thread.
+
+#include <cstddef>
+
+namespace ruvo::engine {
+
+struct Memory {
+    Memory() = delete;
+    // Bytes of the heap handed out and not yet freed (0 where the allocator does not tell).
+    static std::size_t HeapBytesInUse();
+    // Returns the heap's free memory to the system.
+    static void ReleaseUnused();
+};
+
+} // namespace ruvo::engine
