@@ -9,6 +9,7 @@
 #include "services/network/NetworkTestSupport.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/IConfigLocalization.h"
+#include "services/settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +50,6 @@ struct Nobody final : ILoggedInUser {
     std::optional<std::int32_t> Id;
     std::optional<std::int32_t> LoggedInUserId() const override { return Id; }
 };
-
-Bytes SettingsReply(const Table& table)
-{
-    Response<SettingGetResponse> reply;
-    reply.Data = std::make_shared<SettingGetResponse>();
-    reply.Data->Settings = table;
-    return Encode(reply);
-}
 
 class ConfigManagerV2Test : public NetworkServiceFixture {
 protected:

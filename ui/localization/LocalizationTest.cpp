@@ -6,6 +6,7 @@
 #include "services/network/NetworkTestSupport.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "services/settings/SettingsTestSupport.h"
 #include "ui/localization/LocalizationContent.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizeComponents.h"
@@ -384,14 +385,6 @@ TEST_F(LocalizationTest, ImagesFollowTheLanguageWhileEnabled)
     CommonServiceFactory::Unregister<IImageResources>();
 }
 
-Bytes SettingsReply(const std::map<std::string, std::optional<std::string>>& table)
-{
-    Response<SettingGetResponse> reply;
-    reply.Data = std::make_shared<SettingGetResponse>();
-    reply.Data->Settings = table;
-    return nettest::Encode(reply);
-}
-
 class ServerOverridesTest : public nettest::NetworkServiceFixture {
 protected:
     void SetUp() override
@@ -425,8 +418,8 @@ TEST_F(ServerOverridesTest, OverridesArriveWithTheSettings)
         [&](const LocalizationsUpdatedEvent&) { ++updates; });
 
     Http->Set("config",
-        testing::ScriptedHttp::Protobuf(
-            SettingsReply({{"string_overrides", R"({"Ones": "Aces", "Twos": "Deuces", "Threes[DAZU]": "Treys"})"}})));
+        testing::ScriptedHttp::Protobuf(nettest::SettingsReply(
+            {{"string_overrides", R"({"Ones": "Aces", "Twos": "Deuces", "Threes[DAZU]": "Treys"})"}})));
     Settings = &World().CreateGameObject("Singletons").AddComponent<ConfigManagerV2>();
     OrvantaServices::IsInitialized = true;
     Frames(10);
@@ -436,7 +429,7 @@ TEST_F(ServerOverridesTest, OverridesArriveWithTheSettings)
     EXPECT_EQ(LocalizationManager::GetString("Threes"), "Treys");
     EXPECT_EQ(LocalizationManager::GetString("Ones"), "Ones") << "answered before the override";
 
-    Http->Set("config", testing::ScriptedHttp::Protobuf(SettingsReply({{"string_overrides", "{}"}})));
+    Http->Set("config", testing::ScriptedHttp::Protobuf(nettest::SettingsReply({{"string_overrides", "{}"}})));
     Settings->DownloadSettings();
     Frames(10);
     EXPECT_EQ(updates, 2) << "the overrides went away: screens are told";
