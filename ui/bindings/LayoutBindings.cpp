@@ -39,6 +39,13 @@ bool Approximately(float a, float b)
 
 } // namespace
 
+const engine::EnumInfo& DescribeEnum(TransformOffsetBinding::OffsetDirection)
+{
+    static const engine::EnumInfo info {"OffsetDirection", typeid(TransformOffsetBinding::OffsetDirection),
+        {{"Horizontal", 0}, {"Vertical", 1}, {"Both", 2}}};
+    return info;
+}
+
 void RectTransformAnchoredPositionBinding::ReceiveValue(const engine::Value& value)
 {
     const uikit::Vector2 position = value.IsNone() ? uikit::Vector2 {0, 0} : Exactly<uikit::Vector2>(value, "Vector2");

@@ -46,6 +46,8 @@ public:
     void ReceiveValue(const engine::Value& value) override;
 };
 
+const engine::EnumInfo& DescribeEnum(TransformOffsetBinding::OffsetDirection);
+
 class RectTransformWidthBinding : public RectPropertyBinding {
 public:
     void ReceiveValue(const engine::Value& value) override;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 #include "platform/ui/Canvas.h"
@@ -16,7 +17,7 @@
 
 namespace ruvo::ui {
 
-class TweenAnimatable : public engine::Component {
+class TweenAnimatable : public engine::Component, public engine::Reflectable {
 public:
     float Duration = 0.25f;
     std::function<void()> OnFinished;

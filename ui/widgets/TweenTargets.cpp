@@ -67,6 +67,23 @@ const TweenTargetRefContainer* Find(
 
 } // namespace
 
+const engine::EnumInfo& DescribeEnum(TweenTargetContext)
+{
+    static const engine::EnumInfo info {"TweenTargetContext", typeid(TweenTargetContext),
+        {{"EndOfGame", 0}, {"Maze", 1}, {"Scratchers", 2}, {"Rewards", 3}, {"TreeClimb", 4}, {"DailyGifting", 5}}};
+    return info;
+}
+
+const engine::EnumInfo& DescribeEnum(TweenTargetType)
+{
+    static const engine::EnumInfo info {"TweenTargetType", typeid(TweenTargetType),
+        {{"BonusRoll", 0}, {"Xp", 1}, {"Diamond", 2}, {"RewardShelf", 3}, {"RewardHeader", 4}, {"Stats", 5}, {"REZ", 6},
+            {"GachaToken", 7}, {"REZScratcher", 8}, {"MegaScratcher", 9}, {"SuperScratcher", 10},
+            {"CommonScratcher", 11}, {"Profile", 12}, {"VanityItem", 13}, {"TreeClimbProfile", 14}, {"Dynamic", 15},
+            {"MazeCurrency", 16}, {"Bust", 17}, {"SuperJackpot", 18}}};
+    return info;
+}
+
 void TweenTarget::OnEnable()
 {
     engine::Component::OnEnable();

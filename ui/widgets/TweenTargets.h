@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Value.h"
 
 #include <cstdint>
@@ -46,6 +47,9 @@ enum class TweenTargetType : std::int32_t {
     SuperJackpot = 18,
 };
 
+const engine::EnumInfo& DescribeEnum(TweenTargetContext);
+const engine::EnumInfo& DescribeEnum(TweenTargetType);
+
 // The value with which a binding retargets a TweenTarget.
 struct TweenTargetData {
     ui::TweenTargetType TweenTargetType = ui::TweenTargetType::BonusRoll;
@@ -53,7 +57,7 @@ struct TweenTargetData {
     friend bool operator==(const TweenTargetData&, const TweenTargetData&) = default;
 };
 
-class TweenTarget : public engine::Component {
+class TweenTarget : public engine::Component, public engine::Reflectable {
 public:
     TweenTargetContext _context = TweenTargetContext::EndOfGame;
     TweenTargetType Type = TweenTargetType::BonusRoll;

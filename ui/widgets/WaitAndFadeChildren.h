@@ -9,6 +9,7 @@
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Graphic.h"
 
@@ -17,7 +18,7 @@
 
 namespace ruvo::ui {
 
-class WaitAndFadeChildren : public engine::Component {
+class WaitAndFadeChildren : public engine::Component, public engine::Reflectable {
 public:
     float _waitTime = 0;
     engine::AnimationCurve _fadeCurve = engine::AnimationCurve::Linear(0, 1, 1, 0);
