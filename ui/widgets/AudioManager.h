@@ -66,7 +66,6 @@ public:
     // Nothing when a caller is given that did not ask for the track, or a tag that is not the track playing.
     void Stop(const std::string& tag, engine::GameObject* caller);
     bool HasClip(const std::string& tag) const { return _musicDetailsByTag.count(tag) != 0; }
-    const std::optional<std::string>& CurrentClip() const { return _currentClip; }
 
 private:
     engine::Handle<media::AudioSource> _source;
@@ -86,8 +85,6 @@ public:
     bool PlayMusic(const std::string& tag, engine::GameObject* caller, float delaySeconds);
     void StopMusic(const std::string& tag = {}, engine::GameObject* caller = nullptr);
     bool HasGameLoaded() const { return _hasGameLoaded; }
-
-    const MusicPlayer* Music() const { return _playerMusic.get(); }
 
 protected:
     void Awake() override;

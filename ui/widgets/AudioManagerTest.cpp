@@ -4,6 +4,7 @@
 #include "services/app/AppConfig.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/shell/Preloader.h"
 #include "ui/widgets/TweenTargets.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ protected:
 TEST_F(AudioManagerTest, EffectsPlayOncePerFrameAtItsEndAndRespectTheSetting)
 {
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<AudioManager>(), Manager);
+    EXPECT_FALSE(Manager->HasGameLoaded());
+    DomainEvents::Raise(shell::PreloaderFinishedEvent {});
+    EXPECT_TRUE(Manager->HasGameLoaded());
     Manager->Play("click");
     Manager->Play("click");
     Manager->Play("coin");
