@@ -146,4 +146,10 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint
 
 } // namespace RectTransformUtility
 
+const engine::EnumInfo& DescribeEnum(RectTransform::Axis)
+{
+    static const engine::EnumInfo info {"Axis", typeid(RectTransform::Axis), {{"Horizontal", 0}, {"Vertical", 1}}};
+    return info;
+}
+
 } // namespace ruvo::uikit

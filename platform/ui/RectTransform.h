@@ -92,6 +92,9 @@ private:
     Vector2 _pivot {0.5f, 0.5f};
 };
 
+// The rectangle axis as a reflected enumeration (settings of that type).
+const engine::EnumInfo& DescribeEnum(RectTransform::Axis);
+
 // Screen points and rectangles. A camera of nullptr is for overlay canvases, whose world space is screen pixels.
 namespace RectTransformUtility {
 // The screen point in the rectangle's local space (its plane, z = 0); false when the camera cannot see the plane.

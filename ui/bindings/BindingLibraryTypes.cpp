@@ -1,5 +1,6 @@
 #include "ui/bindings/BindingLibraryTypes.h"
 
+#include "ui/bindings/AnimatorBindings.h"
 #include "ui/bindings/ColorBindings.h"
 #include "ui/bindings/ControlBindings.h"
 #include "ui/bindings/DragBindings.h"
@@ -8,10 +9,14 @@
 #include "ui/bindings/ForwardingBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/InputBindings.h"
+#include "ui/bindings/LayoutBindings.h"
+#include "ui/bindings/ParticleBindings.h"
 #include "ui/bindings/RichTextStyleBindings.h"
+#include "ui/bindings/ScreenEffectBindings.h"
 #include "ui/bindings/SlidingCells.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
+#include "ui/bindings/TweenBindings.h"
 #include "ui/widgets/GradientEffects.h"
 #include "ui/widgets/SkipRendering.h"
 
@@ -31,6 +36,166 @@ template<class T, class Base> auto Define(engine::TypeRegistry& registry, const 
 template<class T> bool Missing(const engine::TypeRegistry& registry)
 {
     return registry.Find(typeid(T)) == nullptr;
+}
+
+void RegisterLayoutTypes(engine::TypeRegistry& registry)
+{
+    registry.Define<RectPropertyBinding, PropertyBinding>("RectPropertyBinding");
+    Define<RectTransformAnchoredPositionBinding, RectPropertyBinding>(registry, "RectTransformAnchoredPositionBinding");
+    Define<TransformPositionBinding, RectPropertyBinding>(registry, "TransformPositionBinding");
+    Define<TransformLocalPositionBinding, RectPropertyBinding>(registry, "TransformLocalPositionBinding");
+    Define<HorizontalPositionBinding, RectPropertyBinding>(registry, "HorizontalPositionBinding");
+    Define<TransformOffsetBinding, RectPropertyBinding>(registry, "TransformOffsetBinding")
+        .Setting("_direction", &TransformOffsetBinding::_direction);
+    Define<RectTransformWidthBinding, RectPropertyBinding>(registry, "RectTransformWidthBinding");
+    Define<HeightBinding, RectPropertyBinding>(registry, "HeightBinding")
+        .Setting("fixedPadding", &HeightBinding::fixedPadding)
+        .Setting("scaleFactor", &HeightBinding::scaleFactor);
+    Define<RectTransformSizePercentageBinding, RectPropertyBinding>(registry, "RectTransformSizePercentageBinding")
+        .Setting("minSize", &RectTransformSizePercentageBinding::minSize)
+        .Setting("maxSize", &RectTransformSizePercentageBinding::maxSize)
+        .Setting("axis", &RectTransformSizePercentageBinding::axis);
+    Define<HorizontalTransformFillBinding, RectPropertyBinding>(registry, "HorizontalTransformFillBinding")
+        .Setting("fillLeftToRight", &HorizontalTransformFillBinding::fillLeftToRight)
+        .Setting("minValue", &HorizontalTransformFillBinding::minValue);
+    Define<AnchorBoolBinding, RectPropertyBinding>(registry, "AnchorBoolBinding")
+        .Setting("_inverse", &AnchorBoolBinding::_inverse)
+        .Setting("_anchorMinWhenTrue", &AnchorBoolBinding::_anchorMinWhenTrue)
+        .Setting("_anchorMaxWhenTrue", &AnchorBoolBinding::_anchorMaxWhenTrue);
+    Define<InvertPivotAndPositionBinding, RectPropertyBinding>(registry, "InvertPivotAndPositionBinding")
+        .Setting("_inverse", &InvertPivotAndPositionBinding::_inverse)
+        .Setting("_flipHorizontal", &InvertPivotAndPositionBinding::_flipHorizontal)
+        .Setting("_flipVertical", &InvertPivotAndPositionBinding::_flipVertical)
+        .Setting("_additionalXPositionFlipOffset", &InvertPivotAndPositionBinding::_additionalXPositionFlipOffset)
+        .Setting("_additionalYPositionFlipOffset", &InvertPivotAndPositionBinding::_additionalYPositionFlipOffset);
+    Define<ScaleBinding, RectPropertyBinding>(registry, "ScaleBinding")
+        .Setting("scaleHorizontal", &ScaleBinding::scaleHorizontal)
+        .Setting("scaleVertical", &ScaleBinding::scaleVertical)
+        .Setting("invertHorizontal", &ScaleBinding::invertHorizontal);
+    Define<ScaleTransformBinding, RectPropertyBinding>(registry, "ScaleTransformBinding")
+        .Setting("scaleHorizontal", &ScaleTransformBinding::scaleHorizontal)
+        .Setting("scaleVertical", &ScaleTransformBinding::scaleVertical);
+    Define<LayoutHeightBoolBinding, PropertyBinding>(registry, "LayoutHeightBoolBinding")
+        .Setting("_layoutElement", &LayoutHeightBoolBinding::_layoutElement)
+        .Setting("_heightWhenTrue", &LayoutHeightBoolBinding::_heightWhenTrue)
+        .Setting("_heightWhenFalse", &LayoutHeightBoolBinding::_heightWhenFalse);
+    Define<LerpRectTransformHeightExpansionBinding, RectPropertyBinding>(
+        registry, "LerpRectTransformHeightExpansionBinding")
+        .Setting("contractedHeight", &LerpRectTransformHeightExpansionBinding::contractedHeight)
+        .Setting("expandedHeight", &LerpRectTransformHeightExpansionBinding::expandedHeight)
+        .Setting("sequeTime", &LerpRectTransformHeightExpansionBinding::sequeTime);
+    Define<GridCellDynamicSizeFitter, RectPropertyBinding>(registry, "GridCellDynamicSizeFitter")
+        .Setting("_fixedBackgroundRectTransform", &GridCellDynamicSizeFitter::_fixedBackgroundRectTransform)
+        .Setting("_flexibleHeight", &GridCellDynamicSizeFitter::_flexibleHeight)
+        .Setting("_cellHeight", &GridCellDynamicSizeFitter::_cellHeight);
+    Define<GridLayoutGroupXAxisSpacingBinding, PropertyBinding>(registry, "GridLayoutGroupXAxisSpacingBinding");
+    Define<HorizontalOrVerticalLayoutGroupSpacingBinding, PropertyBinding>(
+        registry, "HorizontalOrVerticalLayoutGroupSpacingBinding");
+    Define<HorizontalOrVerticalLayoutGroupTopPaddingBinding, PropertyBinding>(
+        registry, "HorizontalOrVerticalLayoutGroupTopPaddingBinding");
+    Define<PositionAndScaleModifierTriggerBinding, TriggerBinding>(registry, "PositionAndScaleModifierTriggerBinding")
+        .Setting("_target", &PositionAndScaleModifierTriggerBinding::_target)
+        .Setting("_position", &PositionAndScaleModifierTriggerBinding::_position)
+        .Setting("_scale", &PositionAndScaleModifierTriggerBinding::_scale);
+    Define<TransformPositionTriggerBinding, TriggerBinding>(registry, "TransformPositionTriggerBinding")
+        .Setting("_target", &TransformPositionTriggerBinding::_target);
+    Define<RectMask2DFlipTriggerBinding, TriggerBinding>(registry, "RectMask2DFlipTriggerBinding");
+    Define<InformSceneObjectScaleOnLoadBinding, CommandBinding>(registry, "InformSceneObjectScaleOnLoadBinding");
+}
+
+void RegisterAnimationAndEffectTypes(engine::TypeRegistry& registry)
+{
+    Define<AnimatorBoolParameterBinding, PropertyBinding>(registry, "AnimatorBoolParameterBinding")
+        .Setting("_animatorPropertyId", &AnimatorBoolParameterBinding::_animatorPropertyId)
+        .Setting("_onlyListenForFalseValues", &AnimatorBoolParameterBinding::_onlyListenForFalseValues)
+        .Setting("_waitUntilSceneObjectIsActive", &AnimatorBoolParameterBinding::_waitUntilSceneObjectIsActive);
+    Define<AnimatorFloatParameterBinding, PropertyBinding>(registry, "AnimatorFloatParameterBinding")
+        .Setting("_animatorPropertyId", &AnimatorFloatParameterBinding::_animatorPropertyId);
+    Define<AnimatorIntParameterBinding, PropertyBinding>(registry, "AnimatorIntParameterBinding")
+        .Setting("_animatorPropertyId", &AnimatorIntParameterBinding::_animatorPropertyId);
+    Define<AnimatorTriggerBinding, TriggerBinding>(registry, "AnimatorTriggerBinding")
+        .Setting("animator", &AnimatorTriggerBinding::animator)
+        .Setting("triggerName", &AnimatorTriggerBinding::triggerName)
+        .Setting("verbose", &AnimatorTriggerBinding::verbose);
+    Define<AnimatorResetTriggerBinding, TriggerBinding>(registry, "AnimatorResetTriggerBinding")
+        .Setting("animator", &AnimatorResetTriggerBinding::animator)
+        .Setting("triggerName", &AnimatorResetTriggerBinding::triggerName);
+    Define<AnimatorStateBinding, TriggerBinding>(registry, "AnimatorStateBinding")
+        .Setting("stateName", &AnimatorStateBinding::stateName)
+        .Setting("verbose", &AnimatorStateBinding::verbose);
+
+    registry.Define<ParticlePropertyBinding, PropertyBinding>("ParticlePropertyBinding");
+    Define<ParticleColorBinding, ParticlePropertyBinding>(registry, "ParticleColorBinding")
+        .Setting("_keepOriginalAlpha", &ParticleColorBinding::_keepOriginalAlpha);
+    Define<ParticleDazuBurstBinding, ParticlePropertyBinding>(registry, "ParticleDazuBurstBinding")
+        .Setting("_minRate", &ParticleDazuBurstBinding::_minRate)
+        .Setting("_maxRate", &ParticleDazuBurstBinding::_maxRate);
+    Define<ParticleEmissionRateBinding, ParticlePropertyBinding>(registry, "ParticleEmissionRateBinding")
+        .Setting("_minRate", &ParticleEmissionRateBinding::_minRate)
+        .Setting("_maxRate", &ParticleEmissionRateBinding::_maxRate);
+    Define<ParticleShapeRadiusBinding, ParticlePropertyBinding>(registry, "ParticleShapeRadiusBinding");
+    Define<ParticleSortLayerNameBinding, ParticlePropertyBinding>(registry, "ParticleSortLayerNameBinding");
+    Define<ParticleSortLayerOrderBinding, ParticlePropertyBinding>(registry, "ParticleSortLayerOrderBinding");
+    Define<ChildrenParticleRendererActiveBinding, PropertyBinding>(registry, "ChildrenParticleRendererActiveBinding");
+    Define<ParticleEmissionTriggerBinding, TriggerBinding>(registry, "ParticleEmissionTriggerBinding")
+        .Setting("_enableEmission", &ParticleEmissionTriggerBinding::_enableEmission);
+    registry.Define<ParticleSystemTriggerBinding, TriggerBinding>("ParticleSystemTriggerBinding");
+    Define<ParticleTriggerBinding, ParticleSystemTriggerBinding>(registry, "ParticleTriggerBinding");
+    Define<ParticleTriggerStopBinding, ParticleSystemTriggerBinding>(registry, "ParticleTriggerStopBinding");
+    Define<ChildrenParticleTriggerStopTrigger, TriggerBinding>(registry, "ChildrenParticleTriggerStopTrigger");
+
+    Define<FadeInTriggerBinding, TriggerBinding>(registry, "FadeInTriggerBinding")
+        .Setting("_duration", &FadeInTriggerBinding::_duration);
+    Define<FadeOutTriggerBinding, TriggerBinding>(registry, "FadeOutTriggerBinding")
+        .Setting("_duration", &FadeOutTriggerBinding::_duration);
+    Define<CameraShakeBinding, TriggerBinding>(registry, "CameraShakeBinding")
+        .Setting("_duration", &CameraShakeBinding::_duration)
+        .Setting("_perlinSpeed", &CameraShakeBinding::_perlinSpeed)
+        .Setting("_maxRotation", &CameraShakeBinding::_maxRotation)
+        .Setting("_restoreRenderMode", &CameraShakeBinding::_restoreRenderMode);
+    Define<ShakeCameraTriggerBinding, TriggerBinding>(registry, "ShakeCameraTriggerBinding")
+        .Setting("_duration", &ShakeCameraTriggerBinding::_duration)
+        .Setting("_positionAmplitude", &ShakeCameraTriggerBinding::_positionAmplitude)
+        .Setting("_rotationAmplitude", &ShakeCameraTriggerBinding::_rotationAmplitude);
+    Define<ScaleUpDownBinding, PropertyBinding>(registry, "ScaleUpDownBinding")
+        .Setting("_inverse", &ScaleUpDownBinding::_inverse);
+
+    Define<TweenBinding, PropertyBinding>(registry, "TweenBinding");
+    Define<TweenAlphaBinding, PropertyBinding>(registry, "TweenAlphaBinding");
+    Define<TweenColorGraphicBinding, PropertyBinding>(registry, "TweenColorGraphicBinding");
+    Define<TweenPositionBinding, PropertyBinding>(registry, "TweenPositionBinding");
+    Define<SkipWaitAndFadeTriggerBinding, TriggerBinding>(registry, "SkipWaitAndFadeTriggerBinding");
+    Define<AudioTriggerBinding, TriggerBinding>(registry, "AudioTriggerBinding")
+        .Setting("_clipName", &AudioTriggerBinding::_clipName);
+}
+
+// The tween widgets and flight targets the bindings above drive, so that copies of templates keep them.
+void RegisterTweenWidgetTypes(engine::TypeRegistry& registry)
+{
+    registry.Define<TweenAnimatable, engine::Reflectable>("TweenAnimatable")
+        .Setting("Duration", &TweenAnimatable::Duration);
+    Define<TweenScale, TweenAnimatable>(registry, "TweenScale")
+        .Setting("InitialValue", &TweenScale::InitialValue)
+        .Setting("FinalValue", &TweenScale::FinalValue);
+    registry.Define<TweenAlphaAnimatableInterpolated, TweenAnimatable>("TweenAlphaAnimatableInterpolated")
+        .Setting("InitialValue", &TweenAlphaAnimatableInterpolated::InitialValue)
+        .Setting("FinalValue", &TweenAlphaAnimatableInterpolated::FinalValue);
+    Define<TweenCanvasGroupAlphaInterpolated, TweenAlphaAnimatableInterpolated>(
+        registry, "TweenCanvasGroupAlphaInterpolated");
+    registry.Define<TweenColor, TweenAnimatable>("TweenColor")
+        .Setting("InitialValue", &TweenColor::InitialValue)
+        .Setting("FinalValue", &TweenColor::FinalValue);
+    Define<TweenColorGraphic, TweenColor>(registry, "TweenColorGraphic");
+    Define<TweenPosition, TweenAnimatable>(registry, "TweenPosition")
+        .Setting("Destination", &TweenPosition::Destination);
+    Define<TweenTarget, engine::Reflectable>(registry, "TweenTarget")
+        .Setting("_context", &TweenTarget::_context)
+        .Setting("Type", &TweenTarget::Type)
+        .Setting("DynamicIdentifier", &TweenTarget::DynamicIdentifier);
+    Define<WaitAndFadeChildren, engine::Reflectable>(registry, "WaitAndFadeChildren")
+        .Setting("_waitTime", &WaitAndFadeChildren::_waitTime)
+        .Setting("_fadeDuration", &WaitAndFadeChildren::_fadeDuration)
+        .Setting("_fadeoutBindingTag", &WaitAndFadeChildren::_fadeoutBindingTag);
 }
 
 } // namespace
@@ -209,6 +374,10 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
     Define<SkipRendering, Reflectable>(registry, "SkipRendering");
     Define<UIHorizontalGradient, Reflectable>(registry, "UIHorizontalGradient");
     Define<UIVerticalGradientEffect, Reflectable>(registry, "UIVerticalGradientEffect");
+
+    RegisterLayoutTypes(registry);
+    RegisterAnimationAndEffectTypes(registry);
+    RegisterTweenWidgetTypes(registry);
 }
 
 } // namespace ruvo::ui

@@ -2,9 +2,15 @@
 
 #include "platform/engine/Instantiate.h"
 #include "platform/ui/ToolkitTypes.h"
+#include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
+#include "ui/bindings/AnimatorBindings.h"
+#include "ui/bindings/LayoutBindings.h"
+#include "ui/bindings/ParticleBindings.h"
+#include "ui/bindings/ScreenEffectBindings.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
+#include "ui/bindings/TweenBindings.h"
 #include "ui/framework/FrameworkTypes.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +49,44 @@ TEST(BindingLibraryTypes, CopiesOfTemplatesKeepTheSettingsOfEveryLevel)
     ASSERT_NE(copiedTap, nullptr);
     EXPECT_EQ(copiedTap->methodName, "Open");
     EXPECT_EQ(copiedTap->minSecondsBetweenTaps, 0.5f);
+}
+
+TEST(BindingLibraryTypes, LayoutAnimationEffectAndTweenBindingsAreCopiedWithTheirSettingsByName)
+{
+    ruvo::testing::EngineHarness harness;
+    auto& registry = engine::TypeRegistry::Shared();
+    if (!registry.Find(typeid(uikit::Transform)))
+        uikit::ToolkitTypes::Register(registry);
+    FrameworkTypes::Register(registry);
+    BindingLibraryTypes::Register(registry);
+    for (const char* name :
+        {"GridCellDynamicSizeFitter", "RectMask2DFlipTriggerBinding", "InformSceneObjectScaleOnLoadBinding",
+            "AnimatorStateBinding", "ParticleTriggerBinding", "CameraShakeBinding", "TweenAlphaBinding",
+            "SkipWaitAndFadeTriggerBinding", "AudioTriggerBinding", "TweenPosition", "WaitAndFadeChildren"})
+        EXPECT_NE(registry.FindByName(name), nullptr) << name;
+
+    auto& original = harness.World().CreateGameObject("Cell");
+    original.SetActive(false);
+    auto& background = uikit::testing::AddRect(harness.World(), original, "Background", {});
+    auto& fitter = original.AddComponent<GridCellDynamicSizeFitter>();
+    fitter._fixedBackgroundRectTransform = uikit::RectTransform::Of(background);
+    fitter._cellHeight = 40;
+    auto& offset = original.AddComponent<TransformOffsetBinding>();
+    offset._direction = TransformOffsetBinding::OffsetDirection::Both;
+    original.AddComponent<RectTransformSizePercentageBinding>().axis = uikit::RectTransform::Axis::Vertical;
+    original.AddComponent<AudioTriggerBinding>()._clipName = "button-click";
+    original.AddComponent<TweenTarget>().Type = TweenTargetType::Dynamic;
+
+    auto& copy = engine::Instantiate(original);
+    const auto* copiedFitter = copy.GetComponent<GridCellDynamicSizeFitter>();
+    ASSERT_NE(copiedFitter, nullptr);
+    EXPECT_EQ(copiedFitter->_cellHeight, 40);
+    ASSERT_NE(copiedFitter->_fixedBackgroundRectTransform.Get(), nullptr);
+    EXPECT_EQ(&copiedFitter->_fixedBackgroundRectTransform->GetGameObject(), copy.Find("Background"));
+    EXPECT_EQ(copy.GetComponent<TransformOffsetBinding>()->_direction, TransformOffsetBinding::OffsetDirection::Both);
+    EXPECT_EQ(copy.GetComponent<RectTransformSizePercentageBinding>()->axis, uikit::RectTransform::Axis::Vertical);
+    EXPECT_EQ(copy.GetComponent<AudioTriggerBinding>()->_clipName, "button-click");
+    EXPECT_EQ(copy.GetComponent<TweenTarget>()->Type, TweenTargetType::Dynamic);
 }
 
 } // namespace

@@ -39,6 +39,13 @@ bool Approximately(float a, float b)
 
 } // namespace
 
+const engine::EnumInfo& DescribeEnum(TransformOffsetBinding::OffsetDirection)
+{
+    static const engine::EnumInfo info {"OffsetDirection", typeid(TransformOffsetBinding::OffsetDirection),
+        {{"Horizontal", 0}, {"Vertical", 1}, {"Both", 2}}};
+    return info;
+}
+
 void RectTransformAnchoredPositionBinding::ReceiveValue(const engine::Value& value)
 {
     const uikit::Vector2 position = value.IsNone() ? uikit::Vector2 {0, 0} : Exactly<uikit::Vector2>(value, "Vector2");
@@ -309,6 +316,163 @@ void TransformPositionTriggerBinding::OnTriggerRaised(const engine::Value& /*dat
     auto* moved = target ? uikit::RectTransform::Of(*target) : nullptr;
     if (own && moved)
         TransitionGeometry::SetWorldPosition(*moved, own->Position());
+}
+
+// --- Grid, spacing and padding ---
+
+void GridCellDynamicSizeFitter::Start()
+{
+    RectPropertyBinding::Start();
+    _grid = GetComponent<uikit::GridLayoutGroup>();
+}
+
+void GridCellDynamicSizeFitter::ReceiveValue(const engine::Value& value)
+{
+    CellCount = Exactly<std::int32_t>(value, "int32");
+}
+
+void GridCellDynamicSizeFitter::LateUpdate()
+{
+    RectPropertyBinding::LateUpdate();
+    auto* grid = _grid.Get();
+    auto* rect = Rect();
+    auto* background = _fixedBackgroundRectTransform.Get();
+    if (!grid || !rect || !background)
+        return;
+    const uikit::Rect own = rect->GetRect();
+    if (_laidOut && Approximately(own.Width, _previousSize.X) && Approximately(own.Height, _previousSize.Y)
+        && CellCount == _previousCellCount)
+        return;
+    const uikit::Rect area = background->GetRect();
+    const auto square = [&] {
+        // The grid never takes fewer than one column or row, and the cells are shared out among as many.
+        const int count = std::max(1, static_cast<int>(std::sqrt(std::max(0.0, static_cast<double>(CellCount)))));
+        grid->ConstraintCount = count;
+        grid->CellSize = {area.Width / static_cast<float>(count), area.Height / static_cast<float>(count)};
+    };
+    switch (grid->ConstraintMode) {
+    case uikit::GridLayoutGroup::Constraint::FixedColumnCount:
+        if (_flexibleHeight)
+            square();
+        else
+            grid->CellSize = {area.Width / static_cast<float>(std::max(1, grid->ConstraintCount)), _cellHeight};
+        break;
+    case uikit::GridLayoutGroup::Constraint::FixedRowCount:
+        if (_flexibleHeight)
+            square();
+        break;
+    case uikit::GridLayoutGroup::Constraint::Flexible:
+        engine::Console::LogWarning("Set layout is not supported.");
+        break;
+    }
+    _previousSize = {own.Width, own.Height};
+    _previousCellCount = CellCount;
+    _laidOut = true;
+}
+
+namespace {
+
+// Finds the layout group a binding writes to; without one the binding's object goes inactive with a warning.
+template<class Group> void FindGroup(PropertyBinding& binding, engine::Handle<Group>& group, const char* what)
+{
+    group = binding.GetComponent<Group>();
+    if (group)
+        return;
+    engine::Console::LogWarning(BindingClassName(binding) + ": no " + what + " layout group is attached to "
+        + binding.GetGameObject().Name() + ", so the component is being disabled");
+    binding.GetGameObject().SetActive(false);
+}
+
+} // namespace
+
+void GridLayoutGroupXAxisSpacingBinding::Start()
+{
+    FindGroup(*this, _group, "grid");
+    PropertyBinding::Start();
+}
+
+void GridLayoutGroupXAxisSpacingBinding::ReceiveValue(const engine::Value& value)
+{
+    const float spacing = Exactly<float>(value, "float");
+    if (auto* group = _group.Get())
+        group->Spacing = {spacing, group->Spacing.Y};
+}
+
+void HorizontalOrVerticalLayoutGroupSpacingBinding::Start()
+{
+    FindGroup(*this, _group, "vertical or horizontal");
+    PropertyBinding::Start();
+}
+
+void HorizontalOrVerticalLayoutGroupSpacingBinding::ReceiveValue(const engine::Value& value)
+{
+    const float spacing = Exactly<float>(value, "float");
+    if (auto* group = _group.Get())
+        group->Spacing = spacing;
+}
+
+void HorizontalOrVerticalLayoutGroupTopPaddingBinding::Start()
+{
+    FindGroup(*this, _group, "vertical or horizontal");
+    PropertyBinding::Start();
+}
+
+void HorizontalOrVerticalLayoutGroupTopPaddingBinding::ReceiveValue(const engine::Value& value)
+{
+    const std::int32_t top = Exactly<std::int32_t>(value, "int32");
+    if (auto* group = _group.Get())
+        group->Padding.Top = top;
+}
+
+// --- Masks and the scale on load ---
+
+void RectMask2DFlipTriggerBinding::Awake()
+{
+    TriggerBinding::Awake();
+    mask = GetComponent<uikit::RectMask2D>();
+    auto* parent = GetGameObject().Parent();
+    parentMask = parent ? parent->GetComponent<uikit::RectMask2D>() : nullptr;
+    if (!mask || !parentMask) {
+        engine::Console::LogError("Both the current object and the parent need a RectMask2D component");
+        return;
+    }
+    parentMask->SetEnabled(!mask->Enabled());
+}
+
+void RectMask2DFlipTriggerBinding::OnTriggerRaised(const engine::Value& /*data*/)
+{
+    if (GetGameObject().ActiveInHierarchy())
+        StartCoroutine(Flip());
+}
+
+engine::Routine RectMask2DFlipTriggerBinding::Flip()
+{
+    co_await engine::WaitForNextFrame {};
+    auto* own = mask.Get();
+    auto* parent = parentMask.Get();
+    if (!own || !parent)
+        co_return;
+    own->SetEnabled(!own->Enabled());
+    parent->SetEnabled(!own->Enabled());
+}
+
+void InformSceneObjectScaleOnLoadBinding::Awake()
+{
+    CommandBinding::Awake();
+    if (auto* rect = uikit::RectTransform::Of(GetGameObject()))
+        _onLoadScale = rect->LocalScale();
+}
+
+void InformSceneObjectScaleOnLoadBinding::Start()
+{
+    CommandBinding::Start();
+    if (!GetViewModel() || !Method())
+        return;
+    try {
+        InvokeWithArgument(engine::Value(_onLoadScale));
+    } catch (const std::exception& failure) {
+        engine::Console::LogWarning(std::string("InformSceneObjectScaleOnLoadBinding: ") + failure.what());
+    }
 }
 
 } // namespace ruvo::ui

@@ -7,7 +7,9 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/bindings/CommandBinding.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
 
@@ -43,6 +45,8 @@ public:
     OffsetDirection _direction = OffsetDirection::Horizontal;
     void ReceiveValue(const engine::Value& value) override;
 };
+
+const engine::EnumInfo& DescribeEnum(TransformOffsetBinding::OffsetDirection);
 
 class RectTransformWidthBinding : public RectPropertyBinding {
 public:
@@ -173,6 +177,88 @@ public:
 
 protected:
     void OnTriggerRaised(const engine::Value& data) override;
+};
+
+// Sizes the cells of the element's grid from the bound cell count (a 32-bit integer) and the size of
+// _fixedBackgroundRectTransform, in the late update after a change of the element's size or of the count. A fixed
+// column count without _flexibleHeight gives columns of the background's width and rows of _cellHeight; with
+// _flexibleHeight (fixed columns or rows) the grid becomes square: the whole part of the root of the count (at least
+// one) along the constraint, cells sharing the background's width and height.
+class GridCellDynamicSizeFitter : public RectPropertyBinding {
+public:
+    engine::Handle<uikit::RectTransform> _fixedBackgroundRectTransform;
+    bool _flexibleHeight = false;
+    float _cellHeight = 0;
+
+    std::int32_t CellCount = 0;
+    void ReceiveValue(const engine::Value& value) override;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    engine::Handle<uikit::GridLayoutGroup> _grid;
+    uikit::Vector2 _previousSize {0, 0};
+    std::int32_t _previousCellCount = 0;
+    bool _laidOut = false;
+};
+
+// The spacing and padding bindings find their layout group when they start; without one they warn and deactivate
+// their object (the binding itself still starts).
+class GridLayoutGroupXAxisSpacingBinding : public PropertyBinding {
+public:
+    void ReceiveValue(const engine::Value& value) override;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Handle<uikit::GridLayoutGroup> _group;
+};
+class HorizontalOrVerticalLayoutGroupSpacingBinding : public PropertyBinding {
+public:
+    void ReceiveValue(const engine::Value& value) override;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Handle<uikit::HorizontalOrVerticalLayoutGroup> _group;
+};
+class HorizontalOrVerticalLayoutGroupTopPaddingBinding : public PropertyBinding {
+public:
+    void ReceiveValue(const engine::Value& value) override;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Handle<uikit::HorizontalOrVerticalLayoutGroup> _group;
+};
+
+// Exactly one of two rectangle masks clips: the element's own or its parent's. A trigger swaps them one frame later.
+class RectMask2DFlipTriggerBinding : public TriggerBinding {
+public:
+    engine::Handle<uikit::RectMask2D> mask;
+    engine::Handle<uikit::RectMask2D> parentMask;
+
+protected:
+    void Awake() override;
+    void OnTriggerRaised(const engine::Value& data) override;
+
+private:
+    engine::Routine Flip();
+};
+
+// Tells its view model, once when it starts, the local scale the scene gave the element (its command's argument).
+class InformSceneObjectScaleOnLoadBinding : public CommandBinding {
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    uikit::Vector3 _onLoadScale {1, 1, 1};
 };
 
 } // namespace ruvo::ui

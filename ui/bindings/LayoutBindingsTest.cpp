@@ -2,6 +2,7 @@
 
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/viewmodel/ViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,132 @@ TEST_F(LayoutBindingTest, OffsetsAddUpInTheElementsSpace)
     local.ReceiveValue(uikit::Vector3 {7, -3, 2});
     EXPECT_NEAR(Rect().AnchoredPosition().X, 7, 1e-4); // anchors at the parent's centre: local = anchored
     EXPECT_FLOAT_EQ(Rect().LocalPosition().Z, 2);
+}
+
+TEST_F(LayoutBindingTest, GridFitterSizesCellsOnlyWhenTheCountOrTheSizeChanged)
+{
+    auto& background = AddRect(
+        World(), *Canvas, "Background", RectSpec {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 240}});
+    auto& grid = Element->AddComponent<uikit::GridLayoutGroup>();
+    auto& fitter = Element->AddComponent<GridCellDynamicSizeFitter>();
+    fitter._fixedBackgroundRectTransform = uikit::RectTransform::Of(background);
+    fitter._cellHeight = 40;
+    StepFrames(1);
+    using Constraint = uikit::GridLayoutGroup::Constraint;
+    struct Case {
+        Constraint mode;
+        bool flexibleHeight;
+        std::int32_t cells;
+        int expectedCount;
+        uikit::Vector2 expectedCell;
+    };
+    const Case cases[] = {
+        {Constraint::FixedColumnCount, true, 10, 3, {100, 80}}, // square: the whole part of the root
+        {Constraint::FixedColumnCount, true, 0, 1, {300, 240}}, // never fewer than one column
+        {Constraint::FixedRowCount, true, 4, 2, {150, 120}},
+        {Constraint::FixedColumnCount, false, 7, 4, {75, 40}}, // the grid's own column count
+        {Constraint::FixedRowCount, false, 9, 4, {1, 2}}, // nothing to do
+    };
+    for (const Case& c : cases) {
+        grid.ConstraintMode = c.mode;
+        grid.ConstraintCount = 4;
+        grid.CellSize = {1, 2};
+        fitter._flexibleHeight = c.flexibleHeight;
+        fitter.ReceiveValue(c.cells);
+        StepFrames(1);
+        EXPECT_EQ(grid.ConstraintCount, c.expectedCount) << c.cells;
+        EXPECT_EQ(grid.CellSize, c.expectedCell) << c.cells;
+    }
+    // Same count and size: the next late update leaves the grid alone; a new size lays it out again.
+    grid.ConstraintMode = Constraint::FixedColumnCount;
+    grid.CellSize = {1, 2};
+    StepFrames(1);
+    EXPECT_EQ(grid.CellSize, (uikit::Vector2 {1, 2}));
+    Rect().SetSizeDelta({120, 50});
+    StepFrames(1);
+    EXPECT_EQ(grid.CellSize, (uikit::Vector2 {75, 40}));
+
+    const auto warned = Console().Count(engine::ConsoleSeverity::Warning, "Set layout is not supported.");
+    grid.ConstraintMode = Constraint::Flexible;
+    fitter.ReceiveValue(std::int32_t {2});
+    StepFrames(2);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "Set layout is not supported."), warned + 1);
+    EXPECT_EQ(grid.CellSize, (uikit::Vector2 {75, 40}));
+    EXPECT_THROW(fitter.ReceiveValue(2.0f), std::invalid_argument);
+}
+
+TEST_F(LayoutBindingTest, SpacingAndPaddingWriteTheirGroupOrSwitchTheObjectOff)
+{
+    auto& grid = Element->AddComponent<uikit::GridLayoutGroup>();
+    grid.Spacing = {1, 9};
+    auto& gridSpacing = Element->AddComponent<GridLayoutGroupXAxisSpacingBinding>();
+    auto& column = AddRect(World(), *Canvas, "Column", RectSpec {});
+    auto& group = column.AddComponent<uikit::VerticalLayoutGroup>();
+    auto& spacing = column.AddComponent<HorizontalOrVerticalLayoutGroupSpacingBinding>();
+    auto& padding = column.AddComponent<HorizontalOrVerticalLayoutGroupTopPaddingBinding>();
+    StepFrames(1);
+    gridSpacing.ReceiveValue(12.0f);
+    spacing.ReceiveValue(6.5f);
+    padding.ReceiveValue(std::int32_t {14});
+    EXPECT_EQ(grid.Spacing, (uikit::Vector2 {12, 9}));
+    EXPECT_FLOAT_EQ(group.Spacing, 6.5f);
+    EXPECT_EQ(group.Padding.Top, 14);
+    EXPECT_THROW(spacing.ReceiveValue(std::int32_t {3}), std::invalid_argument);
+    EXPECT_THROW(padding.ReceiveValue(3.0f), std::invalid_argument);
+
+    auto& bare = AddRect(World(), *Canvas, "Bare", RectSpec {});
+    bare.AddComponent<HorizontalOrVerticalLayoutGroupSpacingBinding>();
+    StepFrames(1);
+    EXPECT_FALSE(bare.ActiveSelf());
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "no vertical or horizontal layout group"), 1u);
+}
+
+TEST_F(LayoutBindingTest, MaskFlipKeepsExactlyOneMaskClipping)
+{
+    auto& parentMask = Canvas->AddComponent<uikit::RectMask2D>();
+    auto& ownMask = Element->AddComponent<uikit::RectMask2D>();
+    auto& flip = Element->AddComponent<RectMask2DFlipTriggerBinding>();
+    EXPECT_TRUE(ownMask.Enabled());
+    EXPECT_FALSE(parentMask.Enabled());
+    flip.Fire({});
+    EXPECT_TRUE(ownMask.Enabled()); // one frame later
+    StepFrames(1);
+    EXPECT_FALSE(ownMask.Enabled());
+    EXPECT_TRUE(parentMask.Enabled());
+    flip.Fire({});
+    StepFrames(1);
+    EXPECT_TRUE(ownMask.Enabled());
+    EXPECT_FALSE(parentMask.Enabled());
+
+    auto& lone = AddRect(World(), *Element, "Lone", RectSpec {});
+    lone.AddComponent<RectMask2DFlipTriggerBinding>();
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "need a RectMask2D"), 1u);
+}
+
+class ScaleModel : public ViewModel {
+public:
+    void ScaleLoaded(uikit::Vector3 scale) { Scales.push_back(scale); }
+    std::vector<uikit::Vector3> Scales;
+};
+
+TEST_F(LayoutBindingTest, ScaleOnLoadTellsTheViewModelTheSceneScaleOnce)
+{
+    auto& registry = engine::TypeRegistry::Shared();
+    if (!registry.Find(typeid(ViewModel)))
+        ViewModel::Register(registry);
+    if (!registry.Find(typeid(ScaleModel)))
+        registry.Define<ScaleModel, ViewModel>("ScaleModel").Method("ScaleLoaded", &ScaleModel::ScaleLoaded);
+    auto& model = Canvas->AddComponent<ScaleModel>();
+    auto& holder = AddRect(World(), *Element, "Holder", RectSpec {});
+    holder.SetActive(false);
+    uikit::RectTransform::Of(holder)->SetLocalScale({2, 3, 1});
+    auto& binding = holder.AddComponent<InformSceneObjectScaleOnLoadBinding>();
+    binding.methodName = "ScaleLoaded";
+    holder.SetActive(true); // created now, with the scene's scale
+    uikit::RectTransform::Of(holder)->SetLocalScale({5, 5, 5});
+    StepFrames(2);
+    ASSERT_EQ(model.Scales.size(), 1u);
+    EXPECT_EQ(model.Scales[0], (uikit::Vector3 {2, 3, 1}));
 }
 
 } // namespace

@@ -16,6 +16,7 @@ void TweenAnimatable::StartTween()
         return;
     }
     _running = true;
+    BeginRun();
     _routine = StartCoroutine(Play());
 }
 
@@ -50,6 +51,52 @@ void TweenScale::Apply(float t)
 {
     if (auto* transform = uikit::Transform::Of(GetGameObject()))
         transform->SetLocalScale(engine::Lerp(InitialValue, FinalValue, t));
+}
+
+void TweenAlphaAnimatableInterpolated::Apply(float t)
+{
+    SetAlpha(engine::Lerp(InitialValue, FinalValue, t));
+}
+
+void TweenCanvasGroupAlphaInterpolated::Awake()
+{
+    TweenAlphaAnimatableInterpolated::Awake();
+    _canvasGroup = GetComponent<uikit::CanvasGroup>();
+}
+
+void TweenCanvasGroupAlphaInterpolated::SetAlpha(float alpha)
+{
+    if (auto* group = _canvasGroup.Get())
+        group->Alpha = alpha;
+}
+
+void TweenColor::Apply(float t)
+{
+    SetColor(engine::Lerp(InitialValue, FinalValue, t));
+}
+
+void TweenColorGraphic::Awake()
+{
+    TweenColor::Awake();
+    _graphic = GetComponent<uikit::Graphic>();
+}
+
+void TweenColorGraphic::SetColor(const uikit::Color& color)
+{
+    if (auto* graphic = _graphic.Get())
+        graphic->SetColor(color);
+}
+
+void TweenPosition::BeginRun()
+{
+    if (auto* rect = uikit::RectTransform::Of(GetGameObject()))
+        StartPosition = rect->AnchoredPosition();
+}
+
+void TweenPosition::Apply(float t)
+{
+    if (auto* rect = uikit::RectTransform::Of(GetGameObject()))
+        rect->SetAnchoredPosition(engine::Lerp(StartPosition, Destination, t));
 }
 
 } // namespace ruvo::ui

@@ -1,0 +1,102 @@
+#pragma once
+
+// Where reward flights land: a TweenTarget on a counter registers itself, while it is enabled, in the process-wide
+// registry TweenTargetsProvider under a context (which screen's flights it receives) and a kind, or, for the kind
+// Dynamic, under a free identifier (a commodity key). Several targets of one key share an entry that keeps the
+// first of them and counts the registrations; a look-up never hands out a target that has been destroyed, and a
+// registration under a key whose stored target is gone stores the new one. Main thread only.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/Value.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ruvo::ui {
+
+enum class TweenTargetContext : std::int32_t {
+    EndOfGame = 0,
+    Maze = 1,
+    Scratchers = 2,
+    Rewards = 3,
+    TreeClimb = 4,
+    DailyGifting = 5,
+};
+
+enum class TweenTargetType : std::int32_t {
+    BonusRoll = 0,
+    Xp = 1,
+    Diamond = 2,
+    RewardShelf = 3,
+    RewardHeader = 4,
+    Stats = 5,
+    REZ = 6,
+    GachaToken = 7,
+    REZScratcher = 8,
+    MegaScratcher = 9,
+    SuperScratcher = 10,
+    CommonScratcher = 11,
+    Profile = 12,
+    VanityItem = 13,
+    TreeClimbProfile = 14,
+    Dynamic = 15,
+    MazeCurrency = 16,
+    Bust = 17,
+    SuperJackpot = 18,
+};
+
+const engine::EnumInfo& DescribeEnum(TweenTargetContext);
+const engine::EnumInfo& DescribeEnum(TweenTargetType);
+
+// The value with which a binding retargets a TweenTarget.
+struct TweenTargetData {
+    ui::TweenTargetType TweenTargetType = ui::TweenTargetType::BonusRoll;
+    std::string DynamicIdentifier;
+    friend bool operator==(const TweenTargetData&, const TweenTargetData&) = default;
+};
+
+class TweenTarget : public engine::Component, public engine::Reflectable {
+public:
+    TweenTargetContext _context = TweenTargetContext::EndOfGame;
+    TweenTargetType Type = TweenTargetType::BonusRoll;
+    std::string DynamicIdentifier;
+
+    TweenTargetContext Context() const { return _context; }
+    // Unregisters and registers again, both with the current kind and identifier: a registration made under an
+    // earlier key stays behind.
+    void Reinitialise();
+    // The world position, and the world position in the space of the hierarchy's root (x and y).
+    engine::Vector2 WorldPosition() const;
+    engine::Vector2 RootPosition() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void Init();
+    virtual void DeInit();
+};
+
+class TweenTargetsProvider {
+public:
+    TweenTargetsProvider() = delete;
+
+    static void RegisterTweenTarget(
+        TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier);
+    static void UnregisterTweenTarget(
+        TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier);
+    static TweenTarget* GetTweenTarget(
+        TweenTargetContext context, TweenTargetType type, const std::string& dynamicIdentifier = {});
+    static std::int32_t GetReferenceCountForTweenTarget(
+        TweenTargetContext context, TweenTargetType type, const std::string& dynamicIdentifier = {});
+    // The target's world (or root-space) position; (0, 0) when none is registered (Dynamic without an identifier
+    // also logs an error).
+    static engine::Vector2 GetDestinationByContextAndType(TweenTargetContext context, TweenTargetType type,
+        bool useWorldPosition, const std::string& dynamicIdentifier = {});
+
+    // Forgets every registration (tests: the registry otherwise lives as long as the process).
+    static void Clear();
+};
+
+} // namespace ruvo::ui
