@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HostLog.h"
+#include "app/UiTypes.h"
 #if RUVO_DEVELOPER
 #include "app/automation/ScriptedPlayer.h"
 #endif
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
         startUp.TrustedCertificatesPem = std::move(pem.Pem);
     }
 #endif
+    ruvo::app::RegisterUiTypes();
     ruvo::app::Bootstrap bootstrap(world, std::move(startUp));
     if (!bootstrap.Run()) {
         bootstrap.ShutDown();

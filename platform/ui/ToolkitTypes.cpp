@@ -19,6 +19,8 @@ namespace ruvo::uikit {
 
 void ToolkitTypes::Register(engine::TypeRegistry& registry)
 {
+    if (registry.Find(typeid(Transform)))
+        return;
     using engine::Reflectable;
     registry.Define<Transform, Reflectable>("Transform")
         .Creatable()

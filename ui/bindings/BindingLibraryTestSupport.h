@@ -66,8 +66,7 @@ inline void RegisterShownModel()
 inline void RegisterBindingLibraryTypes()
 {
     auto& registry = engine::TypeRegistry::Shared();
-    if (!registry.Find(typeid(uikit::RectTransform)))
-        uikit::ToolkitTypes::Register(registry);
+    uikit::ToolkitTypes::Register(registry);
     FrameworkTypes::Register(registry);
     BindingLibraryTypes::Register(registry);
 }

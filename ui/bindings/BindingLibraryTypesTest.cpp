@@ -55,8 +55,7 @@ TEST(BindingLibraryTypes, LayoutAnimationEffectAndTweenBindingsAreCopiedWithThei
 {
     ruvo::testing::EngineHarness harness;
     auto& registry = engine::TypeRegistry::Shared();
-    if (!registry.Find(typeid(uikit::Transform)))
-        uikit::ToolkitTypes::Register(registry);
+    uikit::ToolkitTypes::Register(registry);
     FrameworkTypes::Register(registry);
     BindingLibraryTypes::Register(registry);
     for (const char* name :

@@ -177,8 +177,7 @@ TEST_F(VisibilityTest, ACellThatFindsItsMaskStartsCulledAndShowsItsContentOnceIt
 TEST_F(VisibilityTest, PooledContentPassesFromTheCellThatScrollsOutToTheOneThatScrollsInWithinAFrame)
 {
     SceneObjectInstancePool::ClearAll();
-    if (!engine::TypeRegistry::Shared().Find(typeid(uikit::RectTransform)))
-        uikit::ToolkitTypes::Register(engine::TypeRegistry::Shared()); // content is copied from its template
+    uikit::ToolkitTypes::Register(engine::TypeRegistry::Shared()); // content is copied from its template
     auto& prefab = AddRect(World(), *Canvas, "CellContent", RectSpec {});
     prefab.SetActive(false);
     auto cell = [&](engine::Vector2 at, bool neverRecycle) -> ContentView& {

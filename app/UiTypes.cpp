@@ -1,0 +1,20 @@
+#include "app/UiTypes.h"
+
+#include "platform/ui/ToolkitTypes.h"
+#include "ui/bindings/BindingLibraryTypes.h"
+#include "ui/framework/FrameworkTypes.h"
+#include "ui/overlays/OverlayTypes.h"
+#include "ui/popups/PopupTypes.h"
+
+namespace ruvo::app {
+
+void RegisterUiTypes(engine::TypeRegistry& registry)
+{
+    uikit::ToolkitTypes::Register(registry);
+    ui::FrameworkTypes::Register(registry);
+    ui::BindingLibraryTypes::Register(registry);
+    ui::PopupTypes::Register(registry);
+    ui::OverlayTypes::Register(registry);
+}
+
+} // namespace ruvo::app
