@@ -14,11 +14,9 @@
 
 namespace ruvo::ui {
 
-namespace {
-
 // One effect of class E on every object below the target that carries a graphic (inactive ones included); effects
 // off the target's own object work in the target's space.
-template<class E> struct Installed {
+template<class E> struct InstalledEffects {
     std::vector<engine::Handle<E>> Effects;
     std::vector<engine::Handle<uikit::Graphic>> Graphics;
 
@@ -34,30 +32,53 @@ template<class E> struct Installed {
             if (auto* alive = graphic.Get())
                 alive->SetVerticesDirty();
     }
-    void Remove(engine::World& world)
+    // Destroys the effects (those still there) and marks the graphics dirty, so they rebuild flat.
+    void Remove()
     {
         for (auto& effect : Effects)
             if (auto* alive = effect.Get())
-                world.DestroyImmediate(alive);
+                alive->GetWorld().DestroyImmediate(alive);
         Effects.clear();
         MarkDirty();
     }
 };
 
-template<class E> Installed<E> InstallVertexEffect(uikit::RectTransform& target)
+namespace {
+
+template<class E> InstalledEffects<E> InstallVertexEffect(uikit::RectTransform& target)
 {
-    Installed<E> installed;
+    InstalledEffects<E> installed;
     for (uikit::Graphic* graphic : target.GetComponentsInChildren<uikit::Graphic>(true)) {
         engine::GameObject& object = graphic->GetGameObject();
         installed.Graphics.emplace_back(graphic);
-        if (object.GetComponent<E>())
-            continue;
+        // An effect of the class already there was left by a run that is over or superseded (one cut short before
+        // its routine could take it off): it gives way to a fresh one, so this run drives its own effect and that
+        // run's late clean-up cannot take this one's off.
+        for (E* leftover : object.GetComponents<E>())
+            object.GetWorld().DestroyImmediate(leftover);
         E& effect = object.AddComponent<E>();
         if (&object != &target.GetGameObject())
             effect.effectParent = &target;
         installed.Effects.emplace_back(&effect);
     }
     return installed;
+}
+
+// The animation while its run goes on, else null: the run is over. A destroyed animation still there is ended (its
+// End takes the effects off); one gone with its object can end nothing, so its effects come off here.
+template<class A, class E>
+A* StillRunning(const engine::Handle<engine::Component>& self, InstalledEffects<E>& installed)
+{
+    auto* me = static_cast<A*>(self.Get());
+    if (!me) {
+        installed.Remove();
+        return nullptr;
+    }
+    if (me->IsDestroyed) {
+        me->End();
+        return nullptr;
+    }
+    return me;
 }
 
 TransitionEdge Mirrored(TransitionEdge edge)
@@ -103,6 +124,22 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
+// --- The deforming base ---
+
+template<class E> std::shared_ptr<InstalledEffects<E>> DeformingAnimation::InstallEffects(uikit::RectTransform& target)
+{
+    auto installed = std::make_shared<InstalledEffects<E>>(InstallVertexEffect<E>(target));
+    _removeEffects = [installed] { installed->Remove(); };
+    return installed;
+}
+
+void DeformingAnimation::End()
+{
+    if (auto remove = std::exchange(_removeEffects, {}))
+        remove();
+    TandriAnimation::End();
+}
+
 // --- Flip and wipe ---
 
 std::pair<float, float> FlipAnimation::Angles() const
@@ -133,20 +170,17 @@ engine::Routine FlipAnimation::Run()
     const uikit::Vector3 axis = current == TransitionEdge::Left || current == TransitionEdge::Right
         ? uikit::Vector3 {0, 1, 0}
         : uikit::Vector3 {1, 0, 0};
-    auto installed = InstallVertexEffect<RotateVertexEffect>(*target);
-    installed.ForEach([&](RotateVertexEffect& effect) {
+    const auto installed = InstallEffects<RotateVertexEffect>(*target);
+    installed->ForEach([&](RotateVertexEffect& effect) {
         effect.rotateOrigin = origin;
         effect.axis = axis;
         effect.rot = angle;
     });
     float remaining = Duration;
     while (true) {
-        auto* me = static_cast<FlipAnimation*>(self.Get());
-        if (!me || me->IsDestroyed) {
-            if (me)
-                me->End();
+        auto* me = StillRunning<FlipAnimation>(self, *installed);
+        if (!me)
             co_return;
-        }
         if (remaining <= 0)
             break;
         const float delta = static_cast<float>(me->GetWorld().GetTime().DeltaTime());
@@ -154,12 +188,11 @@ engine::Routine FlipAnimation::Run()
         angle = SmoothDamp(angle, goal, velocity, remaining, delta);
         if (remaining <= 0)
             angle = goal;
-        installed.MarkDirty();
-        installed.ForEach([&](RotateVertexEffect& effect) { effect.rot = angle; });
+        installed->MarkDirty();
+        installed->ForEach([&](RotateVertexEffect& effect) { effect.rot = angle; });
         co_await engine::WaitForNextFrame {};
     }
-    installed.Remove(GetWorld());
-    End();
+    End(); // takes the effects off; the graphics rebuild flat
 }
 
 // --- Fold ---
@@ -172,12 +205,10 @@ engine::Routine FoldAnimation::Run()
         End();
         co_return;
     }
-    engine::World* world = &GetWorld();
     const auto corners = target->GetLocalCorners();
     const float halfY = (corners[0].Y + corners[2].Y) * 0.5f;
     const bool in = Direction == AnimationDirection::In;
-    auto installed = std::make_shared<Installed<FoldVertexEffect>>(InstallVertexEffect<FoldVertexEffect>(*target));
-    _removeEffects = [installed](engine::World& owner) { installed->Remove(owner); };
+    const auto installed = InstallEffects<FoldVertexEffect>(*target);
     // In: the lower half starts edge-on and lies flat at the end; Out: the upper half goes from flat to edge-on.
     float rot = in ? -90.0f : 0.0f;
     const float last = in ? 0.0f : 90.0f;
@@ -191,15 +222,9 @@ engine::Routine FoldAnimation::Run()
         installed->MarkDirty();
     float remaining = Duration;
     while (true) {
-        auto* me = static_cast<FoldAnimation*>(self.Get());
-        if (!me) { // gone with its object: nothing left to end, but the view must not stay folded
-            installed->Remove(*world);
+        auto* me = StillRunning<FoldAnimation>(self, *installed);
+        if (!me)
             co_return;
-        }
-        if (me->IsDestroyed) {
-            me->End();
-            co_return;
-        }
         if (remaining <= 0)
             break;
         const float delta = static_cast<float>(me->GetWorld().GetTime().DeltaTime());
@@ -212,13 +237,6 @@ engine::Routine FoldAnimation::Run()
     installed->ForEach([](FoldVertexEffect& effect) { effect.rot = 0; });
     installed->MarkDirty();
     End(); // takes the effects off; the graphics rebuild flat
-}
-
-void FoldAnimation::End()
-{
-    if (auto remove = std::exchange(_removeEffects, {}))
-        remove(GetWorld());
-    TandriAnimation::End();
 }
 
 // --- Screech ---
@@ -242,8 +260,8 @@ engine::Routine ScreechAnimation::Run()
     const auto corners = target->GetLocalCorners();
     const float top = corners[2].Y;
     const float bottom = corners[0].Y;
-    auto installed = InstallVertexEffect<ScreechVertexEffect>(*target);
-    installed.ForEach([&](ScreechVertexEffect& effect) {
+    const auto installed = InstallEffects<ScreechVertexEffect>(*target);
+    installed->ForEach([&](ScreechVertexEffect& effect) {
         effect.rootTop = top;
         effect.rootBottom = bottom;
         effect.rootHeight = top - bottom;
@@ -259,19 +277,16 @@ engine::Routine ScreechAnimation::Run()
     engine::Handle<uikit::RectTransform> targetHandle(target);
     double elapsed = 0;
     while (true) {
-        auto* me = static_cast<ScreechAnimation*>(self.Get());
-        if (!me || me->IsDestroyed) {
-            if (me)
-                me->End();
+        auto* me = StillRunning<ScreechAnimation>(self, *installed);
+        if (!me)
             co_return;
-        }
         if (elapsed >= me->Duration)
             break;
         const float progress = static_cast<float>(elapsed / me->Duration);
         const float u = me->Direction == AnimationDirection::In ? progress : 1 - progress;
-        installed.MarkDirty();
+        installed->MarkDirty();
         const float inclination = left ? lean.Evaluate(u) : -lean.Evaluate(u);
-        installed.ForEach([&](ScreechVertexEffect& effect) { effect.inclination = inclination; });
+        installed->ForEach([&](ScreechVertexEffect& effect) { effect.inclination = inclination; });
         if (auto* moving = targetHandle.Get()) {
             const float anchoredX
                 = left ? canvasEdge + arrive.Evaluate(u) * curveScale : canvasEdge - arrive.Evaluate(u) * curveScale;
@@ -280,8 +295,7 @@ engine::Routine ScreechAnimation::Run()
         elapsed += me->GetWorld().GetTime().DeltaTime();
         co_await engine::WaitForNextFrame {};
     }
-    installed.Remove(GetWorld());
-    End();
+    End(); // takes the effects off; the graphics rebuild flat; no final placement
 }
 
 // --- Segues ---

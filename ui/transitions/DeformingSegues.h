@@ -10,6 +10,7 @@
 #include "ui/transitions/VertexEffects.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ruvo::ui {
@@ -18,8 +19,26 @@ namespace ruvo::ui {
 // no overshoot, unbounded speed).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
+// The effects one run of a deforming animation installed, and the graphics they bend (defined with the animations).
+template<class E> struct InstalledEffects;
+
+// The base of the animations that bend their target's graphics through vertex effects. However a run ends (played
+// to its end, ended early, or gone with its component) its effects come off and the graphics rebuild flat, so a run
+// cut short leaves no view turned, folded or leaning for the next time it is shown.
+class DeformingAnimation : public TandriAnimation {
+public:
+    void End() override;
+
+protected:
+    // Installs one effect of class E on every graphic object below the target for this run; End takes them off.
+    template<class E> std::shared_ptr<InstalledEffects<E>> InstallEffects(uikit::RectTransform& target);
+
+private:
+    std::function<void()> _removeEffects;
+};
+
 // Flip (both views) and wipe (the incoming view only): a turn about the middle of the current edge.
-class FlipAnimation : public TandriAnimation {
+class FlipAnimation : public DeformingAnimation {
 public:
     TransitionEdge edge = TransitionEdge::Top;
     engine::Routine Run() override;
@@ -37,18 +56,13 @@ protected:
 // Half of a fold about the view's middle line: Out turns the upper half from flat to edge-on (0 to 90 degrees), In
 // turns the lower half from edge-on to flat (-90 to 0), at a steady speed over Duration. The angle stops at its end
 // value, so a frame that overruns the time never turns the leaf past edge-on or flat.
-class FoldAnimation : public TandriAnimation {
+class FoldAnimation : public DeformingAnimation {
 public:
     engine::Routine Run() override;
-    // Also takes off the effects a run cut short still has installed, so no view stays folded.
-    void End() override;
-
-private:
-    std::function<void(engine::World&)> _removeEffects;
 };
 
 // A horizontal slide with a lean.
-class ScreechAnimation : public TandriAnimation {
+class ScreechAnimation : public DeformingAnimation {
 public:
     engine::Handle<uikit::RectTransform> segueRelativeTo;
     TransitionEdge edge = TransitionEdge::Left;

@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace ruvo::ui {
@@ -212,6 +217,95 @@ TEST_F(DeformingSegueTest, AFoldCutShortLeavesNoViewFoldedAndNoSegueWaiting)
     EXPECT_FALSE(From->IsTransitioning() || To->IsTransitioning());
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "incoming fold stopped"), 1u);
 }
+
+// Every deforming transition cut short: whichever way, no view stays bent; and a run begun anew drives its own
+// effects, though the earlier run's are still on the graphics when it starts.
+enum class CutShort { ForcedEnd, BegunAgain, ObjectDestroyed };
+const char* const CutShortNames[] = {"ForcedEnd", "BegunAgain", "ObjectDestroyed"};
+void PrintTo(CutShort cut, std::ostream* out)
+{
+    *out << CutShortNames[static_cast<int>(cut)];
+}
+struct DeformingKind {
+    const char* Name;
+    Segue& (*Add)(engine::GameObject&);
+};
+void PrintTo(const DeformingKind& kind, std::ostream* out)
+{
+    *out << kind.Name;
+}
+template<class S> Segue& AddTo(engine::GameObject& object)
+{
+    return object.AddComponent<S>();
+}
+const DeformingKind DeformingKinds[] = {{"Flip", AddTo<FlipSegue>}, {"Wipe", AddTo<WipeSegue>},
+    {"Screech", AddTo<ScreechSegue>}, {"Fold", AddTo<FoldSegue>}};
+
+class DeformingCutShortTest : public DeformingSegueTest,
+                              public ::testing::WithParamInterface<std::tuple<DeformingKind, CutShort>> {
+protected:
+    // Both views' built meshes, in their own spaces.
+    std::vector<uikit::Vector3> Meshes()
+    {
+        std::vector<uikit::Vector3> positions;
+        for (View* view : {From, To}) {
+            auto& image = *view->GetGameObject().GetComponent<uikit::Image>();
+            image.Rebuild();
+            for (const auto& vertex : image.GetMesh().Vertices)
+                positions.push_back(vertex.Position);
+        }
+        return positions;
+    }
+    static bool Same(const std::vector<uikit::Vector3>& a, const std::vector<uikit::Vector3>& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](uikit::Vector3 p, uikit::Vector3 q) {
+            return std::abs(p.X - q.X) < 1e-3f && std::abs(p.Y - q.Y) < 1e-3f && std::abs(p.Z - q.Z) < 1e-3f;
+        });
+    }
+};
+
+TEST_P(DeformingCutShortTest, LeavesNoViewBentAndARunBegunAgainDrivesItsOwnEffects)
+{
+    const auto& [kind, cut] = GetParam();
+    const auto flat = Meshes();
+    auto& holder = uikit::testing::AddRect(World(), *From->GetGameObject().Parent(), "Holder", {});
+    Segue& segue = kind.Add(holder);
+    From->TransitionTo(&segue, To, false);
+    StepFrames(2);
+    ASSERT_FALSE(Same(Meshes(), flat)); // bending
+    switch (cut) {
+    case CutShort::ForcedEnd:
+        segue.ForceEnd();
+        break;
+    case CutShort::ObjectDestroyed:
+        World().Destroy(&holder);
+        break;
+    case CutShort::BegunAgain: {
+        segue.Begin(); // as the segue manager begins a segue
+        segue.StartCoroutine(segue.Run(true));
+        StepFrames(1);
+        const auto before = Meshes();
+        StepFrames(1);
+        EXPECT_FALSE(Same(Meshes(), before)); // driven, not frozen where the first run left it
+        EXPECT_FALSE(Same(Meshes(), flat));
+        break;
+    }
+    }
+    StepFrames(20);
+    EXPECT_TRUE(Same(Meshes(), flat));
+    EXPECT_FALSE(HasEffect(From) || HasEffect(To));
+    EXPECT_FALSE(From->IsTransitioning() || To->IsTransitioning());
+}
+
+std::string CutShortName(const ::testing::TestParamInfo<DeformingCutShortTest::ParamType>& info)
+{
+    return std::string(std::get<0>(info.param).Name) + CutShortNames[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, DeformingCutShortTest,
+    ::testing::Combine(::testing::ValuesIn(DeformingKinds),
+        ::testing::Values(CutShort::ForcedEnd, CutShort::BegunAgain, CutShort::ObjectDestroyed)),
+    CutShortName);
 
 // Drawn through the software back end.
 class FoldRenderTest : public testing::TransitionTest { };
