@@ -796,8 +796,11 @@ struct GameApi::Impl {
     HttpResult Handle(const ApiRequest& request)
     {
         if (request.Route == "heartbeat") {
+            // The success envelope in JSON, both keys written without spaces: the client's reconnect probe
+            // counts the server as back only when it sees "Error":null and "IsSuccess":true.
             HttpResult result;
-            const std::string body = request.Method == "GET" ? R"({"IsSuccess":true})" : R"({"IsSuccess":false})";
+            const std::string body = request.Method == "GET" ? R"({"Error":null,"IsSuccess":true})"
+                                                             : R"({"Error":null,"IsSuccess":false})";
             result.Status = request.Method == "GET" ? 200 : 405;
             result.Body.assign(body.begin(), body.end());
             return Dated(std::move(result));
