@@ -11,6 +11,7 @@
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
+#include "core/content/GetContentResponse.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameListRequest.h"
@@ -136,6 +137,32 @@ TEST_F(GameApiRoutes, CreatesAccountsLogsInAndOpensTheDevice)
 
     auto features = client.Call<FeatureManifestResponse, int>("GET", "config/features", nullptr);
     EXPECT_TRUE(features.Succeeded());
+}
+
+TEST_F(GameApiRoutes, ServesAnEmptyContentManifestToAnyDeviceBeforeLogin)
+{
+    auto client = NewClient();
+    for (const char* route : {"content/Tablet/High", "content/Smartphone/Low", "content/Desktop/ExtraHigh"}) {
+        auto manifest = client.Call<GetContentResponse, int>("GET", route, nullptr);
+        ASSERT_TRUE(manifest.Succeeded()) << route << ": " << (manifest.Error ? manifest.Error->ToString() : "");
+        ASSERT_TRUE(manifest.Data) << route;
+        EXPECT_TRUE(!manifest.Data->Content || manifest.Data->Content->empty()) << route << ": no items";
+        EXPECT_EQ(manifest.Data->Version, "1");
+    }
+    // Asked again with the version it has, the client gets the same manifest.
+    auto again = client.Call<GetContentResponse, int>("GET", "content/Tablet/High", nullptr);
+    ASSERT_TRUE(again.Succeeded());
+    EXPECT_EQ(again.Data->Version, "1");
+
+    for (const char* route : {"content/Tablet", "content/Tablet/", "content/Tablet/Medium", "content/Laptop/High",
+             "content/Tablet/High/x", "content//High"}) {
+        auto refused = client.Send("GET", route, {});
+        auto decoded = client.Serializer.Deserialize<Response<>>(refused.Body);
+        ASSERT_TRUE(decoded && decoded.Value().Error) << route;
+        EXPECT_EQ(decoded.Value().Error->ErrorCode, Errors::General::EntityNotFound()->ErrorCode) << route;
+    }
+    auto posted = client.Send("POST", "content/Tablet/High", {});
+    EXPECT_EQ(posted.Http.StatusCode, 404);
 }
 
 TEST_F(GameApiRoutes, AuthorizesOnlyTheCallersOwnChannel)
