@@ -190,6 +190,7 @@ struct GameApi::Impl {
     std::string DefaultToken = DeploymentSettings::RequireDefaultSessionToken();
     // Realtime events to send once the transaction that caused them is committed.
     std::vector<std::function<void()>> AfterCommit;
+    std::uint64_t TurnsApplied = 0;
 
     using Handler = Outcome (Impl::*)(Call&);
     std::map<std::string, Handler, std::less<>> Routes {
@@ -714,6 +715,7 @@ struct GameApi::Impl {
                 game.WinningPlayerId = player.Score > opponent.Score ? player.UserId : opponent.UserId;
             }
         }
+        AfterCommit.push_back([this] { ++TurnsApplied; });
         return Apply(call, game, opponent.UserId);
     }
 
@@ -929,6 +931,11 @@ GameApi::~GameApi() = default;
 HttpResult GameApi::Handle(const ApiRequest& request)
 {
     return _impl->Handle(request);
+}
+
+std::uint64_t GameApi::TurnsApplied() const
+{
+    return _impl->TurnsApplied;
 }
 
 HttpResult GameApi::Refuse(const ReadFailure& failure)

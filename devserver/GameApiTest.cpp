@@ -20,6 +20,7 @@
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
 
+#include <atomic>
 #include <numeric>
 
 namespace ruvo::devserver {
@@ -346,6 +347,43 @@ TEST_F(GameApiRoutes, KeepsGamesAcrossARestart)
     ASSERT_TRUE(fetched.Succeeded()) << (fetched.Error ? fetched.Error->ToString() : "");
     EXPECT_EQ(fetched.Data->Game->CurrentPlayerId, bob.Id);
     EXPECT_EQ(fetched.Data->Game->GetPlayer(alice.Id)->State->TurnCount, 1);
+}
+
+TEST_F(GameApiRoutes, AServerStoppedBetweenATurnAndItsReplyAnswersTheRetryFromWhatItApplied)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    const auto turn = ChanceTurn(*game, alice.Id);
+    const std::string nonce = Guid::NewGuid().ToString();
+
+    std::atomic<int> stops {0};
+    Server->StopAfterNextTurn([&stops] { ++stops; });
+    // On a new connection: one that was in use before is tried again by the HTTP client when it closes
+    // unanswered, and the retry would be answered from the applied turn at once.
+    TestClient fresh = NewClient();
+    fresh.SessionToken = alice.Client.SessionToken;
+    auto cut = fresh.Send("POST", "games/turn", fresh.Serializer.Serialize(turn).Value(), true, nonce);
+    EXPECT_TRUE(cut.Http.NetworkError || cut.Http.StatusCode == 0) << "answered with " << cut.Http.StatusCode;
+    EXPECT_EQ(stops.load(), 1);
+
+    Restart();
+    TestClient client = NewClient();
+    client.SessionToken = alice.Client.SessionToken;
+    auto retried = client.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce);
+    ASSERT_TRUE(retried.Succeeded()) << (retried.Error ? retried.Error->ToString() : "");
+    EXPECT_EQ(retried.Data->Game->CurrentPlayerId, bob.Id);
+    EXPECT_EQ(retried.Data->Game->GetPlayer(alice.Id)->State->TurnCount, 1);
+    EXPECT_EQ(GameVersionInDatabase(*game->GameId), static_cast<std::int64_t>(game->Version) + 1)
+        << "the turn is applied once";
+
+    // Armed again, a request that applies no turn is answered as usual.
+    Server->StopAfterNextTurn([&stops] { ++stops; });
+    client = NewClient();
+    auto features = client.Call<FeatureManifestResponse, int>("GET", "config/features", nullptr);
+    EXPECT_TRUE(features.Succeeded());
+    EXPECT_EQ(stops.load(), 1);
 }
 
 TEST_F(GameApiRoutes, RefusesBadInputWithoutChangingTheDatabase)
