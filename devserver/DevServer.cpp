@@ -139,6 +139,8 @@ struct DevServer::Impl {
     bool Stopped = false;
     // Armed by StopAfterNextTurn; used on the I/O thread only.
     std::function<void()> StopAfterTurn;
+    // Set once that turn is applied: nothing more is accepted or answered, as from a server that is gone.
+    bool Going = false;
 
     // ---- WebSocket sessions
 
@@ -311,6 +313,8 @@ struct DevServer::Impl {
                 co_await DiscardWhatTheClientStillSends(stream, transport);
                 co_return;
             }
+            if (Going)
+                co_return;
             auto message = parser.release();
             if (websocket::is_upgrade(message)) {
                 transport.expires_never();
@@ -329,6 +333,9 @@ struct DevServer::Impl {
             const HttpResult result = request ? Api->Handle(*request) : Api->Refuse(failure);
             if (StopAfterTurn && Api->TurnsApplied() != turnsBefore) {
                 Log->Info("a turn is applied; stopping without answering it, as asked");
+                Going = true;
+                beast::error_code ignored;
+                Acceptor->close(ignored);
                 std::exchange(StopAfterTurn, nullptr)();
                 co_return; // the connection closes unanswered
             }

@@ -367,6 +367,9 @@ TEST_F(GameApiRoutes, AServerStoppedBetweenATurnAndItsReplyAnswersTheRetryFromWh
     auto cut = fresh.Send("POST", "games/turn", fresh.Serializer.Serialize(turn).Value(), true, nonce);
     EXPECT_TRUE(cut.Http.NetworkError || cut.Http.StatusCode == 0) << "answered with " << cut.Http.StatusCode;
     EXPECT_EQ(stops.load(), 1);
+    // From then on the server is as good as gone: the retry on another connection is not answered.
+    auto gone = NewClient().Send("POST", "games/turn", fresh.Serializer.Serialize(turn).Value(), true, nonce);
+    EXPECT_TRUE(gone.Http.NetworkError || gone.Http.StatusCode == 0) << "answered with " << gone.Http.StatusCode;
 
     Restart();
     TestClient client = NewClient();
