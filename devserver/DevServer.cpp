@@ -34,6 +34,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace ruvo::devserver {
 
@@ -136,6 +137,10 @@ struct DevServer::Impl {
     std::thread Thread;
     std::uint16_t BoundPort = 0;
     bool Stopped = false;
+    // Armed by StopAfterNextTurn; used on the I/O thread only.
+    std::function<void()> StopAfterTurn;
+    // Set once that turn is applied: nothing more is accepted or answered, as from a server that is gone.
+    bool Going = false;
 
     // ---- WebSocket sessions
 
@@ -308,6 +313,8 @@ struct DevServer::Impl {
                 co_await DiscardWhatTheClientStillSends(stream, transport);
                 co_return;
             }
+            if (Going)
+                co_return;
             auto message = parser.release();
             if (websocket::is_upgrade(message)) {
                 transport.expires_never();
@@ -322,7 +329,16 @@ struct DevServer::Impl {
             const auto target = message.target();
             auto request = MakeApiRequest(std::string_view(method.data(), method.size()),
                 std::string_view(target.data(), target.size()), std::move(headers), std::move(message.body()), failure);
+            const auto turnsBefore = Api->TurnsApplied();
             const HttpResult result = request ? Api->Handle(*request) : Api->Refuse(failure);
+            if (StopAfterTurn && Api->TurnsApplied() != turnsBefore) {
+                Log->Info("a turn is applied; stopping without answering it, as asked");
+                Going = true;
+                beast::error_code ignored;
+                Acceptor->close(ignored);
+                std::exchange(StopAfterTurn, nullptr)();
+                co_return; // the connection closes unanswered
+            }
             Log->Debug(std::string(message.method_string()) + " " + (request ? request->Route : std::string("?"))
                 + " -> " + std::to_string(result.Status));
             co_await Write(stream, result, message.keep_alive());
@@ -428,6 +444,14 @@ void DevServer::DropRealtimeConnections()
     if (impl.Stopped || !impl.Io)
         return;
     asio::post(*impl.Io, [&impl] { impl.Hub->CloseAll(); });
+}
+
+void DevServer::StopAfterNextTurn(std::function<void()> stop)
+{
+    auto& impl = *_impl;
+    if (impl.Stopped || !impl.Io)
+        return;
+    asio::post(*impl.Io, [&impl, stop = std::move(stop)]() mutable { impl.StopAfterTurn = std::move(stop); });
 }
 
 std::uint16_t DevServer::Port() const

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,10 @@ public:
     // Closes every realtime connection (on the server's thread; returns at once). The clients are
     // expected to connect again.
     void DropRealtimeConnections();
+    // The next request that commits a turn is not answered: its connection is closed and `stop` runs
+    // (on the server's thread; it must return at once). The turn stays applied, as when a server goes
+    // down between its commit and its reply. Returns at once.
+    void StopAfterNextTurn(std::function<void()> stop);
 
     std::uint16_t Port() const;
     // "https://127.0.0.1:PORT" (or "http://..."), without a trailing slash.

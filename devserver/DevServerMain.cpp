@@ -10,6 +10,7 @@
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
+#include <unistd.h>
 
 namespace ruvo::devserver {
 
@@ -26,7 +27,8 @@ Options:
   --plain-http        serve plain HTTP instead of HTTPS (only for tools that cannot do TLS)
   --print-games       print every game in the data folder (players, scores, sheets) and exit
 
-SIGINT and SIGTERM stop the server; SIGUSR1 closes every realtime connection and serves on.
+SIGINT and SIGTERM stop the server; SIGUSR1 closes every realtime connection and serves on;
+SIGUSR2 stops the server as soon as it has applied the next turn, leaving that turn unanswered.
   --help              show this text
 
 The request-signing settings come from the environment as for the client:
@@ -165,6 +167,7 @@ int DevServerMain(int argc, char** argv)
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGUSR1);
+    sigaddset(&signals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
@@ -173,9 +176,15 @@ int DevServerMain(int argc, char** argv)
         std::cout << "ruvo-devserver listening on " << server.BaseUrl() << std::endl;
         std::cout << "port " << server.Port() << std::endl;
         int received = 0;
-        // SIGUSR1 drops the realtime connections (the clients' reconnection under test) and serves on.
-        while (sigwait(&signals, &received) == 0 && received == SIGUSR1)
-            server.DropRealtimeConnections();
+        // SIGUSR1 drops the realtime connections (the clients' reconnection under test) and serves on;
+        // SIGUSR2 has the server go down between committing a turn and answering it (the client's
+        // retry of the same request under test): the server's thread raises SIGTERM, taken here.
+        while (sigwait(&signals, &received) == 0 && (received == SIGUSR1 || received == SIGUSR2)) {
+            if (received == SIGUSR1)
+                server.DropRealtimeConnections();
+            else
+                server.StopAfterNextTurn([] { ::kill(::getpid(), SIGTERM); });
+        }
         log->Info(std::string("stopping on ") + (received == SIGINT ? "SIGINT" : "SIGTERM"));
         server.Stop();
     } catch (const MissingDeploymentSetting& missing) {

@@ -15,7 +15,7 @@ TEST_F(DevServerHttp, AnswersHeartbeatOverVerifiedTlsWithDate)
     net::HttpRequestMessage request {"GET", Server->BaseUrl() + "/heartbeat", {}, std::nullopt, false};
     const auto reply = client.Raw(request);
     EXPECT_EQ(reply.StatusCode, 200) << reply.ErrorText;
-    EXPECT_EQ(std::string(reply.Body.begin(), reply.Body.end()), R"({"IsSuccess":true})");
+    EXPECT_EQ(std::string(reply.Body.begin(), reply.Body.end()), R"({"Error":null,"IsSuccess":true})");
     EXPECT_TRUE(reply.Header("Date").has_value());
 
     // A client that trusts another authority refuses the server.

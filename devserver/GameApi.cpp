@@ -8,6 +8,8 @@
 #include "core/common/messages/BatchedRequest.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/device/FeatureManifestResponse.h"
+#include "core/common/messages/device/FidelityType.h"
+#include "core/common/messages/device/FormFactor.h"
 #include "core/common/messages/device/OpenRequest.h"
 #include "core/common/messages/device/OpenResponse.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
@@ -15,6 +17,7 @@
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
+#include "core/content/GetContentResponse.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
@@ -187,6 +190,7 @@ struct GameApi::Impl {
     std::string DefaultToken = DeploymentSettings::RequireDefaultSessionToken();
     // Realtime events to send once the transaction that caused them is committed.
     std::vector<std::function<void()>> AfterCommit;
+    std::uint64_t TurnsApplied = 0;
 
     using Handler = Outcome (Impl::*)(Call&);
     std::map<std::string, Handler, std::less<>> Routes {
@@ -372,6 +376,27 @@ struct GameApi::Impl {
     {
         auto reply = std::make_shared<FeatureManifestResponse>();
         reply->Manifest = std::set<std::string> {};
+        return Ok(reply);
+    }
+
+    // This server ships no downloadable content: every device gets the same empty manifest, with a fixed
+    // version so that the client keeps it and asks again with it.
+    static constexpr std::string_view ContentManifestVersion = "1";
+
+    // GET "content/{form factor}/{fidelity}", both by their names; nullopt when the route is not of
+    // that form.
+    std::optional<Outcome> ContentManifest(const Call& call)
+    {
+        constexpr std::string_view prefix = "content/";
+        if (call.Method != "GET" || !call.Route.starts_with(prefix))
+            return std::nullopt;
+        const std::string_view rest = std::string_view(call.Route).substr(prefix.size());
+        const auto slash = rest.find('/');
+        if (slash == std::string_view::npos || !wire::EnumParse<FormFactor>(rest.substr(0, slash))
+            || !wire::EnumParse<FidelityType>(rest.substr(slash + 1)))
+            return std::nullopt;
+        auto reply = std::make_shared<GetContentResponse>();
+        reply->Version = std::string(ContentManifestVersion);
         return Ok(reply);
     }
 
@@ -690,6 +715,7 @@ struct GameApi::Impl {
                 game.WinningPlayerId = player.Score > opponent.Score ? player.UserId : opponent.UserId;
             }
         }
+        AfterCommit.push_back([this] { ++TurnsApplied; });
         return Apply(call, game, opponent.UserId);
     }
 
@@ -733,6 +759,11 @@ struct GameApi::Impl {
         else if (call.Method == "GET" && call.Route.starts_with("games/")
             && call.Route.find('/', 6) == std::string::npos && call.Route.size() > 6)
             gameId = call.Route.substr(6);
+        if (!handler && !gameId) {
+            // The content manifest is the same for everybody, and asked for before any login.
+            if (auto manifest = ContentManifest(call))
+                return std::move(*manifest);
+        }
         if (!handler && !gameId)
             return Fail(
                 Errors::General::EntityNotFound(), "unknown route " + call.Method + " " + call.Route.substr(0, 80));
@@ -796,8 +827,11 @@ struct GameApi::Impl {
     HttpResult Handle(const ApiRequest& request)
     {
         if (request.Route == "heartbeat") {
+            // The success envelope in JSON, both keys written without spaces: the client's reconnect probe
+            // counts the server as back only when it sees "Error":null and "IsSuccess":true.
             HttpResult result;
-            const std::string body = request.Method == "GET" ? R"({"IsSuccess":true})" : R"({"IsSuccess":false})";
+            const std::string body = request.Method == "GET" ? R"({"Error":null,"IsSuccess":true})"
+                                                             : R"({"Error":null,"IsSuccess":false})";
             result.Status = request.Method == "GET" ? 200 : 405;
             result.Body.assign(body.begin(), body.end());
             return Dated(std::move(result));
@@ -897,6 +931,11 @@ GameApi::~GameApi() = default;
 HttpResult GameApi::Handle(const ApiRequest& request)
 {
     return _impl->Handle(request);
+}
+
+std::uint64_t GameApi::TurnsApplied() const
+{
+    return _impl->TurnsApplied;
 }
 
 HttpResult GameApi::Refuse(const ReadFailure& failure)

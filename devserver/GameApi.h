@@ -35,6 +35,9 @@ public:
     // The reply to a request that could not be read (malformed, too large).
     HttpResult Refuse(const ReadFailure& failure);
 
+    // Turns committed since the start (a turn replayed by its nonce is not counted again).
+    std::uint64_t TurnsApplied() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;

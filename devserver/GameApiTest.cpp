@@ -11,6 +11,7 @@
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
+#include "core/content/GetContentResponse.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameListRequest.h"
@@ -19,6 +20,7 @@
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
 
+#include <atomic>
 #include <numeric>
 
 namespace ruvo::devserver {
@@ -136,6 +138,32 @@ TEST_F(GameApiRoutes, CreatesAccountsLogsInAndOpensTheDevice)
 
     auto features = client.Call<FeatureManifestResponse, int>("GET", "config/features", nullptr);
     EXPECT_TRUE(features.Succeeded());
+}
+
+TEST_F(GameApiRoutes, ServesAnEmptyContentManifestToAnyDeviceBeforeLogin)
+{
+    auto client = NewClient();
+    for (const char* route : {"content/Tablet/High", "content/Smartphone/Low", "content/Desktop/ExtraHigh"}) {
+        auto manifest = client.Call<GetContentResponse, int>("GET", route, nullptr);
+        ASSERT_TRUE(manifest.Succeeded()) << route << ": " << (manifest.Error ? manifest.Error->ToString() : "");
+        ASSERT_TRUE(manifest.Data) << route;
+        EXPECT_TRUE(!manifest.Data->Content || manifest.Data->Content->empty()) << route << ": no items";
+        EXPECT_EQ(manifest.Data->Version, "1");
+    }
+    // Asked again with the version it has, the client gets the same manifest.
+    auto again = client.Call<GetContentResponse, int>("GET", "content/Tablet/High", nullptr);
+    ASSERT_TRUE(again.Succeeded());
+    EXPECT_EQ(again.Data->Version, "1");
+
+    for (const char* route : {"content/Tablet", "content/Tablet/", "content/Tablet/Medium", "content/Laptop/High",
+             "content/Tablet/High/x", "content//High"}) {
+        auto refused = client.Send("GET", route, {});
+        auto decoded = client.Serializer.Deserialize<Response<>>(refused.Body);
+        ASSERT_TRUE(decoded && decoded.Value().Error) << route;
+        EXPECT_EQ(decoded.Value().Error->ErrorCode, Errors::General::EntityNotFound()->ErrorCode) << route;
+    }
+    auto posted = client.Send("POST", "content/Tablet/High", {});
+    EXPECT_EQ(posted.Http.StatusCode, 404);
 }
 
 TEST_F(GameApiRoutes, AuthorizesOnlyTheCallersOwnChannel)
@@ -319,6 +347,46 @@ TEST_F(GameApiRoutes, KeepsGamesAcrossARestart)
     ASSERT_TRUE(fetched.Succeeded()) << (fetched.Error ? fetched.Error->ToString() : "");
     EXPECT_EQ(fetched.Data->Game->CurrentPlayerId, bob.Id);
     EXPECT_EQ(fetched.Data->Game->GetPlayer(alice.Id)->State->TurnCount, 1);
+}
+
+TEST_F(GameApiRoutes, AServerStoppedBetweenATurnAndItsReplyAnswersTheRetryFromWhatItApplied)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    const auto turn = ChanceTurn(*game, alice.Id);
+    const std::string nonce = Guid::NewGuid().ToString();
+
+    std::atomic<int> stops {0};
+    Server->StopAfterNextTurn([&stops] { ++stops; });
+    // On a new connection: one that was in use before is tried again by the HTTP client when it closes
+    // unanswered, and the retry would be answered from the applied turn at once.
+    TestClient fresh = NewClient();
+    fresh.SessionToken = alice.Client.SessionToken;
+    auto cut = fresh.Send("POST", "games/turn", fresh.Serializer.Serialize(turn).Value(), true, nonce);
+    EXPECT_TRUE(cut.Http.NetworkError || cut.Http.StatusCode == 0) << "answered with " << cut.Http.StatusCode;
+    EXPECT_EQ(stops.load(), 1);
+    // From then on the server is as good as gone: the retry on another connection is not answered.
+    auto gone = NewClient().Send("POST", "games/turn", fresh.Serializer.Serialize(turn).Value(), true, nonce);
+    EXPECT_TRUE(gone.Http.NetworkError || gone.Http.StatusCode == 0) << "answered with " << gone.Http.StatusCode;
+
+    Restart();
+    TestClient client = NewClient();
+    client.SessionToken = alice.Client.SessionToken;
+    auto retried = client.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce);
+    ASSERT_TRUE(retried.Succeeded()) << (retried.Error ? retried.Error->ToString() : "");
+    EXPECT_EQ(retried.Data->Game->CurrentPlayerId, bob.Id);
+    EXPECT_EQ(retried.Data->Game->GetPlayer(alice.Id)->State->TurnCount, 1);
+    EXPECT_EQ(GameVersionInDatabase(*game->GameId), static_cast<std::int64_t>(game->Version) + 1)
+        << "the turn is applied once";
+
+    // Armed again, a request that applies no turn is answered as usual.
+    Server->StopAfterNextTurn([&stops] { ++stops; });
+    client = NewClient();
+    auto features = client.Call<FeatureManifestResponse, int>("GET", "config/features", nullptr);
+    EXPECT_TRUE(features.Succeeded());
+    EXPECT_EQ(stops.load(), 1);
 }
 
 TEST_F(GameApiRoutes, RefusesBadInputWithoutChangingTheDatabase)
