@@ -13,16 +13,21 @@
 //
 // One instance, in the start scene; registered in the service locator while it runs. Main thread.
 
+#include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShaderVariantCollection.h"
 #include "services/core/DomainEvents.h"
 #include "ui/popups/PopupPayloads.h"
+#include "ui/shell/LoadingSpinner.h"
+#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellViewModel.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ruvo::shell {
@@ -48,6 +53,7 @@ public:
     static constexpr const char* GDPRConsentPrefsKey = "GDPRConsentGiven";
     static constexpr const char* NextTipPlayerPrefsKey = "NextSplashScreenTip";
     static constexpr const char* TermsOfServiceFaqId = "3375";
+    static constexpr const char* PreloadedBundleName = "rivalrybadges";
 
     // The free megabytes of the application's data folder, -1 when unknown. Default: the file system's answer.
     static inline std::function<long long()> DeviceMbFree;
@@ -58,6 +64,10 @@ public:
     engine::Handle<uikit::RectTransform> _topBG;
     engine::Handle<uikit::RectTransform> _bottomBG;
     float _backgroundTweenSeconds = 0.5F;
+    // Optional scene values: the spinner shown while waiting, the tip's fade-out, the shaders to warm up.
+    engine::Handle<SplashScreenV2LoadingSpinnerViewModel> _loadingSpinner;
+    engine::Handle<ui::TweenCanvasGroupAlphaInterpolated> _tipAlphaTween;
+    std::shared_ptr<uikit::ShaderVariantCollection> _shaders;
 
     bool ShowScreenHider() const { return _showScreenHider; }
     const std::string& TipLabel() const { return _tipLabel; }
@@ -75,6 +85,12 @@ public:
     void ShowTermsOfServiceInGame();
     void ShowPrivacyInBrowser();
 
+    // The spinner's fade-in, not waited for (the automatic login calls it once its attempt is answered).
+    void TweenInLoadingSpinner();
+    // When the login screen is presented: fades the tip out, reveals the mask and starts the spinner's fade-out.
+    engine::Routine TweenOutTipForNewOrReturningUser();
+    // The spinner's fade-out, waited for.
+    engine::Routine TweenOutLoadingSpinner();
     void TweenOutBackground();
     engine::Routine TweenOutSplashScreenForReturningUser();
 
@@ -102,6 +118,8 @@ private:
     float _fill = 1;
     bool _mainScenesLoaded = false;
     std::shared_ptr<GenericHandler<OutOfStoragePopUpDismissedEvent>> _onStorageDismissed;
+    engine::Handle<ScreenManager> _screenManager;
+    std::optional<engine::CallbackList<>::Token> _resolutionSubscription;
 };
 
 // Fires a trigger of its object's animator when the preloader has finished, while it is active and enabled.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ruvo::ui {
@@ -33,6 +34,13 @@ engine::Routine TweenAnimatable::Play()
     Finish();
 }
 
+void TweenAnimatable::Interrupt()
+{
+    if (_running)
+        StopCoroutine(_routine);
+    _running = false;
+}
+
 void TweenAnimatable::OnDisable()
 {
     engine::Component::OnDisable();
@@ -50,6 +58,12 @@ void TweenScale::Apply(float t)
 {
     if (auto* transform = uikit::Transform::Of(GetGameObject()))
         transform->SetLocalScale(engine::Lerp(InitialValue, FinalValue, t));
+}
+
+void TweenCanvasGroupAlphaInterpolated::Apply(float t)
+{
+    if (auto* group = GetComponent<uikit::CanvasGroup>())
+        group->Alpha = AlphaAt(t);
 }
 
 } // namespace ruvo::ui

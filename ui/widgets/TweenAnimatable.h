@@ -19,6 +19,8 @@ public:
 
     bool IsRunning() const { return _running; }
     void StartTween();
+    // Stops a running tween where it is, without its finish callback.
+    void Interrupt();
 
 protected:
     // The value at share t of the way (0 to 1).
@@ -38,6 +40,22 @@ public:
     engine::Vector3 InitialValue {0, 0, 0};
     engine::Vector3 FinalValue {1, 1, 1};
 
+protected:
+    void Apply(float t) override;
+};
+
+// An alpha from InitialValue to FinalValue; what carries the alpha is the derived class's.
+class TweenAlphaAnimatableInterpolated : public TweenAnimatable {
+public:
+    float InitialValue = 0;
+    float FinalValue = 1;
+
+protected:
+    float AlphaAt(float t) const { return InitialValue + (FinalValue - InitialValue) * t; }
+};
+
+// The alpha of the canvas group on its own object.
+class TweenCanvasGroupAlphaInterpolated : public TweenAlphaAnimatableInterpolated {
 protected:
     void Apply(float t) override;
 };
