@@ -34,13 +34,6 @@ engine::Routine TweenAnimatable::Play()
     Finish();
 }
 
-void TweenAnimatable::Interrupt()
-{
-    if (_running)
-        StopCoroutine(_routine);
-    _running = false;
-}
-
 void TweenAnimatable::OnDisable()
 {
     engine::Component::OnDisable();

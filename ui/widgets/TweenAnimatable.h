@@ -19,8 +19,6 @@ public:
 
     bool IsRunning() const { return _running; }
     void StartTween();
-    // Stops a running tween where it is, without its finish callback.
-    void Interrupt();
 
 protected:
     // The value at share t of the way (0 to 1).
