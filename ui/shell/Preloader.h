@@ -5,7 +5,9 @@
 // given and a tip for returning players, and then holds until the main lobby or the login screen can be shown
 // (at most 10 s). When it has finished it reports the start-up timings, checks the device's free storage and,
 // for a logged-in player, moves its background halves out of the screen. When its object is deactivated after
-// that it raises PreloaderFinishedEvent and disposes of itself from a world routine.
+// that it raises PreloaderFinishedEvent and disposes of itself from a world routine. While it waits a loading
+// spinner shows (the login screens drive its fades); the screen hider of a slow device goes when the screen
+// manager's resolution change completes; the scene's shaders are warmed one frame before it finishes.
 //
 // Consent: the notice stays until the player accepts it (AcceptConsent) and at least SecondsToDisplayGDPR; only
 // then is consent recorded (preference "GDPRConsentGiven", the analytics event "gdpr_consent_given"). Until then

@@ -7,11 +7,16 @@
 #include "core/games/GameDto.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "game/manager/GameOverEvents.h"
+#include "platform/ui/RectTransform.h"
 #include "services/core/StorageTestFixture.h"
 #include "services/network/LoggedInUser.h"
 #include "services/network/ServerDateTime.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/maze/MazeEvents.h"
+#include "ui/navigation/NavigationEvents.h"
+#include "ui/navigation/RootViewStack.h"
 #include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/shell/PushOptInPopup.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/showdown/ShowdownEvents.h"
@@ -282,6 +287,42 @@ TEST_F(PushOptInTest, LoudPushOnEndsTrackingAndTheResumeWaitEndsWithTheUpdateOrT
     At(31);
     StepFrames(1);
     EXPECT_EQ(answers.size(), 2U);
+}
+
+class RootMenu final : public ui::ViewModel, public ui::IMainMenuViewModel { };
+
+// Through the popup manager onto the navigation stack, and off it again with the back key.
+TEST_F(PushOptInTest, ThePopupManagerPushesThePopupAndTheBackKeyClosesItWithoutSettings)
+{
+    ui::TandriApplication::ResetAfterShutdown();
+    ui::TandriApplication::Instance();
+    auto& singletons = World().CreateGameObject("Singletons");
+    auto& stack = singletons.AddComponent<ui::RootViewStack>();
+    singletons.AddComponent<ui::PopupManager>();
+    auto& views = World().CreateGameObject("Views").AddComponent<ui::TestViews>();
+    auto& root = World().CreateGameObject("Root");
+    root.AddComponent<uikit::RectTransform>();
+    views.TestMainMenu = &root.AddComponent<RootMenu>();
+    auto& popupObject = World().CreateGameObject("PushOptInPopup");
+    popupObject.AddComponent<uikit::RectTransform>();
+    auto& popup = popupObject.AddComponent<PushOptInPopupViewModel>();
+    auto& manager = Tracking();
+    StepFrames(1);
+    EXPECT_FALSE(popupObject.ActiveSelf()); // hidden until shown
+
+    Trigger(T::PvpWagering);
+    StepFrames(3);
+    EXPECT_EQ(stack.Current(), &popup);
+    EXPECT_TRUE(popup.IsPvpWagering());
+    DomainEvents::Raise(ui::HardwareBackEvent {});
+    StepFrames(3);
+    ASSERT_EQ(Requests.size(), 1U);
+    EXPECT_FALSE(Requests[0].OpenedPushSettings);
+    EXPECT_EQ(Requests[0].Context, "PvpWagering");
+    EXPECT_NE(stack.Current(), &popup);
+    EXPECT_TRUE(manager.IsPushOptInPopupEnabled());
+    World().DestroyImmediate(&singletons);
+    ui::TandriApplication::ResetAfterShutdown();
 }
 
 } // namespace

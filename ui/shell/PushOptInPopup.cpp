@@ -84,6 +84,12 @@ void PushOptInPopupViewModel::Awake()
     });
 }
 
+void PushOptInPopupViewModel::Start()
+{
+    ui::ViewModel::Start();
+    GetGameObject().SetActive(false);
+}
+
 void PushOptInPopupViewModel::OnDestroy()
 {
     if (_onBack)

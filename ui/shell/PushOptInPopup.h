@@ -4,7 +4,8 @@
 // a title and text per prompt type and a "never show again" toggle. It closes through OpenSettings (settings
 // opened), Dismiss or the back key while it is active and on top of the navigation stack; closing turns the popup
 // off for good when the toggle is set, runs the payload's OnDismiss and raises PushPermissionRequestEvent. The
-// popup manager pushes it for PopupType PushOptInPopup. In the service locator from Awake. Main thread.
+// popup manager pushes it for PopupType PushOptInPopup. In the service locator from Awake; its object hides itself
+// when it starts, until the popup manager shows it. Main thread.
 
 #include "platform/engine/Reflection.h"
 #include "services/core/DomainEvents.h"
@@ -42,6 +43,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
