@@ -37,10 +37,12 @@
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 #include "services/notifications/DeepLinkManager.h"
 #include "services/notifications/LocalNotificationManager.h"
+#include "services/notifications/PushApprovalManager.h"
 #include "services/notifications/RemoteNotificationManager.h"
 #include "services/realtime/PusherEndpoint.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shell/PushNotificationOptIn.h"
 #include "ui/shell/SafeAreaHelper.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
@@ -129,6 +131,9 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
             [](engine::GameObject& object) { object.AddComponent<RemoteNotificationManager>(); }},
         {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
         {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
+        {"PushApprovalManager", "", "", [](engine::GameObject& object) { object.AddComponent<PushApprovalManager>(); }},
+        {"PushNotificationOptInManager", "", "",
+            [](engine::GameObject& object) { object.AddComponent<shell::PushNotificationOptInManager>(); }},
     };
     return registry;
 }

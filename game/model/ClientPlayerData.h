@@ -5,6 +5,7 @@
 #include "core/social/PresenceDto.h"
 #include "game/model/GameStateBase.h"
 #include "game/model/SubmittedDazu.h"
+#include "platform/engine/AssetBundle.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,11 +18,7 @@ namespace ruvo {
 class GameLayout;
 class IRulesService;
 
-enum class AssetBundleLoadStrategy : std::int32_t {
-    LoadAllAssets = 0,
-    LoadSingleAsset = 1,
-    LoadWithSubAssets = 2,
-};
+using engine::AssetBundleLoadStrategy;
 
 // One player of a game as the gameboard, its score sheets and the avatars see it: identity and
 // looks, score and game state, the dice queue, bonus rolls and the points in each cell. Each kind of

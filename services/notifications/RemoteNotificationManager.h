@@ -66,13 +66,4 @@ private:
         _subscriptions;
 };
 
-// The loud-push status of the device: on once the component starts; nothing else changes it yet.
-class LoudPushStatus final : public engine::Component {
-public:
-    std::optional<bool> IsLoudPushEnabled;
-
-protected:
-    void Start() override { IsLoudPushEnabled = true; }
-};
-
 } // namespace ruvo

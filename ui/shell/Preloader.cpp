@@ -13,6 +13,7 @@
 #include "services/account/AuthenticationManager.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/FtueV2Event.h"
+#include "services/content/AssetBundleManager.h"
 #include "services/device/DeviceQualityManager.h"
 #include "services/device/PerformanceReporter.h"
 #include "services/sdk/HelpshiftManager.h"
@@ -22,6 +23,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/popups/PopupEvents.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/shell/ScreenManager.h"
 #include "ui/shell/StartupSeams.h"
 
 #include <algorithm>
@@ -79,11 +81,24 @@ void PreloaderViewModel::Start()
 {
     CommonServiceFactory::Register<PreloaderViewModel>(
         std::shared_ptr<PreloaderViewModel>(std::shared_ptr<void>(), this));
+    if (auto* screen = ScreenManager::Instance()) {
+        _screenManager = engine::Handle<ScreenManager>(screen);
+        engine::Handle<PreloaderViewModel> self(this);
+        _resolutionSubscription = screen->OnScreenResolutionChanged.Subscribe([self] {
+            if (self)
+                self->OnScreenResolutionChanged();
+        });
+    }
+    if (auto* bundles = CommonServiceFactory::GetServiceIfExists<IAssetBundleManager>())
+        bundles->PreloadAssetBundleToDisk(PreloadedBundleName, nullptr);
     StartCoroutine(Display());
 }
 
 void PreloaderViewModel::OnDestroy()
 {
+    if (auto* screen = _screenManager.Get(); screen && _resolutionSubscription)
+        screen->OnScreenResolutionChanged.Unsubscribe(*_resolutionSubscription);
+    _resolutionSubscription.reset();
     if (_onStorageDismissed)
         DomainEvents::UnregisterDomainEventHandler<OutOfStoragePopUpDismissedEvent>(*_onStorageDismissed);
     if (CommonServiceFactory::GetServiceIfExists<PreloaderViewModel>() == this)
@@ -202,7 +217,8 @@ engine::Routine PreloaderViewModel::Display()
         "Preloader waited {0:n1} seconds for the app to be configured", time.UnscaledTime() - configurationStart));
     MarkPerformanceWindow(world, "Preload");
     co_await engine::WaitForNextFrame {};
-    // The shader warm-up has no counterpart in the software renderer; its frame is kept.
+    if (_shaders)
+        _shaders->WarmUp();
     co_await engine::WaitForNextFrame {};
 
     _isFinished = true;
@@ -249,6 +265,28 @@ void PreloaderViewModel::CheckStorage()
         StartCoroutine(TweenOutSplashScreenForReturningUser());
 }
 
+void PreloaderViewModel::TweenInLoadingSpinner()
+{
+    if (auto* spinner = _loadingSpinner.Get(); spinner && spinner->GetGameObject().ActiveInHierarchy())
+        spinner->StartCoroutine(spinner->TweenIn(false));
+}
+
+engine::Routine PreloaderViewModel::TweenOutTipForNewOrReturningUser()
+{
+    if (auto* tip = _tipAlphaTween.Get())
+        tip->StartTween();
+    SetFill(0);
+    if (auto* spinner = _loadingSpinner.Get(); spinner && spinner->GetGameObject().ActiveInHierarchy())
+        spinner->StartCoroutine(spinner->TweenOut(false));
+    co_return;
+}
+
+engine::Routine PreloaderViewModel::TweenOutLoadingSpinner()
+{
+    if (auto* spinner = _loadingSpinner.Get())
+        co_await spinner->TweenOut(true);
+}
+
 void PreloaderViewModel::TweenOutBackground()
 {
     if (IsActiveAndEnabled())
@@ -286,6 +324,7 @@ engine::Routine PreloaderViewModel::TweenOutSplashScreenForReturningUser()
     const bool guest = AuthenticationManager::Instance() && AuthenticationManager::Instance()->IsLoggedInAsGuest();
     auto images = GetGameObject().GetComponentsInChildren<uikit::Image>(true);
     std::vector<engine::Handle<uikit::Image>> held(images.begin(), images.end());
+    co_await TweenOutLoadingSpinner();
     co_await BackgroundTweenOut();
     if (guest)
         co_return;

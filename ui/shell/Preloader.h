@@ -5,7 +5,9 @@
 // given and a tip for returning players, and then holds until the main lobby or the login screen can be shown
 // (at most 10 s). When it has finished it reports the start-up timings, checks the device's free storage and,
 // for a logged-in player, moves its background halves out of the screen. When its object is deactivated after
-// that it raises PreloaderFinishedEvent and disposes of itself from a world routine.
+// that it raises PreloaderFinishedEvent and disposes of itself from a world routine. While it waits a loading
+// spinner shows (the login screens drive its fades); the screen hider of a slow device goes when the screen
+// manager's resolution change completes; the scene's shaders are warmed one frame before it finishes.
 //
 // Consent: the notice stays until the player accepts it (AcceptConsent) and at least SecondsToDisplayGDPR; only
 // then is consent recorded (preference "GDPRConsentGiven", the analytics event "gdpr_consent_given"). Until then
@@ -13,16 +15,21 @@
 //
 // One instance, in the start scene; registered in the service locator while it runs. Main thread.
 
+#include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShaderVariantCollection.h"
 #include "services/core/DomainEvents.h"
 #include "ui/popups/PopupPayloads.h"
+#include "ui/shell/LoadingSpinner.h"
+#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellViewModel.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ruvo::shell {
@@ -48,6 +55,7 @@ public:
     static constexpr const char* GDPRConsentPrefsKey = "GDPRConsentGiven";
     static constexpr const char* NextTipPlayerPrefsKey = "NextSplashScreenTip";
     static constexpr const char* TermsOfServiceFaqId = "3375";
+    static constexpr const char* PreloadedBundleName = "rivalrybadges";
 
     // The free megabytes of the application's data folder, -1 when unknown. Default: the file system's answer.
     static inline std::function<long long()> DeviceMbFree;
@@ -58,6 +66,10 @@ public:
     engine::Handle<uikit::RectTransform> _topBG;
     engine::Handle<uikit::RectTransform> _bottomBG;
     float _backgroundTweenSeconds = 0.5F;
+    // Optional scene values: the spinner shown while waiting, the tip's fade-out, the shaders to warm up.
+    engine::Handle<SplashScreenV2LoadingSpinnerViewModel> _loadingSpinner;
+    engine::Handle<ui::TweenCanvasGroupAlphaInterpolated> _tipAlphaTween;
+    std::shared_ptr<uikit::ShaderVariantCollection> _shaders;
 
     bool ShowScreenHider() const { return _showScreenHider; }
     const std::string& TipLabel() const { return _tipLabel; }
@@ -75,6 +87,12 @@ public:
     void ShowTermsOfServiceInGame();
     void ShowPrivacyInBrowser();
 
+    // The spinner's fade-in, not waited for (the automatic login calls it once its attempt is answered).
+    void TweenInLoadingSpinner();
+    // When the login screen is presented: fades the tip out, reveals the mask and starts the spinner's fade-out.
+    engine::Routine TweenOutTipForNewOrReturningUser();
+    // The spinner's fade-out, waited for.
+    engine::Routine TweenOutLoadingSpinner();
     void TweenOutBackground();
     engine::Routine TweenOutSplashScreenForReturningUser();
 
@@ -102,6 +120,8 @@ private:
     float _fill = 1;
     bool _mainScenesLoaded = false;
     std::shared_ptr<GenericHandler<OutOfStoragePopUpDismissedEvent>> _onStorageDismissed;
+    engine::Handle<ScreenManager> _screenManager;
+    std::optional<engine::CallbackList<>::Token> _resolutionSubscription;
 };
 
 // Fires a trigger of its object's animator when the preloader has finished, while it is active and enabled.

@@ -3,12 +3,20 @@
 #include "core/common/CommonServiceFactory.h"
 #include "platform/engine/Preferences.h"
 #include "platform/sdk/NativePlatformSdk.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ShaderVariantCollection.h"
+#include "services/account/AuthenticationManager.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/FtueV2Event.h"
 #include "services/core/DomainEvents.h"
+#include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
 #include "ui/popups/PopupEvents.h"
+#include "ui/shell/LoadingSpinner.h"
 #include "ui/shell/PostPreloadScheduler.h"
+#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/StartupSeams.h"
 
@@ -44,6 +52,8 @@ protected:
         DomainEvents::UnregisterDomainEventHandler<ui::PopupEvent>(*_popup);
         EngineFixture::TearDown();
         PreloaderViewModel::DeviceMbFree = nullptr;
+        uikit::ShaderVariantCollection::Compiler = nullptr;
+        DeviceQualityManager::Reset();
         StartupSeams::Reset();
         analytics::AnalyticsService::ResetInstance();
     }
@@ -231,6 +241,124 @@ TEST_F(PreloaderTest, FreeStorageBelowTheThresholdRaisesTheAlert)
         World().Destroy(Parent);
         StepFrames(1);
     }
+}
+
+TEST_F(PreloaderTest, TheScreenHiderGoesWhenTheResolutionChangeCompletesAndTheSubscriptionGoesWithThePreloader)
+{
+    uikit::ScopedScreen screen(uikit::ScreenFacts {1080, 2340, 420, {}, {0, 0, 1080, 2340}});
+    Preferences().SetInt(DeviceQualityManager::kSlowDeviceKey, 1);
+    DeviceQualityManager::Reset();
+    auto& manager = World().CreateGameObject("Singletons").AddComponent<ScreenManager>();
+    ReturningPlayer();
+    auto& preloader = Create();
+    EXPECT_TRUE(preloader.ShowScreenHider());
+    StepFrames(1);
+    EXPECT_EQ(manager.OnScreenResolutionChanged.Count(), 1U);
+    EXPECT_TRUE(preloader.ShowScreenHider());
+    StepFrames(6);
+    ASSERT_TRUE(manager.IsResolutionSet());
+    EXPECT_FALSE(preloader.ShowScreenHider());
+
+    World().Destroy(Parent);
+    StepFrames(1);
+    EXPECT_TRUE(manager.OnScreenResolutionChanged.Empty());
+}
+
+TEST_F(PreloaderTest, TheShadersAreWarmedOnceOneFrameBeforeTheFinish)
+{
+    ReturningPlayer();
+    StartupSeams::IsMainLobbyContentReady = [] { return true; };
+    std::vector<bool> finishedAtWarmUp;
+    PreloaderViewModel* preloader = nullptr;
+    uikit::ShaderVariantCollection::Compiler = [&](const std::vector<uikit::ShaderVariantCollection::Variant>& v) {
+        EXPECT_EQ(v.size(), 1U);
+        finishedAtWarmUp.push_back(preloader->IsFinished());
+    };
+    preloader = &Create();
+    preloader->_shaders = std::make_shared<uikit::ShaderVariantCollection>();
+    preloader->_shaders->Variants.push_back({"UI/Dice", {"SHINY"}});
+    for (int frame = 0; frame < 10 && finishedAtWarmUp.empty(); ++frame)
+        StepFrames(1);
+    ASSERT_EQ(finishedAtWarmUp, std::vector<bool> {false});
+    EXPECT_TRUE(preloader->_shaders->IsWarmedUp());
+    StepFrames(1);
+    EXPECT_TRUE(preloader->IsFinished());
+    StepFrames(3);
+    EXPECT_EQ(finishedAtWarmUp.size(), 1U);
+}
+
+// The spinner's scale runs first; its alpha starts a fifth of the way in and takes the remaining four fifths.
+TEST_F(PreloaderTest, TheSpinnerFadesInAndOutAfterItsScaleAndTheReturningPlayersTweenOutWaitsForIt)
+{
+    ReturningPlayer();
+    auto& authentication = World().CreateGameObject("Authentication").AddComponent<AuthenticationManager>();
+    authentication.HasCompletedLogin = true;
+    bool lobbyReady = false;
+    StartupSeams::IsMainLobbyContentReady = [&] { return lobbyReady; };
+    auto& preloader = Create();
+    auto& spinnerObject = World().CreateGameObject("Spinner", &preloader.GetGameObject());
+    spinnerObject.AddComponent<uikit::RectTransform>();
+    auto& group = spinnerObject.AddComponent<uikit::CanvasGroup>();
+    spinnerObject.AddComponent<ui::TweenScale>().Duration = 0.5F;
+    spinnerObject.AddComponent<ui::TweenCanvasGroupAlphaInterpolated>();
+    auto& spinner = spinnerObject.AddComponent<SplashScreenV2LoadingSpinnerViewModel>();
+    preloader._loadingSpinner = &spinner;
+    auto& scale = *spinnerObject.GetComponent<ui::TweenScale>();
+
+    group.Alpha = 0;
+    preloader.TweenInLoadingSpinner();
+    AdvanceTime(0.05);
+    EXPECT_GT(uikit::Transform::Of(spinnerObject)->LocalScale().X, 0.0F);
+    EXPECT_EQ(group.Alpha, 0.0F); // the alpha waits a fifth of the scale's 0.5 s
+    AdvanceTime(0.1);
+    EXPECT_GT(group.Alpha, 0.0F);
+    AdvanceTime(0.5);
+    EXPECT_FLOAT_EQ(group.Alpha, 1.0F);
+    EXPECT_FLOAT_EQ(uikit::Transform::Of(spinnerObject)->LocalScale().X, 1.0F);
+    EXPECT_FALSE(scale.IsRunning());
+
+    // A logged-in returning player: the spinner fades out before the background halves move.
+    auto& top = World().CreateGameObject("Top", &preloader.GetGameObject()).AddComponent<uikit::RectTransform>();
+    top.SetSizeDelta({100, 200});
+    preloader._topBG = &top;
+    lobbyReady = true;
+    for (int frame = 0; frame < 10 && !preloader.IsFinished(); ++frame)
+        StepFrames(1);
+    ASSERT_TRUE(preloader.IsFinished());
+    AdvanceTime(0.3);
+    EXPECT_LT(group.Alpha, 1.0F);
+    EXPECT_GT(group.Alpha, 0.0F);
+    EXPECT_EQ(top.AnchoredPosition().Y, 0.0F);
+    AdvanceTime(0.25);
+    EXPECT_EQ(group.Alpha, 0.0F);
+    AdvanceTime(0.6);
+    EXPECT_EQ(top.AnchoredPosition().Y, 250.0F);
+    EXPECT_FALSE(preloader.GetGameObject().ActiveSelf());
+}
+
+TEST_F(PreloaderTest, PresentingTheLoginFadesTheTipRevealsTheMaskAndFadesTheSpinner)
+{
+    ReturningPlayer();
+    auto& preloader = Create();
+    auto& tipObject = World().CreateGameObject("Tip", &preloader.GetGameObject());
+    auto& tipGroup = tipObject.AddComponent<uikit::CanvasGroup>();
+    auto& tip = tipObject.AddComponent<ui::TweenCanvasGroupAlphaInterpolated>();
+    tip.InitialValue = 1;
+    tip.FinalValue = 0;
+    tip.Duration = 0.2F;
+    preloader._tipAlphaTween = &tip;
+    auto& spinnerObject = World().CreateGameObject("Spinner", &preloader.GetGameObject());
+    auto& spinnerGroup = spinnerObject.AddComponent<uikit::CanvasGroup>();
+    spinnerObject.AddComponent<ui::TweenScale>().Duration = 0.5F;
+    spinnerObject.AddComponent<ui::TweenCanvasGroupAlphaInterpolated>();
+    preloader._loadingSpinner = &spinnerObject.AddComponent<SplashScreenV2LoadingSpinnerViewModel>();
+
+    preloader.StartCoroutine(preloader.TweenOutTipForNewOrReturningUser());
+    EXPECT_EQ(preloader.NormalizedScenesLoadedMaskFill(), 0.0F);
+    EXPECT_EQ(Fills.back(), 0.0F);
+    AdvanceTime(0.7);
+    EXPECT_EQ(tipGroup.Alpha, 0.0F);
+    EXPECT_EQ(spinnerGroup.Alpha, 0.0F);
 }
 
 } // namespace

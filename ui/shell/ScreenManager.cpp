@@ -114,11 +114,7 @@ engine::Routine ScreenManager::ResolutionRoutine()
         co_await engine::WaitForEndOfFrame {};
     _resolutionScale = static_cast<float>(uikit::Screen::Height()) / static_cast<float>(_originalScreenHeight);
     _isResolutionSet = true;
-    auto callbacks = std::move(OnScreenResolutionChanged);
-    OnScreenResolutionChanged.clear();
-    for (auto& callback : callbacks)
-        if (callback)
-            callback();
+    OnScreenResolutionChanged.Invoke();
 }
 
 engine::Routine ScreenManager::MetricsRoutine()

@@ -9,6 +9,7 @@
 //
 // One per process (a start-up singleton); Instance() is the live one. Main thread.
 
+#include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Geometry.h"
 
@@ -74,8 +75,8 @@ public:
     bool IsLargeScreen() const;
     int ToPixels(float units) const;
 
-    // Run once when the resolution change completes.
-    std::vector<std::function<void()>> OnScreenResolutionChanged;
+    // Run once, when the resolution change completes.
+    engine::CallbackList<> OnScreenResolutionChanged;
 
     // The class of a viewport's width-to-height ratio.
     static AspectRatio ClassifyAspectRatio(float ratio);

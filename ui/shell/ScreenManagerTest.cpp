@@ -78,7 +78,7 @@ TEST_F(ScreenManagerTest, LowersTheResolutionOnceAndReportsTheTrueScale)
         ScopedScreen screen(ScreenFacts {1080, 2340, 420, {}, {0, 100, 1080, 2140}});
         auto& manager = Make(slow);
         int called = 0;
-        manager.OnScreenResolutionChanged.push_back([&] { ++called; });
+        manager.OnScreenResolutionChanged.Subscribe([&] { ++called; });
         EXPECT_EQ(manager.OriginalScreenWidth(), 1080);
         EXPECT_EQ(manager.ToPixels(10), 27);
         StepFrames(6);
