@@ -5,6 +5,7 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/overlays/OverlayTypes.h"
 #include "ui/popups/PopupTypes.h"
+#include "ui/shell/PushOptInPopup.h"
 
 namespace ruvo::app {
 
@@ -15,6 +16,8 @@ void RegisterUiTypes(engine::TypeRegistry& registry)
     ui::BindingLibraryTypes::Register(registry);
     ui::PopupTypes::Register(registry);
     ui::OverlayTypes::Register(registry);
+    if (!registry.Find(typeid(shell::PushOptInPopupViewModel)))
+        shell::PushOptInPopupViewModel::Register(registry);
 }
 
 } // namespace ruvo::app
