@@ -16,7 +16,8 @@ TEST(UiTypes, EverySetIsRegisteredOnceAndTemplatesOfThemAreCopied)
     engine::TypeRegistry registry;
     RegisterUiTypes(registry);
     EXPECT_NO_THROW(RegisterUiTypes(registry));
-    for (const char* name : {"RectTransform", "ViewModel", "FadeStack", "StandardAlertViewModel", "StackView", "PushOptInPopupViewModel"})
+    for (const char* name :
+        {"RectTransform", "ViewModel", "FadeStack", "StandardAlertViewModel", "StackView", "PushOptInPopupViewModel"})
         EXPECT_NE(registry.FindByName(name), nullptr) << name;
 
     auto& original = harness.World().CreateGameObject("Stack");
