@@ -12,17 +12,20 @@
 #include "core/common/messages/device/FormFactor.h"
 #include "core/common/messages/device/OpenRequest.h"
 #include "core/common/messages/device/OpenResponse.h"
+#include "core/common/messages/device/SettingGetResponse.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/content/GetContentResponse.h"
+#include "core/economy/InventoryResponse.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
 #include "core/games/GameListRequest.h"
 #include "core/games/TurnCreateRequest.h"
+#include "core/social/FacebookGifting.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Guid.h"
 #include "game/rules/DefaultRulesService.h"
@@ -198,7 +201,10 @@ struct GameApi::Impl {
         {"POST users", &Impl::CreateAccount},
         {"POST me/sessions", &Impl::Login},
         {"GET me/sessions", &Impl::AutoLogin},
+        {"GET config", &Impl::GameSettings},
         {"GET config/features", &Impl::Features},
+        {"GET me/facebook-gifting/cooldowns", &Impl::GiftingCooldowns},
+        {"GET inventory/me/inventory", &Impl::MyInventory},
         {"POST pusher/authenticate", &Impl::AuthorizeChannel},
         {"POST games", &Impl::ListGames},
         {"POST games/pvp", &Impl::CreatePvpGame},
@@ -378,6 +384,22 @@ struct GameApi::Impl {
         reply->Manifest = std::set<std::string> {};
         return Ok(reply);
     }
+
+    // The server-driven game settings: this server sets none, so every setting keeps the client's coded
+    // default. The table carries no signature of its own (the client keeps one but never checks it).
+    Outcome GameSettings(Call&) { return Ok(std::make_shared<SettingGetResponse>()); }
+
+    // Nobody is ever on a gifting cooldown here: the server sends no gifts.
+    Outcome GiftingCooldowns(Call&)
+    {
+        auto reply = std::make_shared<FacebookGiftingCooldownResponse>();
+        reply->FriendsOnCooldown = std::map<std::string, DateTime> {};
+        reply->ServerTime = FromUnix(UnixNow());
+        return Ok(reply);
+    }
+
+    // The server keeps no inventory (no store, no commodities): every player owns nothing.
+    Outcome MyInventory(Call&) { return Ok(std::make_shared<InventoryResponse>()); }
 
     // This server ships no downloadable content: every device gets the same empty manifest, with a fixed
     // version so that the client keeps it and asks again with it.
@@ -745,7 +767,7 @@ struct GameApi::Impl {
 
     static bool NeedsCaller(const std::string& key)
     {
-        return key != "POST users" && key != "POST me/sessions" && key != "POST device/open"
+        return key != "POST users" && key != "POST me/sessions" && key != "POST device/open" && key != "GET config"
             && key != "GET config/features";
     }
 

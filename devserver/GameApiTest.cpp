@@ -1,26 +1,31 @@
 #include "devserver/DevServerTestSupport.h"
 
+#include "core/common/DateTimeExtensions.h"
 #include "core/common/errors/Errors.h"
 #include "core/common/messages/BatchedRequest.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/device/FeatureManifestResponse.h"
 #include "core/common/messages/device/OpenRequest.h"
 #include "core/common/messages/device/OpenResponse.h"
+#include "core/common/messages/device/SettingGetResponse.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/content/GetContentResponse.h"
+#include "core/economy/InventoryResponse.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameListRequest.h"
 #include "core/games/TurnCreateRequest.h"
+#include "core/social/FacebookGifting.h"
 #include "devserver/Database.h"
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
 
 #include <atomic>
+#include <functional>
 #include <numeric>
 
 namespace ruvo::devserver {
@@ -164,6 +169,79 @@ TEST_F(GameApiRoutes, ServesAnEmptyContentManifestToAnyDeviceBeforeLogin)
     }
     auto posted = client.Send("POST", "content/Tablet/High", {});
     EXPECT_EQ(posted.Http.StatusCode, 404);
+}
+
+TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptySettingsNoCooldownsAndAnEmptyInventory)
+{
+    auto alice = SignUp("alice");
+    // IsSuccess (field 2) true and Data (field 101) present with nothing in it.
+    const std::vector<std::uint8_t> EmptySuccess {0x10, 0x01, 0xAA, 0x06, 0x00};
+    const std::int64_t before = DateTimeExtensions::EpochMs(DateTimeExtensions::UtcNow()) / 1000;
+    struct Case {
+        const char* Route;
+        bool NeedsSession;
+        // Checks the reply as the client's own record decodes it.
+        std::function<void(const std::vector<std::uint8_t>&)> Check;
+    };
+    const std::vector<Case> cases {
+        {"config", false,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<SettingGetResponse>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                // An empty table: every setting keeps the client's default.
+                EXPECT_TRUE(!reply.Value().Data->Settings || reply.Value().Data->Settings->empty());
+                EXPECT_FALSE(reply.Value().Data->Signature);
+                EXPECT_EQ(body, EmptySuccess);
+            }},
+        {"me/facebook-gifting/cooldowns", true,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<FacebookGiftingCooldownResponse>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                const auto& cooldowns = *reply.Value().Data;
+                EXPECT_TRUE(cooldowns.Succeeded());
+                EXPECT_TRUE(!cooldowns.FriendsOnCooldown || cooldowns.FriendsOnCooldown->empty());
+                const std::int64_t serverTime = DateTimeExtensions::EpochMs(cooldowns.ServerTime) / 1000;
+                EXPECT_GE(serverTime, before);
+                EXPECT_LE(serverTime, DateTimeExtensions::EpochMs(DateTimeExtensions::UtcNow()) / 1000);
+                auto expected = std::make_shared<FacebookGiftingCooldownResponse>();
+                expected->FriendsOnCooldown = std::map<std::string, DateTime> {};
+                expected->ServerTime = cooldowns.ServerTime;
+                EXPECT_EQ(body,
+                    alice.Client.Serializer.Serialize(Response<FacebookGiftingCooldownResponse>(expected)).Value());
+            }},
+        {"inventory/me/inventory", true,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<InventoryResponse>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                EXPECT_TRUE(reply.Value().Data->OwnedItems.empty());
+                EXPECT_EQ(body, EmptySuccess);
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Route);
+        for (bool scrambled : {false, true}) {
+            auto reply = alice.Client.Send("GET", c.Route, {}, scrambled);
+            EXPECT_EQ(reply.Http.StatusCode, 200);
+            EXPECT_TRUE(reply.SignatureValid);
+            c.Check(reply.Body);
+        }
+        // Before login, signed with the default token.
+        auto anonymous = NewClient().Send("GET", c.Route, {});
+        EXPECT_TRUE(anonymous.SignatureValid);
+        if (c.NeedsSession) {
+            auto refused = alice.Client.Serializer.Deserialize<Response<>>(anonymous.Body);
+            ASSERT_TRUE(refused && refused.Value().Error);
+            EXPECT_EQ(refused.Value().Error->ErrorCode, Errors::Sessions::SessionTokenRequired()->ErrorCode);
+        } else {
+            c.Check(anonymous.Body);
+        }
+        auto unsigned_ = alice.Client.Send("GET", c.Route, {}, false, std::nullopt, "");
+        auto refused = alice.Client.Serializer.Deserialize<Response<>>(unsigned_.Body);
+        ASSERT_TRUE(refused && refused.Value().Error);
+        EXPECT_EQ(refused.Value().Error->ErrorCode, Errors::General::RequestMustBeSigned()->ErrorCode);
+        auto posted = alice.Client.Send("POST", c.Route, {});
+        EXPECT_EQ(posted.Http.StatusCode, 404);
+    }
 }
 
 TEST_F(GameApiRoutes, AuthorizesOnlyTheCallersOwnChannel)
