@@ -313,7 +313,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
             check->Length = length;
             check->Signature = reply ? reply->Header(RequestPreparation::SignatureHeaderKey) : std::nullopt;
             RunOnBackgroundWorker(
-                [check, request, query = prepared.QueryString] {
+                [check, request, query = prepared.QueryString,
+                    token = RequestPreparation::SentSessionToken(prepared.Headers)] {
                     if (check->Error)
                         return;
                     const std::span<const std::uint8_t> bytes = check->Content
@@ -323,7 +324,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
                     try {
                         valid = check->Signature
                             && *check->Signature
-                                == RequestPreparation::GenerateSignatureHeader(*request, query, bytes, check->Length);
+                                == RequestPreparation::GenerateSignatureHeader(
+                                    *request, query, bytes, check->Length, token);
                     } catch (const std::exception&) {
                         valid = false; // a reply that cannot be checked is not trusted
                     }

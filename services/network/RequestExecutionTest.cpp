@@ -207,6 +207,25 @@ TEST_F(RequestExecutionTest, SendsASignedRequestThatTheServerVerifiesAndAcceptsI
     EXPECT_EQ(serverNow.Year(), 1994) << "the reply's Date header sets the server clock";
 }
 
+// A login can land while an earlier request is in flight: the server signs that request's reply with the token the
+// request carried, so the reply is checked with that token, not with the one the client holds by then.
+TEST_F(RequestExecutionTest, AReplyIsCheckedWithTheSessionTokenItsRequestWasSentWith)
+{
+    StartServer([](const Server::Request& request, int) {
+        DeviceUserDto loggedIn;
+        loggedIn.SecretKey = "a-token-from-a-login-that-landed-meanwhile";
+        RequestPreparation::BuildDefaultQueryParameters(&loggedIn);
+        return Signed(request, 200, nettest::StringReply("ok"));
+    });
+    Outcome outcome;
+    Execute(Typed("config", outcome), outcome);
+
+    EXPECT_TRUE(outcome.Succeeded) << (outcome.Error ? outcome.Error->Message.value_or("") : "");
+    EXPECT_EQ(outcome.Value, "ok");
+    ASSERT_EQ(_server->RequestCount(), 1U);
+    EXPECT_EQ(_server->Requests().front().Header("X-Orvanta-SessionToken"), SessionToken);
+}
+
 TEST_F(RequestExecutionTest, BacksOffOn429And503WithBoundedWaitsThenFinishes)
 {
     StartServer([](const Server::Request& request, int index) {

@@ -170,12 +170,26 @@ std::string RequestPreparation::GetQueryString(
 std::string RequestPreparation::GenerateSignatureHeader(const NetworkRequest<>& request, std::string_view queryString,
     std::span<const std::uint8_t> body, std::int32_t length)
 {
+    return GenerateSignatureHeader(request, queryString, body, length,
+        SessionTokenHeader().value_or(RequestSigningUtility::GetDefaultSessionToken()));
+}
+
+std::string RequestPreparation::GenerateSignatureHeader(const NetworkRequest<>& request, std::string_view queryString,
+    std::span<const std::uint8_t> body, std::int32_t length, std::string_view sessionToken)
+{
     const bool obfuscated = IsObfuscated(request);
     const std::int32_t bodyLength = std::clamp<std::int32_t>(length, 0, static_cast<std::int32_t>(body.size()));
     const std::string message = RequestSigningUtility::BuildMessageString(
         Upper(wire::EnumToString(request.Method)), request.MethodName, queryString, obfuscated, body, 0, bodyLength);
-    const std::string token = SessionTokenHeader().value_or(RequestSigningUtility::GetDefaultSessionToken());
-    return RequestSigningUtility::ComputeSignature(RequestSigningUtility::DeriveSigningKey(token), message);
+    return RequestSigningUtility::ComputeSignature(
+        RequestSigningUtility::DeriveSigningKey(std::string(sessionToken)), message);
+}
+
+std::string RequestPreparation::SentSessionToken(const net::HttpHeaderList& headers)
+{
+    if (auto token = net::FindHeader(headers, SessionTokenHeaderKey))
+        return *token;
+    return RequestSigningUtility::GetDefaultSessionToken();
 }
 
 std::string RequestPreparation::ByteArrayToString(std::span<const std::uint8_t> bytes)
