@@ -3,9 +3,10 @@
 // very same POST (URL, headers and body recorded from the client's own request), both to a
 // loopback server in a child process, so that the process CPU time measured here is the client's
 // alone. The client's frames run back to back on the fake clock; before each frame the harness
-// waits for the worker and for the socket, and the CPU that this waiting costs the main thread is
-// left out (client_cpu_us: the process's CPU time less that), as a game's main thread would be
-// idle until its next frame then; the worker's CPU is all counted. Prints the ratio of
+// waits for the worker and for the socket (only waits: reading the socket is left to the frame's own
+// poll), and the CPU that this waiting costs the main thread is left out (client_cpu_us: the
+// process's CPU time less that), as a game's main thread would be idle until its next frame then;
+// the worker's CPU is all counted. Prints the ratio of
 // the CPU times and the frames from queueing to the callback, and exits non-zero when a request
 // fails.
 #include "core/common/CommonServiceFactory.h"
@@ -132,8 +133,9 @@ void ThroughTheClient(benchmark::State& state)
             const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             while (worker->HasWorkRemaining())
                 std::this_thread::yield();
-            if (curl->ActiveCount() > 0)
-                curl->Poll(std::chrono::milliseconds(1)); // an idle frame: wait for the socket
+            // An idle frame: wait for the socket. Only the wait: reading what arrived is the client's
+            // work, which the frame's own poll does.
+            curl->WaitForActivity(std::chrono::milliseconds(1));
             waitingCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
             engine.StepFrames(1);
         };
