@@ -228,8 +228,9 @@ int OnTransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_
 }
 
 // `idle`: the client's kept easy handles, one of which is taken when there is any.
+// The request's body moves into the state, which holds it for curl while the exchange runs.
 std::optional<std::string> Configure(
-    State& state, const HttpRequestMessage& request, const CurlHttpClientOptions& options, std::vector<CURL*>& idle)
+    State& state, HttpRequestMessage& request, const CurlHttpClientOptions& options, std::vector<CURL*>& idle)
 {
     if (!IsKnownVerb(request.Method))
         return "refused request: unknown method";
@@ -272,7 +273,7 @@ std::optional<std::string> Configure(
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
     const bool hasBody = request.Body.has_value();
-    state.Body = request.Body;
+    state.Body = std::move(request.Body);
     if (request.Method == "GET" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (request.Method == "HEAD") {
