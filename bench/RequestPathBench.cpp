@@ -3,9 +3,10 @@
 // very same POST (URL, headers and body recorded from the client's own request), both to a
 // loopback server in a child process, so that the process CPU time measured here is the client's
 // alone. The client's frames run back to back on the fake clock; before each frame the harness
-// waits for the worker and for the socket, and the CPU that this waiting costs the main thread is
-// left out (client_cpu_us: the process's CPU time less that), as a game's main thread would be
-// idle until its next frame then; the worker's CPU is all counted. Prints the ratio of
+// waits for the worker and for the socket (only waits: reading the socket is left to the frame's own
+// poll), and the CPU that this waiting and its clock reads cost the main thread is left out
+// (client_cpu_us: the process's CPU time less that), as a game's main thread would be idle until its
+// next frame then; the worker's CPU is all counted. Prints the ratio of
 // the CPU times and the frames from queueing to the callback, and exits non-zero when a request
 // fails.
 #include "core/common/CommonServiceFactory.h"
@@ -28,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -75,7 +77,8 @@ struct EchoRequest : Request {
         pause();
 }
 
-// Forwards to libcurl and keeps the last request it was handed.
+// Forwards to libcurl and keeps the first request it was handed (a copy made once, so that the
+// recording costs the client's figure nothing per request).
 class RecordingTransport final : public net::IHttpTransport {
 public:
     explicit RecordingTransport(std::shared_ptr<net::CurlHttpClient> curl)
@@ -83,7 +86,8 @@ public:
     { }
     std::shared_ptr<net::IHttpCall> Send(net::HttpRequestMessage request, Completion onDone) override
     {
-        Last = request;
+        if (!Last)
+            Last = request;
         return Curl->Send(std::move(request), std::move(onDone));
     }
     std::shared_ptr<net::CurlHttpClient> Curl;
@@ -127,14 +131,25 @@ void ThroughTheClient(benchmark::State& state)
         services.AddComponent<NetworkServiceFlusher>();
         // The harness's own waiting between frames (for the worker, for the socket) is left out
         // of the client's CPU time: a game's main thread would be waiting for its next frame then.
+        // Reading the thread's CPU clock is a system call of a few microseconds here; a wait reads it
+        // twice, and about one read's worth falls outside the measured wait, so that much per wait is
+        // left out as well (the fastest of a few hundred reads, taken now).
+        double clockRead = 1.0;
+        for (int i = 0; i < 400; ++i) {
+            const double first = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            clockRead = std::min(clockRead, CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - first);
+        }
         double waitingCpu = 0;
         auto frame = [&] {
-            const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-            while (worker->HasWorkRemaining())
-                std::this_thread::yield();
-            if (curl->ActiveCount() > 0)
-                curl->Poll(std::chrono::milliseconds(1)); // an idle frame: wait for the socket
-            waitingCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+            if (worker->HasWorkRemaining() || curl->ActiveCount() > 0) {
+                const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+                while (worker->HasWorkRemaining())
+                    std::this_thread::yield();
+                // Wait for the socket, and only wait: reading what arrived is the client's work, which
+                // the frame's own poll does.
+                curl->WaitForActivity(std::chrono::milliseconds(1));
+                waitingCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before + clockRead;
+            }
             engine.StepFrames(1);
         };
         frame();

@@ -18,6 +18,7 @@
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -98,6 +99,15 @@ struct LoopbackHttpServer::Impl {
                 co_return;
             }
             const std::string head = HeadOf(reply);
+            if (reply.Behaviour == Reply::Kind::Complete) {
+                // Head and body in one write, as a server sends a small reply: two writes would reach
+                // the client as two segments, and it could read the head a poll before the body.
+                const std::array<asio::const_buffer, 2> whole {asio::buffer(head), asio::buffer(reply.Body)};
+                co_await asio::async_write(stream, whole, asio::use_awaitable);
+                if (!message.keep_alive())
+                    co_return;
+                continue;
+            }
             co_await asio::async_write(stream, asio::buffer(head), asio::use_awaitable);
             if (reply.Behaviour == Reply::Kind::Reset || reply.Behaviour == Reply::Kind::Truncate) {
                 const std::size_t part = std::min(reply.StallAfterBodyBytes, reply.Body.size());

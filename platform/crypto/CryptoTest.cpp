@@ -1,10 +1,15 @@
 #include "platform/crypto/AesGcm.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Hmac.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +82,43 @@ TEST(HmacSha256, MatchesPublishedVectors)
     EXPECT_EQ(Hex(HmacSha256("Jefe", "what do ya want for nothing?")),
         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(Hex(HmacSha256("", "")), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+}
+
+// Small draws come from a per-thread reserve: no draw repeats another, across refills of the reserve
+// and across a fork (the child must not hand out what its parent drew before the fork).
+TEST(SecureRandom, NoDrawRepeatsAcrossRefillsAndForks)
+{
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) { // several refills of the reserve, in draws of mixed sizes
+        std::array<std::uint8_t, 16> guid {};
+        FillSecureRandom(guid);
+        EXPECT_TRUE(seen.insert(Hex(guid)).second);
+        std::array<std::uint8_t, 7> odd {};
+        FillSecureRandom(odd);
+    }
+    std::array<std::uint8_t, 100> large {};
+    FillSecureRandom(large);
+    EXPECT_NE(Hex(large), std::string(200, '0'));
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::array<std::uint8_t, 16> drawn {};
+        FillSecureRandom(drawn);
+        _exit(write(pipeEnds[1], drawn.data(), drawn.size()) == static_cast<ssize_t>(drawn.size()) ? 0 : 1);
+    }
+    std::array<std::uint8_t, 16> inChild {};
+    ASSERT_EQ(read(pipeEnds[0], inChild.data(), inChild.size()), static_cast<ssize_t>(inChild.size()));
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    std::array<std::uint8_t, 16> inParent {};
+    FillSecureRandom(inParent);
+    EXPECT_NE(Hex(inChild), Hex(inParent));
+    EXPECT_TRUE(seen.insert(Hex(inChild)).second);
 }
 
 TEST(Sha256, MatchesPublishedVectors)

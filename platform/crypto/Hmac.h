@@ -9,7 +9,8 @@ namespace ruvo::crypto {
 
 using HmacSha256Digest = std::array<std::uint8_t, 32>;
 
-// HMAC-SHA256 of `data` under `key` (OpenSSL). Stateless and safe from any thread. Any key length is
+// HMAC-SHA256 of `data` under `key` (OpenSSL). Safe from any thread: each thread re-keys a context of
+// its own (which holds the last key's pads until its next call or the thread's end). Any key length is
 // valid (an empty key included), so the only failure is OpenSSL itself failing, which no caller can
 // recover from: it throws std::runtime_error.
 HmacSha256Digest HmacSha256(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data);

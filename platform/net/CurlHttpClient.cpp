@@ -7,6 +7,7 @@
 #include <charconv>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace ruvo::net {
 
@@ -112,17 +113,24 @@ struct CurlHttpCallState {
 };
 
 struct CurlHttpClient::Impl {
+    // Easy handles kept for the next exchanges: a handle is reset (every option back to its default)
+    // rather than made anew, which spares each request libcurl's allocation and set-up of a transfer.
+    static constexpr std::size_t MaxIdleHandles = 8;
+
     CURLM* Multi = nullptr;
     CurlHttpClientOptions Options;
     std::vector<std::shared_ptr<CurlHttpCallState>> Active;
     // Exchanges that ended outside Poll (refused before sending): their completions run at the next Poll,
     // never inside Send.
     std::vector<std::shared_ptr<CurlHttpCallState>> Ended;
+    std::vector<CURL*> Idle;
 
     ~Impl()
     {
         for (auto& state : Active)
             Detach(*state);
+        for (CURL* easy : Idle)
+            curl_easy_cleanup(easy);
         if (Multi)
             curl_multi_cleanup(Multi);
     }
@@ -132,6 +140,10 @@ struct CurlHttpClient::Impl {
         if (state.InMulti) {
             curl_multi_remove_handle(Multi, state.Easy);
             state.InMulti = false;
+        }
+        if (state.Easy && Idle.size() < MaxIdleHandles) {
+            curl_easy_reset(state.Easy);
+            Idle.push_back(std::exchange(state.Easy, nullptr));
         }
         state.Release();
     }
@@ -215,8 +227,10 @@ int OnTransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_
     return 0;
 }
 
+// `idle`: the client's kept easy handles, one of which is taken when there is any.
+// The request's body moves into the state, which holds it for curl while the exchange runs.
 std::optional<std::string> Configure(
-    State& state, const HttpRequestMessage& request, const CurlHttpClientOptions& options)
+    State& state, HttpRequestMessage& request, const CurlHttpClientOptions& options, std::vector<CURL*>& idle)
 {
     if (!IsKnownVerb(request.Method))
         return "refused request: unknown method";
@@ -226,7 +240,13 @@ std::optional<std::string> Configure(
         if (!IsSafeHeader(name, value))
             return "refused request: a header name or value is not sendable";
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = nullptr;
+    if (idle.empty()) {
+        easy = curl_easy_init();
+    } else {
+        easy = idle.back();
+        idle.pop_back();
+    }
     if (!easy)
         return "libcurl could not create a transfer";
     state.Easy = easy;
@@ -253,7 +273,7 @@ std::optional<std::string> Configure(
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
     const bool hasBody = request.Body.has_value();
-    state.Body = request.Body;
+    state.Body = std::move(request.Body);
     if (request.Method == "GET" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (request.Method == "HEAD") {
@@ -274,18 +294,26 @@ std::optional<std::string> Configure(
 
     bool hasContentType = false;
     bool hasExpect = false;
-    auto append = [&state](const std::string& line) {
-        curl_slist* next = curl_slist_append(state.Headers, line.c_str());
+    auto append = [&state](const char* line) {
+        curl_slist* next = curl_slist_append(state.Headers, line);
         if (!next)
             return false;
         state.Headers = next;
         return true;
     };
+    std::string line; // one buffer for every line: curl copies each
     for (const auto& [name, value] : request.Headers) {
         hasContentType = hasContentType || EqualsIgnoreCase(name, "Content-Type");
         hasExpect = hasExpect || EqualsIgnoreCase(name, "Expect");
         // "Name;" is curl's form for a header with an empty value ("Name:" would remove the header).
-        if (!append(value.empty() ? name + ";" : name + ": " + value))
+        line.assign(name);
+        if (value.empty()) {
+            line += ';';
+        } else {
+            line += ": ";
+            line += value;
+        }
+        if (!append(line.c_str()))
             return "libcurl could not hold the headers";
     }
     // The body is raw bytes: curl must not label it as a form.
@@ -365,7 +393,7 @@ std::shared_ptr<CurlHttpCall> CurlHttpClient::Begin(
     state->OnDone = std::move(onDone);
     state->MaxReplyBytes = _impl->Options.MaxReplyBytes;
     state->Owner = _impl;
-    state->Refusal = Configure(*state, request, _impl->Options);
+    state->Refusal = Configure(*state, request, _impl->Options, _impl->Idle);
     if (!state->Refusal) {
         if (curl_multi_add_handle(_impl->Multi, state->Easy) == CURLM_OK) {
             state->InMulti = true;
@@ -433,6 +461,12 @@ engine::PhaseHook CurlHttpClient::PollEachFrame(engine::World& world)
         if (!weak.expired())
             Poll();
     });
+}
+
+void CurlHttpClient::WaitForActivity(std::chrono::milliseconds wait)
+{
+    if (!_impl->Active.empty() && wait.count() > 0)
+        curl_multi_poll(_impl->Multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
 }
 
 std::size_t CurlHttpClient::ActiveCount() const

@@ -78,6 +78,10 @@ public:
     void Poll(std::chrono::milliseconds waitForActivity = std::chrono::milliseconds(0));
 
     std::size_t ActiveCount() const;
+    // Waits up to `wait` for socket activity of any exchange, without driving the exchanges or
+    // running completions (the next Poll does); returns at once when there is none. For a loop
+    // that sleeps until there is something to read (a benchmark's idle time between frames).
+    void WaitForActivity(std::chrono::milliseconds wait);
 
     // Polls in the Input phase of every frame of the world while the hook lives, so that completions
     // reach their routines in the same frame.

@@ -205,33 +205,39 @@ void BackgroundWork::ScheduleBackgroundWork(Action work, Action onComplete)
         }
         return;
     }
+    _jobsOutstanding.fetch_add(1);
+    bool wake = false;
     {
         std::lock_guard lock(_pendingJobsLock);
         _pendingJobs.push_back(Job {std::move(work), std::move(onComplete)});
+        wake = _workerSleeping;
     }
-    SignalWorkReady();
+    // A worker that is awake takes the job on its next pass without being told.
+    if (wake) {
+        _workReadyCondition.notify_one();
+    }
 }
 
 void BackgroundWork::SignalWorkReady()
 {
     {
-        std::lock_guard lock(_workReadyLock);
+        std::lock_guard lock(_pendingJobsLock);
         _workReady = true;
     }
     _workReadyCondition.notify_one();
 }
 
-void BackgroundWork::WaitForWorkReady()
+void BackgroundWork::WaitForWorkReady(std::unique_lock<std::mutex>& lock)
 {
-    std::unique_lock lock(_workReadyLock);
-    _workReadyCondition.wait(lock, [this] { return _workReady; });
+    _workerSleeping = true;
+    _workReadyCondition.wait(lock, [this] { return _workReady || !_pendingJobs.empty(); });
+    _workerSleeping = false;
     _workReady = false;
 }
 
 bool BackgroundWork::HasWorkRemaining() const
 {
-    std::lock_guard lock(_pendingJobsLock);
-    return !_pendingJobs.empty() || _jobsInFlight > 0;
+    return _jobsOutstanding.load() > 0;
 }
 
 void BackgroundWork::WorkerLoop()
@@ -243,19 +249,18 @@ void BackgroundWork::WorkerLoop()
     bool jobsLeft = false;
     while (running) {
         try {
-            if (!jobsLeft) {
-                WaitForWorkReady();
-            }
             {
-                std::lock_guard lock(_pendingJobsLock);
+                std::unique_lock lock(_pendingJobsLock);
+                if (!jobsLeft && _pendingJobs.empty()) {
+                    WaitForWorkReady(lock);
+                }
+                _workReady = false;
                 batch.swap(_pendingJobs);
-                _jobsInFlight = static_cast<int>(batch.size());
             }
             while (!batch.empty()) {
                 RunJob(batch.front());
                 batch.pop_front();
-                std::lock_guard lock(_pendingJobsLock);
-                --_jobsInFlight;
+                _jobsOutstanding.fetch_sub(1);
             }
         } catch (...) {
             Log(LogLevel::Error, "Exception running thread loop: " + DescribeFailure(std::current_exception()));

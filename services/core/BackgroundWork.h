@@ -140,7 +140,7 @@ private:
     void WorkerLoop();
     void RunJob(Job& job);
     void SignalWorkReady();
-    void WaitForWorkReady();
+    void WaitForWorkReady(std::unique_lock<std::mutex>& lock);
     bool WaitForWorkerEnd(std::chrono::milliseconds wait);
     void JoinWorker();
 
@@ -149,18 +149,21 @@ private:
     static Subscription Subscribe(bool begin, WorkObserver observer);
     static void Unsubscribe(bool begin, std::uint64_t id);
 
+    // The job queue, and the worker's wake-up: the worker sleeps on _workReadyCondition under this
+    // lock, and a hand-over signals it only when it sleeps, so a job handed to a busy worker costs no
+    // system call.
     mutable std::mutex _pendingJobsLock;
     std::deque<Job> _pendingJobs;
-    int _jobsInFlight = 0; // taken by the worker and not yet finished; under _pendingJobsLock
+    bool _workReady = false; // auto-reset: set by SignalWorkReady, cleared as the worker wakes
+    bool _workerSleeping = false;
+    std::condition_variable _workReadyCondition;
+    // Jobs handed over and not yet finished (queued or running), read without the lock, so that
+    // asking whether work remains never holds up the worker.
+    std::atomic<int> _jobsOutstanding {0};
 
     std::mutex _pendingMainThreadWorkLock;
     std::vector<Action> _pendingMainThreadWork;
     std::atomic<bool> _isMainThreadWorkPending {false};
-
-    // Auto-reset event that wakes the worker.
-    std::mutex _workReadyLock;
-    std::condition_variable _workReadyCondition;
-    bool _workReady = false;
 
     // Set by the worker loop as it ends, so that ShutDown can wait with a limit.
     std::mutex _workerEndedLock;

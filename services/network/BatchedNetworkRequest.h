@@ -40,6 +40,8 @@ public:
     wire::WireStatus SerializeRequest() override;
     void NetworkRequestFinished(int httpResponseCode, bool timedOut, int sentLength, ReplyBytes data, int length,
         std::optional<std::string> contentType, ErrorPtr error, FinishedCallback onFinished) override;
+    // A batch reply is read as a whole by NetworkRequestFinished, never ahead.
+    void ReadReplyAhead(ReplyBytes, int, std::optional<std::string>, int) override { }
     // Completes every entry with the one response (ban failure, networking error).
     void RaiseCompletionHandler(const Response<>& response) override;
 

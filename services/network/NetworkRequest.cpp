@@ -157,6 +157,13 @@ void NetworkRequest<void>::NetworkRequestFinished(int httpResponseCode, bool tim
     args.Payload = data;
     NetworkService::RaiseNetworkRequestFinished(args);
 
+    // Read ahead by the job that checked the signature: the same bytes, type and status, and no error.
+    if (auto ahead = std::exchange(_readAhead, std::nullopt); ahead && ahead->Data == data && ahead->Length == length
+        && ahead->ContentType == contentType && ahead->HttpResponseCode == httpResponseCode && !error) {
+        CompleteFinished(std::move(ahead->Parsed), std::move(ahead->Error), onFinished);
+        return;
+    }
+
     struct Shared {
         ErrorPtr Error;
         std::shared_ptr<Response<>> Parsed;
@@ -166,25 +173,50 @@ void NetworkRequest<void>::NetworkRequestFinished(int httpResponseCode, bool tim
     auto self = shared_from_this();
     RunOnBackgroundWorker(
         [self, shared, data, length, contentType, httpResponseCode] {
-            if (!ContentTypeMatches(contentType)) {
-                const ISerializer* serializer = Serializer();
-                shared->Error = GetSerializationMismatchError(
-                    httpResponseCode, serializer ? serializer->MimeType() : std::string_view(), contentType);
-                return;
-            }
-            // An empty body would read as a success envelope; under an error status it says nothing of
-            // the kind, so the status speaks for it.
-            if (length == 0 && httpResponseCode >= 400 && !shared->Error) {
-                const ISerializer* serializer = Serializer();
-                shared->Error = GetSerializationMismatchError(
-                    httpResponseCode, serializer ? serializer->MimeType() : std::string_view(), contentType);
-                return;
-            }
-            shared->Parsed = self->ReadReply(std::span(data->data(), static_cast<std::size_t>(length)), shared->Error);
+            self->ReadFinishedReply(data, length, contentType, httpResponseCode, shared->Error, shared->Parsed);
         },
         [self, shared, onFinished = std::move(onFinished)] {
             self->CompleteFinished(shared->Parsed, shared->Error, onFinished);
         });
+}
+
+void NetworkRequest<void>::ReadFinishedReply(const ReplyBytes& data, int length,
+    const std::optional<std::string>& contentType, int httpResponseCode, ErrorPtr& error,
+    std::shared_ptr<Response<>>& parsed) const
+{
+    if (!ContentTypeMatches(contentType)) {
+        const ISerializer* serializer = Serializer();
+        error = GetSerializationMismatchError(
+            httpResponseCode, serializer ? serializer->MimeType() : std::string_view(), contentType);
+        return;
+    }
+    // An empty body would read as a success envelope; under an error status it says nothing of the kind,
+    // so the status speaks for it.
+    if (length == 0 && httpResponseCode >= 400 && !error) {
+        const ISerializer* serializer = Serializer();
+        error = GetSerializationMismatchError(
+            httpResponseCode, serializer ? serializer->MimeType() : std::string_view(), contentType);
+        return;
+    }
+    parsed = ReadReply(std::span(data->data(), static_cast<std::size_t>(length)), error);
+}
+
+void NetworkRequest<void>::ReadReplyAhead(
+    ReplyBytes data, int length, std::optional<std::string> contentType, int httpResponseCode)
+{
+    if (!data)
+        return;
+    ReadAhead ahead;
+    ahead.Length = std::clamp(length, 0, static_cast<int>(data->size()));
+    ahead.HttpResponseCode = httpResponseCode;
+    try {
+        ReadFinishedReply(data, ahead.Length, contentType, httpResponseCode, ahead.Error, ahead.Parsed);
+    } catch (...) {
+        return; // read again, as usual, by NetworkRequestFinished
+    }
+    ahead.Data = std::move(data);
+    ahead.ContentType = std::move(contentType);
+    _readAhead = std::move(ahead);
 }
 
 std::shared_ptr<Response<>> NetworkRequest<void>::ReadReply(std::span<const std::uint8_t> reply, ErrorPtr& error) const

@@ -137,6 +137,13 @@ public:
     // `data` none: nothing was received. onFinished runs once after the completion handler has run.
     virtual void NetworkRequestFinished(int httpResponseCode, bool timedOut, int sentLength, ReplyBytes data,
         int length, std::optional<std::string> contentType, ErrorPtr error, FinishedCallback onFinished);
+    // The worker half of NetworkRequestFinished done ahead, in the job that checked the reply's
+    // signature (worker thread): when the routine then reports the very same reply, the request
+    // completes without a second hand-over to the worker. Only for a reply that will be reported
+    // unchanged (not a 403, which the ban check reads on the main thread). A batch reads its reply
+    // itself and does nothing here.
+    virtual void ReadReplyAhead(
+        ReplyBytes data, int length, std::optional<std::string> contentType, int httpResponseCode);
     // Fills Content from the body (worker thread). A failure leaves Content none and is returned: such
     // a request must be completed with an error, never sent without its body.
     virtual wire::WireStatus SerializeRequest();
@@ -175,10 +182,26 @@ protected:
     void CompleteFinished(std::shared_ptr<Response<>> response, ErrorPtr error, const FinishedCallback& onFinished);
 
 private:
+    // The reading of a reply body on the worker: the content-type check, then the parse. `error` is the
+    // routine's error coming in and the reading's going out.
+    void ReadFinishedReply(const ReplyBytes& data, int length, const std::optional<std::string>& contentType,
+        int httpResponseCode, ErrorPtr& error, std::shared_ptr<Response<>>& parsed) const;
+
+    struct ReadAhead {
+        ReplyBytes Data;
+        int Length = 0;
+        std::optional<std::string> ContentType;
+        int HttpResponseCode = 0;
+        ErrorPtr Error;
+        std::shared_ptr<Response<>> Parsed;
+    };
+
     bool _obfuscated;
     CompletionCallback _completionHandler;
     RequestBody _request;
     bool _completed = false;
+    // Written by the worker before the completion of its job, read on the main thread after it.
+    std::optional<ReadAhead> _readAhead;
 };
 
 // Schedules work on the background worker of the service locator with a completion on the main

@@ -12,6 +12,7 @@
 #include "services/network/OfflineResponseProvider.h"
 #include "services/network/RequestPreparation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -218,6 +219,54 @@ NetworkService::Request NetworkService::BuildBatchNetworkRequest(std::deque<Requ
     return std::make_shared<BatchedNetworkRequest>(requests);
 }
 
+// A request's preparation (query string with its nonce, headers, signature) made on the worker in the
+// job that serialized the request, with what it was made from. The routine uses it when the request is
+// admitted without waiting and nothing it was made from has changed (the base URL, the MIME type, the
+// guest id, the default query string and headers, which hold the session token that keys the
+// signature); otherwise it prepares the request again, as it would have without it. So a request that
+// goes out at once costs one hand-over to the worker before it is sent instead of two.
+struct NetworkService::PreparedAhead {
+    RequestPreparation::Context Context;
+    std::shared_ptr<const std::string> DefaultQuery;
+    std::shared_ptr<const StringMap> DefaultHeaders;
+    std::optional<RequestPreparation::PreparedRequest> Prepared;
+
+    bool StillHolds(const RequestPreparation::Context& now) const
+    {
+        return Context.BaseUrl == now.BaseUrl && Context.MimeType == now.MimeType
+            && Context.TemporaryGuestClientId == now.TemporaryGuestClientId
+            && DefaultQuery == RequestPreparation::DefaultQueryString()
+            && DefaultHeaders == RequestPreparation::DefaultHeaders();
+    }
+};
+
+RequestPreparation::Context NetworkService::PreparationContext()
+{
+    RequestPreparation::Context context;
+    context.BaseUrl = BaseUrl;
+    if (const ISerializer* serializer = NetworkRequest<>::Serializer())
+        context.MimeType = std::string(serializer->MimeType());
+    if (ClientIdentifier::IsTemporaryOfflineUser())
+        context.TemporaryGuestClientId = ClientIdentifier::ClientId();
+    return context;
+}
+
+std::shared_ptr<NetworkService::PreparedAhead> NetworkService::PrepareAhead(
+    const NetworkRequest<>& request, const RequestPreparation::Context& context)
+{
+    try {
+        auto ahead = std::make_shared<PreparedAhead>();
+        ahead->Context = context;
+        // Read before the preparation reads them: when they still hold at admission, so did these.
+        ahead->DefaultQuery = RequestPreparation::DefaultQueryString();
+        ahead->DefaultHeaders = RequestPreparation::DefaultHeaders();
+        ahead->Prepared = RequestPreparation::Prepare(request, context);
+        return ahead;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 void NetworkService::Flush()
 {
     struct Job {
@@ -225,7 +274,9 @@ void NetworkService::Flush()
         std::deque<Request> Alone;
         std::vector<Request> All; // every request of the flush, for a job that fails as a whole
         Request Outgoing; // the batch envelope or the single batchable request
+        std::shared_ptr<PreparedAhead> OutgoingPrepared;
         std::vector<Request> Ready; // alone requests serialized and ready to start, in order
+        std::vector<std::shared_ptr<PreparedAhead>> ReadyPrepared; // one per entry of Ready
         std::vector<std::pair<Request, ErrorPtr>> Rejected;
         std::optional<std::string> Failure;
     };
@@ -241,8 +292,11 @@ void NetworkService::Flush()
     }
     _oldestWaitingSince.reset();
 
+    // Only as many requests are prepared ahead as can be admitted at once: the others wait for a slot
+    // and are prepared when they get it.
+    const int freeSlots = std::max(0, _requestLimiter.MaxConcurrency() - _requestLimiter.CurrentCount());
     RunOnBackgroundWorker(
-        [job] {
+        [job, context = PreparationContext(), freeSlots] {
             try {
                 if (!job->Batch.empty()) {
                     Request built = BuildBatchNetworkRequest(job->Batch);
@@ -273,6 +327,11 @@ void NetworkService::Flush()
                     else
                         job->Rejected.emplace_back(request, SerializationFailure(*request, status.Error()));
                 }
+                int ahead = freeSlots;
+                if (job->Outgoing && ahead-- > 0)
+                    job->OutgoingPrepared = PrepareAhead(*job->Outgoing, context);
+                for (const auto& request : job->Ready)
+                    job->ReadyPrepared.push_back(ahead-- > 0 ? PrepareAhead(*request, context) : nullptr);
             } catch (const std::exception& e) {
                 job->Failure = e.what();
             } catch (...) {
@@ -291,25 +350,33 @@ void NetworkService::Flush()
             for (const auto& [request, error] : job->Rejected)
                 CompleteWithFailure(request, error);
             if (job->Outgoing)
-                EnqueueNetworkRequest(job->Outgoing);
-            for (const auto& request : job->Ready)
-                EnqueueNetworkRequest(request);
+                EnqueueNetworkRequest(job->Outgoing, std::move(job->OutgoingPrepared));
+            for (std::size_t i = 0; i < job->Ready.size(); ++i)
+                EnqueueNetworkRequest(
+                    job->Ready[i], i < job->ReadyPrepared.size() ? std::move(job->ReadyPrepared[i]) : nullptr);
         });
 }
 
 void NetworkService::SendAlone(const Request& request)
 {
-    auto failure = std::make_shared<std::optional<wire::WireError>>();
+    struct Job {
+        std::optional<wire::WireError> Failure;
+        std::shared_ptr<PreparedAhead> Prepared;
+    };
+    auto job = std::make_shared<Job>();
+    const bool slotFree = _requestLimiter.CurrentCount() < _requestLimiter.MaxConcurrency();
     RunOnBackgroundWorker(
-        [request, failure] {
+        [request, job, context = PreparationContext(), slotFree] {
             if (auto status = request->SerializeRequest(); !status)
-                *failure = status.Error();
+                job->Failure = status.Error();
+            else if (slotFree)
+                job->Prepared = PrepareAhead(*request, context);
         },
-        [request, failure] {
-            if (*failure)
-                CompleteWithFailure(request, SerializationFailure(*request, **failure));
+        [request, job] {
+            if (job->Failure)
+                CompleteWithFailure(request, SerializationFailure(*request, *job->Failure));
             else
-                EnqueueNetworkRequest(request);
+                EnqueueNetworkRequest(request, std::move(job->Prepared));
         });
 }
 
@@ -322,15 +389,15 @@ double NetworkService::Now()
 
 // ---- Execution ----------------------------------------------------------------------------------
 
-void NetworkService::EnqueueNetworkRequest(const Request& request)
+void NetworkService::EnqueueNetworkRequest(const Request& request, std::shared_ptr<PreparedAhead> ahead)
 {
     ActiveRoutine active;
     engine::Component* host = _routineHost.Get();
     if (host && host->IsActiveAndEnabled()) {
         active.Host = host;
-        active.Routine = host->StartCoroutine(DoNetworkRequest(request));
+        active.Routine = host->StartCoroutine(DoNetworkRequest(request, std::move(ahead)));
     } else if (auto* world = engine::World::Current()) {
-        active.Routine = world->StartCoroutine(DoNetworkRequest(request));
+        active.Routine = world->StartCoroutine(DoNetworkRequest(request, std::move(ahead)));
     } else {
         Log()->Error("No routine host to run the request to " + request->RouteForLog());
         request->CompleteWithNetworkingError();
@@ -398,7 +465,7 @@ RequestExecutionSettings NetworkService::ExecutionSettings(bool withOfflinePath)
     return settings;
 }
 
-engine::Routine NetworkService::DoNetworkRequest(Request request)
+engine::Routine NetworkService::DoNetworkRequest(Request request, std::shared_ptr<PreparedAhead> ahead)
 {
     request->IsRunning = true;
     RoutineEnd end(request);
@@ -434,7 +501,9 @@ engine::Routine NetworkService::DoNetworkRequest(Request request)
     }
     end.Tracker = std::make_shared<ApiRequestTracker>(ApiRequestTracker::Begin(*request));
 
+    bool admittedAtOnce = true;
     if (!_requestLimiter.Enter(GetPriority(*request), waiter)) {
+        admittedAtOnce = false;
         end.Waiter = waiter;
         Log()->Trace("Waiting for previous API requests to finish in order to stay under concurrent threshold while "
                      "preparing to send "
@@ -454,18 +523,19 @@ engine::Routine NetworkService::DoNetworkRequest(Request request)
 
     {
         // Read here, on the main thread, and handed to the worker by value.
-        RequestPreparation::Context context;
-        context.BaseUrl = BaseUrl;
-        if (const ISerializer* serializer = NetworkRequest<>::Serializer())
-            context.MimeType = std::string(serializer->MimeType());
-        if (ClientIdentifier::IsTemporaryOfflineUser())
-            context.TemporaryGuestClientId = ClientIdentifier::ClientId();
+        RequestPreparation::Context context = PreparationContext();
         preparing = std::make_shared<Preparing>();
-        RunOnBackgroundWorker(
-            [request, preparing, context = std::move(context)] {
-                preparing->Prepared = RequestPreparation::Prepare(*request, context);
-            },
-            [preparing] { preparing->Done = true; });
+        if (ahead && admittedAtOnce && ahead->StillHolds(context)) {
+            preparing->Prepared = std::move(ahead->Prepared);
+            preparing->Done = true;
+        } else {
+            RunOnBackgroundWorker(
+                [request, preparing, context = std::move(context)] {
+                    preparing->Prepared = RequestPreparation::Prepare(*request, context);
+                },
+                [preparing] { preparing->Done = true; });
+        }
+        ahead = nullptr;
     }
     if (!preparing->Done)
         co_await *preparing;

@@ -183,10 +183,17 @@ private:
         engine::Handle<engine::Component> Host; // none: the routine belongs to the world
     };
     class RoutineEnd;
+    struct PreparedAhead;
 
     static void SendAlone(const Request& request);
-    static void EnqueueNetworkRequest(const Request& request);
-    static engine::Routine DoNetworkRequest(Request request);
+    static void EnqueueNetworkRequest(const Request& request, std::shared_ptr<PreparedAhead> ahead = nullptr);
+    static engine::Routine DoNetworkRequest(Request request, std::shared_ptr<PreparedAhead> ahead);
+    // What a request's preparation is made from that is read on the main thread.
+    static RequestPreparation::Context PreparationContext();
+    // Worker thread: the request's preparation, made in the job that serialized it; none when it
+    // could not be made there (it is then made as usual).
+    static std::shared_ptr<PreparedAhead> PrepareAhead(
+        const NetworkRequest<>& request, const RequestPreparation::Context& context);
     static void StopRoutine(const ActiveRoutine& routine);
     static double Now();
 

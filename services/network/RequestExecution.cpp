@@ -312,9 +312,12 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
             check->Content = content;
             check->Length = length;
             check->Signature = reply ? reply->Header(RequestPreparation::SignatureHeaderKey) : std::nullopt;
+            // A reply that will be reported as it came is read in the same job once its signature holds, so
+            // that finishing needs no second hand-over to the worker.
+            const bool readAhead = !settings.MockResponseInjector && status != 403;
             RunOnBackgroundWorker(
                 [check, request, query = prepared.QueryString,
-                    token = RequestPreparation::SentSessionToken(prepared.Headers)] {
+                    token = RequestPreparation::SentSessionToken(prepared.Headers), readAhead, status, contentType] {
                     if (check->Error)
                         return;
                     const std::span<const std::uint8_t> bytes = check->Content
@@ -332,6 +335,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
                     if (!valid) {
                         check->Error = ResponseSignatureValidationFailed();
                         check->Content = nullptr;
+                    } else if (readAhead) {
+                        request->ReadReplyAhead(check->Content, check->Length, contentType, status);
                     }
                 },
                 [check] { check->Done = true; });

@@ -1,6 +1,6 @@
 // How many frames a request takes from queueing to its callback, with each hand-over that it needs
-// (serialization, building and signing, the exchange, the reply's signature check, parsing) and no
-// other. Counted on the fake clock with the scripted exchange, which answers in the frame after the
+// (serialization with building and signing, the exchange, the reply's signature check with parsing)
+// and no other. Counted on the fake clock with the scripted exchange, which answers in the frame after the
 // request went out, as a fast server would.
 #include "services/network/NetworkTestSupport.h"
 
@@ -34,10 +34,38 @@ protected:
     }
 };
 
-TEST_F(RequestFrames, ASignedRequestIsCalledBackInItsSixthFrame)
+TEST_F(RequestFrames, ASignedRequestIsCalledBackInItsFourthFrame)
 {
     Http->On("games/turn", testing::ScriptedHttp::Protobuf(StringReply("ok")));
-    EXPECT_EQ(FramesUntilCalledBack(NetworkRequestPriority::High), 6);
+    EXPECT_EQ(FramesUntilCalledBack(NetworkRequestPriority::High), 4);
+    EXPECT_EQ(FramesUntilCalledBack(NetworkRequestPriority::Alone), 3) << "sent without waiting for the flush";
+    NetworkService::DisableResponseSignatures = true;
+    EXPECT_EQ(FramesUntilCalledBack(NetworkRequestPriority::High), 4) << "the reply is parsed without a check";
+}
+
+// The preparation made with the serialization is not used when what it was made from has changed
+// by the time the request starts: the request is prepared again, with the new session token.
+TEST_F(RequestFrames, ARequestWhoseSessionTokenChangedAfterItsFlushIsPreparedAgain)
+{
+    Http->On("games/turn", testing::ScriptedHttp::Protobuf(StringReply("ok")));
+    Outcome outcome;
+    NetworkService::QueueNetworkRequest(Typed("games/turn", outcome));
+    Frames(1); // the flush at the frame's end serializes and prepares without a session token
+    WaitForWorker();
+    DeviceUserDto user;
+    user.SecretKey = testing::TestSecrets::SessionToken;
+    RequestPreparation::BuildDefaultQueryParameters(&user);
+    int frames = 1;
+    while (outcome.Calls == 0 && frames < 50) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(outcome.Succeeded);
+    EXPECT_EQ(frames, 5) << "one more frame for the preparation on the worker";
+    ASSERT_EQ(Http->Requests().size(), 1U);
+    EXPECT_EQ(net::FindHeader(Http->Requests()[0].Request.Headers, "X-Orvanta-SessionToken"),
+        testing::TestSecrets::SessionToken);
+    RequestPreparation::BuildDefaultQueryParameters(nullptr);
 }
 
 } // namespace
