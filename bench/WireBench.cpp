@@ -240,7 +240,8 @@ template<class Body> void Measure(benchmark::State& state, std::int64_t size, Bo
 // buffer that has room; decode into a fresh heap message, into one message reused across
 // iterations (Parse clears it but keeps its allocations), and into a message on an arena created
 // for the parse (the arena's default options). Ours encodes into a reused vector and decodes into
-// a fresh value each time.
+// a fresh value each time (`ours`) or into one value reused across iterations (`ours-reused`,
+// DeserializeInto: it keeps the value's allocations, as the reused message does).
 template<class T, class Proto> void Register(const char* name, const T& value)
 {
     static const Bytes bytes = OurBytes(value);
@@ -271,6 +272,15 @@ template<class T, class Proto> void Register(const char* name, const T& value)
         Measure(state, size, [&] {
             auto read = Serializer().Deserialize<T>(bytes);
             benchmark::DoNotOptimize(read.Ok());
+        });
+    });
+    // Decoding over and over into one value (a list refreshed from the server): like the
+    // reference's reused message, the value keeps its allocations between decodes.
+    benchmark::RegisterBenchmark(("Decode/" + base + "/ours-reused").c_str(), [size](benchmark::State& state) {
+        T value {};
+        Measure(state, size, [&] {
+            auto status = Serializer().DeserializeInto(bytes, value);
+            benchmark::DoNotOptimize(status.Ok());
         });
     });
     benchmark::RegisterBenchmark(("Decode/" + base + "/reference-fresh").c_str(), [size](benchmark::State& state) {
@@ -325,18 +335,23 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nCPU time of the fastest repetition: ours, the reference's, reference / ours (above 1: ours is "
-                    "faster)\n");
+                    "faster), the target\n");
+        // Like against like: a fresh decode of ours against the reference's fresh and arena
+        // paths, ours into a reused value against its reused message.
         for (const auto& [name, time] : _times) {
             auto slash = name.rfind("/ours");
             if (slash == std::string::npos || time <= 0) {
                 continue;
             }
             std::string base = name.substr(0, slash);
+            const bool reused = name.ends_with("/ours-reused");
             for (const auto& [other, theirs] : _times) {
-                if (other.rfind(base + "/reference", 0) == 0) {
-                    std::printf("  %-20s %-18s %10.1f ns %10.1f ns %6.2f\n", base.c_str(),
-                        other.substr(base.size() + 1).c_str(), time, theirs, theirs / time);
+                if (other.rfind(base + "/reference", 0) != 0 || other.ends_with("-reused") != reused) {
+                    continue;
                 }
+                std::printf("  %-20s %-12s %-18s %10.1f ns %10.1f ns %6.2f %6.2f\n", base.c_str(),
+                    name.substr(slash + 1).c_str(), other.substr(base.size() + 1).c_str(), time, theirs, theirs / time,
+                    reused ? 1.0 : 1.5);
             }
         }
     }

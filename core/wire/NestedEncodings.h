@@ -101,12 +101,22 @@ inline bool ScaledToTicks(const ScaledValue& scaled, std::int64_t& ticks)
 
 } // namespace detail
 
+namespace detail {
+inline DateTime DateTimeFromScaled(ProtoReader& reader, const ScaledValue& scaled);
+}
+
 inline DateTime ReadDateTime(ProtoReader& reader)
 {
     detail::ScaledValue scaled = detail::ReadScaledValue(reader);
     if (!reader.Ok()) {
         return DateTime();
     }
+    return detail::DateTimeFromScaled(reader, scaled);
+}
+
+// The date-time of a count and scale read; the reader fails when it is out of range.
+inline DateTime detail::DateTimeFromScaled(ProtoReader& reader, const ScaledValue& scaled)
+{
     DateTimeKind kind = scaled.Kind == 1 ? DateTimeKind::Utc
         : scaled.Kind == 2               ? DateTimeKind::Local
                                          : DateTimeKind::Unspecified;

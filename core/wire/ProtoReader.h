@@ -61,21 +61,24 @@ public:
     }
     WireType LastWireType() const { return _wireType; }
 
-    // When the next field header is the same as the one just read (field and wire type, in its
-    // usual one- or two-byte form), steps over it and returns true: the next element of a
-    // repeated field. Otherwise reads nothing.
-    [[gnu::always_inline]] bool NextTagIsSame(std::uint32_t field)
+    // When the next field header is `field` with wire type `type` (in its usual one- or two-byte
+    // form), steps over it as ReadTag would and returns true: the next element of a repeated
+    // field, whose first header gave `type` (a nested message read since has left the wire type
+    // of its own last field in LastWireType()). Otherwise reads nothing.
+    [[gnu::always_inline]] bool NextTagIs(std::uint32_t field, WireType type)
     {
-        const std::uint32_t tag = (field << 3) | static_cast<std::uint32_t>(_wireType);
+        const std::uint32_t tag = (field << 3) | static_cast<std::uint32_t>(type);
         if (tag < 0x80) {
             if (_pos < _limit && *_pos == tag) {
                 ++_pos;
+                _wireType = type;
                 return true;
             }
             return false;
         }
         if (tag < 0x4000 && _limit - _pos >= 2 && _pos[0] == ((tag & 0x7F) | 0x80) && _pos[1] == (tag >> 7)) {
             _pos += 2;
+            _wireType = type;
             return true;
         }
         return false;
@@ -191,6 +194,34 @@ public:
     }
     bool AtEnd() const { return _pos >= _limit; }
 
+    // The usual form of a small nested message of varint fields 1 and 2, each absent or once and
+    // in that order (a date-time's count and scale): when the next bytes are a one-byte length
+    // and a message of exactly that form within it, reads them, and returns true with the values
+    // (0 for an absent field), just as EnterMessage, the field loop and ExitMessage would. Else
+    // reads nothing and returns false, and the caller reads the message the general way.
+    [[gnu::always_inline]] bool TryReadTwoVarintMessage(std::uint64_t& first, std::uint64_t& second)
+    {
+        const std::uint8_t* p = _pos;
+        if (p >= _limit || *p >= 0x80 || _depth >= _maxDepth || *p >= _limit - p) {
+            return false;
+        }
+        const std::uint8_t* end = p + 1 + *p;
+        ++p;
+        first = 0;
+        second = 0;
+        if (p < end && *p == 0x08) {
+            p = ReadVarintWithin(p + 1, end, first);
+        }
+        if (p != nullptr && p < end && *p == 0x10) {
+            p = ReadVarintWithin(p + 1, end, second);
+        }
+        if (p != end) {
+            return false;
+        }
+        _pos = end;
+        return true;
+    }
+
     // Skips the field whose header was just read (groups included, within the depth limit).
     void SkipField();
 
@@ -203,7 +234,7 @@ public:
         if (tag >= 0x80) {
             do {
                 sink(ReadVarint());
-            } while (Ok() && NextTagIsSame(field));
+            } while (Ok() && NextTagIs(field, WireType::Varint));
             return;
         }
         // One-byte headers: the position stays in a register between the elements.
@@ -253,6 +284,22 @@ public:
 
 private:
     std::uint64_t ReadVarintSlow();
+    // A varint that ends before `end` (at most ten bytes, read as ReadVarint reads it): the byte
+    // after it, or null.
+    [[gnu::always_inline]] static const std::uint8_t* ReadVarintWithin(
+        const std::uint8_t* p, const std::uint8_t* end, std::uint64_t& value)
+    {
+        std::uint64_t result = 0;
+        for (int i = 0; i < 10 && p < end; ++i) {
+            const std::uint64_t byte = *p++;
+            result |= (byte & 0x7Fu) << (7 * i);
+            if (byte < 0x80) {
+                value = result;
+                return p;
+            }
+        }
+        return nullptr;
+    }
     void FailDepth();
     void SkipGroup(std::uint32_t field);
 

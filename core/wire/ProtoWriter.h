@@ -101,9 +101,7 @@ public:
     {
         Reserve(10 + size, [&] { return SizeOfVarint(size) + size; });
         _pos = static_cast<std::size_t>(EncodeVarint(_data + _pos, size) - _data);
-        if (size != 0) {
-            std::memcpy(_data + _pos, bytes, size);
-        }
+        CopyBytes(_data + _pos, static_cast<const std::uint8_t*>(bytes), size);
         _pos += size;
     }
     void WriteString(std::string_view text) { WriteLengthDelimited(text.data(), text.size()); }
@@ -180,6 +178,52 @@ private:
     void Grow(std::size_t bytes);
     void MoveForLongLength(MessageMark mark, std::size_t length);
     void FailRecursion();
+
+    // A copy that stays inline for the short strings of most messages (fixed-size, overlapping
+    // moves instead of a call); longer ones go to memcpy.
+    [[gnu::always_inline]] static void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t size)
+    {
+        if (size <= 16) {
+            if (size >= 8) {
+                CopyHeadAndTail<std::uint64_t>(to, from, size);
+            } else if (size >= 4) {
+                CopyHeadAndTail<std::uint32_t>(to, from, size);
+            } else {
+                for (std::size_t i = 0; i < size; ++i) {
+                    to[i] = from[i];
+                }
+            }
+            return;
+        }
+        if (size <= 64) {
+            // 16-byte blocks from the front and one that ends at the end (it may overlap).
+            struct Block {
+                std::uint8_t Bytes[16];
+            };
+            Block last;
+            std::memcpy(&last, from + size - 16, 16);
+            for (std::size_t at = 0; at + 16 < size; at += 16) {
+                Block block;
+                std::memcpy(&block, from + at, 16);
+                std::memcpy(to + at, &block, 16);
+            }
+            std::memcpy(to + size - 16, &last, 16);
+            return;
+        }
+        std::memcpy(to, from, size);
+    }
+
+    // sizeof(U) <= size <= 2 * sizeof(U): the first and the last sizeof(U) bytes (they may overlap).
+    template<class U>
+    [[gnu::always_inline]] static void CopyHeadAndTail(std::uint8_t* to, const std::uint8_t* from, std::size_t size)
+    {
+        U head;
+        U tail;
+        std::memcpy(&head, from, sizeof(U));
+        std::memcpy(&tail, from + size - sizeof(U), sizeof(U));
+        std::memcpy(to, &head, sizeof(U));
+        std::memcpy(to + size - sizeof(U), &tail, sizeof(U));
+    }
 
     template<class U> static void StoreLittleEndian(std::uint8_t* p, U value)
     {

@@ -72,6 +72,22 @@ public:
         return value;
     }
 
+    // Reads one message of T into `value`, which may hold an earlier one: afterwards `value` is
+    // what Deserialize<T> gives, but the strings, lists, list elements, map nodes and nested
+    // records it held are reused where the message has the same shape, so that decoding messages
+    // of one shape over and over into one value allocates nothing. An object held by a shared
+    // pointer is reused only when `value` is its only owner. On failure `value` holds a valid but
+    // unspecified part of the message.
+    template<class T> wire::WireStatus DeserializeInto(std::span<const std::uint8_t> data, T& value) const
+    {
+        wire::ProtoReader reader(data);
+        wire::ReadTopLevelReusing(reader, value);
+        if (!reader.Ok()) {
+            return reader.Error();
+        }
+        return {};
+    }
+
     wire::WireResult<std::any> Deserialize(
         std::span<const std::uint8_t> data, std::int32_t length, const std::type_info& type) const override;
     wire::WireResult<Bytes> SerializeObject(const std::any& obj) const override;

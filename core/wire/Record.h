@@ -292,6 +292,7 @@ template<class T> inline constexpr std::int32_t KeyOf = KeyOfImpl<T>();
 
 template<WireRecord R> void WriteRecord(ProtoWriter& writer, const R& value);
 template<WireRecord R> void ReadRecord(ProtoReader& reader, R& value);
+template<WireRecord R> void ReadRecordReusing(ProtoReader& reader, R& value);
 template<PolymorphicRoot Root> void WriteRoot(ProtoWriter& writer, const Root& value);
 template<PolymorphicRoot Root> void ReadRoot(ProtoReader& reader, std::shared_ptr<Root>& value);
 
@@ -301,6 +302,7 @@ template<PolymorphicRoot Root> void ReadRoot(ProtoReader& reader, std::shared_pt
 void RuvoWireWrite() = delete;
 void RuvoWireRead() = delete;
 void RuvoWireReadRoot() = delete;
+void RuvoWireReadReusing() = delete;
 
 template<class T>
 concept DefinedOutOfLine = requires(ProtoWriter& writer, const T& value)
@@ -317,6 +319,45 @@ concept DefinedOutOfLine = requires(ProtoWriter& writer, const T& value)
 template<class M> struct Codec {
     static_assert(sizeof(M) == 0, "This member type has no wire form (see the table in core/wire/Record.h)");
 };
+
+// Reading into a value that already holds an earlier message (DeserializeInto): the first
+// occurrence of a field in a message is read by Assign, which leaves the member as a read into a
+// fresh one would, but keeps what it already allocated (a string's or a list's room, the elements
+// of a list of records, the nodes of a map, a nested record held alone); later occurrences merge
+// as usual. A codec without an Assign replaces the value anyway (scalars, strings, dates).
+template<class M>
+concept AssignableCodec = requires(ProtoReader& reader, M& value, std::uint32_t field, FieldOptions options)
+{
+    Codec<M>::Assign(reader, value, field, options);
+};
+
+template<class M>
+[[gnu::always_inline]] inline void AssignMember(
+    ProtoReader& reader, M& value, std::uint32_t field, FieldOptions options)
+{
+    if constexpr (AssignableCodec<M>) {
+        Codec<M>::Assign(reader, value, field, options);
+    } else {
+        Codec<M>::Read(reader, value, field, options);
+    }
+}
+
+// Whether a record can be read into in place: a plain (not polymorphic) record that can be
+// created and copied, whose members are all fields (a property is reached only through its
+// setter). Others are replaced by a fresh object first.
+template<class R>
+constexpr bool ReusableRecord = WireRecord<R> && !std::is_polymorphic_v<R> && !IsAbstractRecord<R>()
+    && std::is_default_constructible_v<R> && std::is_copy_assignable_v<R>;
+
+// Empties a value for reuse: strings and byte lists keep their room.
+template<class X> void ClearKeepingRoom(X& value)
+{
+    if constexpr (std::same_as<X, std::string> || std::same_as<X, Bytes>) {
+        value.clear();
+    } else {
+        value = X {};
+    }
+}
 
 template<class M>
 requires(std::integral<M> && !std::same_as<M, char>) struct Codec<M> {
@@ -539,7 +580,24 @@ inline void WriteTimeSpanRef(ProtoWriter& writer, const TimeSpan& value)
 }
 } // namespace detail
 
-template<> struct Codec<DateTime> : NestedValueCodec<DateTime, WriteDateTime, ReadDateTime> { };
+template<> struct Codec<DateTime> : NestedValueCodec<DateTime, WriteDateTime, ReadDateTime> {
+    // Records hold many date-times, nearly all in the short usual form: that is read without the
+    // general field loop.
+    static void Read(ProtoReader& reader, DateTime& value, std::uint32_t field, FieldOptions options)
+    {
+        std::uint64_t count = 0;
+        std::uint64_t scale = 0;
+        if (reader.LastWireType() == WireType::LengthDelimited && reader.TryReadTwoVarintMessage(count, scale)) {
+            const DateTime read = detail::DateTimeFromScaled(
+                reader, detail::ScaledValue {ZigZagDecode64(count), static_cast<std::uint32_t>(scale), 0});
+            if (reader.Ok()) {
+                value = read;
+            }
+            return;
+        }
+        NestedValueCodec::Read(reader, value, field, options);
+    }
+};
 template<> struct Codec<TimeSpan> : NestedValueCodec<TimeSpan, detail::WriteTimeSpanRef, ReadTimeSpan> { };
 template<> struct Codec<Decimal> : NestedValueCodec<Decimal, WriteDecimal, ReadDecimal> { };
 template<> struct Codec<Guid> : NestedValueCodec<Guid, WriteGuid, ReadGuid> { };
@@ -561,6 +619,13 @@ template<class X> struct Codec<std::optional<X>> {
         }
         Codec<X>::Read(reader, *value, field, options);
     }
+    static void Assign(ProtoReader& reader, std::optional<X>& value, std::uint32_t field, FieldOptions options)
+    {
+        if (!value) {
+            value.emplace();
+        }
+        AssignMember(reader, *value, field, options);
+    }
 };
 
 // A nested record held by value: always present, written always.
@@ -578,13 +643,27 @@ template<WireRecord R> struct Codec<R> {
     }
     static void Read(ProtoReader& reader, R& value, std::uint32_t field, FieldOptions)
     {
+        ReadNested<false>(reader, value, field);
+    }
+    static void Assign(ProtoReader& reader, R& value, std::uint32_t field, FieldOptions)
+    {
+        ReadNested<true>(reader, value, field);
+    }
+
+private:
+    template<bool Reusing> static void ReadNested(ProtoReader& reader, R& value, std::uint32_t field)
+    {
         if (reader.LastWireType() != WireType::LengthDelimited) {
             reader.FailWireType(field);
             return;
         }
         ProtoReader::Scope scope;
         if (reader.EnterMessage(scope)) {
-            ReadRecord(reader, value);
+            if constexpr (Reusing) {
+                ReadRecordReusing(reader, value);
+            } else {
+                ReadRecord(reader, value);
+            }
         }
         reader.ExitMessage(scope);
     }
@@ -648,10 +727,33 @@ template<WireRecord R> struct Codec<std::shared_ptr<R>> {
         }
         reader.ExitMessage(scope);
     }
+    // The object held is read into in place only when nothing else holds it (another owner must
+    // not see it change) and it is exactly R; otherwise a new one is read, as a fresh read would.
+    static void Assign(ProtoReader& reader, std::shared_ptr<R>& value, std::uint32_t field, FieldOptions options)
+    {
+        if constexpr (ReusableRecord<R>) {
+            if (value && value.use_count() == 1) {
+                R& object = *value;
+                Codec<R>::Assign(reader, object, field, options);
+                return;
+            }
+        }
+        value = nullptr;
+        Read(reader, value, field, options);
+    }
 };
 
 template<class E> struct Codec<std::vector<E>> {
     static constexpr bool Packable = false;
+    // An empty list (a fresh one, or a cleared one with room) takes the run whole.
+    [[gnu::always_inline]] static void AppendRun(std::vector<E>& value, const E* run, std::size_t count)
+    {
+        if (value.empty()) {
+            value.assign(run, run + count);
+        } else {
+            value.insert(value.end(), run, run + count);
+        }
+    }
     static bool ShouldWrite(const std::vector<E>& value) { return !value.empty(); }
     static void Write(ProtoWriter& writer, std::uint32_t field, const std::vector<E>& value, FieldOptions options)
     {
@@ -697,29 +799,31 @@ template<class E> struct Codec<std::vector<E>> {
             reader.ReadVarintRun(field, [&](std::uint64_t number) {
                 run[count] = static_cast<E>(number);
                 if (++count == std::size(run)) {
-                    value.insert(value.end(), run, run + count);
+                    AppendRun(value, run, count);
                     count = 0;
                 }
             });
-            value.insert(value.end(), run, run + count);
+            AppendRun(value, run, count);
             return;
         } else if constexpr (Codec<E>::Packable) {
             E run[32];
             std::size_t count = 0;
+            const WireType type = reader.LastWireType();
             do {
                 run[count] = E {};
                 Codec<E>::Read(reader, run[count], field, options);
                 if (++count == std::size(run)) {
-                    value.insert(value.end(), run, run + count);
+                    AppendRun(value, run, count);
                     count = 0;
                 }
-            } while (reader.Ok() && reader.NextTagIsSame(field));
-            value.insert(value.end(), run, run + count);
+            } while (reader.Ok() && reader.NextTagIs(field, type));
+            AppendRun(value, run, count);
             return;
         }
         if (value.empty()) {
             value.reserve(reader.CountOccurrences(field));
         }
+        const WireType type = reader.LastWireType();
         do {
             if constexpr (WireRecord<E> || IsSharedPtrT<E>::value) {
                 Codec<E>::Read(reader, value.emplace_back(), field, options);
@@ -728,7 +832,33 @@ template<class E> struct Codec<std::vector<E>> {
                 Codec<E>::Read(reader, element, field, options);
                 value.push_back(std::move(element));
             }
-        } while (reader.Ok() && reader.NextTagIsSame(field));
+        } while (reader.Ok() && reader.NextTagIs(field, type));
+    }
+    // The first run of the field: scalars refill the list's room; other elements are read into
+    // the ones already there (records keep their own allocations), and what is left over goes.
+    static void Assign(ProtoReader& reader, std::vector<E>& value, std::uint32_t field, FieldOptions options)
+    {
+        if constexpr (Codec<E>::Packable) {
+            value.clear();
+            Read(reader, value, field, options);
+        } else {
+            std::size_t used = 0;
+            const WireType type = reader.LastWireType();
+            do {
+                if (used < value.size()) {
+                    AssignMember(reader, value[used], field, options);
+                } else {
+                    if (used == value.size()) {
+                        value.reserve(used + reader.CountOccurrences(field));
+                    }
+                    Codec<E>::Read(reader, value.emplace_back(), field, options);
+                }
+                ++used;
+            } while (reader.Ok() && reader.NextTagIs(field, type));
+            while (value.size() > used) {
+                value.pop_back();
+            }
+        }
     }
 };
 
@@ -785,6 +915,43 @@ template<MapType M> struct Codec<M> {
         }
         Key key {};
         Value element {};
+        // Entries are added as the platform's dictionary adds them: a key may occur only once.
+        if (ReadEntry(reader, key, element) && !value.try_emplace(std::move(key), std::move(element)).second) {
+            FailDuplicateKey(reader);
+        }
+    }
+    // The first run of the field: the entries are read into the nodes of the entries already
+    // held (their keys and values emptied first), so that a map of the same size allocates
+    // nothing; new nodes only when the run is longer.
+    static void Assign(ProtoReader& reader, M& value, std::uint32_t field, FieldOptions options)
+    {
+        if constexpr (requires(M & map) { map.insert(map.extract(map.begin())).inserted; }) {
+            if (value.empty()) {
+                Read(reader, value, field, options);
+                return;
+            }
+            M held = std::move(value);
+            value.clear();
+            const WireType type = reader.LastWireType();
+            do {
+                if (held.empty()) {
+                    Read(reader, value, field, options);
+                } else {
+                    auto node = held.extract(held.begin());
+                    ReadIntoNode(reader, value, field, node);
+                }
+            } while (reader.Ok() && reader.NextTagIs(field, type));
+        } else {
+            value.clear();
+            Read(reader, value, field, options);
+        }
+    }
+
+private:
+    // The entry message (its header just read) into a key and value; false after an error,
+    // including a string key that is missing (it must be present).
+    static bool ReadEntry(ProtoReader& reader, Key& key, Value& element)
+    {
         bool sawKey = false;
         ProtoReader::Scope scope;
         if (reader.EnterMessage(scope)) {
@@ -792,17 +959,25 @@ template<MapType M> struct Codec<M> {
         }
         reader.ExitMessage(scope);
         if (!reader.Ok()) {
-            return;
+            return false;
         }
-        // Entries are added as the platform's dictionary adds them: a string key must be present
-        // and a key may occur only once.
         if constexpr (std::same_as<Key, std::string>) {
             if (!sawKey) {
                 FailNullKey(reader);
-                return;
+                return false;
             }
         }
-        if (!value.try_emplace(std::move(key), std::move(element)).second) {
+        return true;
+    }
+    template<class Node> static void ReadIntoNode(ProtoReader& reader, M& value, std::uint32_t field, Node& node)
+    {
+        if (reader.LastWireType() != WireType::LengthDelimited) {
+            reader.FailWireType(field);
+            return;
+        }
+        ClearKeepingRoom(node.key());
+        ClearKeepingRoom(node.mapped());
+        if (ReadEntry(reader, node.key(), node.mapped()) && !value.insert(std::move(node)).inserted) {
             FailDuplicateKey(reader);
         }
     }
@@ -826,7 +1001,8 @@ template<class V> bool ShouldWriteMember(const V& value, FieldOptions options)
     return Codec<V>::ShouldWrite(value);
 }
 
-template<class F, class R> void WriteOne(ProtoWriter& writer, const F& field, const R& object)
+template<class F, class R>
+[[gnu::always_inline]] inline void WriteOne(ProtoWriter& writer, const F& field, const R& object)
 {
     if constexpr (IsPropertyT<F>::value) {
         auto value = (object.*field.Getter)();
@@ -842,7 +1018,7 @@ template<class F, class R> void WriteOne(ProtoWriter& writer, const F& field, co
     }
 }
 
-template<class F, class R> void ReadOne(ProtoReader& reader, const F& field, R& object)
+template<class F, class R> [[gnu::always_inline]] inline void ReadOne(ProtoReader& reader, const F& field, R& object)
 {
     if constexpr (IsPropertyT<F>::value) {
         auto value = (object.*field.Getter)();
@@ -918,12 +1094,142 @@ template<WireRecord R> void WriteRecordBody(ProtoWriter& writer, const R& value)
     WriteFields(writer, value);
 }
 
+template<class M> struct IsVectorT : std::false_type { };
+template<class E> struct IsVectorT<std::vector<E>> : std::true_type { };
+template<class M> struct IsOptionalT : std::false_type { };
+template<class X> struct IsOptionalT<std::optional<X>> : std::true_type { };
+
+// The wire type a member of type M is written with.
+template<class M> constexpr WireType UsualWireType()
+{
+    if constexpr (IsOptionalT<M>::value) {
+        return UsualWireType<typename M::value_type>();
+    } else if constexpr (std::integral<M> || std::is_enum_v<M>) {
+        return WireType::Varint;
+    } else if constexpr (std::floating_point<M>) {
+        return sizeof(M) == 4 ? WireType::Fixed32 : WireType::Fixed64;
+    } else if constexpr (IsVectorT<M>::value && !std::same_as<M, Bytes>) {
+        return UsualWireType<typename M::value_type>(); // one field per element
+    } else {
+        return WireType::LengthDelimited;
+    }
+}
+
+template<class F> struct FieldValueT;
+template<class Owner, class M> struct FieldValueT<MemberField<Owner, M>> {
+    using Type = M;
+};
+template<class Owner, class V> struct FieldValueT<PropertyField<Owner, V>> {
+    using Type = V;
+};
+template<class R, std::size_t I>
+inline constexpr WireType UsualWireTypeOf
+    = UsualWireType<typename FieldValueT<std::remove_cvref_t<decltype(std::get<I>(FieldsOf<R>))>>::Type>();
+
+// Writers put the fields in table order, so a read first tries each field in turn with the header
+// it is written with (a compare of one or two bytes instead of the dispatch on the number); the
+// field loop then reads whatever came otherwise (other order, other wire type, unknown fields).
+template<class R, std::size_t... I>
+[[gnu::always_inline]] inline void ReadFieldsInOrder(
+    [[maybe_unused]] ProtoReader& reader, [[maybe_unused]] R& object, std::index_sequence<I...>)
+{
+    ((reader.NextTagIs(std::get<I>(FieldsOf<R>).Number, UsualWireTypeOf<R, I>)
+             ? ReadOne(reader, std::get<I>(FieldsOf<R>), object)
+             : void()),
+        ...);
+}
+
 template<WireRecord R> void ReadRecordBody(ProtoReader& reader, R& value)
 {
+    ReadFieldsInOrder(reader, value, std::make_index_sequence<FieldCount<R>> {});
     while (std::uint32_t number = reader.ReadTag()) {
         if (!ReadField(reader, number, value)) {
             reader.SkipField();
         }
+    }
+}
+
+template<class R> constexpr bool AllMemberFields()
+{
+    return []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return (!IsPropertyT<std::remove_cvref_t<decltype(std::get<I>(FieldsOf<R>))>>::value && ...);
+    }
+    (std::make_index_sequence<FieldCount<R>> {});
+}
+
+// Which fields of the record being read in place have occurred (one bit per table entry).
+template<class R> struct SeenFields {
+    std::uint64_t Words[(FieldCount<R> + 63) / 64 + 1] = {};
+    template<std::size_t I> bool TestAndSet()
+    {
+        constexpr std::uint64_t bit = std::uint64_t {1} << (I % 64);
+        const bool seen = (Words[I / 64] & bit) != 0;
+        Words[I / 64] |= bit;
+        return seen;
+    }
+    template<std::size_t I> bool Test() const { return (Words[I / 64] & (std::uint64_t {1} << (I % 64))) != 0; }
+};
+
+template<std::size_t I, class R>
+[[gnu::always_inline]] inline void AssignOne(ProtoReader& reader, R& object, SeenFields<R>& seen)
+{
+    constexpr auto field = std::get<I>(FieldsOf<R>);
+    auto& value = object.*field.Member;
+    if (seen.template TestAndSet<I>()) {
+        Codec<std::remove_cvref_t<decltype(value)>>::Read(reader, value, field.Number, field.Options);
+    } else {
+        AssignMember(reader, value, field.Number, field.Options);
+    }
+}
+
+template<class R, std::size_t... I>
+bool AssignFieldImpl([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] std::uint32_t number,
+    [[maybe_unused]] R& object, [[maybe_unused]] SeenFields<R>& seen, std::index_sequence<I...>)
+{
+    return ((number == std::get<I>(FieldsOf<R>).Number ? (AssignOne<I>(reader, object, seen), true) : false) || ...);
+}
+
+template<class R, std::size_t... I>
+[[gnu::always_inline]] inline void AssignFieldsInOrder([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] R& object,
+    [[maybe_unused]] SeenFields<R>& seen, std::index_sequence<I...>)
+{
+    ((reader.NextTagIs(std::get<I>(FieldsOf<R>).Number, UsualWireTypeOf<R, I>) ? AssignOne<I>(reader, object, seen)
+                                                                               : void()),
+        ...);
+}
+
+// A field that did not occur gets its value of a fresh record.
+template<class R, std::size_t... I>
+void ResetUnseen([[maybe_unused]] R& object, [[maybe_unused]] const SeenFields<R>& seen, std::index_sequence<I...>)
+{
+    if constexpr (sizeof...(I) > 0) {
+        static const R fresh {};
+        ((seen.template Test<I>()
+                 ? void()
+                 : void(object.*std::get<I>(FieldsOf<R>).Member = fresh.*std::get<I>(FieldsOf<R>).Member)),
+            ...);
+    }
+}
+
+template<WireRecord R> void ReadRecordReusingBody(ProtoReader& reader, R& value)
+{
+    if constexpr (ReusableRecord<R> && AllMemberFields<R>()) {
+        SeenFields<R> seen;
+        AssignFieldsInOrder(reader, value, seen, std::make_index_sequence<FieldCount<R>> {});
+        while (std::uint32_t number = reader.ReadTag()) {
+            if (!AssignFieldImpl(reader, number, value, seen, std::make_index_sequence<FieldCount<R>> {})) {
+                reader.SkipField();
+            }
+        }
+        if (reader.Ok()) {
+            ResetUnseen(value, seen, std::make_index_sequence<FieldCount<R>> {});
+        }
+    } else if constexpr (std::is_default_constructible_v<R> && std::is_move_assignable_v<R> && !IsAbstractRecord<R>()) {
+        value = R();
+        ReadRecordBody(reader, value);
+    } else {
+        FailCannotCreate(reader, typeid(R));
     }
 }
 
@@ -951,6 +1257,18 @@ template<WireRecord R> void ReadRecord(ProtoReader& reader, R& value)
         RuvoWireRead(std::type_identity<R> {}, reader, value);
     } else {
         detail::ReadRecordBody(reader, value);
+    }
+}
+
+// The reader of one record type into an object that may hold an earlier message: afterwards the
+// object is what a read into a fresh one gives, but the allocations it held are reused where the
+// new message has the same shape (see AssignMember).
+template<WireRecord R> void ReadRecordReusing(ProtoReader& reader, R& value)
+{
+    if constexpr (DefinedOutOfLine<R>) {
+        RuvoWireReadReusing(std::type_identity<R> {}, reader, value);
+    } else {
+        detail::ReadRecordReusingBody(reader, value);
     }
 }
 
@@ -1204,6 +1522,46 @@ template<class T> void ReadTopLevel(ProtoReader& reader, T& value)
     }
 }
 
+// ReadTopLevel into a value that may hold an earlier message: the result is what ReadTopLevel
+// into a fresh value gives, with the value's allocations reused (ReadRecordReusing). An object
+// held by a shared pointer is read into only when nothing else holds it.
+template<class T> void ReadTopLevelReusing(ProtoReader& reader, T& value)
+{
+    if constexpr (IsSharedPtrT<T>::value) {
+        using X = typename T::element_type;
+        if constexpr (ReusableRecord<X>) {
+            if (value && value.use_count() == 1) {
+                ReadRecordReusing(reader, *value);
+                return;
+            }
+        }
+        value = nullptr;
+        ReadTopLevel(reader, value);
+    } else if constexpr (PolymorphicFamily<T>) {
+        static_assert(!PolymorphicFamily<T>, "Read members of a polymorphic family as std::shared_ptr");
+    } else if constexpr (WireRecord<T>) {
+        ReadRecordReusing(reader, value);
+    } else if constexpr (KeyValuePairType<T>) {
+        value = T {};
+        ReadTopLevel(reader, value);
+    } else {
+        bool seen = false;
+        while (std::uint32_t number = reader.ReadTag()) {
+            if (number != 1) {
+                reader.SkipField();
+            } else if (seen) {
+                Codec<T>::Read(reader, value, 1, {});
+            } else {
+                seen = true;
+                AssignMember(reader, value, 1, {});
+            }
+        }
+        if (!seen && reader.Ok()) {
+            value = T {};
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Registration in the dispatch by key
 
@@ -1386,6 +1744,13 @@ template<class T> void ReadOutOfLine([[maybe_unused]] ProtoReader& reader, [[may
     }
 }
 
+template<class T> void ReadReusingOutOfLine([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] T& value)
+{
+    if constexpr (WireRecord<T>) {
+        ReadRecordReusingBody(reader, value);
+    }
+}
+
 template<class T>
 void ReadRootOutOfLine([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] std::shared_ptr<T>& value)
 {
@@ -1436,6 +1801,7 @@ void ReadRootOutOfLine([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] st
     void RuvoWireWrite(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoWriter&, const __VA_ARGS__&);               \
     void RuvoWireRead(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader&, __VA_ARGS__&);                      \
     void RuvoWireReadRoot(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader&, std::shared_ptr<__VA_ARGS__>&); \
+    void RuvoWireReadReusing(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader&, __VA_ARGS__&);               \
     bool RuvoWireRegistration(std::type_identity<__VA_ARGS__>)
 
 #define RUVO_WIRE_DETAIL_DEFINE(...)                                                                                   \
@@ -1451,6 +1817,10 @@ void ReadRootOutOfLine([[maybe_unused]] ProtoReader& reader, [[maybe_unused]] st
         std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader& reader, std::shared_ptr<__VA_ARGS__>& value)       \
     {                                                                                                                  \
         ::ruvo::wire::detail::ReadRootOutOfLine(reader, value);                                                        \
+    }                                                                                                                  \
+    void RuvoWireReadReusing(std::type_identity<__VA_ARGS__>, ::ruvo::wire::ProtoReader& reader, __VA_ARGS__& value)   \
+    {                                                                                                                  \
+        ::ruvo::wire::detail::ReadReusingOutOfLine(reader, value);                                                     \
     }
 
 // The header side: the key, the position, the declarations, and the reference that links the .cpp.

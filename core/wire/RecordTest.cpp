@@ -537,5 +537,143 @@ TEST(Record, DeclaredRecordsAndRootsGoThroughTheirOneOutOfLineCodec)
     EXPECT_EQ(gOutOfLineReads, 1);
 }
 
+// Decoding into a value that holds an earlier message gives what a fresh decode gives, for every
+// pair of earlier and new message below (fields that go, lists that shrink or grow, map keys that
+// change, runs split by other fields, a shared object held elsewhere, a polymorphic member that
+// changes subtype), and reuses the value's allocations where the shapes match.
+struct Roster {
+    std::optional<std::vector<Player>> Players;
+    std::shared_ptr<Player> Captain;
+    std::optional<std::map<std::string, Picture>> Pictures;
+    std::optional<std::vector<std::string>> Tags;
+    std::int32_t Round = 3; // a default that is not 0
+    std::shared_ptr<Action> Last;
+    static constexpr auto WireFields()
+    {
+        return Fields(Field(1, &Roster::Players), Field(2, &Roster::Captain), Field(3, &Roster::Pictures),
+            Field(4, &Roster::Tags), Field(5, &Roster::Round), Field(6, &Roster::Last));
+    }
+};
+
+Player SamplePlayer(std::int32_t id, std::size_t dice, std::size_t pictures)
+{
+    Player player;
+    player.UserId = id;
+    player.Name = "a name long enough to live on the heap " + std::to_string(id);
+    if (id % 2 == 0) {
+        player.Score = id * 10;
+    }
+    player.Dice = std::vector<std::int32_t>(dice, id);
+    player.Counters = std::map<std::string, std::int32_t> {{"key " + std::to_string(id), id}};
+    player.Avatar = std::make_shared<Picture>(Picture {"avatar " + std::to_string(id)});
+    player.Gallery = std::vector<Picture>(pictures, Picture {"https://example.invalid/picture"});
+    player.Created = DateTime(2024, 1, 1).AddSeconds(id);
+    return player;
+}
+
+TEST(Record, DecodingIntoAnEarlierValueGivesWhatAFreshDecodeGives)
+{
+    Roster big;
+    big.Players = std::vector<Player> {SamplePlayer(1, 5, 3), SamplePlayer(2, 13, 1), SamplePlayer(3, 0, 2)};
+    big.Captain = std::make_shared<Player>(SamplePlayer(4, 5, 2));
+    big.Pictures = std::map<std::string, Picture> {{"one", Picture {"1"}}, {"two", Picture {"2"}}};
+    big.Tags = std::vector<std::string> {"first tag that is rather long", "b", "c"};
+    big.Round = 9;
+    auto equip = std::make_shared<EquipAction>();
+    equip->ItemId = 5;
+    big.Last = equip;
+
+    Roster small;
+    small.Players = std::vector<Player> {SamplePlayer(6, 2, 0)};
+    small.Pictures = std::map<std::string, Picture> {{"three", Picture {}}};
+    small.Tags = std::vector<std::string> {};
+    auto buy = std::make_shared<BuyAction>();
+    buy->Sku = "sku";
+    small.Last = buy;
+
+    Roster longer = big;
+    longer.Players->push_back(SamplePlayer(8, 1, 4));
+    longer.Pictures->emplace("zero", Picture {"0"});
+    longer.Captain = std::make_shared<Player>(SamplePlayer(9, 0, 0));
+
+    // 1: two players, 5: 7, 1: one more player (a second run of field 1 appends).
+    Roster part;
+    part.Players = std::vector<Player> {SamplePlayer(10, 1, 1), SamplePlayer(11, 2, 2)};
+    Bytes split = BytesOf(part);
+    Bytes round = {0x28, 0x07};
+    split.insert(split.end(), round.begin(), round.end());
+    part.Players = std::vector<Player> {SamplePlayer(12, 3, 3)};
+    Bytes third = BytesOf(part);
+    split.insert(split.end(), third.begin(), third.end());
+
+    const std::vector<Bytes> messages
+        = {BytesOf(big), BytesOf(small), BytesOf(longer), BytesOf(Roster {}), split, BytesOf(big)};
+    const ProtobufSerializer serializer(std::make_shared<Serializers>());
+    for (const Bytes& earlier : messages) {
+        for (const Bytes& next : messages) {
+            Roster value = ValueOf<Roster>(earlier);
+            ASSERT_TRUE(serializer.DeserializeInto(next, value).Ok());
+            EXPECT_EQ(BytesOf(value), BytesOf(ValueOf<Roster>(next)));
+            EXPECT_EQ(value.Round, ValueOf<Roster>(next).Round);
+        }
+    }
+
+    // The same shape again: strings, lists, elements, map nodes and an object held alone stay.
+    Roster value = ValueOf<Roster>(BytesOf(big));
+    const char* name = (*value.Players)[1].Name->data();
+    const std::int32_t* dice = (*value.Players)[1].Dice->data();
+    const Picture* gallery = (*value.Players)[0].Gallery->data();
+    const Player* captain = value.Captain.get();
+    const Picture* picture = &value.Pictures->at("one");
+    ASSERT_TRUE(serializer.DeserializeInto(BytesOf(big), value).Ok());
+    EXPECT_EQ((*value.Players)[1].Name->data(), name);
+    EXPECT_EQ((*value.Players)[1].Dice->data(), dice);
+    EXPECT_EQ((*value.Players)[0].Gallery->data(), gallery);
+    EXPECT_EQ(value.Captain.get(), captain);
+    EXPECT_EQ(&value.Pictures->at("one"), picture);
+
+    // An object that someone else holds too is not changed: the value gets a new one.
+    std::shared_ptr<Player> kept = value.Captain;
+    ASSERT_TRUE(serializer.DeserializeInto(BytesOf(longer), value).Ok());
+    EXPECT_NE(value.Captain, kept);
+    EXPECT_EQ(kept->UserId, 4);
+    EXPECT_EQ(value.Captain->UserId, 9);
+
+    // Bad input fails as a fresh decode does: a map key twice, a cut-off message.
+    Roster entry;
+    entry.Pictures = std::map<std::string, Picture> {{"k", Picture {}}};
+    Bytes twice = BytesOf(entry);
+    Bytes again = twice;
+    twice.insert(twice.end(), again.begin(), again.end());
+    value = ValueOf<Roster>(BytesOf(big));
+    EXPECT_EQ(serializer.DeserializeInto(twice, value).Error().Kind, WireErrorKind::DuplicateKey);
+    Bytes cut = BytesOf(big);
+    cut.pop_back();
+    EXPECT_EQ(serializer.DeserializeInto(cut, value).Error().Kind, WireErrorKind::Malformed);
+}
+
+TEST(Record, DecodingIntoAnEarlierValueWorksForEveryTopLevelShape)
+{
+    const ProtobufSerializer serializer(std::make_shared<Serializers>());
+    auto shared = std::make_shared<Player>(SamplePlayer(1, 5, 1));
+    const Player* object = shared.get();
+    ASSERT_TRUE(serializer.DeserializeInto(BytesOf(SamplePlayer(2, 5, 1)), shared).Ok());
+    EXPECT_EQ(shared.get(), object);
+    EXPECT_EQ(shared->UserId, 2);
+
+    std::vector<std::int32_t> list {9, 9, 9, 9};
+    ASSERT_TRUE(serializer.DeserializeInto(BytesOf(std::vector<std::int32_t> {1, 2}), list).Ok());
+    EXPECT_EQ(list, (std::vector<std::int32_t> {1, 2}));
+    ASSERT_TRUE(serializer.DeserializeInto(Bytes {}, list).Ok());
+    EXPECT_TRUE(list.empty());
+
+    std::shared_ptr<Action> action = std::make_shared<EquipAction>();
+    auto buy = std::make_shared<BuyAction>();
+    buy->Sku = "s";
+    ASSERT_TRUE(serializer.DeserializeInto(BytesOf(std::shared_ptr<Action>(buy)), action).Ok());
+    ASSERT_TRUE(std::dynamic_pointer_cast<BuyAction>(action));
+    EXPECT_EQ(std::dynamic_pointer_cast<BuyAction>(action)->Sku, "s");
+}
+
 } // namespace
 } // namespace ruvo::wire::test

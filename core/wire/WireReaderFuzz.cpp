@@ -1,10 +1,15 @@
 // Feeds arbitrary bytes to the wire reader: through records of every member kind, a polymorphic
 // root, the dispatch by key and the raw field loop. Any input must end in a value or an error,
-// never in a crash, a hang or an allocation sized by a length the input merely claims.
+// never in a crash, a hang or an allocation sized by a length the input merely claims. Decoding
+// into a value that holds an earlier message (the input's first part, its length given by the
+// first byte) must give what a fresh decode of the rest gives: the same error, or a value that
+// writes the same bytes.
 #include "core/wire/ProtobufSerializer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace ruvo::wire::fuzz {
 namespace {
@@ -96,6 +101,29 @@ const ProtobufSerializer& Serializer()
     return serializer;
 }
 
+template<class T>
+void CheckDecodeIntoEarlierValue(std::span<const std::uint8_t> earlier, std::span<const std::uint8_t> next)
+{
+    T value {};
+    (void)Serializer().DeserializeInto(earlier, value); // whatever it holds after an error is a valid value too
+    WireStatus reused = Serializer().DeserializeInto(next, value);
+    auto fresh = Serializer().Deserialize<T>(next);
+    if (reused.Ok() != fresh.Ok()) {
+        std::abort();
+    }
+    if (!fresh) {
+        if (reused.Error().Kind != fresh.Error().Kind) {
+            std::abort();
+        }
+        return;
+    }
+    auto freshBytes = Serializer().Serialize(fresh.Value());
+    auto reusedBytes = Serializer().Serialize(value);
+    if (freshBytes.Ok() != reusedBytes.Ok() || (freshBytes && freshBytes.Value() != reusedBytes.Value())) {
+        std::abort();
+    }
+}
+
 } // namespace
 } // namespace ruvo::wire::fuzz
 
@@ -117,6 +145,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)serializer.Deserialize<std::shared_ptr<fuzz::Action>>(bytes);
     (void)serializer.Deserialize<DateTime>(bytes);
     (void)serializer.Deserialize(bytes, static_cast<std::int32_t>(size), typeid(StringInt32ListPair));
+
+    if (size > 0) {
+        const std::size_t split = std::min<std::size_t>(data[0], size - 1);
+        fuzz::CheckDecodeIntoEarlierValue<fuzz::Everything>(bytes.subspan(1, split), bytes.subspan(1 + split));
+        fuzz::CheckDecodeIntoEarlierValue<std::shared_ptr<fuzz::Action>>(
+            bytes.subspan(1, split), bytes.subspan(1 + split));
+    }
 
     ProtoReader reader(bytes);
     while (reader.ReadTag() != 0) {
