@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 namespace ruvo::ui {
 
@@ -370,26 +371,19 @@ void GridCellDynamicSizeFitter::LateUpdate()
     _laidOut = true;
 }
 
-namespace {
-
-// Finds the layout group a binding writes to; without one the binding's object goes inactive with a warning.
-template<class Group> void FindGroup(PropertyBinding& binding, engine::Handle<Group>& group, const char* what)
+template<class Group> void LayoutGroupBinding<Group>::Start()
 {
-    group = binding.GetComponent<Group>();
-    if (group)
-        return;
-    engine::Console::LogWarning(BindingClassName(binding) + ": no " + what + " layout group is attached to "
-        + binding.GetGameObject().Name() + ", so the component is being disabled");
-    binding.GetGameObject().SetActive(false);
-}
-
-} // namespace
-
-void GridLayoutGroupXAxisSpacingBinding::Start()
-{
-    FindGroup(*this, _group, "grid");
+    _group = GetComponent<Group>();
+    if (!_group) {
+        const char* what = std::is_same_v<Group, uikit::GridLayoutGroup> ? "grid" : "vertical or horizontal";
+        engine::Console::LogWarning(BindingClassName(*this) + ": no " + what + " layout group is attached to "
+            + GetGameObject().Name() + ", so the component is being disabled");
+        GetGameObject().SetActive(false);
+    }
     PropertyBinding::Start();
 }
+template class LayoutGroupBinding<uikit::GridLayoutGroup>;
+template class LayoutGroupBinding<uikit::HorizontalOrVerticalLayoutGroup>;
 
 void GridLayoutGroupXAxisSpacingBinding::ReceiveValue(const engine::Value& value)
 {
@@ -398,23 +392,11 @@ void GridLayoutGroupXAxisSpacingBinding::ReceiveValue(const engine::Value& value
         group->Spacing = {spacing, group->Spacing.Y};
 }
 
-void HorizontalOrVerticalLayoutGroupSpacingBinding::Start()
-{
-    FindGroup(*this, _group, "vertical or horizontal");
-    PropertyBinding::Start();
-}
-
 void HorizontalOrVerticalLayoutGroupSpacingBinding::ReceiveValue(const engine::Value& value)
 {
     const float spacing = Exactly<float>(value, "float");
     if (auto* group = _group.Get())
         group->Spacing = spacing;
-}
-
-void HorizontalOrVerticalLayoutGroupTopPaddingBinding::Start()
-{
-    FindGroup(*this, _group, "vertical or horizontal");
-    PropertyBinding::Start();
 }
 
 void HorizontalOrVerticalLayoutGroupTopPaddingBinding::ReceiveValue(const engine::Value& value)

@@ -206,35 +206,24 @@ private:
 
 // The spacing and padding bindings find their layout group when they start; without one they warn and deactivate
 // their object (the binding itself still starts).
-class GridLayoutGroupXAxisSpacingBinding : public PropertyBinding {
-public:
-    void ReceiveValue(const engine::Value& value) override;
-
+template<class Group> class LayoutGroupBinding : public PropertyBinding {
 protected:
     void Start() override;
-
-private:
-    engine::Handle<uikit::GridLayoutGroup> _group;
+    engine::Handle<Group> _group;
 };
-class HorizontalOrVerticalLayoutGroupSpacingBinding : public PropertyBinding {
+class GridLayoutGroupXAxisSpacingBinding : public LayoutGroupBinding<uikit::GridLayoutGroup> {
 public:
     void ReceiveValue(const engine::Value& value) override;
-
-protected:
-    void Start() override;
-
-private:
-    engine::Handle<uikit::HorizontalOrVerticalLayoutGroup> _group;
 };
-class HorizontalOrVerticalLayoutGroupTopPaddingBinding : public PropertyBinding {
+class HorizontalOrVerticalLayoutGroupSpacingBinding
+    : public LayoutGroupBinding<uikit::HorizontalOrVerticalLayoutGroup> {
 public:
     void ReceiveValue(const engine::Value& value) override;
-
-protected:
-    void Start() override;
-
-private:
-    engine::Handle<uikit::HorizontalOrVerticalLayoutGroup> _group;
+};
+class HorizontalOrVerticalLayoutGroupTopPaddingBinding
+    : public LayoutGroupBinding<uikit::HorizontalOrVerticalLayoutGroup> {
+public:
+    void ReceiveValue(const engine::Value& value) override;
 };
 
 // Exactly one of two rectangle masks clips: the element's own or its parent's. A trigger swaps them one frame later.
