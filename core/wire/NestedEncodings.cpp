@@ -1,5 +1,6 @@
 #include "core/wire/NestedEncodings.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -8,33 +9,77 @@ namespace {
 
 enum Scale : std::uint32_t { Days = 0, Hours = 1, Minutes = 2, Seconds = 3, Milliseconds = 4, Ticks = 5, MinMax = 15 };
 
+// Exact division by a constant through its multiplicative inverse: for d = m * 2^k (m odd),
+// rotating n * inverse(m) right by k gives n / d when d divides n and a value above
+// (2^64 - 1) / d when it does not. One multiplication, no division, and the tests of the
+// different units do not wait for one another.
+struct ExactDivisor {
+    std::uint64_t Inverse;
+    int Shift;
+    std::uint64_t Limit;
+
+    explicit constexpr ExactDivisor(std::uint64_t divisor)
+        : Inverse(OddInverse(divisor >> std::countr_zero(divisor)))
+        , Shift(std::countr_zero(divisor))
+        , Limit(std::numeric_limits<std::uint64_t>::max() / divisor)
+    { }
+
+    // n / divisor when it divides n, else a value above Limit.
+    [[gnu::always_inline]] constexpr std::uint64_t Quotient(std::uint64_t n) const
+    {
+        return std::rotr(n * Inverse, Shift);
+    }
+
+    static constexpr std::uint64_t OddInverse(std::uint64_t odd)
+    {
+        std::uint64_t x = odd; // right in the lowest 3 bits; each step doubles the right bits
+        for (int i = 0; i < 5; ++i) {
+            x *= 2 - odd * x;
+        }
+        return x;
+    }
+};
+
+constexpr ExactDivisor kPerDay {TimeSpan::TicksPerDay};
+constexpr ExactDivisor kPerHour {TimeSpan::TicksPerHour};
+constexpr ExactDivisor kPerMinute {TimeSpan::TicksPerMinute};
+constexpr ExactDivisor kPerSecond {TimeSpan::TicksPerSecond};
+constexpr ExactDivisor kPerMillisecond {TimeSpan::TicksPerMillisecond};
+static_assert(kPerHour.Quotient(7 * TimeSpan::TicksPerHour) == 7);
+static_assert(kPerDay.Quotient(TimeSpan::TicksPerHour) > kPerDay.Limit);
+
 void WriteScaled(ProtoWriter& writer, std::int64_t ticks)
 {
-    // The largest unit that divides the value: whole seconds first, then the larger units on the
-    // (much smaller) count of seconds.
-    std::int64_t count = ticks;
+    // The largest unit that divides the value, on its magnitude (a count is the same either sign).
+    const bool negative = ticks < 0;
+    const std::uint64_t magnitude
+        = negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    const std::uint64_t days = kPerDay.Quotient(magnitude);
+    const std::uint64_t hours = kPerHour.Quotient(magnitude);
+    const std::uint64_t minutes = kPerMinute.Quotient(magnitude);
+    const std::uint64_t seconds = kPerSecond.Quotient(magnitude);
+    const std::uint64_t milliseconds = kPerMillisecond.Quotient(magnitude);
+    std::uint64_t count = magnitude;
     std::uint32_t scale = Ticks;
-    const std::int64_t seconds = ticks / TimeSpan::TicksPerSecond;
-    if (ticks - seconds * TimeSpan::TicksPerSecond != 0) {
-        if (ticks % TimeSpan::TicksPerMillisecond == 0) {
-            count = ticks / TimeSpan::TicksPerMillisecond;
-            scale = Milliseconds;
-        }
-    } else if (seconds % 86'400 == 0) {
-        count = seconds / 86'400;
+    if (days <= kPerDay.Limit) {
+        count = days;
         scale = Days;
-    } else if (seconds % 3'600 == 0) {
-        count = seconds / 3'600;
+    } else if (hours <= kPerHour.Limit) {
+        count = hours;
         scale = Hours;
-    } else if (seconds % 60 == 0) {
-        count = seconds / 60;
+    } else if (minutes <= kPerMinute.Limit) {
+        count = minutes;
         scale = Minutes;
-    } else {
+    } else if (seconds <= kPerSecond.Limit) {
         count = seconds;
         scale = Seconds;
+    } else if (milliseconds <= kPerMillisecond.Limit) {
+        count = milliseconds;
+        scale = Milliseconds;
     }
     if (count != 0) {
-        writer.WriteVarintField(1, ZigZagEncode64(count));
+        // Zigzag of the signed count: 2c for c >= 0, 2|c| - 1 below.
+        writer.WriteVarintField(1, negative ? count * 2 - 1 : count * 2);
     }
     if (scale != Days) {
         writer.WriteVarintField(2, scale);

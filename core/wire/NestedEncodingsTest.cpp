@@ -85,6 +85,36 @@ TEST(NestedEncodings, TimeSpanUsesTheSameScaleRule)
     }
 }
 
+// The unit choice works on multiplicative inverses; this checks it against plain division on
+// values of either sign just on and just off each unit.
+TEST(NestedEncodings, ScaleChoiceMatchesDivisionOnBothSigns)
+{
+    const std::int64_t units[] = {TimeSpan::TicksPerDay, TimeSpan::TicksPerHour, TimeSpan::TicksPerMinute,
+        TimeSpan::TicksPerSecond, TimeSpan::TicksPerMillisecond, 1};
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const std::int64_t unit = units[i % 6];
+        const std::int64_t multiple = static_cast<std::int64_t>(state >> 40) - (1 << 23);
+        const std::int64_t ticks = multiple * unit + (i / 6 % 3) - 1;
+        std::uint32_t scale = 0;
+        while (ticks % units[scale] != 0) {
+            ++scale;
+        }
+        const std::int64_t count = ticks / units[scale];
+        Bytes expected;
+        ProtoWriter writer(expected);
+        if (count != 0) {
+            writer.WriteVarintField(1, ZigZagEncode64(count));
+        }
+        if (scale != 0) {
+            writer.WriteVarintField(2, scale);
+        }
+        writer.Finish();
+        ASSERT_EQ(Contents(TimeSpan(ticks), WriteTimeSpan), expected) << ticks;
+    }
+}
+
 TEST(NestedEncodings, DecimalCarriesMagnitudeSignAndScale)
 {
     EXPECT_EQ(Contents(Decimal(15, 0, false, 1), WriteDecimal), (Bytes {0x08, 0x0F, 0x18, 0x02}));
