@@ -240,17 +240,19 @@ public:
         // One-byte headers: the position stays in a register between the elements.
         const std::uint8_t* p = _pos;
         for (;;) {
+            // One call of the sink, so that it is inlined once.
+            std::uint64_t value;
             if (p < _limit && *p < 0x80) {
-                sink(*p++);
+                value = *p++;
             } else {
                 _pos = p;
-                const std::uint64_t value = ReadVarint();
+                value = ReadVarint();
                 if (!Ok()) {
                     return;
                 }
-                sink(value);
                 p = _pos;
             }
+            sink(value);
             if (p < _limit && *p == tag) {
                 ++p;
                 continue;

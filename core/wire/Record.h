@@ -796,13 +796,15 @@ template<class E> struct Codec<std::vector<E>> {
             }
             E run[32];
             std::size_t count = 0;
-            reader.ReadVarintRun(field, [&](std::uint64_t number) {
-                run[count] = static_cast<E>(number);
-                if (++count == std::size(run)) {
-                    AppendRun(value, run, count);
-                    count = 0;
-                }
-            });
+            // Inlined by force: a call per element cost as much as reading the element.
+            reader.ReadVarintRun(
+                field, [&](std::uint64_t number) __attribute__((always_inline)) {
+                    run[count] = static_cast<E>(number);
+                    if (++count == std::size(run)) {
+                        AppendRun(value, run, count);
+                        count = 0;
+                    }
+                });
             AppendRun(value, run, count);
             return;
         } else if constexpr (Codec<E>::Packable) {
