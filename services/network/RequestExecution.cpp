@@ -1,6 +1,7 @@
 #include "services/network/RequestExecution.h"
 
 #include "core/common/LogManager.h"
+#include "core/common/RequestSigningUtility.h"
 #include "core/common/errors/Errors.h"
 #include "platform/net/CurlHttpClient.h"
 #include "services/core/OrvantaServices.h"
@@ -315,9 +316,12 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
             // A reply that will be reported as it came is read in the same job once its signature holds, so
             // that finishing needs no second hand-over to the worker.
             const bool readAhead = !settings.MockResponseInjector && status != 403;
+            // The server signs the reply with the session token the request carried, which a login landing
+            // meanwhile may have replaced on this side.
             RunOnBackgroundWorker(
                 [check, request, query = prepared.QueryString,
-                    token = RequestPreparation::SentSessionToken(prepared.Headers), readAhead, status, contentType] {
+                    sentToken = net::FindHeader(prepared.Headers, RequestPreparation::SessionTokenHeaderKey), readAhead,
+                    status, contentType] {
                     if (check->Error)
                         return;
                     const std::span<const std::uint8_t> bytes = check->Content
@@ -327,8 +331,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
                     try {
                         valid = check->Signature
                             && *check->Signature
-                                == RequestPreparation::GenerateSignatureHeader(
-                                    *request, query, bytes, check->Length, token);
+                                == RequestPreparation::GenerateSignatureHeader(*request, query, bytes, check->Length,
+                                    sentToken ? *sentToken : RequestSigningUtility::GetDefaultSessionToken());
                     } catch (const std::exception&) {
                         valid = false; // a reply that cannot be checked is not trusted
                     }

@@ -185,13 +185,6 @@ std::string RequestPreparation::GenerateSignatureHeader(const NetworkRequest<>& 
         RequestSigningUtility::DeriveSigningKey(std::string(sessionToken)), message);
 }
 
-std::string RequestPreparation::SentSessionToken(const net::HttpHeaderList& headers)
-{
-    if (auto token = net::FindHeader(headers, SessionTokenHeaderKey))
-        return *token;
-    return RequestSigningUtility::GetDefaultSessionToken();
-}
-
 std::string RequestPreparation::ByteArrayToString(std::span<const std::uint8_t> bytes)
 {
     static constexpr char digits[] = "0123456789abcdef";

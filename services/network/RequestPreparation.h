@@ -70,8 +70,6 @@ public:
     // The same keyed with the given session token (a reply is signed with the token its request carried).
     static std::string GenerateSignatureHeader(const NetworkRequest<>& request, std::string_view queryString,
         std::span<const std::uint8_t> body, std::int32_t length, std::string_view sessionToken);
-    // The session token a prepared request carries, else the default token: what the server signs its reply with.
-    static std::string SentSessionToken(const net::HttpHeaderList& headers);
     // Two lower-case hexadecimal digits per byte, no separator.
     static std::string ByteArrayToString(std::span<const std::uint8_t> bytes);
 
