@@ -68,6 +68,21 @@ std::string Lower(std::string text)
     return text;
 }
 
+// The item's name when it and the content path stay inside the item's folder; none (logged) otherwise.
+std::optional<std::string> ContainedItemName(
+    const DownloadableContentService::ItemPtr& manifestItem, const std::string& contentPath, ILogger& log)
+{
+    if (!manifestItem || !manifestItem->Item || manifestItem->Item->empty())
+        return std::nullopt;
+    const std::string& name = *manifestItem->Item;
+    if (!DownloadableContentService::IsValidItemName(name)
+        || !DownloadableContentService::IsValidContentPath(contentPath)) {
+        log.Error("Refusing content path [" + contentPath + "] of item [" + name + "]: it would leave its folder");
+        return std::nullopt;
+    }
+    return name;
+}
+
 } // namespace
 
 // --- locks
@@ -552,16 +567,12 @@ bool DownloadableContentService::ExtractZipToDisk(
 void DownloadableContentService::GetContentFilename(const ItemPtr& manifestItem, const std::string& contentPath,
     std::function<void(std::optional<std::string>)> callback, bool loadSynchronously, bool isFileRequired)
 {
-    if (!manifestItem || !manifestItem->Item || manifestItem->Item->empty()) {
+    const auto contained = ContainedItemName(manifestItem, contentPath, *Log());
+    if (!contained) {
         callback(std::nullopt);
         return;
     }
-    const std::string name = *manifestItem->Item;
-    if (!IsValidItemName(name) || !IsValidContentPath(contentPath)) {
-        Log()->Error("Refusing content path [" + contentPath + "] of item [" + name + "]: it would leave its folder");
-        callback(std::nullopt);
-        return;
-    }
+    const std::string& name = *contained;
     if (IsFrozen(name)) {
         Log()->Trace("Providing frozen DLC item " + name);
         callback((engine::World::Current()->GetApplication().StreamingAssetsPath() / name / contentPath).string());
@@ -619,16 +630,12 @@ void DownloadableContentService::ReadStreamingAsset(const std::string& name, con
 void DownloadableContentService::GetContentData(const ItemPtr& manifestItem, const std::string& contentPath,
     std::function<void(std::optional<Bytes>)> callback, bool loadSynchronously, bool isRequired)
 {
-    if (!manifestItem || !manifestItem->Item || manifestItem->Item->empty()) {
+    const auto contained = ContainedItemName(manifestItem, contentPath, *Log());
+    if (!contained) {
         callback(std::nullopt);
         return;
     }
-    const std::string name = *manifestItem->Item;
-    if (!IsValidItemName(name) || !IsValidContentPath(contentPath)) {
-        Log()->Error("Refusing content path [" + contentPath + "] of item [" + name + "]: it would leave its folder");
-        callback(std::nullopt);
-        return;
-    }
+    const std::string& name = *contained;
     if (IsFrozen(name)) {
         Log()->Trace("Providing frozen DLC item data for " + name);
         ReadStreamingAsset(name, contentPath, callback, "Failed to load frozen item data from streaming assets");
