@@ -84,6 +84,32 @@ TEST(HmacSha256, MatchesPublishedVectors)
     EXPECT_EQ(Hex(HmacSha256("", "")), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
 }
 
+// A thread's context keeps its last key: calls under the same key, another key, a key that the last one
+// starts with, an empty key and a key longer than a block (hashed first) must each give the digest of
+// their own key, in any order.
+TEST(HmacSha256, KeptKeyNeverLeaksIntoTheNextCall)
+{
+    const std::string jefe = "Jefe";
+    const std::string jefeData = "what do ya want for nothing?";
+    const std::string jefeDigest = "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843";
+    const std::string longKey(131, '\xaa'); // RFC 4231 test case 6
+    const std::string longData = "Test Using Larger Than Block-Size Key - Hash Key First";
+    const std::string longDigest = "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54";
+    const std::string emptyDigest = "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad";
+    struct Call {
+        std::string Key;
+        std::string Data;
+        std::string Digest;
+    };
+    const std::vector<Call> calls {{jefe, jefeData, jefeDigest}, {jefe, jefeData, jefeDigest}, {"", "", emptyDigest},
+        {"", "", emptyDigest}, {jefe, jefeData, jefeDigest},
+        {"Jef", jefeData, "89630a7f7bb95aced9efa60255f18a10e7d378665751be11dd40bb9594158c29"},
+        {jefe, jefeData, jefeDigest}, {longKey, longData, longDigest}, {longKey, longData, longDigest},
+        {jefe, jefeData, jefeDigest}};
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(Hex(HmacSha256(calls[i].Key, calls[i].Data)), calls[i].Digest) << "call " << i;
+}
+
 // Small draws come from a per-thread reserve: no draw repeats another, across refills of the reserve
 // and across a fork (the child must not hand out what its parent drew before the fork).
 TEST(SecureRandom, NoDrawRepeatsAcrossRefillsAndForks)
