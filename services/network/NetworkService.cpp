@@ -516,8 +516,8 @@ engine::Routine NetworkService::DoNetworkRequest(Request request, std::shared_pt
     end.Waiter = nullptr;
     end.HoldsSlot = true;
     end.Tracker->EndPhase("wait");
-    if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug)
-        Log()->Debug(std::to_string(_requestLimiter.CurrentCount()) + " API requests running...");
+    if (auto log = Log(); log->IsEnabled(LogLevel::Debug))
+        log->Debug(std::to_string(_requestLimiter.CurrentCount()) + " API requests running...");
     if (OrvantaServices::IsShuttingDown.load())
         co_return;
 

@@ -284,10 +284,9 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
             co_return;
         }
 
-        if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug)
-            Log()->Debug("Finish sending " + RequestPreparation::UrlForLog(*request, prepared.UrlString)
-                + "\nTotal time " + std::to_string(timeout->TotalTime())
-                + "\nsize:" + std::to_string(reply ? reply->Body.size() : 0));
+        if (auto log = Log(); log->IsEnabled(LogLevel::Debug))
+            log->Debug("Finish sending " + RequestPreparation::UrlForLog(*request, prepared.UrlString) + "\nTotal time "
+                + std::to_string(timeout->TotalTime()) + "\nsize:" + std::to_string(reply ? reply->Body.size() : 0));
 
         NetworkRequest<>::ReplyBytes content;
         int length = 0;

@@ -229,10 +229,11 @@ std::optional<RequestPreparation::PreparedRequest> RequestPreparation::Prepare(
         return std::nullopt;
     }
 
-    if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug) {
+    // The logger's own filter decides, so that no text is built for a logger that drops it.
+    if (auto log = Log(); log->IsEnabled(LogLevel::Debug)) {
         PreparedRequest shown = prepared;
         shown.UrlString = UrlForLog(request, prepared.UrlString);
-        Log()->Debug(DescribeForLog(request.Method, shown, body.size()));
+        log->Debug(DescribeForLog(request.Method, shown, body.size()));
     }
     return prepared;
 }
