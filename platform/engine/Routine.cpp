@@ -323,9 +323,11 @@ void RoutineScheduler::Tick()
     ++_passDepth;
     ++_passCount;
     _inPass = true;
+    // The lists keep their capacity from frame to frame (nothing is added to them while they are read).
     auto take = [this](std::vector<Entry>& list) {
-        for (auto& entry : std::exchange(list, {}))
+        for (auto& entry : list)
             _pass.push(std::move(entry));
+        list.clear();
     };
     take(_nextFrame);
     take(_polled);
@@ -370,7 +372,10 @@ void RoutineScheduler::TickEndOfFrame()
 {
     ++_passDepth;
     ++_endOfFramePass;
-    auto waiting = std::exchange(_endOfFrame, {});
+    // Routines resumed here may wait for the end of a frame again: they go into a fresh list, which is
+    // the last pass's list, emptied, so that neither list is reallocated every frame.
+    std::vector<Entry> waiting = std::exchange(_endOfFrameSpare, {});
+    waiting.swap(_endOfFrame);
     std::sort(
         waiting.begin(), waiting.end(), [](const Entry& a, const Entry& b) { return a.State->Order < b.State->Order; });
     for (auto& entry : waiting) {
@@ -380,6 +385,8 @@ void RoutineScheduler::TickEndOfFrame()
             continue;
         Resume(state);
     }
+    waiting.clear();
+    _endOfFrameSpare = std::move(waiting);
     --_passDepth;
 }
 

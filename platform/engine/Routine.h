@@ -342,6 +342,7 @@ private:
     std::vector<Entry> _nextFrame; // next-frame waits and signalled wait objects
     std::vector<Entry> _polled; // conditions
     std::vector<Entry> _endOfFrame;
+    std::vector<Entry> _endOfFrameSpare; // the list TickEndOfFrame read last, emptied
     TimerQueue _scaledTimers;
     TimerQueue _unscaledTimers;
     // The current routines pass, in start order; a signal for a later routine of the pass joins it.

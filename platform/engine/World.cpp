@@ -51,7 +51,8 @@ struct PhaseHook::Table {
     struct Entry {
         std::uint64_t Id;
         FramePhase Phase;
-        std::function<void()> Hook;
+        // Shared, so that a pass holds the hook it runs (one may disconnect itself) without copying it.
+        std::shared_ptr<const std::function<void()>> Hook;
     };
     std::vector<Entry> Entries;
     std::uint64_t NextId = 1;
@@ -747,7 +748,8 @@ Scene World::GetSceneByName(std::string_view name) const
 PhaseHook World::AddPhaseHook(FramePhase phase, std::function<void()> hook)
 {
     std::uint64_t id = _hooks->NextId++;
-    _hooks->Entries.push_back({id, phase, std::move(hook)});
+    _hooks->Entries.push_back(
+        {id, phase, hook ? std::make_shared<const std::function<void()>>(std::move(hook)) : nullptr});
     return PhaseHook(_hooks, id);
 }
 
@@ -757,9 +759,9 @@ void World::RunHooks(FramePhase phase)
     for (std::size_t i = 0; i < table->Entries.size(); ++i) {
         if (table->Entries[i].Phase != phase || !table->Entries[i].Hook)
             continue;
-        auto hook = table->Entries[i].Hook;
+        const auto hook = table->Entries[i].Hook;
         try {
-            hook();
+            (*hook)();
         } catch (...) {
             Console::LogError("Exception in a frame hook: " + ExceptionText(std::current_exception()));
         }

@@ -162,6 +162,7 @@ std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* 
     if (line.starts_with("HTTP/")) {
         // A new status line: an interim reply (100 Continue) came before, or this is the only one.
         state.ReplyHeaders.clear();
+        state.ReplyHeaders.reserve(8); // a usual reply's headers, without regrowing the list line by line
         state.ContentLength.reset();
         const auto space = line.find(' ');
         int status = 0;
