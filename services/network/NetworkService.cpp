@@ -516,7 +516,8 @@ engine::Routine NetworkService::DoNetworkRequest(Request request, std::shared_pt
     end.Waiter = nullptr;
     end.HoldsSlot = true;
     end.Tracker->EndPhase("wait");
-    if (auto log = Log(); log->IsEnabled(LogLevel::Debug))
+    if (auto log = LogManager::Instance().GetLogLevel() <= LogLevel::Debug ? Log() : nullptr;
+        log && log->IsEnabled(LogLevel::Debug))
         log->Debug(std::to_string(_requestLimiter.CurrentCount()) + " API requests running...");
     if (OrvantaServices::IsShuttingDown.load())
         co_return;

@@ -284,7 +284,8 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
             co_return;
         }
 
-        if (auto log = Log(); log->IsEnabled(LogLevel::Debug))
+        if (auto log = LogManager::Instance().GetLogLevel() <= LogLevel::Debug ? Log() : nullptr;
+            log && log->IsEnabled(LogLevel::Debug))
             log->Debug("Finish sending " + RequestPreparation::UrlForLog(*request, prepared.UrlString) + "\nTotal time "
                 + std::to_string(timeout->TotalTime()) + "\nsize:" + std::to_string(reply ? reply->Body.size() : 0));
 

@@ -229,11 +229,13 @@ std::optional<RequestPreparation::PreparedRequest> RequestPreparation::Prepare(
         return std::nullopt;
     }
 
-    // The logger's own filter decides, so that no text is built for a logger that drops it.
-    if (auto log = Log(); log->IsEnabled(LogLevel::Debug)) {
-        PreparedRequest shown = prepared;
-        shown.UrlString = UrlForLog(request, prepared.UrlString);
-        log->Debug(DescribeForLog(request.Method, shown, body.size()));
+    // The logger's own filter decides too, so that no text is built for a logger that drops it.
+    if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug) {
+        if (auto log = Log(); log->IsEnabled(LogLevel::Debug)) {
+            PreparedRequest shown = prepared;
+            shown.UrlString = UrlForLog(request, prepared.UrlString);
+            log->Debug(DescribeForLog(request.Method, shown, body.size()));
+        }
     }
     return prepared;
 }
