@@ -8,7 +8,8 @@
 // (client_cpu_us: the process's CPU time less that), as a game's main thread would be idle until its
 // next frame then; the worker's CPU is all counted. Prints the ratio of
 // the CPU times and the frames from queueing to the callback, and exits non-zero when a request
-// fails.
+// fails. The counters main_us and worker_us split the client's time between its two threads (run
+// time by the kernel's count, the main thread's less the left-out waiting).
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/DeploymentSettings.h"
 #include "core/common/messages/StringResponse.h"
@@ -25,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <dirent.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,6 +102,31 @@ std::optional<net::HttpRequestMessage> gRecorded;
 
 class RoutineHost final : public engine::Component { };
 
+// Nanoseconds each thread of the process has run (the kernel's schedstat), by the thread's name: the
+// split of the client's CPU between the main thread and the worker, for the breakdown the counters
+// show (they are not part of client_cpu_us).
+std::map<std::string, double> ThreadRunNanoseconds()
+{
+    std::map<std::string, double> threads;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return threads;
+    while (const dirent* entry = readdir(tasks)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string folder = std::string("/proc/self/task/") + entry->d_name;
+        std::ifstream nameFile(folder + "/comm");
+        std::string name;
+        std::getline(nameFile, name);
+        std::ifstream stat(folder + "/schedstat");
+        double ran = 0;
+        stat >> ran;
+        threads[name] += ran;
+    }
+    closedir(tasks);
+    return threads;
+}
+
 double CpuSeconds(clockid_t clock)
 {
     timespec now {};
@@ -159,6 +188,7 @@ void ThroughTheClient(benchmark::State& state)
         std::int64_t frames = 0;
         waitingCpu = 0;
         const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const auto threadsBefore = ThreadRunNanoseconds();
         for (auto _ : state) {
             bool called = false;
             bool succeeded = false;
@@ -182,6 +212,21 @@ void ThroughTheClient(benchmark::State& state)
             }
         }
         const double clientCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore - waitingCpu;
+        auto ranUs = [&](const std::map<std::string, double>& after, std::string_view name) {
+            const std::string key(name);
+            const auto before = threadsBefore.find(key);
+            const auto now = after.find(key);
+            return now == after.end() ? 0.0
+                                      : (now->second - (before == threadsBefore.end() ? 0 : before->second)) / 1e3;
+        };
+        const auto threadsAfter = ThreadRunNanoseconds();
+        state.counters["worker_us"]
+            = benchmark::Counter(ranUs(threadsAfter, BackgroundWork::OsThreadName), benchmark::Counter::kAvgIterations);
+        // The main thread's run time less the harness's left-out waiting.
+        char mainName[16] = {};
+        pthread_getname_np(pthread_self(), mainName, sizeof(mainName));
+        state.counters["main_us"]
+            = benchmark::Counter(ranUs(threadsAfter, mainName) - waitingCpu * 1e6, benchmark::Counter::kAvgIterations);
         state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
         state.counters["client_cpu_us"] = benchmark::Counter(clientCpu * 1e6, benchmark::Counter::kAvgIterations);
         gRecorded = transport->Last;
