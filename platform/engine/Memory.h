@@ -11,7 +11,7 @@ struct Memory {
     Memory() = delete;
     // Bytes of the heap handed out and not yet freed (0 where the allocator does not tell).
     static std::size_t HeapBytesInUse();
-    // Returns the heap's free memory to the system.
+    // Returns the heap's free memory to the system (with the free blocks the calling thread keeps).
     static void ReleaseUnused();
 };
 
