@@ -6,6 +6,7 @@
 #include "WireBench.pb.h"
 
 #include "core/wire/ProtobufSerializer.h"
+#include "platform/memory/Allocation.h"
 
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
@@ -25,26 +26,21 @@ namespace {
 std::atomic<std::int64_t> gAllocations {0};
 } // namespace
 
-// Counting replacements of the global allocation functions (malloc and free underneath).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
+// Counting replacements of the global allocation functions, on top of the host's heap front
+// (platform/memory/Allocation.h), so that both sides allocate as the host does. The forms not
+// replaced here (arrays, nothrow) call these; the aligned ones go to the C heap, as the host's do.
 void* operator new(std::size_t size)
 {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
+    return ruvo::memory::Allocate(size);
 }
 void operator delete(void* p) noexcept
 {
-    std::free(p);
+    ruvo::memory::Deallocate(p);
 }
-void operator delete(void* p, std::size_t) noexcept
+void operator delete(void* p, std::size_t size) noexcept
 {
-    std::free(p);
+    ruvo::memory::Deallocate(p, size);
 }
 
 namespace ruvo::wirebench {

@@ -1,5 +1,7 @@
 #include "platform/engine/Memory.h"
 
+#include "platform/memory/Allocation.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -18,6 +20,8 @@ std::size_t Memory::HeapBytesInUse()
 
 void Memory::ReleaseUnused()
 {
+    // The free blocks the calling thread's allocation functions keep count as in use to the heap.
+    memory::ReleaseThreadCache();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

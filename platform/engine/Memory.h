@@ -9,9 +9,10 @@ namespace ruvo::engine {
 
 struct Memory {
     Memory() = delete;
-    // Bytes of the heap handed out and not yet freed (0 where the allocator does not tell).
+    // Bytes of the heap handed out and not yet freed (0 where the allocator does not tell); the free
+    // blocks the allocation functions keep for reuse (platform/memory/Allocation.h) count as handed out.
     static std::size_t HeapBytesInUse();
-    // Returns the heap's free memory to the system.
+    // Returns the heap's free memory to the system (with the free blocks the calling thread keeps).
     static void ReleaseUnused();
 };
 
