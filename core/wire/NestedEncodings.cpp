@@ -48,7 +48,7 @@ constexpr ExactDivisor kPerMillisecond {TimeSpan::TicksPerMillisecond};
 static_assert(kPerHour.Quotient(7 * TimeSpan::TicksPerHour) == 7);
 static_assert(kPerDay.Quotient(TimeSpan::TicksPerHour) > kPerDay.Limit);
 
-std::uint8_t* EncodeScaled(std::uint8_t* p, std::int64_t ticks)
+[[gnu::always_inline]] inline std::uint8_t* EncodeScaled(std::uint8_t* p, std::int64_t ticks)
 {
     // The largest unit that divides the value, on its magnitude (a count is the same either sign).
     const bool negative = ticks < 0;
