@@ -48,7 +48,7 @@ constexpr ExactDivisor kPerMillisecond {TimeSpan::TicksPerMillisecond};
 static_assert(kPerHour.Quotient(7 * TimeSpan::TicksPerHour) == 7);
 static_assert(kPerDay.Quotient(TimeSpan::TicksPerHour) > kPerDay.Limit);
 
-void WriteScaled(ProtoWriter& writer, std::int64_t ticks)
+[[gnu::always_inline]] inline std::uint8_t* EncodeScaled(std::uint8_t* p, std::int64_t ticks)
 {
     // The largest unit that divides the value, on its magnitude (a count is the same either sign).
     const bool negative = ticks < 0;
@@ -79,32 +79,43 @@ void WriteScaled(ProtoWriter& writer, std::int64_t ticks)
     }
     if (count != 0) {
         // Zigzag of the signed count: 2c for c >= 0, 2|c| - 1 below.
-        writer.WriteVarintField(1, negative ? count * 2 - 1 : count * 2);
+        p = ProtoWriter::EncodeVarintField(p, 1, negative ? count * 2 - 1 : count * 2);
     }
     if (scale != Days) {
-        writer.WriteVarintField(2, scale);
+        p = ProtoWriter::EncodeVarintField(p, 2, scale);
     }
+    return p;
 }
 
-void WriteExtreme(ProtoWriter& writer, std::int64_t count)
+std::uint8_t* EncodeExtreme(std::uint8_t* p, std::int64_t count)
 {
-    writer.WriteTag(1, WireType::Varint);
-    writer.WriteSInt64(count);
-    writer.WriteTag(2, WireType::Varint);
-    writer.WriteUInt32(MinMax);
+    p = ProtoWriter::EncodeVarintField(p, 1, ZigZagEncode64(count));
+    return ProtoWriter::EncodeVarintField(p, 2, MinMax);
+}
+
+// Contents written by `encode` with the room of their bound.
+template<std::size_t Bound, class T, std::uint8_t* (*Encode)(std::uint8_t*, const T&)>
+void WriteWithRoom(ProtoWriter& writer, const T& value)
+{
+    writer.Commit(Encode(writer.Claim(Bound), value));
 }
 
 } // namespace
 
-void WriteDateTime(ProtoWriter& writer, const DateTime& value)
+std::uint8_t* EncodeDateTime(std::uint8_t* p, const DateTime& value)
 {
     if (value.Ticks() == DateTime::MinTicks) {
-        WriteExtreme(writer, -1);
-    } else if (value.Ticks() == DateTime::MaxTicks) {
-        WriteExtreme(writer, 1);
-    } else {
-        WriteScaled(writer, value.Ticks() - DateTime::UnixEpochTicks);
+        return EncodeExtreme(p, -1);
     }
+    if (value.Ticks() == DateTime::MaxTicks) {
+        return EncodeExtreme(p, 1);
+    }
+    return EncodeScaled(p, value.Ticks() - DateTime::UnixEpochTicks);
+}
+
+void WriteDateTime(ProtoWriter& writer, const DateTime& value)
+{
+    WriteWithRoom<MaxDateTimeSize, DateTime, EncodeDateTime>(writer, value);
 }
 
 void detail::FailDateTimeRange(ProtoReader& reader, bool minMax)
@@ -113,15 +124,20 @@ void detail::FailDateTimeRange(ProtoReader& reader, bool minMax)
         minMax ? "Unknown min/max value in a date-time" : "Date-time out of range or with an unknown scale");
 }
 
-void WriteTimeSpan(ProtoWriter& writer, TimeSpan value)
+std::uint8_t* EncodeTimeSpan(std::uint8_t* p, const TimeSpan& value)
 {
     if (value == TimeSpan::MinValue()) {
-        WriteExtreme(writer, -1);
-    } else if (value == TimeSpan::MaxValue()) {
-        WriteExtreme(writer, 1);
-    } else {
-        WriteScaled(writer, value.Ticks());
+        return EncodeExtreme(p, -1);
     }
+    if (value == TimeSpan::MaxValue()) {
+        return EncodeExtreme(p, 1);
+    }
+    return EncodeScaled(p, value.Ticks());
+}
+
+void WriteTimeSpan(ProtoWriter& writer, TimeSpan value)
+{
+    WriteWithRoom<MaxTimeSpanSize, TimeSpan, EncodeTimeSpan>(writer, value);
 }
 
 TimeSpan ReadTimeSpan(ProtoReader& reader)
@@ -148,21 +164,24 @@ TimeSpan ReadTimeSpan(ProtoReader& reader)
     return TimeSpan(ticks);
 }
 
-void WriteDecimal(ProtoWriter& writer, const Decimal& value)
+std::uint8_t* EncodeDecimal(std::uint8_t* p, const Decimal& value)
 {
     if (value.Low64() != 0) {
-        writer.WriteTag(1, WireType::Varint);
-        writer.WriteUInt64(value.Low64());
+        p = ProtoWriter::EncodeVarintField(p, 1, value.Low64());
     }
     if (value.High32() != 0) {
-        writer.WriteTag(2, WireType::Varint);
-        writer.WriteUInt32(value.High32());
+        p = ProtoWriter::EncodeVarintField(p, 2, value.High32());
     }
     std::uint32_t signScale = static_cast<std::uint32_t>(value.Scale()) * 2 + (value.IsNegative() ? 1 : 0);
     if (signScale != 0) {
-        writer.WriteTag(3, WireType::Varint);
-        writer.WriteUInt32(signScale);
+        p = ProtoWriter::EncodeVarintField(p, 3, signScale);
     }
+    return p;
+}
+
+void WriteDecimal(ProtoWriter& writer, const Decimal& value)
+{
+    WriteWithRoom<MaxDecimalSize, Decimal, EncodeDecimal>(writer, value);
 }
 
 Decimal ReadDecimal(ProtoReader& reader)
@@ -200,19 +219,22 @@ Decimal ReadDecimal(ProtoReader& reader)
     return Decimal(low, static_cast<std::uint32_t>(high), (signScale & 1) != 0, static_cast<int>(signScale / 2));
 }
 
-void WriteGuid(ProtoWriter& writer, const Guid& value)
+std::uint8_t* EncodeGuid(std::uint8_t* p, const Guid& value)
 {
     if (value.IsEmpty()) {
-        return;
+        return p;
     }
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     std::memcpy(&low, value.ToByteArray().data(), 8);
     std::memcpy(&high, value.ToByteArray().data() + 8, 8);
-    writer.WriteTag(1, WireType::Fixed64);
-    writer.WriteFixed64(low);
-    writer.WriteTag(2, WireType::Fixed64);
-    writer.WriteFixed64(high);
+    p = ProtoWriter::EncodeFixed64(ProtoWriter::EncodeTag(p, 1, WireType::Fixed64), low);
+    return ProtoWriter::EncodeFixed64(ProtoWriter::EncodeTag(p, 2, WireType::Fixed64), high);
+}
+
+void WriteGuid(ProtoWriter& writer, const Guid& value)
+{
+    WriteWithRoom<MaxGuidSize, Guid, EncodeGuid>(writer, value);
 }
 
 Guid ReadGuid(ProtoReader& reader)

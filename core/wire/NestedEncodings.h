@@ -7,6 +7,7 @@
 #include "core/wire/ProtoWriter.h"
 #include "core/wire/TimeSpan.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -36,6 +37,17 @@ Decimal ReadDecimal(ProtoReader& reader);
 // the GUID is not all zero.
 void WriteGuid(ProtoWriter& writer, const Guid& value);
 Guid ReadGuid(ProtoReader& reader);
+
+// The same contents written straight through a pointer (see ProtoWriter::Claim), each at most its
+// Max...Size bytes (a length of one byte): the Write functions above are these with their room.
+inline constexpr std::size_t MaxDateTimeSize = 13; // count: header and ten bytes; scale: two
+inline constexpr std::size_t MaxTimeSpanSize = 13;
+inline constexpr std::size_t MaxDecimalSize = 23; // low: 1 + 10; high, scale and sign: 1 + 5 each
+inline constexpr std::size_t MaxGuidSize = 18;
+std::uint8_t* EncodeDateTime(std::uint8_t* p, const DateTime& value);
+std::uint8_t* EncodeTimeSpan(std::uint8_t* p, const TimeSpan& value);
+std::uint8_t* EncodeDecimal(std::uint8_t* p, const Decimal& value);
+std::uint8_t* EncodeGuid(std::uint8_t* p, const Guid& value);
 
 // ---------------------------------------------------------------------------------------------
 // The readers of date-times and time spans are here, inline: records hold many date-times.

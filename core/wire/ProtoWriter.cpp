@@ -1,37 +1,43 @@
 #include "core/wire/ProtoWriter.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ruvo::wire {
 
 void ProtoWriter::Grow(std::size_t bytes)
 {
-    std::size_t needed = _pos + bytes;
-    std::size_t next = std::max<std::size_t>({needed, _capacity * 2, 256});
-    const bool inInline = _data == _inline;
+    const std::size_t written = BytesWritten();
+    const std::size_t capacity = static_cast<std::size_t>(_limit - _base);
+    const std::size_t next = std::max<std::size_t>({written + bytes, capacity * 2, 256});
+    const bool inInline = _base == _inline;
     _output.resize(_start + next);
     if (inInline) {
-        std::memcpy(_output.data() + _start, _inline, _pos);
+        std::memcpy(_output.data() + _start, _inline, written);
     }
-    _data = _output.data() + _start;
-    _capacity = next;
+    _base = _output.data() + _start;
+    _cursor = _base + written;
+    _limit = _base + next;
 }
 
 void ProtoWriter::MoveForLongLength(MessageMark mark, std::size_t length)
 {
-    int lengthSize = VarintSize(length);
-    Reserve(static_cast<std::size_t>(lengthSize - 1));
-    std::uint8_t* contents = _data + mark.LengthAt + 1;
+    const std::size_t lengthSize = SizeOfVarint(length);
+    Reserve(lengthSize - 1);
+    std::uint8_t* contents = _base + mark.LengthAt + 1;
     std::memmove(contents + lengthSize - 1, contents, length);
-    _pos += static_cast<std::size_t>(lengthSize - 1);
-    std::uint8_t* p = _data + mark.LengthAt;
-    std::uint64_t value = length;
-    while (value >= 0x80) {
-        *p++ = static_cast<std::uint8_t>(value | 0x80);
-        value >>= 7;
-    }
-    *p = static_cast<std::uint8_t>(value);
+    _cursor += lengthSize - 1;
+    EncodeVarint(_base + mark.LengthAt, length);
+}
+
+void ProtoWriter::OverranClaim()
+{
+    // A bound too small for what was written is a defect of a codec, never of the data: stop
+    // rather than carry on after writing past the room.
+    std::fputs("ProtoWriter: a direct write went past the room it claimed\n", stderr);
+    std::abort();
 }
 
 void ProtoWriter::FailRecursion()

@@ -23,53 +23,65 @@ namespace ruvo::wire {
 // nothing). The first failure (a value the model refuses, nesting too deep) is kept; later writes
 // still run but the bytes are unusable and the caller gets the error. Call Finish() (or destroy
 // the writer) to put the bytes written into the vector; until then it holds none or not all.
+//
+// Besides the checked writes (each makes sure of its own room), a run of fields whose size has a
+// known bound can be written straight through a pointer with the Encode functions: Claim(bound)
+// makes room for at least `bound` bytes and returns where to write, Commit(end) takes what was
+// written. The record writer does this for its runs of scalars, strings and nested values (one
+// check of room per run instead of one per write, and the position kept in a register).
 class ProtoWriter {
 public:
     explicit ProtoWriter(std::vector<std::uint8_t>& output)
         : _output(output)
         , _start(output.size())
     {
-        _data = _inline;
-        _capacity = sizeof(_inline);
+        _base = _inline;
+        _cursor = _inline;
+        _limit = _inline + sizeof(_inline);
     }
     ProtoWriter(const ProtoWriter&) = delete;
     ProtoWriter& operator=(const ProtoWriter&) = delete;
-    ~ProtoWriter() { Finish(); }
+    ~ProtoWriter()
+    {
+        if (!Finished()) {
+            Finish();
+        }
+    }
 
     // Puts what was written into the output, trimmed to it. Safe to call more than once.
     void Finish()
     {
-        if (_data == _inline) {
-            _output.insert(_output.end(), _inline, _inline + _pos);
-            _data = _output.data() + _start;
-            _capacity = _pos;
-        } else if (_output.size() != _start + _pos) {
-            _output.resize(_start + _pos);
-            _data = _output.data() + _start;
-            _capacity = _pos;
+        const std::size_t size = BytesWritten();
+        if (_base == _inline) {
+            _output.insert(_output.end(), _inline, _cursor);
+        } else if (_output.size() != _start + size) {
+            _output.resize(_start + size);
+        } else {
+            return;
         }
+        _base = _output.data() + _start;
+        _cursor = _base + size;
+        _limit = _cursor;
     }
 
-    std::size_t BytesWritten() const { return _pos; }
+    std::size_t BytesWritten() const { return static_cast<std::size_t>(_cursor - _base); }
+    // Whether the output holds exactly what was written.
+    bool Finished() const { return _base != _inline && _output.size() == _start + BytesWritten(); }
 
-    [[gnu::always_inline]] void WriteTag(std::uint32_t field, WireType type)
-    {
-        WriteVarint((static_cast<std::uint64_t>(field) << 3) | static_cast<std::uint64_t>(type));
-    }
+    [[gnu::always_inline]] void WriteTag(std::uint32_t field, WireType type) { WriteVarint(TagOf(field, type)); }
 
     [[gnu::always_inline]] void WriteVarint(std::uint64_t value)
     {
-        Reserve(10, [&] { return SizeOfVarint(value); });
-        _pos = static_cast<std::size_t>(EncodeVarint(_data + _pos, value) - _data);
+        Reserve(MaxVarintSize, [&] { return SizeOfVarint(value); });
+        _cursor = EncodeVarint(_cursor, value);
     }
 
     // A varint field, header and value, with one bounds check (the common case of every scalar).
     [[gnu::always_inline]] void WriteVarintField(std::uint32_t field, std::uint64_t value)
     {
-        const std::uint64_t tag = static_cast<std::uint64_t>(field) << 3;
-        Reserve(15, [&] { return SizeOfVarint(tag) + SizeOfVarint(value); });
-        std::uint8_t* p = EncodeVarint(_data + _pos, tag);
-        _pos = static_cast<std::size_t>(EncodeVarint(p, value) - _data);
+        const std::uint64_t tag = TagOf(field, WireType::Varint);
+        Reserve(MaxTagSize + MaxVarintSize, [&] { return SizeOfVarint(tag) + SizeOfVarint(value); });
+        _cursor = EncodeVarint(EncodeVarint(_cursor, tag), value);
     }
 
     // A negative int32 is sign-extended to 64 bits: ten bytes on the wire.
@@ -84,14 +96,12 @@ public:
     void WriteFixed32(std::uint32_t value)
     {
         Reserve(4);
-        StoreLittleEndian(_data + _pos, value);
-        _pos += 4;
+        _cursor = EncodeFixed32(_cursor, value);
     }
     void WriteFixed64(std::uint64_t value)
     {
         Reserve(8);
-        StoreLittleEndian(_data + _pos, value);
-        _pos += 8;
+        _cursor = EncodeFixed64(_cursor, value);
     }
     void WriteFloat(float value) { WriteFixed32(std::bit_cast<std::uint32_t>(value)); }
     void WriteDouble(double value) { WriteFixed64(std::bit_cast<std::uint64_t>(value)); }
@@ -99,10 +109,8 @@ public:
     // Length prefix and bytes (the contents of a length-delimited field, after its header).
     [[gnu::always_inline]] void WriteLengthDelimited(const void* bytes, std::size_t size)
     {
-        Reserve(10 + size, [&] { return SizeOfVarint(size) + size; });
-        _pos = static_cast<std::size_t>(EncodeVarint(_data + _pos, size) - _data);
-        CopyBytes(_data + _pos, static_cast<const std::uint8_t*>(bytes), size);
-        _pos += size;
+        Reserve(MaxVarintSize + size, [&] { return SizeOfVarint(size) + size; });
+        _cursor = EncodeLengthDelimited(_cursor, bytes, size);
     }
     void WriteString(std::string_view text) { WriteLengthDelimited(text.data(), text.size()); }
     void WriteBytes(std::span<const std::uint8_t> bytes) { WriteLengthDelimited(bytes.data(), bytes.size()); }
@@ -115,11 +123,11 @@ public:
     };
     [[gnu::always_inline]] MessageMark BeginMessage(std::uint32_t field)
     {
-        const std::uint64_t tag = (static_cast<std::uint64_t>(field) << 3) | 2;
-        Reserve(6, [&] { return SizeOfVarint(tag) + 1; });
-        _pos = static_cast<std::size_t>(EncodeVarint(_data + _pos, tag) - _data);
-        MessageMark mark {_pos};
-        _pos += 1;
+        const std::uint64_t tag = TagOf(field, WireType::LengthDelimited);
+        Reserve(MaxTagSize + 1, [&] { return SizeOfVarint(tag) + 1; });
+        _cursor = EncodeVarint(_cursor, tag);
+        MessageMark mark {BytesWritten()};
+        ++_cursor;
         if (++_depth > MaxNestingDepth) {
             FailRecursion();
         }
@@ -128,9 +136,9 @@ public:
     [[gnu::always_inline]] void EndMessage(MessageMark mark)
     {
         --_depth;
-        std::size_t length = _pos - mark.LengthAt - 1;
+        std::size_t length = BytesWritten() - mark.LengthAt - 1;
         if (length < 0x80) {
-            _data[mark.LengthAt] = static_cast<std::uint8_t>(length);
+            _base[mark.LengthAt] = static_cast<std::uint8_t>(length);
             return;
         }
         MoveForLongLength(mark, length);
@@ -146,27 +154,48 @@ public:
         }
     }
 
-private:
+    // ---- Writing straight through a pointer ----
+
+    static constexpr std::size_t MaxVarintSize = 10;
+    static constexpr std::size_t MaxTagSize = 5;
+
+    // At least `bound` bytes of room from the returned position on, for the Encode functions;
+    // then Commit with the end of what they wrote, which must be at most `bound` bytes further.
+    [[gnu::always_inline]] std::uint8_t* Claim(std::size_t bound)
+    {
+        Reserve(bound);
+        return _cursor;
+    }
+    [[gnu::always_inline]] void Commit(std::uint8_t* end)
+    {
+        if (end > _limit) [[unlikely]] {
+            OverranClaim();
+        }
+        _cursor = end;
+    }
+
+    // A nested message written through the pointer fails here, as BeginMessage does, when it
+    // would nest deeper than MaxNestingDepth.
+    [[gnu::always_inline]] void CheckNesting()
+    {
+        if (_depth >= MaxNestingDepth) [[unlikely]] {
+            FailRecursion();
+        }
+    }
+
+    static constexpr std::uint64_t TagOf(std::uint32_t field, WireType type)
+    {
+        return (static_cast<std::uint64_t>(field) << 3) | static_cast<std::uint64_t>(type);
+    }
+    // The exact size of a field's header (a constant for a constant field number).
+    static constexpr std::size_t TagSize(std::uint32_t field) { return SizeOfVarint(TagOf(field, WireType::Varint)); }
     // The exact size of a varint.
-    static std::size_t SizeOfVarint(std::uint64_t value)
+    static constexpr std::size_t SizeOfVarint(std::uint64_t value)
     {
         return static_cast<std::size_t>((std::bit_width(value | 1) * 9 + 64) >> 6);
     }
-    // Room for the longest form of what comes next without working out its size; near the end of
-    // the room, its exact size, so that a vector sized to the message is never grown.
-    template<class ExactSize> [[gnu::always_inline]] void Reserve(std::size_t most, ExactSize exact)
-    {
-        if (_capacity - _pos < most) [[unlikely]] {
-            Reserve(exact());
-        }
-    }
-    [[gnu::always_inline]] void Reserve(std::size_t bytes)
-    {
-        if (_capacity - _pos < bytes) [[unlikely]] {
-            Grow(bytes);
-        }
-    }
-    static std::uint8_t* EncodeVarint(std::uint8_t* p, std::uint64_t value)
+
+    [[gnu::always_inline]] static std::uint8_t* EncodeVarint(std::uint8_t* p, std::uint64_t value)
     {
         while (value >= 0x80) {
             *p++ = static_cast<std::uint8_t>(value | 0x80);
@@ -175,9 +204,54 @@ private:
         *p++ = static_cast<std::uint8_t>(value);
         return p;
     }
+    [[gnu::always_inline]] static std::uint8_t* EncodeTag(std::uint8_t* p, std::uint32_t field, WireType type)
+    {
+        return EncodeVarint(p, TagOf(field, type));
+    }
+    [[gnu::always_inline]] static std::uint8_t* EncodeVarintField(
+        std::uint8_t* p, std::uint32_t field, std::uint64_t value)
+    {
+        return EncodeVarint(EncodeTag(p, field, WireType::Varint), value);
+    }
+    [[gnu::always_inline]] static std::uint8_t* EncodeFixed32(std::uint8_t* p, std::uint32_t value)
+    {
+        StoreLittleEndian(p, value);
+        return p + 4;
+    }
+    [[gnu::always_inline]] static std::uint8_t* EncodeFixed64(std::uint8_t* p, std::uint64_t value)
+    {
+        StoreLittleEndian(p, value);
+        return p + 8;
+    }
+    // Length prefix and bytes: at most MaxVarintSize + size.
+    [[gnu::always_inline]] static std::uint8_t* EncodeLengthDelimited(
+        std::uint8_t* p, const void* bytes, std::size_t size)
+    {
+        p = EncodeVarint(p, size);
+        CopyBytes(p, static_cast<const std::uint8_t*>(bytes), size);
+        return p + size;
+    }
+
+private:
+    // Room for the longest form of what comes next without working out its size; near the end of
+    // the room, its exact size, so that a vector sized to the message is never grown.
+    template<class ExactSize> [[gnu::always_inline]] void Reserve(std::size_t most, ExactSize exact)
+    {
+        if (Room() < most) [[unlikely]] {
+            Reserve(exact());
+        }
+    }
+    [[gnu::always_inline]] void Reserve(std::size_t bytes)
+    {
+        if (Room() < bytes) [[unlikely]] {
+            Grow(bytes);
+        }
+    }
+    std::size_t Room() const { return static_cast<std::size_t>(_limit - _cursor); }
     void Grow(std::size_t bytes);
     void MoveForLongLength(MessageMark mark, std::size_t length);
     void FailRecursion();
+    [[noreturn]] static void OverranClaim();
 
     // A copy that stays inline for the short strings of most messages (fixed-size, overlapping
     // moves instead of a call); longer ones go to memcpy.
@@ -237,12 +311,12 @@ private:
     }
 
     std::vector<std::uint8_t>& _output;
-    // Where the message starts (the inline buffer, or the output after its old end); positions
-    // and the capacity count from there.
-    std::uint8_t* _data = nullptr;
-    std::size_t _capacity = 0;
+    // The message: where it starts (the inline buffer, or the output after its old end), the end
+    // of what is written, and the end of the room.
+    std::uint8_t* _base = nullptr;
+    std::uint8_t* _cursor = nullptr;
+    std::uint8_t* _limit = nullptr;
     std::size_t _start = 0;
-    std::size_t _pos = 0;
     int _depth = 0;
     WireError _error;
     std::uint8_t _inline[1024];

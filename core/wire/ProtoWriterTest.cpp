@@ -130,5 +130,32 @@ TEST(ProtoWriter, CarriesOnInTheVectorWhenTheMessageOutgrowsItsFirstBuffer)
     EXPECT_EQ(out.back(), 'x');
 }
 
+TEST(ProtoWriter, WritesThroughAClaimedRoomAndStopsAtAnOverrun)
+{
+    // A claim larger than the writer's own buffer continues in the output, after what it held.
+    Bytes out = {0xAA};
+    std::string text(3000, 'x');
+    {
+        ProtoWriter writer(out);
+        writer.WriteVarintField(1, 5);
+        std::uint8_t* p = writer.Claim(ProtoWriter::MaxTagSize + ProtoWriter::MaxVarintSize + text.size());
+        p = ProtoWriter::EncodeTag(p, 2, WireType::LengthDelimited);
+        writer.Commit(ProtoWriter::EncodeLengthDelimited(p, text.data(), text.size()));
+        EXPECT_EQ(writer.BytesWritten(), 2u + 1 + 2 + 3000);
+    }
+    ASSERT_EQ(out.size(), 1u + 2 + 1 + 2 + 3000);
+    EXPECT_EQ((Bytes {out.begin(), out.begin() + 6}), (Bytes {0xAA, 0x08, 0x05, 0x12, 0xB8, 0x17}));
+    EXPECT_EQ(out.back(), 'x');
+
+    EXPECT_DEATH(
+        {
+            Bytes bytes;
+            ProtoWriter writer(bytes);
+            std::uint8_t* p = writer.Claim(4);
+            writer.Commit(p + 4096);
+        },
+        "went past the room it claimed");
+}
+
 } // namespace
 } // namespace ruvo::wire

@@ -342,6 +342,23 @@ template<class M>
     }
 }
 
+// A codec whose field has a size bound that is cheap to work out writes it straight through a
+// pointer too (ProtoWriter::Claim): Bound(field, value) is at least what WriteDirect writes, header
+// included, for any value (0 for one that is never written, such as an empty optional), and
+// WriteDirect writes the bytes of Write, for a value that ShouldWrite accepts. The record writer
+// writes a run of such fields with one check of room (see WriteFields).
+template<class M>
+concept DirectCodec
+    = requires(ProtoWriter& writer, std::uint8_t* p, std::uint32_t field, const M& value, FieldOptions options)
+{
+    {
+        Codec<M>::Bound(field, value)
+        } -> std::same_as<std::size_t>;
+    {
+        Codec<M>::WriteDirect(writer, p, field, value, options)
+        } -> std::same_as<std::uint8_t*>;
+};
+
 // Whether a record can be read into in place: a plain (not polymorphic) record that can be
 // created and copied, whose members are all fields (a property is reached only through its
 // setter). Others are replaced by a fresh object first.
@@ -363,25 +380,31 @@ template<class M>
 requires(std::integral<M> && !std::same_as<M, char>) struct Codec<M> {
     static constexpr bool Packable = true;
     static bool ShouldWrite(M) { return true; }
-    static void WriteValue(ProtoWriter& writer, M value, FieldOptions)
+    // The varint: sign-extended for signed types (a negative int32 takes ten bytes).
+    [[gnu::always_inline]] static std::uint64_t Varint(M value)
     {
         if constexpr (std::same_as<M, bool>) {
-            writer.WriteBool(value);
+            return value ? 1 : 0;
         } else if constexpr (std::is_signed_v<M>) {
-            writer.WriteInt64(value); // sign-extended: a negative int32 takes ten bytes
+            return static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
         } else {
-            writer.WriteUInt64(value);
+            return static_cast<std::uint64_t>(value);
         }
     }
+    static void WriteValue(ProtoWriter& writer, M value, FieldOptions) { writer.WriteVarint(Varint(value)); }
     [[gnu::always_inline]] static void Write(ProtoWriter& writer, std::uint32_t field, M value, FieldOptions)
     {
-        if constexpr (std::same_as<M, bool>) {
-            writer.WriteVarintField(field, value ? 1 : 0);
-        } else if constexpr (std::is_signed_v<M>) {
-            writer.WriteVarintField(field, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
-        } else {
-            writer.WriteVarintField(field, static_cast<std::uint64_t>(value));
-        }
+        writer.WriteVarintField(field, Varint(value));
+    }
+    [[gnu::always_inline]] static std::size_t Bound(std::uint32_t field, M)
+    {
+        constexpr std::size_t most = std::same_as<M, bool> ? 1 : std::is_signed_v<M> || sizeof(M) > 4 ? 10 : 5;
+        return ProtoWriter::TagSize(field) + most;
+    }
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(
+        ProtoWriter&, std::uint8_t* p, std::uint32_t field, M value, FieldOptions)
+    {
+        return ProtoWriter::EncodeVarintField(p, field, Varint(value));
     }
     [[gnu::always_inline]] static void ReadValue(ProtoReader& reader, M& value, FieldOptions)
     {
@@ -432,6 +455,20 @@ template<std::floating_point M> struct Codec<M> {
         writer.WriteTag(field, Type);
         WriteValue(writer, value, options);
     }
+    [[gnu::always_inline]] static std::size_t Bound(std::uint32_t field, M)
+    {
+        return ProtoWriter::TagSize(field) + sizeof(M);
+    }
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(
+        ProtoWriter&, std::uint8_t* p, std::uint32_t field, M value, FieldOptions)
+    {
+        p = ProtoWriter::EncodeTag(p, field, Type);
+        if constexpr (sizeof(M) == 4) {
+            return ProtoWriter::EncodeFixed32(p, std::bit_cast<std::uint32_t>(value));
+        } else {
+            return ProtoWriter::EncodeFixed64(p, std::bit_cast<std::uint64_t>(value));
+        }
+    }
     static void ReadValue(ProtoReader& reader, M& value, FieldOptions)
     {
         if constexpr (sizeof(M) == 4) {
@@ -458,20 +495,33 @@ template<WireEnumeration E> struct Codec<E> {
     {
         return !options.PassThrough && EnumTraitsOf<E>.Mode == EnumMode::Strict;
     }
-    static void WriteValue(ProtoWriter& writer, E value, FieldOptions options)
+    // The number goes out as its own value widened to 64 bits: sign-extended for signed
+    // underlying types, zero-extended for unsigned ones. A strict enumeration fails the write
+    // for a value it does not declare (the number is written all the same).
+    [[gnu::always_inline]] static std::uint64_t CheckedVarint(ProtoWriter& writer, E value, FieldOptions options)
     {
-        // The number goes out as its own value widened to 64 bits: sign-extended for signed
-        // underlying types, zero-extended for unsigned ones.
         auto number = static_cast<std::int64_t>(static_cast<Underlying>(value));
         if (Checked(options) && !EnumTraitsOf<E>.IsDefined(value)) {
             FailUnknownEnumWrite(writer, typeid(E), number);
         }
-        writer.WriteInt64(number);
+        return static_cast<std::uint64_t>(number);
+    }
+    static void WriteValue(ProtoWriter& writer, E value, FieldOptions options)
+    {
+        writer.WriteVarint(CheckedVarint(writer, value, options));
     }
     static void Write(ProtoWriter& writer, std::uint32_t field, E value, FieldOptions options)
     {
-        writer.WriteTag(field, WireType::Varint);
-        WriteValue(writer, value, options);
+        writer.WriteVarintField(field, CheckedVarint(writer, value, options));
+    }
+    [[gnu::always_inline]] static std::size_t Bound(std::uint32_t field, E)
+    {
+        return ProtoWriter::TagSize(field) + ProtoWriter::MaxVarintSize;
+    }
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(
+        ProtoWriter& writer, std::uint8_t* p, std::uint32_t field, E value, FieldOptions options)
+    {
+        return ProtoWriter::EncodeVarintField(p, field, CheckedVarint(writer, value, options));
     }
     static void ReadValue(ProtoReader& reader, E& value, FieldOptions options)
     {
@@ -517,6 +567,16 @@ template<> struct Codec<std::string> {
         writer.WriteTag(field, WireType::LengthDelimited);
         writer.WriteString(value);
     }
+    [[gnu::always_inline]] static std::size_t Bound(std::uint32_t field, const std::string& value)
+    {
+        return ProtoWriter::TagSize(field) + ProtoWriter::MaxVarintSize + value.size();
+    }
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(
+        ProtoWriter&, std::uint8_t* p, std::uint32_t field, const std::string& value, FieldOptions)
+    {
+        p = ProtoWriter::EncodeTag(p, field, WireType::LengthDelimited);
+        return ProtoWriter::EncodeLengthDelimited(p, value.data(), value.size());
+    }
     static void Read(ProtoReader& reader, std::string& value, std::uint32_t field, FieldOptions)
     {
         if (reader.LastWireType() != WireType::LengthDelimited) {
@@ -535,6 +595,16 @@ template<> struct Codec<Bytes> {
         writer.WriteTag(field, WireType::LengthDelimited);
         writer.WriteBytes(value);
     }
+    [[gnu::always_inline]] static std::size_t Bound(std::uint32_t field, const Bytes& value)
+    {
+        return ProtoWriter::TagSize(field) + ProtoWriter::MaxVarintSize + value.size();
+    }
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(
+        ProtoWriter&, std::uint8_t* p, std::uint32_t field, const Bytes& value, FieldOptions)
+    {
+        p = ProtoWriter::EncodeTag(p, field, WireType::LengthDelimited);
+        return ProtoWriter::EncodeLengthDelimited(p, value.data(), value.size());
+    }
     static void Read(ProtoReader& reader, Bytes& value, std::uint32_t field, FieldOptions)
     {
         if (reader.LastWireType() != WireType::LengthDelimited) {
@@ -546,8 +616,11 @@ template<> struct Codec<Bytes> {
 };
 
 // Date-time, time span, decimal and GUID: a length-delimited field with the nested encoding.
-template<class T, void (*WriteContents)(ProtoWriter&, const T&), T (*ReadContents)(ProtoReader&)>
+// The contents are at most MaxContents bytes, so their length takes one byte.
+template<class T, void (*WriteContents)(ProtoWriter&, const T&), T (*ReadContents)(ProtoReader&),
+    std::uint8_t* (*EncodeContents)(std::uint8_t*, const T&), std::size_t MaxContents>
 struct NestedValueCodec {
+    static_assert(MaxContents < 0x80);
     static constexpr bool Packable = false;
     static bool ShouldWrite(const T&) { return true; }
     static void Write(ProtoWriter& writer, std::uint32_t field, const T& value, FieldOptions)
@@ -555,6 +628,21 @@ struct NestedValueCodec {
         auto mark = writer.BeginMessage(field);
         WriteContents(writer, value);
         writer.EndMessage(mark);
+    }
+    [[gnu::always_inline]] static std::size_t Bound(std::uint32_t field, const T&)
+    {
+        return ProtoWriter::TagSize(field) + 1 + MaxContents;
+    }
+    // As Write: one nesting level more (refused beyond the limit, as BeginMessage does).
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(
+        ProtoWriter& writer, std::uint8_t* p, std::uint32_t field, const T& value, FieldOptions)
+    {
+        writer.CheckNesting();
+        p = ProtoWriter::EncodeTag(p, field, WireType::LengthDelimited);
+        std::uint8_t* length = p;
+        p = EncodeContents(p + 1, value);
+        *length = static_cast<std::uint8_t>(p - length - 1);
+        return p;
     }
     static void Read(ProtoReader& reader, T& value, std::uint32_t field, FieldOptions)
     {
@@ -580,7 +668,8 @@ inline void WriteTimeSpanRef(ProtoWriter& writer, const TimeSpan& value)
 }
 } // namespace detail
 
-template<> struct Codec<DateTime> : NestedValueCodec<DateTime, WriteDateTime, ReadDateTime> {
+template<>
+struct Codec<DateTime> : NestedValueCodec<DateTime, WriteDateTime, ReadDateTime, EncodeDateTime, MaxDateTimeSize> {
     // Records hold many date-times, nearly all in the short usual form: that is read without the
     // general field loop.
     static void Read(ProtoReader& reader, DateTime& value, std::uint32_t field, FieldOptions options)
@@ -598,9 +687,12 @@ template<> struct Codec<DateTime> : NestedValueCodec<DateTime, WriteDateTime, Re
         NestedValueCodec::Read(reader, value, field, options);
     }
 };
-template<> struct Codec<TimeSpan> : NestedValueCodec<TimeSpan, detail::WriteTimeSpanRef, ReadTimeSpan> { };
-template<> struct Codec<Decimal> : NestedValueCodec<Decimal, WriteDecimal, ReadDecimal> { };
-template<> struct Codec<Guid> : NestedValueCodec<Guid, WriteGuid, ReadGuid> { };
+template<>
+struct Codec<TimeSpan>
+    : NestedValueCodec<TimeSpan, detail::WriteTimeSpanRef, ReadTimeSpan, EncodeTimeSpan, MaxTimeSpanSize> { };
+template<>
+struct Codec<Decimal> : NestedValueCodec<Decimal, WriteDecimal, ReadDecimal, EncodeDecimal, MaxDecimalSize> { };
+template<> struct Codec<Guid> : NestedValueCodec<Guid, WriteGuid, ReadGuid, EncodeGuid, MaxGuidSize> { };
 
 template<class X> struct Codec<std::optional<X>> {
     static constexpr bool Packable = false;
@@ -611,6 +703,16 @@ template<class X> struct Codec<std::optional<X>> {
     static void Write(ProtoWriter& writer, std::uint32_t field, const std::optional<X>& value, FieldOptions options)
     {
         Codec<X>::Write(writer, field, *value, options);
+    }
+    [[gnu::always_inline]] static std::size_t Bound(
+        std::uint32_t field, const std::optional<X>& value) requires DirectCodec<X>
+    {
+        return value ? Codec<X>::Bound(field, *value) : 0;
+    }
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(ProtoWriter& writer, std::uint8_t* p, std::uint32_t field,
+        const std::optional<X>& value, FieldOptions options) requires DirectCodec<X>
+    {
+        return value ? Codec<X>::WriteDirect(writer, p, field, *value, options) : p;
     }
     static void Read(ProtoReader& reader, std::optional<X>& value, std::uint32_t field, FieldOptions options)
     {
@@ -766,6 +868,23 @@ template<class E> struct Codec<std::vector<E>> {
             }
             Codec<E>::Write(writer, field, element, options);
         }
+    }
+    [[gnu::always_inline]] static std::size_t Bound(
+        std::uint32_t field, const std::vector<E>& value) requires DirectCodec<E>
+    {
+        std::size_t bound = 0;
+        for (const auto& element : value) {
+            bound += Codec<E>::Bound(field, element);
+        }
+        return bound;
+    }
+    [[gnu::always_inline]] static std::uint8_t* WriteDirect(ProtoWriter& writer, std::uint8_t* p, std::uint32_t field,
+        const std::vector<E>& value, FieldOptions options) requires DirectCodec<E>
+    {
+        for (const auto& element : value) {
+            p = Codec<E>::WriteDirect(writer, p, field, element, options);
+        }
+        return p;
     }
     static void Read(ProtoReader& reader, std::vector<E>& value, std::uint32_t field, FieldOptions options)
     {
@@ -1039,10 +1158,82 @@ template<class F, class R> [[gnu::always_inline]] inline void ReadOne(ProtoReade
     }
 }
 
-template<class R, std::size_t... I>
-void WriteFieldsImpl([[maybe_unused]] ProtoWriter& writer, [[maybe_unused]] const R& object, std::index_sequence<I...>)
+template<class R> constexpr std::size_t FieldCount = std::tuple_size_v<std::remove_cvref_t<decltype(FieldsOf<R>)>>;
+
+template<class F> struct FieldValueT;
+template<class Owner, class M> struct FieldValueT<MemberField<Owner, M>> {
+    using Type = M;
+};
+template<class Owner, class V> struct FieldValueT<PropertyField<Owner, V>> {
+    using Type = V;
+};
+template<class R, std::size_t I> using FieldAt = std::remove_cvref_t<decltype(std::get<I>(FieldsOf<R>))>;
+
+// Whether field I is written straight through the pointer: a member (not a property, whose
+// getter would be called twice) with a bounded size.
+template<class R, std::size_t I> constexpr bool IsDirectField()
 {
-    (WriteOne(writer, std::get<I>(FieldsOf<R>), object), ...);
+    if constexpr (IsPropertyT<FieldAt<R, I>>::value) {
+        return false;
+    } else {
+        return DirectCodec<typename FieldValueT<FieldAt<R, I>>::Type>;
+    }
+}
+
+// The end of the run of direct fields that starts at I.
+template<class R, std::size_t I> constexpr std::size_t DirectRunEnd()
+{
+    if constexpr (I < FieldCount<R>) {
+        if constexpr (IsDirectField<R, I>()) {
+            return DirectRunEnd<R, I + 1>();
+        }
+    }
+    return I;
+}
+
+template<class R, std::size_t I> [[gnu::always_inline]] inline std::size_t DirectBound(const R& object)
+{
+    constexpr auto field = std::get<I>(FieldsOf<R>);
+    using V = typename FieldValueT<FieldAt<R, I>>::Type;
+    return Codec<V>::Bound(field.Number, object.*field.Member);
+}
+
+template<class R, std::size_t I>
+[[gnu::always_inline]] inline std::uint8_t* WriteOneDirect(ProtoWriter& writer, std::uint8_t* p, const R& object)
+{
+    constexpr auto field = std::get<I>(FieldsOf<R>);
+    using V = typename FieldValueT<FieldAt<R, I>>::Type;
+    const V& value = object.*field.Member;
+    if (ShouldWriteMember(value, field.Options)) {
+        p = Codec<V>::WriteDirect(writer, p, field.Number, value, field.Options);
+    }
+    return p;
+}
+
+// Fields First + I...: room for all of them at once, then each written through the pointer.
+template<class R, std::size_t First, std::size_t... I>
+[[gnu::always_inline]] inline void WriteDirectRun(ProtoWriter& writer, const R& object, std::index_sequence<I...>)
+{
+    std::uint8_t* p = writer.Claim((DirectBound<R, First + I>(object) + ...));
+    ((p = WriteOneDirect<R, First + I>(writer, p, object)), ...);
+    writer.Commit(p);
+}
+
+// The fields from I on, in table order: each run of direct fields at once, the others one by one.
+template<class R, std::size_t I>
+[[gnu::always_inline]] inline void WriteFieldsFrom(
+    [[maybe_unused]] ProtoWriter& writer, [[maybe_unused]] const R& object)
+{
+    if constexpr (I < FieldCount<R>) {
+        if constexpr (IsDirectField<R, I>()) {
+            constexpr std::size_t end = DirectRunEnd<R, I>();
+            WriteDirectRun<R, I>(writer, object, std::make_index_sequence<end - I> {});
+            WriteFieldsFrom<R, end>(writer, object);
+        } else {
+            WriteOne(writer, std::get<I>(FieldsOf<R>), object);
+            WriteFieldsFrom<R, I + 1>(writer, object);
+        }
+    }
 }
 
 template<class R, std::size_t... I>
@@ -1065,8 +1256,6 @@ template<class R, std::size_t... I> constexpr bool AscendingImpl(std::index_sequ
     return true;
 }
 
-template<class R> constexpr std::size_t FieldCount = std::tuple_size_v<std::remove_cvref_t<decltype(FieldsOf<R>)>>;
-
 } // namespace detail
 
 // Writes the fields of R's table in order (no exact-type check; see WriteRecord).
@@ -1074,7 +1263,7 @@ template<WireRecord R> void WriteFields(ProtoWriter& writer, const R& object)
 {
     static_assert(detail::AscendingImpl<R>(std::make_index_sequence<detail::FieldCount<R>> {}),
         "Field numbers must be ascending, unique and at most 2^29 - 1");
-    detail::WriteFieldsImpl(writer, object, std::make_index_sequence<detail::FieldCount<R>> {});
+    detail::WriteFieldsFrom<R, 0>(writer, object);
 }
 
 // Reads one field of R's table; false when the number is not in it.
@@ -1117,13 +1306,6 @@ template<class M> constexpr WireType UsualWireType()
     }
 }
 
-template<class F> struct FieldValueT;
-template<class Owner, class M> struct FieldValueT<MemberField<Owner, M>> {
-    using Type = M;
-};
-template<class Owner, class V> struct FieldValueT<PropertyField<Owner, V>> {
-    using Type = V;
-};
 template<class R, std::size_t I>
 inline constexpr WireType UsualWireTypeOf
     = UsualWireType<typename FieldValueT<std::remove_cvref_t<decltype(std::get<I>(FieldsOf<R>))>>::Type>();

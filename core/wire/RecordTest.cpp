@@ -675,5 +675,133 @@ TEST(Record, DecodingIntoAnEarlierValueWorksForEveryTopLevelShape)
     EXPECT_EQ(std::dynamic_pointer_cast<BuyAction>(action)->Sku, "s");
 }
 
+// The record writer writes runs of scalars, strings, nested values and lists of them straight
+// through a pointer, after one check of room for the bound of the whole run. Every such member
+// kind, at the values that take the most bytes and the fewest, and at field numbers with one- to
+// five-byte headers: its bound holds what it writes, and it writes what the checked writer writes.
+template<class M> void ExpectDirectWriteWithinBound(const M& value, const char* what)
+{
+    static_assert(DirectCodec<M>);
+    for (std::uint32_t field : {1u, 15u, 16u, 2047u, 2048u, MaxFieldNumber}) {
+        Bytes checked;
+        {
+            ProtoWriter writer(checked);
+            if (Codec<M>::ShouldWrite(value)) {
+                Codec<M>::Write(writer, field, value, {});
+            }
+        }
+        const std::size_t bound = Codec<M>::Bound(field, value);
+        Bytes direct;
+        {
+            ProtoWriter writer(direct);
+            std::uint8_t* end = writer.Claim(bound);
+            if (Codec<M>::ShouldWrite(value)) {
+                end = Codec<M>::WriteDirect(writer, end, field, value, {});
+            }
+            writer.Commit(end);
+        }
+        EXPECT_EQ(direct, checked) << what << ", field " << field;
+        EXPECT_LE(checked.size(), bound) << what << ", field " << field;
+    }
+}
+
+TEST(Record, EveryDirectlyWrittenKindStaysWithinItsBound)
+{
+    using Limits32 = std::numeric_limits<std::int32_t>;
+    using Limits64 = std::numeric_limits<std::int64_t>;
+    for (std::int32_t v : {0, 1, -1, Limits32::min(), Limits32::max()}) {
+        ExpectDirectWriteWithinBound(v, "int32");
+        ExpectDirectWriteWithinBound(std::optional<std::int32_t>(v), "optional int32");
+    }
+    for (std::int64_t v : {std::int64_t {0}, std::int64_t {-1}, Limits64::min(), Limits64::max()}) {
+        ExpectDirectWriteWithinBound(v, "int64");
+    }
+    ExpectDirectWriteWithinBound(std::numeric_limits<std::uint32_t>::max(), "uint32");
+    ExpectDirectWriteWithinBound(std::numeric_limits<std::uint64_t>::max(), "uint64");
+    ExpectDirectWriteWithinBound(std::numeric_limits<std::int8_t>::min(), "int8");
+    ExpectDirectWriteWithinBound(std::numeric_limits<std::int16_t>::min(), "int16");
+    ExpectDirectWriteWithinBound(std::numeric_limits<std::uint8_t>::max(), "uint8");
+    ExpectDirectWriteWithinBound(std::numeric_limits<std::uint16_t>::max(), "uint16");
+    ExpectDirectWriteWithinBound(true, "bool");
+    ExpectDirectWriteWithinBound(false, "bool");
+    ExpectDirectWriteWithinBound(-1.5f, "float");
+    ExpectDirectWriteWithinBound(std::numeric_limits<double>::max(), "double");
+    ExpectDirectWriteWithinBound(Suit::Clubs, "strict enumeration");
+    ExpectDirectWriteWithinBound(static_cast<Mode>(Limits32::min()), "pass-through enumeration");
+    ExpectDirectWriteWithinBound(static_cast<Tiny>(-1), "8-bit enumeration");
+    for (std::size_t size : {0u, 1u, 127u, 128u, 16'384u, 70'000u}) {
+        ExpectDirectWriteWithinBound(std::string(size, 'x'), "string");
+        ExpectDirectWriteWithinBound(std::optional<std::string>(std::string(size, 'y')), "optional string");
+        ExpectDirectWriteWithinBound(Bytes(size, 0xFF), "bytes");
+    }
+    ExpectDirectWriteWithinBound(std::optional<std::string>(), "null string");
+    for (const DateTime& v : {DateTime::MinValue(), DateTime::MaxValue(), DateTime(DateTime::MinTicks + 1),
+             DateTime(DateTime::MaxTicks - 1), DateTime(DateTime::UnixEpochTicks), DateTime(2020, 5, 17, 10, 30, 0),
+             DateTime(1969, 12, 31, 23, 59, 59).AddTicks(1)}) {
+        ExpectDirectWriteWithinBound(v, "date-time");
+        ExpectDirectWriteWithinBound(std::optional<DateTime>(v), "optional date-time");
+    }
+    for (const TimeSpan& v : {TimeSpan::MinValue(), TimeSpan::MaxValue(), TimeSpan(), TimeSpan(Limits64::min() + 1),
+             TimeSpan(Limits64::max() - 1), TimeSpan::FromDays(-2), TimeSpan(-1)}) {
+        ExpectDirectWriteWithinBound(v, "time span");
+    }
+    for (const Decimal& v : {Decimal(), Decimal(~std::uint64_t {0}, ~std::uint32_t {0}, true, Decimal::MaxScale),
+             Decimal(-1), Decimal(15, 0, false, 1)}) {
+        ExpectDirectWriteWithinBound(v, "decimal");
+    }
+    ExpectDirectWriteWithinBound(Guid(), "empty GUID");
+    ExpectDirectWriteWithinBound(*Guid::Parse("ffffffff-ffff-ffff-ffff-ffffffffffff"), "GUID");
+    ExpectDirectWriteWithinBound(std::vector<std::int32_t>(), "empty list");
+    ExpectDirectWriteWithinBound(std::vector<std::int32_t>(40, Limits32::min()), "list of int32");
+    ExpectDirectWriteWithinBound(
+        std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t> {Limits64::min(), 0}), "list of int64");
+    ExpectDirectWriteWithinBound(std::vector<std::string> {"", std::string(200, 'z')}, "list of strings");
+    ExpectDirectWriteWithinBound(
+        std::vector<DateTime> {DateTime::MaxValue(), DateTime(DateTime::MinTicks + 1)}, "list of date-times");
+    ExpectDirectWriteWithinBound(std::vector<Suit> {Suit::Spades, Suit::Clubs}, "list of enumerations");
+
+    // What has no bound of its own is written by its codec, field by field.
+    static_assert(
+        !DirectCodec<
+            Picture> && !DirectCodec<std::shared_ptr<Picture>> && !DirectCodec<std::optional<std::vector<Picture>>> && !DirectCodec<std::map<std::string, std::int32_t>> && !DirectCodec<std::shared_ptr<Action>>);
+}
+
+// A record written by its runs gives the bytes of its fields written one by one with the checked
+// writer, after bytes the output already holds, also when a run outgrows the writer's own buffer
+// or comes after the message has moved to the output.
+template<class R> Bytes FieldByField(const R& value, Bytes out)
+{
+    ProtoWriter writer(out);
+    std::apply([&](const auto&... field) { (detail::WriteOne(writer, field, value), ...); }, FieldsOf<R>);
+    writer.Finish();
+    return out;
+}
+
+TEST(Record, WritesItsRunsAsItsFieldsOneByOne)
+{
+    Player player = SamplePlayer(3, 4, 2);
+    player.Counters = std::map<std::string, std::int32_t> {{"k", 1}};
+    player.Avatar = std::make_shared<Picture>(Picture {std::string(300, 'a')});
+    player.Created = DateTime(2020, 5, 17, 10, 30, 0).AddTicks(7);
+    player.Balance = Decimal(~std::uint64_t {0}, ~std::uint32_t {0}, true, Decimal::MaxScale);
+    // A long name: the first run outgrows the buffer, and the later ones go to the output.
+    for (const std::string& name : {std::string("short"), std::string(1500, 'n')}) {
+        player.Name = name;
+        for (const Bytes& before : {Bytes {}, Bytes {0xAA, 0xBB}}) {
+            Bytes bytes = before;
+            {
+                ProtoWriter writer(bytes);
+                WriteTopLevel(writer, player);
+                ASSERT_TRUE(writer.Ok());
+            }
+            EXPECT_EQ(bytes, FieldByField(player, before)) << name.size() << " " << before.size();
+        }
+    }
+    Texts texts {std::string(), std::vector<std::string> {"a", std::string(2000, 'b')}, std::vector<std::int32_t> {-1},
+        Picture {"c"}};
+    EXPECT_EQ(BytesOf(texts), FieldByField(texts, {}));
+    EXPECT_EQ(BytesOf(Flags {0, true, -5}), FieldByField(Flags {0, true, -5}, {}));
+}
+
 } // namespace
 } // namespace ruvo::wire::test
