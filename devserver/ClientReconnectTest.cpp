@@ -45,19 +45,7 @@ protected:
         Server.reset();
     }
 
-    // Frames on the fake clock, with the sockets served between them, until the condition holds; a
-    // real-time bound ends a broken test.
-    bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds bound = std::chrono::seconds(30))
-    {
-        const auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            _curl->Poll(std::chrono::milliseconds(2));
-            Frames(1);
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& condition) { return RunFramesUntil(*_curl, condition); }
 
     testsupport::DeploymentScope Deployment;
     testing::TemporaryFolder Folder;

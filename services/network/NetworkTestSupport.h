@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -212,6 +213,21 @@ protected:
             WaitForWorker();
             StepFrames(1);
         }
+    }
+
+    // Frames with `curl`'s sockets served between them until the condition holds; false when a
+    // real-time bound passes first, so that a broken test ends instead of hanging.
+    bool RunFramesUntil(net::CurlHttpClient& curl, const std::function<bool()>& condition,
+        std::chrono::seconds bound = std::chrono::seconds(30))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            curl.Poll(std::chrono::milliseconds(2));
+            Frames(1);
+        }
+        return true;
     }
 
     // Untyped request whose outcome lands in `outcome`.

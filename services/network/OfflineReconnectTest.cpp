@@ -39,18 +39,7 @@ protected:
         CurlServiceFixture::TearDown();
     }
 
-    // Frames until the condition holds; a real-time bound ends a broken test.
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            Curl->Poll(std::chrono::milliseconds(2));
-            Frames(1);
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& condition) { return RunFramesUntil(*Curl, condition); }
 
     static Server::Reply Closed()
     {
