@@ -306,7 +306,8 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
         .Setting("_fixedYPosition", &Drag::_fixedYPosition)
         .Setting("_rotationWhenSwiping", &Drag::_rotationWhenSwiping)
         .Setting("_zoomWhenDragging", &Drag::_zoomWhenDragging)
-        .Setting("_sendMessageUpwardOnEnd", &Drag::_sendMessageUpwardOnEnd);
+        .Setting("_sendMessageUpwardOnEnd", &Drag::_sendMessageUpwardOnEnd)
+        .Setting("_driveOcclusionDepth", &Drag::_driveOcclusionDepth);
     Define<DragBinding, CommandBinding>(registry, "DragBinding");
     Define<BeginDragBinding, CommandBinding>(registry, "BeginDragBinding");
     Define<EndDragBinding, CommandBinding>(registry, "EndDragBinding");
