@@ -123,6 +123,10 @@ void RegisterAnimationAndEffectTypes(engine::TypeRegistry& registry)
     Define<AnimatorStateBinding, TriggerBinding>(registry, "AnimatorStateBinding")
         .Setting("stateName", &AnimatorStateBinding::stateName)
         .Setting("verbose", &AnimatorStateBinding::verbose);
+    Define<AnimationAudioBinding, engine::Reflectable>(registry, "AnimationAudioBinding")
+        .Method("PlayAnimationAudio", &AnimationAudioBinding::PlayAnimationAudio)
+        .Method("PlayAnimationMusic", &AnimationAudioBinding::PlayAnimationMusic)
+        .Method("StopAnimationMusic", &AnimationAudioBinding::StopAnimationMusic);
 
     registry.Define<ParticlePropertyBinding, PropertyBinding>("ParticlePropertyBinding");
     Define<ParticleColorBinding, ParticlePropertyBinding>(registry, "ParticleColorBinding")
