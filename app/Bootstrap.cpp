@@ -400,8 +400,11 @@ void Bootstrap::BuildSteps()
                 const auto bundle = _bundle;
                 OrvantaServices::Initialize(
                     [buildType, bundle] {
-                        return std::static_pointer_cast<DeviceInfo>(
-                            std::make_shared<EngineDeviceInfo>(0, bundle, buildType));
+                        auto facts = std::make_shared<EngineDeviceInfo>(0, bundle, buildType);
+                        // The language the player chose (kept across restarts) is the locale the server hears.
+                        if (const auto& chosen = LocalizationManager::OverrideLanguage(); chosen && !chosen->empty())
+                            facts->OverrideLanguage(*chosen);
+                        return std::static_pointer_cast<DeviceInfo>(facts);
                     },
                     config);
                 _running = true;

@@ -22,6 +22,7 @@
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/TestSecrets.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SafeAreaHelper.h"
 #include "ui/shell/ScreenManager.h"
 
@@ -220,6 +221,23 @@ TEST_F(BootstrapTest, ClientVersionChangeIsSeenOnceAndTestCachesNeverRepeat)
     ASSERT_TRUE(Make().Run());
     EXPECT_TRUE(Bootstrap::HasClientVersionChanged);
     EXPECT_EQ(DeviceInfo::Instance()->ClientVersion, ClientVersion(7, 0, 0));
+}
+
+TEST_F(BootstrapTest, TheLanguageChosenBeforeARestartIsTheDeviceFactsLocale)
+{
+    ASSERT_TRUE(Make().Run());
+    const std::string hostLocale = DeviceInfo::Instance()->Locale;
+    LocalizationManager::SetOverrideLanguage("fr");
+    LocalizationManager::Reset(); // a new process: only the stored choice is left
+    ASSERT_TRUE(Make().Run());
+    EXPECT_EQ(DeviceInfo::Instance()->Locale, "fr");
+    EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "fr");
+
+    LocalizationManager::SetOverrideLanguage(std::nullopt);
+    LocalizationManager::Reset();
+    ASSERT_TRUE(Make().Run());
+    EXPECT_EQ(DeviceInfo::Instance()->Locale, hostLocale);
+    LocalizationManager::Reset();
 }
 
 TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     }
 #endif
     ruvo::app::RegisterUiTypes();
+    ruvo::app::RegisterUiResources(world.GetResources());
     ruvo::app::Bootstrap bootstrap(world, std::move(startUp));
     if (!bootstrap.Run()) {
         bootstrap.ShutDown();

@@ -13,13 +13,6 @@
 
 namespace ruvo::ui {
 
-Drag* CardDrag(const engine::GameObject& card)
-{
-    if (Drag* own = card.GetComponent<Drag>())
-        return own;
-    return card.GetComponentInChildren<Drag>(true);
-}
-
 namespace {
 
 void SetAlpha(engine::GameObject& card, float alpha)

@@ -94,8 +94,4 @@ private:
     bool _isReady = false;
 };
 
-// The card's Drag: on the card's root, else the first one below it (a Drag moves its parent, so it usually sits on a
-// child of the card).
-Drag* CardDrag(const engine::GameObject& card);
-
 } // namespace ruvo::ui

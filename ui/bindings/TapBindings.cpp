@@ -5,6 +5,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Screen.h"
 #include "services/sdk/PellidorPlatform.h"
+#include "ui/framework/popups/TactileFeedbackEvent.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/widgets/TappedAnimation.h"
 
@@ -175,6 +176,7 @@ void TapWithDownCheckBinding::OnPointerClick(uikit::PointerEventData& data)
     lastTapTime = now;
     PlayTapped(_tappedAnimation);
     taps::LeaveBreadcrumb("Tapped", *this);
+    OnInvoke();
     Invoke();
     if (oneShotAndDisable && selectable)
         selectable->SetInteractable(false);
@@ -190,8 +192,13 @@ void ClickBinding::OnPointerClick(uikit::PointerEventData& data)
     if (Debounced(lastClickTime, now, minSecondsBetweenClicks))
         return;
     uikit::Selectable* selectable = GetComponent<uikit::Selectable>();
-    if (selectable && !selectable->IsInteractable())
+    if (selectable && !selectable->IsInteractable()) {
+        // The player is told why nothing happens; the interval is not restarted.
+        if (const auto* feedback = GetComponent<ITactileFeedbackMessage>())
+            if (ViewModel* viewModel = GetViewModel())
+                viewModel->ShowTactileFeedback(feedback->Message(), false);
         return;
+    }
     lastClickTime = now; // a click refused below still counts
     if (ignoreIfPointerMoved && taps::MovedTooFar(data))
         return;

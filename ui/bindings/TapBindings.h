@@ -87,9 +87,9 @@ public:
     void OnPointerClick(uikit::PointerEventData& data) override;
 };
 
-class TapWithDownCheckBinding final : public CommandBinding,
-                                      public uikit::IPointerDownHandler,
-                                      public uikit::IPointerClickHandler {
+class TapWithDownCheckBinding : public CommandBinding,
+                                public uikit::IPointerDownHandler,
+                                public uikit::IPointerClickHandler {
 public:
     float minSecondsBetweenTaps = 0;
     bool ignoreIfPointerMoved = false;
@@ -101,6 +101,8 @@ public:
 
 protected:
     void Start() override;
+    // Runs just before the command.
+    virtual void OnInvoke() { }
 
 private:
     ITappedAnimation* _tappedAnimation = nullptr;
@@ -108,7 +110,8 @@ private:
     static std::optional<double> lastTapTime;
 };
 
-// Clicks in scaled game time, per element.
+// Clicks in scaled game time, per element. A click on a control that is not interactable shows the element's
+// feedback message (ITactileFeedbackMessage) through the view model instead.
 class ClickBinding : public CommandBinding, public uikit::IPointerClickHandler {
 public:
     bool ignoreIfPointerMoved = false;

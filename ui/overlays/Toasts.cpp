@@ -4,6 +4,7 @@
 #include "core/common/LogManager.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
@@ -322,9 +323,10 @@ void ToastViewModelVeo::SetData(const engine::Value& data)
 
 std::string ToastViewModelVeo::Text() const
 {
-    const std::string title = _notification ? _notification->Title : std::string();
-    const std::string name = _notification ? _notification->Name : std::string();
-    const std::string description = _notification ? _notification->Description : std::string();
+    // The texts come from the server: escaped, so that they show as written inside our own markup.
+    const std::string title = _notification ? uikit::RichText::Escape(_notification->Title) : std::string();
+    const std::string name = _notification ? uikit::RichText::Escape(_notification->Name) : std::string();
+    const std::string description = _notification ? uikit::RichText::Escape(_notification->Description) : std::string();
     return "<size=110%><b>" + title + "</b></size>\n<b>" + name + "</b>\n<size=80%><color=#5b0906>" + description
         + "</color>";
 }

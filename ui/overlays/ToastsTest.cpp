@@ -1,6 +1,7 @@
 #include "ui/overlays/Toasts.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
 #include "ui/goals/GoalsViewModelVeo.h"
@@ -161,6 +162,23 @@ TEST_F(ToastsTest, GroupAndNotificationItemsShowKindsBadgesAndFormattedText)
     toast.SetData(engine::Value::Boxed(message));
     EXPECT_EQ(
         toast.Text(), "<size=110%><b>Gift</b></size>\n<b>Ana</b>\n<size=80%><color=#5b0906>sent you a gift</color>");
+
+    // The server's texts show as written: their markup never reaches the text element as markup.
+    const auto crafted = Made(NotificationType::Inbox, "<b>Win</b>");
+    crafted->Name = "</b><color=red>Ana";
+    crafted->Description = "</color></size><size=500>big";
+    toast.SetData(engine::Value::Boxed(crafted));
+    using uikit::RichText::Escape;
+    EXPECT_EQ(toast.Text(),
+        "<size=110%><b>" + Escape(crafted->Title) + "</b></size>\n<b>" + Escape(crafted->Name)
+            + "</b>\n<size=80%><color=#5b0906>" + Escape(crafted->Description) + "</color>");
+    std::u32string shown;
+    for (const auto& run : uikit::RichText::Parse(toast.Text()))
+        shown += run.Text;
+    for (const char* typed : {"<b>Win</b>", "</b><color=red>Ana", "</color></size><size=500>big"})
+        EXPECT_NE(uikit::RichText::EncodeUtf8(shown).find(typed), std::string::npos) << typed;
+    toast.SetData(engine::Value::Boxed(message));
+
     Record(toast);
     toast.SetText("ignored");
     ASSERT_EQ(Recorder.Properties, (std::vector<std::string> {"Text"}));

@@ -20,6 +20,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "services/core/DomainEventType.h"
+#include "ui/framework/bindings/SceneInitializationOperation.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <functional>
@@ -39,14 +40,7 @@ namespace ruvo::shell {
 enum class SceneScreenSize { Any = 0, LargeScreensOnly = 1, SmallScreensOnly = 2 };
 enum class SceneLoadingStatus { NotLoaded = 0, Loading = 1, LoadedAndNotInitialized = 2, LoadedAndInitialized = 3 };
 
-// What a lazily loaded screen prepares before it is handed out (a component below the view model).
-class ISceneInitializationOperation {
-public:
-    virtual ~ISceneInitializationOperation() = default;
-    virtual void Initialize() = 0;
-    virtual void Uninitialize() = 0;
-    virtual bool ShouldWait() = 0;
-};
+using ISceneInitializationOperation = ui::ISceneInitializationOperation;
 
 // One scene of the list (authored with the scenes).
 struct SceneLoadingOptions {

@@ -300,8 +300,10 @@ engine::Routine SplashScreenManager::LoadRoutine(
     }
     StartCoroutine(Ticker());
     auto* loader = CommonServiceFactory::GetServiceIfExists<SceneLoader>();
-    if (!loader)
+    if (!loader) {
+        FailLoad("there is no scene loader");
         co_return;
+    }
     engine::Handle<SplashScreenManager> self(this);
     loader->LoadSceneForViewModel(
         target,
@@ -317,7 +319,21 @@ engine::Routine SplashScreenManager::LoadRoutine(
                 pushed(viewModel);
             self->StartCoroutine(self->RemovalRoutine(engine::Handle<ui::ViewModel>(&viewModel), removed));
         },
-        SceneLoader::LoadingStyle::AllowInputNoScrim);
+        SceneLoader::LoadingStyle::AllowInputNoScrim,
+        [self, target] {
+            if (auto* manager = self.Get())
+                manager->FailLoad("the scene loader could not load " + target);
+        });
+}
+
+void SplashScreenManager::FailLoad(const std::string& reason)
+{
+    // The target never comes: the splash goes, so the player is not left before it, and the next request is taken.
+    engine::Console::LogError("SplashScreenManager: " + reason + "; the splash screen is taken away");
+    if (auto* splash = CommonServiceFactory::GetServiceIfExists<SplashScreensViewModel>())
+        splash->RemoveSplashScreenWithoutCallback();
+    _isLoadingScene = false;
+    _hasLoadRoutine = false;
 }
 
 engine::Routine SplashScreenManager::Ticker()

@@ -217,6 +217,33 @@ TEST_F(SplashScreensTest, AnAbortWhileWaitingForTheCallerAcceptsTheNextRequest)
     EXPECT_TRUE(Manager->IsLoadingScene());
 }
 
+TEST_F(SplashScreensTest, AFailedLoadOrNoSceneLoaderTakesTheSplashAwayAndTheNextRequestIsAccepted)
+{
+    // The scene arrives without the view model it promised.
+    World().RegisterScene("TreeClimbLobby", [](engine::World& world, engine::Scene) {
+        world.CreateGameObject("TreeClimbLobby").AddComponent<LoadSource>()._placementTag.clear();
+    });
+    StepFrames(2);
+    bool pushed = false;
+    Manager->LoadAndTransitionToViewModelWithSplash<TreeClimbV2LobbyContainerViewModel>(
+        [] { return true; }, [&](TreeClimbV2LobbyContainerViewModel&) { pushed = true; });
+    AdvanceTime(1);
+    EXPECT_FALSE(pushed);
+    EXPECT_FALSE(Manager->IsLoadingScene());
+    EXPECT_EQ(Stack->Calls.back(), "pop splash");
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "could not load TreeClimbV2LobbyContainerViewModel"), 1U);
+
+    World().Destroy(World().Find("SceneLoader"));
+    StepFrames(1);
+    Stack->Calls.clear();
+    Manager->LoadAndTransitionToViewModelWithSplash<TreeClimbV2LobbyContainerViewModel>([] { return true; });
+    EXPECT_EQ(Stack->Calls.at(1), "splash behind current") << "the request after a failure is accepted";
+    AdvanceTime(1);
+    EXPECT_FALSE(Manager->IsLoadingScene());
+    EXPECT_EQ(Stack->Calls.back(), "pop splash");
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "there is no scene loader"), 1U);
+}
+
 TEST_F(SplashScreensTest, TheSecondGenerationPlaysItsLoadedAnimationBeforeGoing)
 {
     StepFrames(1);

@@ -305,6 +305,7 @@ void Toaster::ShowToast(const std::string& text)
         const engine::PropertyInfo* property = type ? type->FindProperty("Text") : nullptr;
         if (property && property->CanWrite())
             property->Set(*viewModel, text);
+        viewModel->Transition(nullptr, false); // its own segue, else the default one
     }
     StartCoroutine(Expire(engine::Handle<engine::GameObject>(&toast)));
     ++_activeToasts;
@@ -314,9 +315,19 @@ engine::Routine Toaster::Expire(engine::Handle<engine::GameObject> toast)
 {
     const int scene = GetWorld().GetActiveScene().BuildIndex();
     co_await engine::WaitForSeconds {5};
-    if (GetWorld().GetActiveScene().BuildIndex() == scene)
+    // A toast of a scene that has gone went with it; only the count is left to correct.
+    if (GetWorld().GetActiveScene().BuildIndex() == scene && toast) {
+        engine::Handle<ViewModel> viewModel(toast->GetComponent<ViewModel>());
+        if (viewModel) {
+            viewModel->TransitionOut(false);
+            // The request reaches the segue manager first: the segue is seen running from the next frame on.
+            do
+                co_await engine::WaitForNextFrame {};
+            while (viewModel && viewModel->IsTransitioning());
+        }
         if (engine::GameObject* object = toast.Get())
             GetWorld().Destroy(object);
+    }
     --_activeToasts;
 }
 
