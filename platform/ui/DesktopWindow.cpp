@@ -15,7 +15,7 @@ namespace ruvo::uikit {
 
 namespace {
 
-// SDL's video subsystem is process-wide; the window is the one user.
+// SDL's video subsystem is process-wide and started once; each window of the process uses it.
 bool InitVideo(std::string& error)
 {
     // The host handles SIGINT and SIGTERM itself (a quit on the main thread); SDL would turn them into its own event.
@@ -149,8 +149,9 @@ DesktopWindow::~DesktopWindow()
         SDL_DestroyRenderer(_renderer);
     if (_window)
         SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    // SDL's video subsystem stays up until the process ends: quitting it unloads the X libraries it loaded, and
+    // with them the only references to what those libraries keep for the life of the process (so a leak checker
+    // reports it as lost, without a name to tell it by). A later window in the process uses the same display.
 }
 
 std::uint32_t DesktopWindow::Id() const

@@ -53,7 +53,6 @@ class DesktopWindowTest : public ruvo::testing::EngineFixture {
 protected:
     // The window installs screen facts of its own; the test's neighbours get theirs back.
     ScopedScreen _keepScreen {Screen::Facts()};
-    std::unique_ptr<ruvo::testing::VirtualDisplay> _display;
     std::unique_ptr<ruvo::testing::XSession> _x;
     std::unique_ptr<DesktopWindow> _window;
     std::shared_ptr<WindowRenderBackend> _backend;
@@ -61,14 +60,16 @@ protected:
     std::unique_ptr<EventSystem> _events;
     engine::PhaseHook _pump;
 
-    // A display of this size; the window is opened on it with these options.
-    void Open(DesktopWindowOptions options, int displayWidth = 1280, int displayHeight = 1024)
+    // The window is opened with these options on the process's X server (started at the first test: the window's
+    // display connection lasts as long as the process), 640 x 480 so a phone's screen does not fit on it.
+    void Open(DesktopWindowOptions options)
     {
-        std::string whyNot;
-        _display = ruvo::testing::VirtualDisplay::Start(whyNot, displayWidth, displayHeight);
-        if (!_display)
+        static std::string whyNot;
+        static std::unique_ptr<ruvo::testing::VirtualDisplay> display
+            = ruvo::testing::VirtualDisplay::Start(whyNot, 640, 480);
+        if (!display)
             GTEST_SKIP() << "no X server could start here, so the window is not tested: " << whyNot;
-        _x = std::make_unique<ruvo::testing::XSession>(_display->Name());
+        _x = std::make_unique<ruvo::testing::XSession>(display->Name());
         ASSERT_TRUE(_x->IsOpen());
         options.Title = "ruvo window test";
         std::string error;
@@ -93,7 +94,6 @@ protected:
         _backend.reset();
         _window.reset();
         _x.reset();
-        _display.reset();
     }
 
     // Everything the X server has for the window's own connection has reached it.
@@ -232,7 +232,7 @@ protected:
 
     void SetUp() override
     {
-        Open(ScreenOf(540, 960, 320), 640, 480);
+        Open(ScreenOf(540, 960, 320));
         if (IsSkipped())
             return;
         ASSERT_LT(_window->PixelHeight(), 480) << "the screen is fitted to the display";
