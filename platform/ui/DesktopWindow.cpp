@@ -1,8 +1,10 @@
 #include "platform/ui/DesktopWindow.h"
 
 #include "platform/engine/Console.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Texture.h"
 
 #include <SDL.h>
 
@@ -143,6 +145,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopWindowOptions& o
 
 DesktopWindow::~DesktopWindow()
 {
+    for (auto& [key, cached] : _textures)
+        if (cached.Texture)
+            SDL_DestroyTexture(cached.Texture);
+    if (_target)
+        SDL_DestroyTexture(_target);
     if (_texture)
         SDL_DestroyTexture(_texture);
     if (_renderer)
@@ -362,6 +369,179 @@ void DesktopWindow::Present(const media::RgbaImage& frame)
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
     _needsRedraw = false;
+}
+
+} // namespace ruvo::uikit
+
+namespace ruvo::uikit {
+
+namespace {
+
+SDL_Color ToSdl(Color32 c)
+{
+    return {c.R, c.G, c.B, c.A};
+}
+
+// A pixel belongs to a rectangle when its centre does, as the software back end decides it.
+SDL_Rect PixelsOf(const Rect& rect, int width, int height)
+{
+    auto edge = [](float v, int high) {
+        if (!std::isfinite(v))
+            return v > 0 ? high : 0;
+        return static_cast<int>(std::ceil(std::clamp(v - 0.5f, 0.0f, static_cast<float>(high))));
+    };
+    const int x0 = edge(rect.XMin(), width), x1 = edge(rect.XMax(), width);
+    const int y0 = edge(rect.YMin(), height), y1 = edge(rect.YMax(), height);
+    // Rows from the top in SDL.
+    return {x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect out {};
+    return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect {0, 0, 0, 0};
+}
+
+} // namespace
+
+SDL_Texture* DesktopWindow::TextureFor(const std::shared_ptr<const Texture2D>& texture)
+{
+    const std::shared_ptr<const Texture2D>& source = texture ? texture : Texture2D::WhiteTexture();
+    const media::RgbaImage& image = source->Image();
+    if (image.width <= 0 || image.height <= 0)
+        return nullptr;
+    CachedTexture& cached = _textures[source.get()];
+    // An address reused by a new texture is a new texture.
+    if (cached.Texture && cached.Owner.lock() != source) {
+        SDL_DestroyTexture(cached.Texture);
+        cached = {};
+    }
+    if (cached.Texture) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(cached.Texture, nullptr, nullptr, &width, &height);
+        if (width != image.width || height != image.height) {
+            SDL_DestroyTexture(cached.Texture);
+            cached.Texture = nullptr;
+        }
+    }
+    if (!cached.Texture) {
+        cached.Texture
+            = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (!cached.Texture)
+            return nullptr;
+        cached.Owner = source;
+        cached.Version = 0;
+        SDL_SetTextureBlendMode(cached.Texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureScaleMode(
+        cached.Texture, source->Filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (cached.Version != source->Version()) {
+        SDL_UpdateTexture(cached.Texture, nullptr, image.pixels.data(), image.width * 4);
+        cached.Version = source->Version();
+    }
+    return cached.Texture;
+}
+
+bool DesktopWindow::PresentGeometry(const DrawList& list)
+{
+    const int width = std::clamp(list.ScreenWidth, 0, Texture2D::MaxSide);
+    const int height = std::clamp(list.ScreenHeight, 0, Texture2D::MaxSide);
+    if (width <= 0 || height <= 0)
+        return false;
+    if (!_target || _targetWidth != width || _targetHeight != height) {
+        if (_target)
+            SDL_DestroyTexture(_target);
+        _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        _targetWidth = _target ? width : 0;
+        _targetHeight = _target ? height : 0;
+        if (!_target)
+            return false;
+        SDL_SetTextureBlendMode(_target, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_target, SDL_ScaleModeLinear);
+    }
+    if (SDL_SetRenderTarget(_renderer, _target) != 0)
+        return false;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    // What no pass covers is black, as on a screen that nothing drew.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const SDL_Rect screen {0, 0, width, height};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const DrawPass& pass : list.Passes) {
+        // Whole pixels of the viewport, rounded as the software back end rounds them.
+        const Rect viewport = pass.Viewport.Intersect({0, 0, static_cast<float>(width), static_cast<float>(height)});
+        const int vx0 = static_cast<int>(std::lround(viewport.XMin())),
+                  vx1 = static_cast<int>(std::lround(viewport.XMax()));
+        const int vy0 = static_cast<int>(std::lround(viewport.YMin())),
+                  vy1 = static_cast<int>(std::lround(viewport.YMax()));
+        const SDL_Rect surface = Intersect(screen, {vx0, height - vy1, vx1 - vx0, vy1 - vy0});
+        if (surface.w <= 0 || surface.h <= 0)
+            continue;
+        if (pass.ClearColor) {
+            const Color32 c = ToColor32(*pass.ClearColor);
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, c.R, c.G, c.B, c.A);
+            SDL_RenderFillRect(_renderer, &surface);
+        }
+        for (const DrawCommand& command : pass.Commands) {
+            const SDL_Rect clip = command.Clip ? Intersect(surface, PixelsOf(*command.Clip, width, height)) : surface;
+            if (clip.w <= 0 || clip.h <= 0)
+                continue;
+            SDL_Texture* texture = TextureFor(command.Texture);
+            vertices.clear();
+            indices.clear();
+            for (const DrawVertex& v : command.Vertices)
+                vertices.push_back({{v.Position.X, static_cast<float>(height) - v.Position.Y}, ToSdl(v.Color),
+                    {v.Uv0.X, 1 - v.Uv0.Y}});
+            // Whole triangles of valid indices, as the software back end draws them.
+            for (std::size_t t = 0; t + 2 < command.Indices.size(); t += 3) {
+                const auto a = command.Indices[t], b = command.Indices[t + 1], c = command.Indices[t + 2];
+                if (a < vertices.size() && b < vertices.size() && c < vertices.size())
+                    indices.insert(indices.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
+            }
+            if (indices.empty())
+                continue;
+            SDL_RenderSetClipRect(_renderer, &clip);
+            SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                static_cast<int>(indices.size()));
+        }
+    }
+    // Textures that are gone are let go.
+    for (auto it = _textures.begin(); it != _textures.end();)
+        if (it->second.Owner.expired()) {
+            if (it->second.Texture)
+                SDL_DestroyTexture(it->second.Texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (IsShowing()) {
+        SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
+        SDL_RenderPresent(_renderer);
+        _needsRedraw = false;
+    }
+    return true;
+}
+
+std::optional<media::RgbaImage> DesktopWindow::ReadGeometryFrame()
+{
+    if (!_target || SDL_SetRenderTarget(_renderer, _target) != 0)
+        return std::nullopt;
+    media::RgbaImage image;
+    image.width = _targetWidth;
+    image.height = _targetHeight;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    const bool read
+        = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) == 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (!read)
+        return std::nullopt;
+    return image;
 }
 
 } // namespace ruvo::uikit

@@ -28,7 +28,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -39,6 +41,8 @@ namespace ruvo::uikit {
 
 class Input;
 class EventSystem;
+class Texture2D;
+struct DrawList;
 
 // Pixels that a notch, rounded corners or system bars cover on each edge of the device held upright (portrait).
 struct SafeInsets {
@@ -84,6 +88,13 @@ public:
 
     // Shows a frame (RGBA, rows from the top) stretched over the whole window.
     void Present(const media::RgbaImage& frame);
+    // Draws the list's triangles with the renderer's geometry call at the screen's resolution (textures uploaded
+    // when their version changes) and shows the result stretched over the window. The list must need nothing but
+    // textured, alpha-blended triangles and scissors (no stencil, no target textures, no repeating textures);
+    // false, with nothing shown, when the renderer cannot draw it.
+    bool PresentGeometry(const DrawList& list);
+    // What PresentGeometry drew last, read back (RGBA, rows from the top).
+    std::optional<media::RgbaImage> ReadGeometryFrame();
     // False while the window is minimized or has no pixels: nothing drawn would be seen.
     bool IsShowing() const;
     // The window lost what it showed (exposed, resized) since the last frame was presented.
@@ -111,6 +122,16 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
     int _textureWidth = 0, _textureHeight = 0;
+    // The geometry path's frame, and the draw list's textures as the renderer holds them.
+    SDL_Texture* _target = nullptr;
+    int _targetWidth = 0, _targetHeight = 0;
+    struct CachedTexture {
+        std::weak_ptr<const Texture2D> Owner;
+        SDL_Texture* Texture = nullptr;
+        std::uint64_t Version = 0;
+    };
+    std::unordered_map<const Texture2D*, CachedTexture> _textures;
+    SDL_Texture* TextureFor(const std::shared_ptr<const Texture2D>& texture);
     int _width = 0, _height = 0;
     // A fixed density (a phone shape), or 0 for the display's.
     float _fixedDpi = 0;

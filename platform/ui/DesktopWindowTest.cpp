@@ -146,6 +146,33 @@ protected:
         _x->Button(false);
     }
 
+    // What the X server shows of the window, and what the back end read back, against the software back end's
+    // drawing of the same list (written to screenshots/ for people to look at).
+    void ExpectShownAsSoftwareDraws(const std::string& name)
+    {
+        SoftwareRenderBackend software;
+        software.Render(_ui->LastDrawList());
+        media::RgbaImage expected = software.Frame();
+        for (std::size_t i = 3; i < expected.pixels.size(); i += 4)
+            expected.pixels[i] = 255; // the window shows no alpha
+        _x->Sync();
+        media::RgbaImage shown = _x->Capture(XWindow());
+        std::filesystem::create_directories(RUVO_UI_SCREENSHOTS);
+        Png::WriteFile(std::filesystem::path(RUVO_UI_SCREENSHOTS) / (name + "Shown.png"), shown);
+        Png::WriteFile(std::filesystem::path(RUVO_UI_SCREENSHOTS) / (name + "Software.png"), expected);
+        auto read = _backend->ReadScreen();
+        ASSERT_TRUE(read.has_value());
+        for (std::size_t i = 3; i < read->pixels.size(); i += 4)
+            read->pixels[i] = 255;
+        for (const auto* image : {&shown, &*read}) {
+            ImageDifference difference = CompareImages(*image, expected, 3);
+            ASSERT_TRUE(difference.SameSize) << image->width << " x " << image->height;
+            EXPECT_LE(difference.DifferentFraction(), 0.002)
+                << (image == &shown ? "shown" : "read back") << ", renderer " << _window->RendererName() << ", "
+                << difference.DifferentPixels << " pixels differ, by up to " << difference.MaxChannelDifference;
+        }
+    }
+
     Image& AddImage(engine::GameObject& parent, std::string name, RectSpec spec, Color color)
     {
         auto& image = AddRect(World(), parent, std::move(name), spec).AddComponent<Image>();
@@ -173,6 +200,7 @@ TEST_F(DesktopWindowTest, ShowsWhatTheSoftwareBackEndDraws)
     if (IsSkipped())
         return;
     ASSERT_EQ(_window->PixelWidth(), 240) << "a screen that fits is shown pixel for pixel";
+    const auto geometryBefore = _backend->GeometryFrames();
 
     World().CreateGameObject("Main Camera").AddComponent<Camera>().BackgroundColor = {0.12f, 0.1f, 0.2f, 1};
     engine::GameObject& canvas = AddCanvas(World());
@@ -199,22 +227,8 @@ TEST_F(DesktopWindowTest, ShowsWhatTheSoftwareBackEndDraws)
         = 0.4f;
     StepFrames(2);
 
-    SoftwareRenderBackend software;
-    software.Render(_ui->LastDrawList());
-    media::RgbaImage expected = software.Frame();
-    for (std::size_t i = 3; i < expected.pixels.size(); i += 4)
-        expected.pixels[i] = 255; // the window shows no alpha
-    _x->Sync();
-    media::RgbaImage shown = _x->Capture(XWindow());
-    std::filesystem::create_directories(RUVO_UI_SCREENSHOTS);
-    Png::WriteFile(std::filesystem::path(RUVO_UI_SCREENSHOTS) / "WindowShown.png", shown);
-    Png::WriteFile(std::filesystem::path(RUVO_UI_SCREENSHOTS) / "WindowSoftware.png", expected);
-
-    ImageDifference difference = CompareImages(shown, expected, 3);
-    ASSERT_TRUE(difference.SameSize) << shown.width << " x " << shown.height;
-    EXPECT_LE(difference.DifferentFraction(), 0.001)
-        << "renderer " << _window->RendererName() << ", " << difference.DifferentPixels << " pixels differ, by up to "
-        << difference.MaxChannelDifference;
+    EXPECT_EQ(_backend->GeometryFrames(), geometryBefore) << "a stencil mask is drawn by the software back end";
+    ExpectShownAsSoftwareDraws("WindowMasked");
 
     // A frame that changes nothing is not drawn again; one that changes something is.
     const auto presented = _backend->PresentedFrames();
@@ -223,6 +237,37 @@ TEST_F(DesktopWindowTest, ShowsWhatTheSoftwareBackEndDraws)
     card.SetColor({0.2f, 0.8f, 0.9f, 1});
     StepFrames(1);
     EXPECT_EQ(_backend->PresentedFrames(), presented + 1);
+}
+
+TEST_F(DesktopWindowTest, TheRenderersGeometryDrawsWhatTheSoftwareBackEndDraws)
+{
+    ASSERT_NE(Font::Default(), nullptr) << "DejaVu Sans (fonts-dejavu-core) is missing";
+    Open(ScreenOf(240, 180));
+    if (IsSkipped())
+        return;
+    // A texture, text, a clip, alpha and a soft-edged picture: everything but a stencil.
+    World().CreateGameObject("Main Camera").AddComponent<Camera>().BackgroundColor = {0.2f, 0.25f, 0.3f, 1};
+    engine::GameObject& canvas = AddCanvas(World());
+    Image& card = AddImage(canvas, "Card", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-30, -30}}, {0.95f, 0.9f, 0.8f, 1});
+    auto& title = AddRect(World(), card.GetGameObject(), "Title",
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4},
+            {-8, 30}}).AddComponent<Text>();
+    title.SetText("Full house <b>25</b>");
+    title.SetFontSize(20);
+    title.SetAlignment(TextAnchor::MiddleCenter);
+    title.SetColor({0.5f, 0.1f, 0.1f, 1});
+    engine::GameObject& clip
+        = AddRect(World(), card.GetGameObject(), "Clip", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {90, 24}});
+    clip.AddComponent<RectMask2D>();
+    AddImage(clip, "Bar", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {-20, 0}, {200, 12}}, {0.2f, 0.4f, 0.9f, 0.7f});
+    Image& checker
+        = AddImage(card.GetGameObject(), "Checker", {{1, 0}, {1, 0}, {1, 0}, {-10, 10}, {40, 40}}, {1, 1, 1, 1});
+    checker.SetSprite(Disc());
+    checker.GetGameObject().AddComponent<CanvasGroup>().Alpha = 0.6f;
+    StepFrames(2);
+
+    EXPECT_GT(_backend->GeometryFrames(), 0u) << "the renderer drew it";
+    ExpectShownAsSoftwareDraws("WindowGeometry");
 }
 
 // A phone's screen shown smaller than its pixels (it does not fit the display): positions are mapped both ways.

@@ -7,6 +7,7 @@
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UiSystem.h"
@@ -47,7 +48,8 @@ struct Scene {
     engine::PhaseHook Pump;
     Image* Background = nullptr;
 
-    bool Open(int width, int height, std::string& error)
+    // With a stencil mask on one card, the frame needs the software back end.
+    bool Open(int width, int height, bool masked, std::string& error)
     {
         DesktopWindowOptions options;
         options.ScreenWidth = width;
@@ -76,6 +78,8 @@ struct Scene {
             engine::GameObject& card = build::AddRect(World, canvas, "Card",
                 {{0.05f, 0.8f - row * 0.13f}, {0.95f, 0.9f - row * 0.13f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
             card.AddComponent<Image>().SetColor({1, 1, 1, 0.85f});
+            if (masked && row == 0)
+                card.AddComponent<Mask>();
             auto& label = build::AddRect(World, card, "Label", build::Stretch()).AddComponent<Text>();
             label.SetText("Player " + std::to_string(row + 1) + "   <b>" + std::to_string(120 + row * 37) + "</b>");
             label.SetFontSize(static_cast<int>(height / 30));
@@ -112,7 +116,7 @@ void BM_WindowFullScreenFrame(benchmark::State& state)
         return;
     Scene scene;
     std::string error;
-    if (!scene.Open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), error)) {
+    if (!scene.Open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -123,10 +127,17 @@ void BM_WindowFullScreenFrame(benchmark::State& state)
         scene.Background->SetColor({1 - shade, 1, 1, 1});
         scene.World.Step();
     }
-    state.counters["presented"] = static_cast<double>(scene.Backend->PresentedFrames());
+    state.counters["by_renderer"] = static_cast<double>(scene.Backend->GeometryFrames())
+        / static_cast<double>(std::max<std::uint64_t>(scene.Backend->PresentedFrames(), 1));
     state.SetLabel(scene.Window->RendererName());
 }
-BENCHMARK(BM_WindowFullScreenFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+// Screen width, height, and whether a stencil mask sends the frame to the software back end.
+BENCHMARK(BM_WindowFullScreenFrame)
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IdleWindowProcessorPerSecond(benchmark::State& state)
 {
@@ -134,7 +145,7 @@ void BM_IdleWindowProcessorPerSecond(benchmark::State& state)
         return;
     Scene scene;
     std::string error;
-    if (!scene.Open(540, 960, error)) {
+    if (!scene.Open(540, 960, false, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

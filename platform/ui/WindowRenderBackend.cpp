@@ -40,6 +40,21 @@ template<class Visit> void EachVersion(const DrawList& list, Visit visit)
         }
 }
 
+// Textured, alpha-blended triangles and scissors only: what the renderer's geometry call draws as the software
+// back end does. Stencil masks, target textures and repeating textures need the software back end.
+bool NeedsOnlyGeometry(const DrawList& list)
+{
+    for (const DrawPass& pass : list.Passes) {
+        if (pass.Target)
+            return false;
+        for (const DrawCommand& command : pass.Commands)
+            if (command.Kind != DrawCommandKind::Triangles || command.StencilLevel != 0
+                || (command.Texture && command.Texture->Wrap != TextureWrapMode::Clamp))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 WindowRenderBackend::WindowRenderBackend(DesktopWindow& window)
@@ -90,9 +105,21 @@ void WindowRenderBackend::Render(const DrawList& list)
     }
     // The versions are taken before drawing, since drawing into a target texture changes its version.
     Remember(list);
-    _software.Render(list);
-    _window.Present(_software.Frame());
+    _lastByGeometry = NeedsOnlyGeometry(list) && _window.PresentGeometry(list);
+    if (_lastByGeometry) {
+        ++_geometryFrames;
+    } else {
+        _software.Render(list);
+        _window.Present(_software.Frame());
+    }
     ++_presented;
+}
+
+std::optional<media::RgbaImage> WindowRenderBackend::ReadScreen() const
+{
+    if (!_lastByGeometry)
+        return _software.Frame();
+    return _window.ReadGeometryFrame();
 }
 
 } // namespace ruvo::uikit
