@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,8 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(std::string& whyNot, int w
         return nullptr;
     }
     if (child == 0) {
+        // The server ends with the test process, even one killed by a time-out.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         // The server writes its display number to the pipe once it accepts clients (-displayfd picks a free one).
         ::fcntl(ready[1], F_SETFD, 0);
         int null = ::open("/dev/null", O_RDWR);
