@@ -86,8 +86,18 @@ void EventSystem::SetSelectedGameObject(GameObject* object)
     _selecting = false;
 }
 
+bool EventSystem::GetKeyDown(KeyCode key) const
+{
+    return _keysFrame == _world.GetTime().FrameCount()
+        && std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
+}
+
 void EventSystem::Process()
 {
+    if (_keysFrame != _world.GetTime().FrameCount()) {
+        _keysFrame = _world.GetTime().FrameCount();
+        _keysDown.clear();
+    }
     while (!_input.Empty()) {
         RawInputEvent event = _input.Pop();
         using Kind = RawInputEvent::Kind;
@@ -130,6 +140,9 @@ void EventSystem::Process()
             break;
         }
         case Kind::Key:
+            _keysDown.push_back(event.Key);
+            HandleKey(event);
+            break;
         case Kind::Text:
             HandleKey(event);
             break;

@@ -5,6 +5,7 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Input.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -197,6 +198,8 @@ public:
 
     // Takes and dispatches everything that is queued now (the input phase does this each frame).
     void Process();
+    // Whether the key went down in this frame's input (code that polls a key once per frame, as the back key is).
+    bool GetKeyDown(KeyCode key) const;
 
 private:
     void PointerDown(PointerEventData& data);
@@ -212,6 +215,9 @@ private:
     std::map<int, PointerEventData> _pointers;
     engine::Handle<engine::GameObject> _selected;
     bool _selecting = false;
+    // The keys that went down in frame _keysFrame.
+    std::vector<KeyCode> _keysDown;
+    std::int64_t _keysFrame = -1;
 };
 
 } // namespace ruvo::uikit

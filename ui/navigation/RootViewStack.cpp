@@ -4,6 +4,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/EventSystem.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/segues/Segue.h"
@@ -167,7 +168,14 @@ engine::Routine RootViewStack::WaitForMainMenu()
 
 void RootViewStack::Update()
 {
-    if (BackKeyPressed && BackKeyPressed())
+    bool pressed = false;
+    if (BackKeyPressed) {
+        pressed = BackKeyPressed();
+    } else if (const auto* events = uikit::EventSystem::Of(GetWorld())) {
+        // The back key is Escape (a window's Escape, a device's back button).
+        pressed = events->GetKeyDown(uikit::KeyCode::Escape);
+    }
+    if (pressed)
         HandleBackKey();
 }
 

@@ -74,7 +74,8 @@ class RootViewStack : public engine::Component {
 public:
     // When set, a push asks it first; false cancels the push (the tablet layout takes over some pushes).
     std::function<bool(ViewModel*)> PrepareToPush;
-    // Whether the back key went down in this frame; the window adapter (or a test) sets it. Unset: never.
+    // Whether the back key went down in this frame. Unset: whether Escape went down in this frame's input of the
+    // world's event system (the desktop window's Escape key, or a test's injected key).
     std::function<bool()> BackKeyPressed;
 
     // --- Pushes ---
