@@ -43,10 +43,10 @@
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/PushNotificationOptIn.h"
-#include "ui/shell/SafeAreaHelper.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include <cstdio>
 #include <stdexcept>

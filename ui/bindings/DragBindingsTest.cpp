@@ -1,7 +1,7 @@
 #include "ui/bindings/DragBindings.h"
 
 #include "ui/bindings/BindingLibraryTestSupport.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "services/core/DomainEvents.h"
 #include "ui/bindings/TextBindings.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/shell/SendDoneButtonPressedEvent.h"
+#include "ui/bindings/SendDoneButtonPressedEvent.h"
 
 namespace ruvo::ui {
 

@@ -9,9 +9,9 @@
 #include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include <algorithm>
 

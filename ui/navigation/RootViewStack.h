@@ -17,7 +17,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 
 #include <functional>
 #include <list>

@@ -8,7 +8,7 @@
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <gtest/gtest.h>
 

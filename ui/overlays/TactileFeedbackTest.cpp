@@ -1,7 +1,7 @@
 #include "ui/overlays/TactileFeedback.h"
 
 #include "services/core/DomainEvents.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/goals/GoalsViewModelVeo.h"
+#include "features/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
-#include "ui/goals/GoalsViewModelVeo.h"
+#include "features/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "services/core/IDomainEventHandler.h"
 #include "services/core/PropertyNotifyingComponent.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Reflection.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <functional>
 #include <memory>

@@ -24,7 +24,7 @@
 #include "services/core/DomainEvents.h"
 #include "ui/popups/PopupPayloads.h"
 #include "ui/shell/LoadingSpinner.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/ShellViewModel.h"
 
 #include <functional>

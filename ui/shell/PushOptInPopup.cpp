@@ -3,7 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 namespace ruvo::shell {
 

@@ -12,8 +12,8 @@
 #include "services/network/DeviceInfo.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/popups/IndeterminateOperation.h"
-#include "ui/shell/ScreenManager.h"
-#include "ui/shell/ServiceUtility.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/startup/ServiceUtility.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "testing/EngineFixture.h"
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/shell/SceneDocking.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>

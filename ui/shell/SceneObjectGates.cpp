@@ -10,7 +10,7 @@
 #include "services/features/FeatureEvents.h"
 #include "services/features/FeatureService.h"
 #include "services/network/DeviceInfo.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 
 namespace ruvo::shell {
 

@@ -14,7 +14,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "ui/presentation/HeadToHeadConfig.h"
+#include "ui/theming/HeadToHeadConfig.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellViewModel.h"
 

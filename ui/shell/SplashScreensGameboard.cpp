@@ -15,7 +15,7 @@
 #include "ui/shell/SplashSeams.h"
 #include "ui/theming/ITextureManager.h"
 #include "ui/theming/ThemeManager.h"
-#include "ui/vanity/VanityGameboard.h"
+#include "ui/shell/VanityGameboard.h"
 
 #include <algorithm>
 #include <random>

@@ -7,7 +7,7 @@
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include <gtest/gtest.h>
 

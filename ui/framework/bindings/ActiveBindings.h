@@ -17,7 +17,7 @@
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/viewmodel/Bindings.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 
 #include <typeinfo>
 

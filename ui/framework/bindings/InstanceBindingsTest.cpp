@@ -5,7 +5,7 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/BindingsTestSupport.h"
 #include "ui/framework/bindings/ViewModelDataBinding.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
-#include "ui/shell/CameraManager.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 
 #include <algorithm>
 #include <typeinfo>

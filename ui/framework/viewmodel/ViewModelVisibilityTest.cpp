@@ -10,7 +10,7 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/messaging/InAppMessageLoader.h"
+#include "features/messaging/InAppMessageLoader.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/ServiceUtility.h"
+#include "ui/framework/startup/ServiceUtility.h"
 
 #include "core/common/LogManager.h"
 #include "platform/engine/World.h"

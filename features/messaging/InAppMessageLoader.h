@@ -7,7 +7,7 @@
 // screens a message is logged and dropped. Main thread.
 
 #include "services/core/DomainEvents.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/SceneObjectInstancePool.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/World.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/ServiceUtility.h"
+#include "ui/framework/startup/ServiceUtility.h"
 
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"

@@ -1,5 +1,5 @@
-#include "ui/gameboard/TripleReplayViewModel.h"
-#include "ui/gameboard/FreshStartViewModel.h"
+#include "features/gameboard/TripleReplayViewModel.h"
+#include "features/gameboard/FreshStartViewModel.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "game/gameboard/GameboardEvents.h"

@@ -11,7 +11,7 @@
 // manager. Main thread.
 
 #include "services/messaging/InAppMessage.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <optional>
 #include <string>

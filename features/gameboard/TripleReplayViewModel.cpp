@@ -1,4 +1,4 @@
-#include "ui/gameboard/TripleReplayViewModel.h"
+#include "features/gameboard/TripleReplayViewModel.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"

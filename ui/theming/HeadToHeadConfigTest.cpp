@@ -1,4 +1,4 @@
-#include "ui/presentation/HeadToHeadConfig.h"
+#include "ui/theming/HeadToHeadConfig.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "services/settings/SettingsTestSupport.h"

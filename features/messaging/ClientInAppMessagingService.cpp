@@ -1,4 +1,4 @@
-#include "ui/messaging/ClientInAppMessagingService.h"
+#include "features/messaging/ClientInAppMessagingService.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"

@@ -1,10 +1,10 @@
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Screen.h"
 #include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
-#include "ui/shell/SafeAreaHelper.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
 
 namespace ruvo::shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/shell/SafeAreaHelper.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
@@ -6,10 +6,10 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "services/device/DeviceQualityManager.h"
-#include "ui/shell/CameraManager.h"
-#include "ui/shell/RootCanvasInfoService.h"
-#include "ui/shell/ScreenManager.h"
-#include "ui/shell/ServiceUtility.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/startup/ServiceUtility.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
-#include "ui/messaging/InAppMessageLoader.h"
+#include "features/messaging/InAppMessageLoader.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/messaging/PellidorMessagingPlatform.h"
 #include "testing/EngineFixture.h"
-#include "ui/messaging/ClientInAppMessagingService.h"
+#include "features/messaging/ClientInAppMessagingService.h"
 #include "ui/popups/PopupManager.h"
 
 #include <gtest/gtest.h>

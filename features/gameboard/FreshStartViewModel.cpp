@@ -1,4 +1,4 @@
-#include "ui/gameboard/FreshStartViewModel.h"
+#include "features/gameboard/FreshStartViewModel.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "platform/engine/GameObject.h"

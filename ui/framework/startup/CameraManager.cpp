@@ -1,4 +1,4 @@
-#include "ui/shell/CameraManager.h"
+#include "ui/framework/startup/CameraManager.h"
 
 #include "platform/engine/World.h"
 #include "platform/ui/Camera.h"

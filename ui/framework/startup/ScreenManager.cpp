@@ -1,11 +1,11 @@
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include "core/common/LogManager.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "services/device/DeviceQualityManager.h"
-#include "ui/shell/SafeAreaHelper.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
 
 #include <cmath>
 #include <cstdio>
