@@ -1,10 +1,10 @@
 #include "features/messaging/InAppMessageLoader.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "features/messaging/ClientInAppMessagingService.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/messaging/PellidorMessagingPlatform.h"
 #include "testing/EngineFixture.h"
-#include "features/messaging/ClientInAppMessagingService.h"
 #include "ui/popups/PopupManager.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/framework/popups/PopupEvents.h"
 #include "ui/shell/SceneLoader.h"
-#include "ui/framework/startup/ScreenManager.h"
 
 #include <algorithm>
 

@@ -16,8 +16,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
-#include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
+#include "ui/framework/viewmodel/ViewModel.h"
 
 #include <functional>
 #include <list>

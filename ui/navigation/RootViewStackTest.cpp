@@ -7,8 +7,8 @@
 #include "platform/ui/RectTransform.h"
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
-#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "services/core/IDomainEventHandler.h"
-#include "ui/widgets/EmblemViewData.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/widgets/AnimationEvents.h"
+#include "ui/widgets/EmblemViewData.h"
 #include "ui/widgets/SimpleDoober.h"
 
 #include <functional>

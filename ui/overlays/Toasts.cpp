@@ -2,12 +2,12 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "features/goals/GoalsViewModelVeo.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "features/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "ui/overlays/Toasts.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "features/goals/GoalsViewModelVeo.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
-#include "features/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 

@@ -30,9 +30,9 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "services/core/DomainEvents.h"
-#include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
+#include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/shell/SceneLoader.h"
 
 #include <deque>

@@ -22,9 +22,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShaderVariantCollection.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/popups/PopupPayloads.h"
 #include "ui/shell/LoadingSpinner.h"
-#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/ShellViewModel.h"
 
 #include <functional>

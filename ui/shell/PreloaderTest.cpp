@@ -14,9 +14,9 @@
 #include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/LoadingSpinner.h"
 #include "ui/shell/PostPreloadScheduler.h"
-#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/StartupSeams.h"
 

@@ -14,8 +14,8 @@
 #include "services/notifications/PushApprovalManager.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
-#include "ui/shell/MazeEvents.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/shell/MazeEvents.h"
 #include "ui/shell/PushOptInPopup.h"
 #include "ui/shell/ShowdownEvents.h"
 

@@ -13,8 +13,8 @@
 #include "testing/EngineFixture.h"
 #include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/RootCanvasInfoService.h"
-#include "ui/shell/SceneObjectGates.h"
 #include "ui/framework/startup/ScreenManager.h"
+#include "ui/shell/SceneObjectGates.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "services/features/FeatureEvents.h"
 #include "services/features/FeatureService.h"
 #include "services/network/DeviceInfo.h"
-#include "ui/localization/LocalizationManager.h"
-#include "ui/popups/IndeterminateOperation.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/startup/ServiceUtility.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/popups/IndeterminateOperation.h"
 
 #include <algorithm>
 

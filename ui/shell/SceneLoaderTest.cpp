@@ -10,9 +10,9 @@
 #include "services/core/DomainEvents.h"
 #include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/shell/SceneDocking.h"
-#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
