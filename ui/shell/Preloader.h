@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShaderVariantCollection.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/popups/PopupPayloads.h"
 #include "ui/shell/LoadingSpinner.h"
@@ -35,8 +36,6 @@
 namespace ruvo::shell {
 
 using ui::OutOfStoragePopUpDismissedEvent;
-
-struct PreloaderFinishedEvent { };
 
 // The analytics manager reports each as an event named by AssignedType.
 struct GdprConsentEvent {
