@@ -1,5 +1,7 @@
 #pragma once
 
+// What the lists of items (goals, vanity) tell the silhouette tooltip overlay. Declared with the overlay that hears it.
+
 #include "platform/engine/Value.h"
 
 #include <cstdint>

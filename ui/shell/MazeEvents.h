@@ -1,7 +1,8 @@
 #pragma once
 
 // The domain events of the maze that other features hear. Only the fields they use so far; the maze screens
-// complete them. Main thread.
+// (features/maze) complete them. Declared here, beside the push opt-in that counts them, because ui/ may not include
+// features/. Main thread.
 
 #include "platform/engine/Handle.h"
 #include "ui/framework/viewmodel/ViewModel.h"

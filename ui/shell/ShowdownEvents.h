@@ -1,7 +1,8 @@
 #pragma once
 
 // The domain events of Ruvo Master Showdown that other features hear. Only the fields they use so far; the
-// showdown screens complete them. Main thread.
+// showdown screens (features/showdown) complete them. Declared here, beside the push opt-in that counts them, because
+// ui/ may not include features/. Main thread.
 
 #include "core/competitive/Towers.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// A cosmetic game board as the screens see it. Fields known so far; the vanity catalogue derives from it.
+// A cosmetic game board as the screens see it. Fields known so far; the vanity catalogue (features/vanity) derives
+// from it. Declared here for the game-board splash, which waits for the board's skin.
 
 #include <string>
 
