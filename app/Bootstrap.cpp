@@ -41,12 +41,12 @@
 #include "services/notifications/RemoteNotificationManager.h"
 #include "services/realtime/PusherEndpoint.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/PushNotificationOptIn.h"
-#include "ui/shell/SafeAreaHelper.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
 
 #include <cstdio>
 #include <stdexcept>

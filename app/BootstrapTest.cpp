@@ -22,9 +22,9 @@
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/TestSecrets.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/shell/SafeAreaHelper.h"
-#include "ui/shell/ScreenManager.h"
 
 #include <gtest/gtest.h>
 

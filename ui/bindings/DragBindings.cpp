@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Messages.h"
 #include "platform/engine/World.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/widgets/AnchoredGlide.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ui/bindings/DragBindings.h"
 
 #include "ui/bindings/BindingLibraryTestSupport.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
-#include "ui/shell/RootCanvasInfoService.h"
 
 #include <gtest/gtest.h>
 

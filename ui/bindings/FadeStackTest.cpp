@@ -3,7 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "ui/bindings/BindingLibraryTestSupport.h"
 #include "ui/bindings/DragBindings.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,12 @@
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/popups/PopupEvents.h"
-#include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
 
 #include <algorithm>
 
@@ -132,19 +131,15 @@ void ViewStack::Clear()
 void RootViewStack::Awake()
 {
     CommonServiceFactory::Register<RootViewStack>(std::shared_ptr<RootViewStack>(std::shared_ptr<void>(), this));
-    // The scene loader keeps a screen's scene while the screen is on the stack.
-    shell::SceneLoader::IsViewInStack = [](const ViewModel& view) {
-        auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
-        return stack && stack->IsViewInStack(&view);
-    };
+    CommonServiceFactory::Register<IRootViewStack>(std::shared_ptr<IRootViewStack>(std::shared_ptr<void>(), this));
 }
 
 void RootViewStack::OnDestroy()
 {
-    if (CommonServiceFactory::GetServiceIfExists<RootViewStack>() == this) {
+    if (CommonServiceFactory::GetServiceIfExists<RootViewStack>() == this)
         CommonServiceFactory::Unregister<RootViewStack>();
-        shell::SceneLoader::IsViewInStack = nullptr;
-    }
+    if (CommonServiceFactory::GetServiceIfExists<IRootViewStack>() == this)
+        CommonServiceFactory::Unregister<IRootViewStack>();
 }
 
 void RootViewStack::Start()

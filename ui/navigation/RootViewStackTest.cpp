@@ -9,8 +9,8 @@
 #include "platform/ui/UiSystem.h"
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/popups/PopupEvents.h"
 
 #include <gtest/gtest.h>
 

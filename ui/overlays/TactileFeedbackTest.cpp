@@ -4,7 +4,7 @@
 #include "services/core/DomainEvents.h"
 #include "ui/bindings/BindingLibraryTestSupport.h"
 #include "ui/bindings/TapBindings.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 
 #include <gtest/gtest.h>

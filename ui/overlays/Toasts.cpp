@@ -8,8 +8,8 @@
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/IGoalsScreen.h"
 
 #include <algorithm>
 
@@ -340,9 +340,12 @@ void ToastViewModelVeo::OnMessageClick()
     case NotificationType::Tournament:
         return;
     case NotificationType::Goals:
-        if (auto* stack = Stack())
-            if (auto* goals = CommonServiceFactory::GetServiceIfExists<GoalsViewModelVeo>())
-                stack->Push(goals, false, true);
+        if (auto* stack = Stack()) {
+            if (auto* goals = CommonServiceFactory::GetServiceIfExists<IGoalsScreen>())
+                stack->Push(&goals->GoalsView(), false, true);
+            else
+                engine::Console::LogWarning("A goals notification opens nothing: no goals screen is registered");
+        }
         return;
     default:
         break;

@@ -4,8 +4,8 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
-#include "ui/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/IGoalsScreen.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -188,15 +188,25 @@ TEST_F(ToastsTest, GroupAndNotificationItemsShowKindsBadgesAndFormattedText)
     EXPECT_EQ(engine::TypeRegistry::Shared().GetProperty(plain, "Text").Get<std::string>(), "Saved");
 }
 
+// The goals area's screen, as the toasts find it in the locator.
+class GoalsScreen : public ViewModel, public IGoalsScreen {
+public:
+    ViewModel& GoalsView() override { return *this; }
+};
+
 TEST_F(ToastsTest, ClickingANotificationOpensTheGoalsScreenForGoalsOnly)
 {
+    auto& toast = World().CreateGameObject("Toast").AddComponent<ToastViewModelVeo>();
+    toast.SetData(engine::Value::Boxed(Made(NotificationType::Goals)));
+    toast.OnMessageClick();
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "no goals screen is registered"), 1U);
+    EXPECT_EQ(Stack->Count(), 1);
+
     auto& goalsObject = World().CreateGameObject("Goals");
     goalsObject.AddComponent<uikit::RectTransform>();
     goalsObject.SetActive(false);
-    auto& goals = goalsObject.AddComponent<GoalsViewModelVeo>();
-    CommonServiceFactory::Register<GoalsViewModelVeo>(
-        std::shared_ptr<GoalsViewModelVeo>(std::shared_ptr<void>(), &goals));
-    auto& toast = World().CreateGameObject("Toast").AddComponent<ToastViewModelVeo>();
+    auto& goals = goalsObject.AddComponent<GoalsScreen>();
+    CommonServiceFactory::Register<IGoalsScreen>(std::shared_ptr<IGoalsScreen>(std::shared_ptr<void>(), &goals));
 
     for (const auto kind : {NotificationType::Inbox, NotificationType::Game, NotificationType::Tournament}) {
         toast.SetData(engine::Value::Boxed(Made(kind)));
@@ -213,7 +223,7 @@ TEST_F(ToastsTest, ClickingANotificationOpensTheGoalsScreenForGoalsOnly)
     toast.OnMessageClick();
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "Unrecognized NotificationType: None"), 1U);
     EXPECT_EQ(Stack->Count(), 1);
-    CommonServiceFactory::Unregister<GoalsViewModelVeo>();
+    CommonServiceFactory::Unregister<IGoalsScreen>();
 }
 
 TEST_F(ToastsTest, TheToasterManagerAcceptsToastsAndShowsNone)

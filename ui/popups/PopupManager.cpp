@@ -115,12 +115,12 @@ bool PopupManager::PopupVisible() const
 
 bool PopupManager::IsPopup(bool isIsolated, const ViewModel* view)
 {
-    return isIsolated && view && shell::SceneLoader::ViewModelName(*view) != NewGameOverlayClass;
+    return isIsolated && view && IViewModelSceneLoader::ViewModelName(*view) != NewGameOverlayClass;
 }
 
 bool PopupManager::IsPostponingView(const ViewModel* view) const
 {
-    return view && ViewsToPostpone.contains(shell::SceneLoader::ViewModelName(*view));
+    return view && ViewsToPostpone.contains(IViewModelSceneLoader::ViewModelName(*view));
 }
 
 // --- Admission ---
@@ -136,7 +136,7 @@ void PopupManager::ProcessEvent(const PopupEvent& request)
     if (!postponed) {
         auto* stack = Stack();
         if (ViewModel* top = stack ? stack->GetViewModelOnTop() : nullptr;
-            top && shell::SceneLoader::ViewModelName(*top) == StorePopupClass)
+            top && IViewModelSceneLoader::ViewModelName(*top) == StorePopupClass)
             stack->Pop();
     }
     const bool simultaneous = request.Data && request.Data->ShowSimultaneously;
@@ -169,7 +169,7 @@ void PopupManager::ShowPopup(const PopupEvent& request)
                 if (auto alert = manager->ConvertCountdownAlertPopupEventToAlertEvent(request))
                     DomainEvents::Raise(*alert);
         };
-        if (auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>()) {
+        if (auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>()) {
             BeginLoading();
             loader->LoadSceneForViewModel<CountdownAlertViewModel>(
                 [self, raise](CountdownAlertViewModel&) {
@@ -177,7 +177,7 @@ void PopupManager::ShowPopup(const PopupEvent& request)
                         manager->EndLoading(false);
                     raise();
                 },
-                shell::SceneLoader::LoadingStyle::AllowInputNoScrim,
+                IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
                 [self] {
                     if (auto* manager = static_cast<PopupManager*>(self.Get()))
                         manager->EndLoading(true);

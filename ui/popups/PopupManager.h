@@ -18,8 +18,8 @@
 //   for a popup that has already been released is ignored, so one dismissal never lets two waiting popups through.
 // - Navigation changes raise ShowPopupEvent and HidePopupEvent for overlay popups (not the new-game overlay).
 //
-// Postponing screens and store popups are recognised by exact class name (SceneLoader::ViewModelName), so the
-// manager needs none of the features' classes. In-app messages are not popup requests: ui/messaging's
+// Postponing screens and store popups are recognised by exact class name (IViewModelSceneLoader::ViewModelName), so
+// the manager needs none of the features' classes. In-app messages are not popup requests: features/messaging's
 // InAppMessageLoader shows them.
 //
 // A registered singleton: it registers itself in the service locator when it wakes and its handlers when it
@@ -30,10 +30,10 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
-#include "ui/popups/PopupEvents.h"
-#include "ui/shell/SceneLoader.h"
 
 #include <deque>
 #include <functional>
@@ -166,7 +166,7 @@ void PopupManager::PushView(std::shared_ptr<PopupDtoBase> data, bool allowBack, 
         DoPushView(data, *registered, allowBack, pushWithTransition);
         return;
     }
-    auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
+    auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
     if (!loader)
         return;
     // While the scene loads the request counts as showing, so that no other popup opens meanwhile.
@@ -179,7 +179,7 @@ void PopupManager::PushView(std::shared_ptr<PopupDtoBase> data, bool allowBack, 
                 manager->DoPushView(data, viewModel, allowBack, pushWithTransition);
             }
         },
-        shell::SceneLoader::LoadingStyle::AllowInputNoScrim,
+        IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
         [self] {
             if (auto* manager = static_cast<PopupManager*>(self.Get()))
                 manager->EndLoading(true);

@@ -5,7 +5,7 @@
 // raiser, services/account/AuthenticationManager.h.
 
 #include "game/model/GameData.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <functional>
 #include <string>

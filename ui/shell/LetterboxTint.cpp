@@ -6,7 +6,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Graphic.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/theming/ThemeEvents.h"
 #include "ui/theming/ThemeManager.h"

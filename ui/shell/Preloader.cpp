@@ -20,10 +20,10 @@
 #include "services/sdk/PellidorPlatform.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/popups/PopupEvents.h"
 #include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/shell/StartupSeams.h"
 
 #include <algorithm>

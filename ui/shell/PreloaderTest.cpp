@@ -13,10 +13,10 @@
 #include "services/core/DomainEvents.h"
 #include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/LoadingSpinner.h"
 #include "ui/shell/PostPreloadScheduler.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/StartupSeams.h"
 

@@ -12,10 +12,10 @@
 #include "testing/EngineFixture.h"
 #include "ui/framework/bindings/AssetBundleBindings.h"
 #include "ui/framework/bindings/AssetBundleTestSupport.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/shell/SceneDocking.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "services/features/FeatureService.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/theming/ThemeEvents.h"
 #include "ui/theming/ThemeManager.h"
 

@@ -14,9 +14,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "ui/presentation/HeadToHeadConfig.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellViewModel.h"
+#include "ui/theming/HeadToHeadConfig.h"
 
 #include <functional>
 #include <map>

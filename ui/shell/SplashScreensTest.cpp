@@ -16,14 +16,14 @@
 #include "services/content/ContentTestSupport.h"
 #include "services/settings/SettingsTestSupport.h"
 #include "testing/EngineFixture.h"
-#include "ui/presentation/HeadToHeadConfig.h"
-#include "ui/shell/CameraManager.h"
+#include "ui/framework/startup/CameraManager.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/SplashSeams.h"
+#include "ui/shell/VanityGameboard.h"
+#include "ui/theming/HeadToHeadConfig.h"
 #include "ui/theming/ITextureManager.h"
-#include "ui/vanity/VanityGameboard.h"
 #include "ui/widgets/GradientEffects.h"
 
 #include <gtest/gtest.h>

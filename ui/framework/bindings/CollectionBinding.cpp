@@ -6,9 +6,9 @@
 #include "platform/engine/World.h"
 #include "services/device/DeviceQualityManager.h"
 #include "ui/framework/bindings/ViewModelPresentation.h"
+#include "ui/framework/startup/PrefabPrunerUtility.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/shell/SceneObjectGates.h"
 
 #include <algorithm>
 #include <deque>

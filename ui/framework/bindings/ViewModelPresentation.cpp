@@ -1,8 +1,8 @@
 #include "ui/framework/bindings/ViewModelPresentation.h"
 
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/segues/WipeSegue.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/transitions/DeformingSegues.h"
 
 namespace ruvo::ui {
 

@@ -7,10 +7,10 @@
 #include "platform/ui/Canvas.h"
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/viewmodel/IRootViewStack.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/RootViewStack.h"
-#include "ui/shell/SceneLoader.h"
 
 namespace ruvo::ui {
 
@@ -74,7 +74,7 @@ const std::vector<ViewModel*>& ViewModel::SiblingViewModels()
 
 bool ViewModel::IsOnTopOfViewStack() const
 {
-    auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
+    auto* stack = CommonServiceFactory::GetServiceIfExists<IRootViewStack>();
     return stack && stack->Current() == this;
 }
 
@@ -236,9 +236,9 @@ void ViewModel::HandleSegueComplete()
 {
     _inSegue = false;
     FanOut(&ViewModel::HandleSegueComplete);
-    auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
+    auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
     if (!GetGameObject().ActiveSelf() && unloadSceneWhenOut) {
-        if (auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>())
+        if (auto* stack = CommonServiceFactory::GetServiceIfExists<IRootViewStack>())
             stack->Remove(this, false);
         if (loader)
             loader->UnloadSceneForViewModel(*this, unloadResourcesWhenOut, {});
