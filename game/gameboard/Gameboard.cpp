@@ -218,9 +218,9 @@ void Gameboard::LoadCachedTurnData(const std::shared_ptr<GameTurnDto>& gameTurnD
         return;
     }
     std::vector<std::int32_t> left = queue;
-    if (gameTurnDto && gameTurnDto->gameId == _gameData->GameId() && !isPreturnSubmitted
-        && ruvo::TurnData::ValidTurnDataDto(gameTurnDto->turnDataDto)) {
-        _turnData = std::make_shared<ruvo::TurnData>(ruvo::TurnData::FromTurnDataDto(gameTurnDto->turnDataDto));
+    if (gameTurnDto && gameTurnDto->gameId == _gameData->GameId() && !isPreturnSubmitted && gameTurnDto->turnDataDto
+        && ruvo::TurnData::ValidTurnDataDto(*gameTurnDto->turnDataDto)) {
+        _turnData = std::make_shared<ruvo::TurnData>(ruvo::TurnData::FromTurnDataDto(*gameTurnDto->turnDataDto));
         left = gameTurnDto->rolledDazuLeft;
     } else {
         _turnData = std::make_shared<ruvo::TurnData>();
@@ -236,7 +236,7 @@ void Gameboard::SaveTurn() const
     }
     auto turn = std::make_shared<GameTurnDto>();
     turn->gameId = GameId();
-    turn->turnDataDto = _turnData->ToTurnDataDto();
+    turn->turnDataDto = std::make_shared<TurnDataDto>(_turnData->ToTurnDataDto());
     turn->rolledDazuLeft = _rollService->GetRolledDazuLeft();
     games->UpdateCachedGameTurnDtos(std::move(turn));
 }

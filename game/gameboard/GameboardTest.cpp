@@ -155,7 +155,7 @@ TEST_F(GameboardTest, HoldsKeepTheirQueuePositionsAndRerollsDrawTheNextOnes)
 
     // The cached turn carries every roll and exactly the values still waiting.
     const auto& cached = Games->Cache.at("game-1");
-    EXPECT_EQ(cached->turnDataDto.rollDataDtos->size(), 3U);
+    EXPECT_EQ(cached->turnDataDto->rollDataDtos->size(), 3U);
     EXPECT_EQ(cached->rolledDazuLeft, (std::vector<std::int32_t>(4, 2)));
 
     // A board opened again on the same game resumes the turn with the same dice left.
@@ -361,7 +361,9 @@ TEST_F(GameboardTest, RestoresOnlyItsOwnValidCachedTurn)
     // A turn of another game is ignored: the roll service gets the whole issued queue.
     auto other = std::make_shared<GameTurnDto>();
     other->gameId = "game-1";
-    other->turnDataDto = TurnDataDto({std::make_shared<RollDataDto>()}, false); // a roll without dice: invalid
+    // a roll without dice: invalid
+    other->turnDataDto = std::make_shared<TurnDataDto>(
+        std::vector<std::shared_ptr<RollDataDto>> {std::make_shared<RollDataDto>()}, false);
     Games->Cache["game-1"] = other;
     Open(queue);
     EXPECT_EQ(Board->CurrentRollSequence(), 0);
