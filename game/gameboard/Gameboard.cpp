@@ -3,6 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
 #include "core/economy/EquippedVanityItems.h"
+#include "game/gameboard/GameboardTexts.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/rules/AbstractRollService.h"
 #include "services/network/LoggedInUser.h"
@@ -22,8 +23,6 @@ std::shared_ptr<ILogger> Logger()
 {
     return LogManager::Instance().GetLogger("Gameboard");
 }
-
-constexpr const char* TurnWithNoScoreMessage = "Tap on a score combination on the scoreboard before playing your dice";
 
 } // namespace
 
@@ -347,7 +346,10 @@ bool Gameboard::TrySubmitTurn(bool skipContextualPromptsCheck, GameAutoplayMode 
         // a submission is under way
     } else if (!_selectedCellId || _pendingScore == DefaultPendingScoreValue || !_rulesService || !_turnData) {
         if (auto* presenter = Service<IGameboardPresenter>()) {
-            presenter->ShowAlert("", TurnWithNoScoreMessage);
+            presenter->ShowAlert("",
+                GameboardTexts::Get("TurnWithNoScore",
+                    "Tap on a score combination on the scoreboard before playing your dice",
+                    "This message is called when a user tries to submit their turn without playing any die."));
         }
         result = true;
     } else {

@@ -4,6 +4,8 @@
 #include "game/rules/AbstractRollService.h"
 #include "game/rules/DefaultRulesService.h"
 
+#include "services/settings/IConfigLocalization.h"
+
 #include <gtest/gtest.h>
 
 namespace ruvo {
@@ -331,10 +333,25 @@ TEST_F(GameboardTest, RefusesToSubmitWithoutAScore)
     EXPECT_EQ(log.Names.size(), 3U);
     EXPECT_EQ(Game->Record->Player1->State->GameBoard->at(12), -1);
 
+    // With the localization present the alert shows the text of its key.
+    struct Localization final : IConfigLocalization {
+        std::optional<std::string> GetString(
+            const std::string& key, const std::optional<std::string>&, const std::optional<std::string>&) override
+        {
+            return key == "TurnWithNoScore" ? std::optional<std::string>("Touchez une case") : std::nullopt;
+        }
+        void InitializeConfigStringsOverrides() override { }
+    };
+    CommonServiceFactory::Register<IConfigLocalization>(std::make_shared<Localization>());
+    EXPECT_TRUE(Board->TrySubmitTurn());
+    CommonServiceFactory::Unregister<IConfigLocalization>();
+    ASSERT_EQ(Presenter->Alerts.size(), 4U);
+    EXPECT_EQ(Presenter->Alerts[3], "|Touchez une case");
+
     // While a submission is under way nothing goes out and no alert shows.
     Submitter->Submitting = true;
     EXPECT_FALSE(Board->TrySubmitTurn());
-    EXPECT_EQ(Presenter->Alerts.size(), 3U);
+    EXPECT_EQ(Presenter->Alerts.size(), 4U);
 }
 
 TEST_F(GameboardTest, AnnouncesTheSubmissionInOrder)
