@@ -147,8 +147,10 @@ engine::Routine AuthenticationManager::OpenSessionRoutine()
                   outcome->Opened = true;
               };
         users.Open(_pushToken, std::nullopt, std::move(onOpened), true);
-        std::function<bool()> answered = [outcome] { return outcome->Done; };
-        co_await engine::WaitUntil(answered);
+        // The wait is a local of the frame, and is awaited only while the answer is still to come.
+        engine::WaitUntil answered([outcome] { return outcome->Done; });
+        if (!outcome->Done)
+            co_await answered;
         if (outcome->Opened)
             _sessionOpen = true;
         if (_sessionOpen)

@@ -215,6 +215,14 @@ public:
     static void GetUnobfuscatedData(const std::string& filePath, const DataCallback& callback);
     static void GetUnobfuscatedDataAsync(const std::string& filePath, DataCallback callback);
 
+    // Runs work as a worker job, after every save, read and delete queued before it; the completion runs on the
+    // main thread. For a reader of several files (a folder's listing and its files) that must see the saves
+    // queued before it.
+    static void ScheduleInOrder(std::function<void()> work, std::function<void()> completion)
+    {
+        Schedule(std::move(work), std::move(completion));
+    }
+
     // Deletes the file now (when it exists) and drops every save of it that is still queued; a failure is
     // logged.
     static void DeleteObject(const std::string& filePath);

@@ -1,12 +1,14 @@
 #include "ui/popups/PopupManager.h"
 
 #include "core/common/LogManager.h"
+#include "game/gameboard/EventGameTurnSubmitter.h"
 #include "platform/engine/Console.h"
 #include "platform/sdk/UrlOpener.h"
 #include "services/network/DeviceInfo.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/CountdownAlertViewModel.h"
+#include "ui/popups/PopupPayloads.h"
 
 #include <array>
 #include <map>
@@ -91,6 +93,12 @@ void PopupManager::Start()
         [this](const PopupEvent& request) { ProcessEvent(request); });
     _onRootViewChanged = DomainEvents::RegisterDomainEventHandler<RootViewChangedEvent>(
         [this](const RootViewChangedEvent& e) { OnRootViewChanged(e); });
+    _onSurvivorRoundEnded
+        = DomainEvents::RegisterDomainEventHandler<SurvivorRoundEndedEvent>([](const SurvivorRoundEndedEvent&) {
+              auto popup = std::make_shared<SurvivorPopupDto>();
+              popup->PopupType = PopupType::RoundEnded;
+              DomainEvents::Raise(PopupEvent {PopupType::RoundEnded, std::move(popup)});
+          });
 }
 
 void PopupManager::OnDestroy()
@@ -101,6 +109,8 @@ void PopupManager::OnDestroy()
         DomainEvents::UnregisterDomainEventHandler<PopupEvent>(*_onPopup);
     if (_onRootViewChanged)
         DomainEvents::UnregisterDomainEventHandler<RootViewChangedEvent>(*_onRootViewChanged);
+    if (_onSurvivorRoundEnded)
+        DomainEvents::UnregisterDomainEventHandler<SurvivorRoundEndedEvent>(*_onSurvivorRoundEnded);
     if (CommonServiceFactory::GetServiceIfExists<PopupManager>() == this)
         CommonServiceFactory::Unregister<PopupManager>();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // PopupManager: the single gate through which popups are shown. It hears PopupEvent and AlertEvent (turned into an
-// Alert or Confirmation request) on the domain-event bus and shows one request at a time:
+// Alert or Confirmation request) on the domain-event bus and shows one request at a time. The game layer, which
+// cannot name the popup records, asks for the round-ended popup of a Survivor game with SurvivorRoundEndedEvent; the
+// manager raises it as a RoundEnded PopupEvent with a SurvivorPopupDto.
 //
 // - Admission: a request waits in a first-in first-out queue while a popup is showing (unless its payload says
 //   ShowSimultaneously) and while one of the screens of ViewsToPostpone (end-of-game and reward screens) is the top
@@ -41,6 +43,10 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+
+namespace ruvo {
+struct SurvivorRoundEndedEvent;
+}
 
 namespace ruvo::ui {
 
@@ -136,6 +142,7 @@ private:
     std::shared_ptr<GenericHandler<AlertEvent>> _onAlert;
     std::shared_ptr<GenericHandler<PopupEvent>> _onPopup;
     std::shared_ptr<GenericHandler<RootViewChangedEvent>> _onRootViewChanged;
+    std::shared_ptr<GenericHandler<SurvivorRoundEndedEvent>> _onSurvivorRoundEnded;
 };
 
 template<class T> class PopupViewPresenter final : public IPopupPresenter {

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "game/gameboard/EventGameTurnSubmitter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/UrlOpener.h"
 #include "platform/ui/RectTransform.h"
@@ -233,6 +234,25 @@ TEST_F(PopupsTest, ARequestThatShowsNothingDoesNotHoldUpTheQueue)
     EXPECT_EQ(Standard->Title(), "after");
     EXPECT_FALSE(Manager->AnyPopupsQueued());
     EXPECT_TRUE(Manager->IsShowingPopup());
+}
+
+// A Survivor turn refused because its round is over asks (from the game layer) for the round-ended popup.
+TEST_F(PopupsTest, AnEndedSurvivorRoundOpensTheRoundEndedPopup)
+{
+    struct Presenter final : IPopupPresenter {
+        std::vector<PopupEvent> Requests;
+        void Present(PopupManager&, const PopupEvent& request) override { Requests.push_back(request); }
+    };
+    auto presenter = std::make_shared<Presenter>();
+    PopupManager::RegisterPopup(PopupType::RoundEnded, presenter);
+    DomainEvents::Raise(SurvivorRoundEndedEvent::Instance());
+    PopupManager::UnregisterPopup(PopupType::RoundEnded);
+
+    ASSERT_EQ(presenter->Requests.size(), 1U);
+    EXPECT_EQ(presenter->Requests[0].Type, PopupType::RoundEnded);
+    const auto payload = std::dynamic_pointer_cast<SurvivorPopupDto>(presenter->Requests[0].Data);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->PopupType, PopupType::RoundEnded);
 }
 
 struct AlertCase {

@@ -27,6 +27,12 @@ struct InterstitialPopupDto : PopupDtoBase {
 
 struct DowntimePopupDto : PopupDtoBase { };
 
+// The Survivor popups (PopupType JackpotLeaderboard, RoundPassRewards, Buyback and RoundEnded) share one view
+// model; the payload's own popup type tells them apart.
+struct SurvivorPopupDto : PopupDtoBase {
+    ui::PopupType PopupType = ui::PopupType::RoundEnded;
+};
+
 // The generic information dialog of the contextual in-game prompts (not a popup payload).
 struct DialogDto {
     DialogDto(std::string title, std::string message, std::string actionLabel, std::string help, std::string playerPref,
