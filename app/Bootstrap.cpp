@@ -42,6 +42,7 @@
 #include "services/realtime/PusherEndpoint.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shell/GameboardSplash.h"
 #include "ui/shell/PushNotificationOptIn.h"
 #include "ui/shell/SafeAreaHelper.h"
 #include "ui/shell/SceneDocking.h"
@@ -457,6 +458,9 @@ void Bootstrap::BuildSteps()
                     object.AddComponent<DynamicGameboardService>();
                 else
                     object.AddComponent<GameboardServiceVeo>();
+                // The splash that covers a board while it loads: the shell's game-board splash.
+                CommonServiceFactory::Register<IGameboardSplash>(std::make_shared<shell::GameboardSplash>());
+                _unregister.push_back([] { CommonServiceFactory::Unregister<IGameboardSplash>(); });
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });

@@ -22,6 +22,7 @@
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/TestSecrets.h"
+#include "ui/shell/GameboardSplash.h"
 #include "ui/shell/SafeAreaHelper.h"
 #include "ui/shell/ScreenManager.h"
 
@@ -142,6 +143,8 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<EndGameManager>(), nullptr);
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<RematchListManager>(), nullptr);
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
+    EXPECT_NE(
+        dynamic_cast<shell::GameboardSplash*>(CommonServiceFactory::GetServiceIfExists<IGameboardSplash>()), nullptr);
     EXPECT_EQ(
         Console().Count(engine::ConsoleSeverity::Log, "Running against service [Production] with app build [v"), 1u);
     EXPECT_FALSE(AppConfig::IsOrvantaServicesInitialized);
