@@ -59,10 +59,15 @@ void GameboardSplash::RemoveSplashImmediately()
     if (auto* manager = CommonServiceFactory::GetServiceIfExists<SplashScreenManager>())
         manager->RemoveSplashImmediately();
     // The splash forced its theme on everything but the board; the board follows the theme again.
+    FilterGameboardOnThemeChange(FilterViewModelOnThemeChangeEvent::RemoveFilter);
+}
+
+void FilterGameboardOnThemeChange(int filterType)
+{
     if (auto* gameboards = CommonServiceFactory::GetServiceIfExists<IGameboardService>())
         if (auto* board = dynamic_cast<ui::ViewModel*>(gameboards->GameboardViewModel())) {
             FilterViewModelOnThemeChangeEvent filter;
-            filter.Type = FilterViewModelOnThemeChangeEvent::RemoveFilter;
+            filter.Type = filterType;
             filter.ViewModel = board;
             DomainEvents::Raise(filter);
         }

@@ -9,6 +9,10 @@
 
 namespace ruvo::shell {
 
+// Puts the gameboard service's screen under (FilterViewModelOnThemeChangeEvent::AddFilter) or out of (RemoveFilter)
+// the theme filter: while a splash forces its theme, the board behind it keeps its own look.
+void FilterGameboardOnThemeChange(int filterType);
+
 class GameboardSplash final : public IGameboardSplash {
 public:
     bool FakeGameboardDownload() const override;
