@@ -44,6 +44,7 @@
 #include "ui/framework/startup/SafeAreaHelper.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shell/GameboardSplash.h"
 #include "ui/shell/PushNotificationOptIn.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
@@ -460,6 +461,9 @@ void Bootstrap::BuildSteps()
                     object.AddComponent<DynamicGameboardService>();
                 else
                     object.AddComponent<GameboardServiceVeo>();
+                // The splash that covers a board while it loads: the shell's game-board splash.
+                CommonServiceFactory::Register<IGameboardSplash>(std::make_shared<shell::GameboardSplash>());
+                _unregister.push_back([] { CommonServiceFactory::Unregister<IGameboardSplash>(); });
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });

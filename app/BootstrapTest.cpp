@@ -25,6 +25,7 @@
 #include "ui/framework/startup/SafeAreaHelper.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shell/GameboardSplash.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,8 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<EndGameManager>(), nullptr);
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<RematchListManager>(), nullptr);
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
+    EXPECT_NE(
+        dynamic_cast<shell::GameboardSplash*>(CommonServiceFactory::GetServiceIfExists<IGameboardSplash>()), nullptr);
     EXPECT_EQ(
         Console().Count(engine::ConsoleSeverity::Log, "Running against service [Production] with app build [v"), 1u);
     EXPECT_FALSE(AppConfig::IsOrvantaServicesInitialized);

@@ -78,6 +78,8 @@ private:
     void DestroyInstantiatedElements();
     engine::Coroutine StartCardMovement(uikit::RectTransform& card, uikit::Vector2 from, uikit::Vector2 to);
     engine::Routine FloatBack();
+    // Turns internal layout on again and lays out when it goes (the stack still there).
+    struct LayoutComesBack;
     uikit::RectTransform* FrontCard() const;
     std::string Context() const;
 

@@ -265,22 +265,24 @@ void RootViewStack::Push(
     entry->IsIsolated = isIsolated;
     entry->AllowBack = allowBack;
 
+    // The entry goes on the stack before a segue in begins: a segue may begin (and an instant one end) inside
+    // the call, and the view tells its In hooks from its Out hooks by whether it is on top.
     if (_stack.Count() == 0) {
+        _stack.Push(entry);
         if (shell::ScreenManager::ForceLandscape) {
             if (!data.IsNone())
                 destination->SetData(data);
             destination->Transition(nullptr, false);
         }
-        _stack.Push(entry);
     } else {
         ViewModel* top = Current();
         if (top && top->IsModal() && !isIsolated)
             return; // a modal view admits only overlays above it
         if (isIsolated) {
+            _stack.Push(entry);
             if (!data.IsNone())
                 destination->SetData(data);
             destination->Transition(nullptr, false);
-            _stack.Push(entry);
         } else {
             ViewModel* source = TopMostNonIsolatedView();
             if (!source)

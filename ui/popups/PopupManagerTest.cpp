@@ -10,6 +10,7 @@
 #include "services/network/ServerDateTime.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/FrameworkTypes.h"
+#include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/CountdownAlertViewModel.h"
@@ -48,6 +49,13 @@ public:
             Shown->OnShow.Invoke(this);
     }
     void Close() { CommonServiceFactory::GetService<RootViewStack>().RemoveIsolatedView(this); }
+
+    // The segue hooks it was given, in order.
+    std::vector<std::string> Hooks;
+    void HandleSegueInBegin() override { Hooks.push_back("InBegin"); }
+    void HandleSegueOutBegin() override { Hooks.push_back("OutBegin"); }
+    void HandleSegueInComplete() override { Hooks.push_back("InComplete"); }
+    void HandleSegueOutComplete() override { Hooks.push_back("OutComplete"); }
 };
 
 // Keeps the services' real-time copy (the server clock's base) in step with the fake clock.
@@ -186,6 +194,25 @@ TEST_F(PopupsTest, QueuedPopupsAreShownOneAtATimeAndPostponedBehindEndOfGameScre
     EXPECT_FALSE(Manager->HasPopup());
     EXPECT_FALSE(Manager->IsShowingPopup());
     EXPECT_FALSE(Manager->AnyPopupsQueued());
+}
+
+// A segue without animations begins and ends inside the push: the popup must be on top by then, or it is told it
+// is leaving as it arrives (a cycling popup would reset its slides and run its on-closed callback).
+TEST_F(PopupsTest, APopupWithAnInstantSegueIsToldItArrivesAndNotThatItLeaves)
+{
+    News->GetGameObject().AddComponent<Segue>(); // no animations: instant
+    DomainEvents::Raise(PopupEvent {PopupType::InterstitialPopup, Payload<InterstitialPopupDto>("instant")});
+    StepFrames(2);
+    EXPECT_EQ(Top(), "NewsPopup");
+    EXPECT_EQ(News->Hooks, (std::vector<std::string> {"InBegin", "InComplete"}));
+
+    News->Close();
+    StepFrames(2);
+    ASSERT_EQ(Top(), "Root");
+    News->Hooks.clear();
+    Stack->Push(News, true, true);
+    EXPECT_EQ(Top(), "NewsPopup");
+    EXPECT_EQ(News->Hooks, (std::vector<std::string> {"InBegin", "InComplete"}));
 }
 
 TEST_F(PopupsTest, TwoAlertsInOneFrameReachTheStandardPopupOneAfterTheOther)

@@ -2,8 +2,6 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/StringFormat.h"
-#include "game/gameboard/GameboardServiceCollaborators.h"
-#include "game/gameboard/IGameboardService.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Memory.h"
 #include "platform/engine/World.h"
@@ -14,6 +12,7 @@
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/shell/GameboardSplash.h"
 #include "ui/theming/ThemeEvents.h"
 #include "ui/theming/ThemeManager.h"
 
@@ -161,13 +160,7 @@ void SplashScreensViewModelV2::ShowSplash(
     SplashViewModelType type, std::shared_ptr<SplashScreenData> additionalData, bool isPush)
 {
     // The board behind the splash keeps its own look while the splash forces its theme.
-    if (auto* gameboards = CommonServiceFactory::GetServiceIfExists<IGameboardService>())
-        if (auto* board = dynamic_cast<ui::ViewModel*>(gameboards->GameboardViewModel())) {
-            FilterViewModelOnThemeChangeEvent filter;
-            filter.Type = FilterViewModelOnThemeChangeEvent::AddFilter;
-            filter.ViewModel = board;
-            DomainEvents::Raise(filter);
-        }
+    FilterGameboardOnThemeChange(FilterViewModelOnThemeChangeEvent::AddFilter);
     SplashScreensViewModel::ShowSplash(type, std::move(additionalData), isPush);
 }
 
