@@ -8,6 +8,8 @@
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/TurnCreateRequest.h"
+#include "platform/crypto/HexDigit.h"
+#include "platform/crypto/Hmac.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -148,7 +150,13 @@ TEST_F(RealtimeChannel, AnswersBadFramesWithAnErrorAndKeepsTheSocket)
 {
     std::string socketId;
     auto socket = Connect(socketId);
+    // An unknown event whose name is quoted back cut short: the cut falls inside a two-byte character.
+    std::string accented = R"({"event":"a)";
+    for (int i = 0; i < 40; ++i)
+        accented += "\xC3\xA9";
+    accented += R"("})";
     const std::vector<std::pair<std::string, std::string>> bad = {
+        {accented, "Unsupported event a\xC3\xA9"},
         {"not json", "Malformed frame"},
         {R"([1,2])", "Malformed frame"},
         {R"({"event":"pusher:subscribe","data":{}})", "no channel"},
@@ -192,6 +200,80 @@ TEST_F(RealtimeChannel, RefusesAnUnknownApplicationKey)
     const Json refused = socket.Read();
     EXPECT_EQ(refused["event"], "pusher:error");
     EXPECT_EQ(refused["data"]["code"], 4001);
+}
+
+// The channel queries of the events API, signed as server libraries sign them.
+TEST_F(RealtimeChannel, EventsApiAnswersTheChannelQueries)
+{
+    const auto& realtime = Server->Realtime();
+    const RealtimeHub hub(realtime, LogManager::Instance().GetLogger());
+    std::vector<std::unique_ptr<RealtimeSocket>> sockets;
+    const auto subscribe = [&](const std::string& channel, std::optional<std::string> userId) {
+        std::string socketId;
+        sockets.push_back(Connect(socketId));
+        Json data {{"channel", channel}};
+        if (userId) {
+            const std::string member = Json {{"user_id", *userId}}.dump();
+            data["auth"] = hub.ChannelAuth(socketId, channel, member);
+            data["channel_data"] = member;
+        } else {
+            data["auth"] = hub.ChannelAuth(socketId, channel);
+        }
+        sockets.back()->Send(Json {{"event", "pusher:subscribe"}, {"data", data}}.dump());
+        EXPECT_EQ(sockets.back()->Read()["event"], "pusher_internal:subscription_succeeded");
+    };
+    subscribe("presence-room", "7");
+    subscribe("presence-room", "7");
+    subscribe("presence-room", "8");
+    subscribe("private-42", std::nullopt);
+
+    auto client = NewClient();
+    const auto get = [&](const std::string& path, std::map<std::string, std::string> parameters,
+                         const std::string& method = "GET") -> std::pair<int, Json> {
+        parameters["auth_key"] = realtime.Key;
+        parameters["auth_timestamp"] = std::to_string(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        parameters["auth_version"] = "1.0";
+        std::string query;
+        for (const auto& [name, value] : parameters)
+            query += (query.empty() ? "" : "&") + name + "=" + value;
+        const std::string route = "/apps/" + realtime.AppId + path;
+        query += "&auth_signature="
+            + crypto::LowerHex(crypto::HmacSha256(realtime.Secret, method + "\n" + route + "\n" + query));
+        const auto reply = client.Raw({method, Server->BaseUrl() + route + "?" + query, {}, std::nullopt, false});
+        const std::string body(reply.Body.begin(), reply.Body.end());
+        return {reply.StatusCode, Json::parse(body, nullptr, false)};
+    };
+
+    EXPECT_EQ(get("/channels", {}).second, Json::parse(R"({"channels":{"presence-room":{},"private-42":{}}})"));
+    EXPECT_EQ(get("/channels", {{"filter_by_prefix", "presence-"}, {"info", "user_count"}}).second,
+        Json::parse(R"({"channels":{"presence-room":{"user_count":2}}})"));
+    EXPECT_EQ(get("/channels/presence-room", {{"info", "user_count,subscription_count"}}).second,
+        Json::parse(R"({"occupied":true,"user_count":2,"subscription_count":3})"));
+    EXPECT_EQ(get("/channels/private-42", {{"info", "subscription_count"}}).second,
+        Json::parse(R"({"occupied":true,"subscription_count":1})"));
+    EXPECT_EQ(get("/channels/private-7", {}).second, Json::parse(R"({"occupied":false})"));
+    EXPECT_EQ(get("/channels/presence-room/users", {}).second, Json::parse(R"({"users":[{"id":"7"},{"id":"8"}]})"));
+
+    struct Refusal {
+        std::string Path;
+        std::map<std::string, std::string> Parameters;
+        int Status;
+    };
+    const std::vector<Refusal> refused = {
+        {"/channels", {{"info", "user_count"}}, 400},
+        {"/channels/private-42", {{"info", "user_count"}}, 400},
+        {"/channels/private-42/users", {}, 400},
+        {"/channels/bad!name", {}, 400},
+        {"/channels/presence-room/members", {}, 404},
+    };
+    for (const auto& r : refused)
+        EXPECT_EQ(get(r.Path, r.Parameters).first, r.Status) << r.Path;
+    EXPECT_EQ(get("/channels", {}, "POST").first, 405);
+    EXPECT_EQ(client.Raw({"GET", Server->BaseUrl() + "/apps/" + realtime.AppId + "/channels", {}, std::nullopt, false})
+                  .StatusCode,
+        401);
 }
 
 TEST_F(RealtimeChannel, EventsApiRefusesAnUnsignedOrStaleTrigger)
