@@ -1,5 +1,6 @@
 #include "devserver/DevServerTestSupport.h"
 
+#include "core/common/errors/Errors.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
 #include "core/common/messages/events/ServerEventEnvelope.h"
@@ -10,6 +11,7 @@
 #include "core/games/TurnCreateRequest.h"
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
+#include "testing/CapturedLog.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -20,7 +22,11 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <nlohmann/json.hpp>
 
+#include <sqlite3.h>
 #include <sys/socket.h>
+
+#include <atomic>
+#include <thread>
 
 namespace ruvo::devserver {
 
@@ -31,6 +37,7 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Json = nlohmann::json;
+using testsupport::SignedReply;
 
 // A realtime socket speaking the protocol frames by hand, over TLS verified against the server's CA.
 class RealtimeSocket {
@@ -200,6 +207,80 @@ TEST_F(RealtimeChannel, RefusesAnUnknownApplicationKey)
     const Json refused = socket.Read();
     EXPECT_EQ(refused["event"], "pusher:error");
     EXPECT_EQ(refused["data"]["code"], 4001);
+}
+
+// Another process holds the database's write lock, as a tool inspecting it would.
+class DatabaseLock {
+public:
+    explicit DatabaseLock(const std::filesystem::path& file)
+    {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~DatabaseLock() { Release(); }
+    void Release()
+    {
+        if (_db) {
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(_db);
+            _db = nullptr;
+        }
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+// A request waits for a database that another process holds: meanwhile the realtime channel and the
+// heartbeat are served, and the request goes through once the lock is gone.
+TEST_F(RealtimeChannel, ALockedDatabaseHoldsNeitherTheRealtimeChannelNorTheHeartbeat)
+{
+    testing::CapturedLog log;
+    DatabaseBusyWait = std::chrono::seconds(60);
+    Restart();
+    std::string socketId;
+    auto socket = Connect(socketId);
+    DatabaseLock lock(Folder.Path() / "devserver.db");
+    std::atomic<bool> answered {false};
+    int status = 0;
+    std::thread request([&] {
+        auto client = NewClient();
+        UserCreateRequest create;
+        create.Name = "alice";
+        status = client.Send("POST", "users", client.Serializer.Serialize(create).Value()).Http.StatusCode;
+        answered = true;
+    });
+    ASSERT_TRUE(testsupport::WaitForLog(log, LogLevel::Warn, "the database is locked by another connection"));
+
+    socket->Send(R"({"event":"pusher:ping","data":{}})");
+    EXPECT_EQ(socket->Read()["event"], "pusher:pong");
+    auto client = NewClient();
+    EXPECT_EQ(client.Raw({"GET", Server->BaseUrl() + "/heartbeat", {}, std::nullopt, false}).StatusCode, 200);
+    EXPECT_FALSE(answered) << "the request still waits for the database";
+
+    lock.Release();
+    request.join();
+    EXPECT_EQ(status, 200);
+}
+
+// A database held past the busy wait is answered 503 with a Retry-After, which the client backs off on.
+TEST_F(RealtimeChannel, ADatabaseLockedPastTheBusyWaitIsAnswered503WithRetryAfter)
+{
+    DatabaseBusyWait = std::chrono::milliseconds(100);
+    Restart();
+    auto client = NewClient();
+    UserCreateRequest create;
+    create.Name = "alice";
+    {
+        DatabaseLock lock(Folder.Path() / "devserver.db");
+        SignedReply raw;
+        auto busy = client.Call<UserLoginResponse>("POST", "users", &create, false, std::nullopt, &raw);
+        EXPECT_EQ(raw.Http.StatusCode, 503);
+        EXPECT_EQ(raw.Http.Header("Retry-After"), "1");
+        ASSERT_TRUE(busy.Error);
+        EXPECT_EQ(busy.Error->ErrorCode, Errors::General::ServiceUnavailable()->ErrorCode);
+    }
+    EXPECT_TRUE(client.Call<UserLoginResponse>("POST", "users", &create).Succeeded());
 }
 
 // The channel queries of the events API, signed as server libraries sign them.
