@@ -141,6 +141,53 @@ std::optional<std::int32_t> ClientActionLog::OwnerOf(const std::string& id)
     return std::nullopt;
 }
 
+std::optional<std::vector<std::uint8_t>> ClientActionLog::EncodeStoredAction(
+    const std::shared_ptr<ClientAction>& action, std::int32_t owner, const PrivateFile::InstallKey& key,
+    std::string& error)
+{
+    Bytes bytes(std::begin(Magic), std::end(Magic));
+    const auto ownerBits = static_cast<std::uint32_t>(owner);
+    for (std::size_t i = 0; i < sizeof(ownerBits); ++i)
+        bytes.push_back(static_cast<std::uint8_t>(ownerBits >> (8 * i)));
+    Bytes body;
+    wire::ProtoWriter writer(body);
+    wire::WriteTopLevel(writer, std::vector<std::shared_ptr<ClientAction>> {action});
+    writer.Finish();
+    if (!writer.Ok()) {
+        error = writer.Error().Message;
+        return std::nullopt;
+    }
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    const auto tag = crypto::HmacSha256(key, bytes);
+    bytes.insert(bytes.end(), tag.begin(), tag.end());
+    return bytes;
+}
+
+std::optional<ClientActionLog::StoredAction> ClientActionLog::DecodeStoredAction(
+    std::span<const std::uint8_t> bytes, const PrivateFile::InstallKey& key)
+{
+    if (bytes.size() < HeaderSize + TagSize || !std::equal(std::begin(Magic), std::end(Magic), bytes.begin()))
+        return std::nullopt;
+    const std::span<const std::uint8_t> signedPart(bytes.data(), bytes.size() - TagSize);
+    const auto tag = crypto::HmacSha256(key, signedPart);
+    // Constant-time comparison: the tag is a secret-keyed check.
+    std::uint8_t difference = 0;
+    for (std::size_t i = 0; i < TagSize; ++i)
+        difference |= static_cast<std::uint8_t>(tag[i] ^ bytes[signedPart.size() + i]);
+    if (difference != 0)
+        return std::nullopt;
+    std::uint32_t owner = 0;
+    for (std::size_t i = 0; i < sizeof(owner); ++i)
+        owner |= static_cast<std::uint32_t>(bytes[sizeof(Magic) + i]) << (8 * i);
+    const std::span<const std::uint8_t> body = signedPart.subspan(HeaderSize);
+    std::vector<std::shared_ptr<ClientAction>> actions;
+    wire::ProtoReader reader(body);
+    wire::ReadTopLevel(reader, actions);
+    if (!reader.Ok() || actions.size() != 1 || !actions.front())
+        return std::nullopt;
+    return StoredAction {actions.front(), static_cast<std::int32_t>(owner)};
+}
+
 void ClientActionLog::Persist(const Entry& entry)
 {
     const auto name = ClientActionFileName(entry.Action->Id);
@@ -149,24 +196,13 @@ void ClientActionLog::Persist(const Entry& entry)
         Logger()->Error("Failed to persist ClientAction: no file name or key");
         return;
     }
-    Bytes bytes(std::begin(Magic), std::end(Magic));
-    const auto owner = static_cast<std::uint32_t>(entry.Owner);
-    for (std::size_t i = 0; i < sizeof(owner); ++i)
-        bytes.push_back(static_cast<std::uint8_t>(owner >> (8 * i)));
-    {
-        Bytes body;
-        wire::ProtoWriter writer(body);
-        wire::WriteTopLevel(writer, std::vector<std::shared_ptr<ClientAction>> {entry.Action});
-        writer.Finish();
-        if (!writer.Ok()) {
-            Logger()->Error("Failed to persist ClientAction: " + writer.Error().Message);
-            return;
-        }
-        bytes.insert(bytes.end(), body.begin(), body.end());
+    std::string error;
+    auto bytes = EncodeStoredAction(entry.Action, entry.Owner, *key, error);
+    if (!bytes) {
+        Logger()->Error("Failed to persist ClientAction: " + error);
+        return;
     }
-    const auto tag = crypto::HmacSha256(*key, bytes);
-    bytes.insert(bytes.end(), tag.begin(), tag.end());
-    LocalStorage::SaveDataAsync(PathOf(*name), std::move(bytes), [path = PathOf(*name)](const SaveResult& result) {
+    LocalStorage::SaveDataAsync(PathOf(*name), std::move(*bytes), [path = PathOf(*name)](const SaveResult& result) {
         if (!result.Ok())
             Logger()->Error("Failed to persist ClientAction: " + path + ": " + *result.Error);
     });
@@ -194,26 +230,10 @@ void ClientActionLog::Reject(const std::string& path, const std::string& reason)
 std::optional<ClientActionLog::Entry> ClientActionLog::Decode(
     const std::vector<std::uint8_t>& bytes, const std::optional<PrivateFile::InstallKey>& key)
 {
-    if (!key || bytes.size() < HeaderSize + TagSize || !std::equal(std::begin(Magic), std::end(Magic), bytes.begin()))
+    auto stored = key ? DecodeStoredAction(bytes, *key) : std::nullopt;
+    if (!stored)
         return std::nullopt;
-    const std::span<const std::uint8_t> signedPart(bytes.data(), bytes.size() - TagSize);
-    const auto tag = crypto::HmacSha256(*key, signedPart);
-    // Constant-time comparison: the tag is a secret-keyed check.
-    std::uint8_t difference = 0;
-    for (std::size_t i = 0; i < TagSize; ++i)
-        difference |= static_cast<std::uint8_t>(tag[i] ^ bytes[signedPart.size() + i]);
-    if (difference != 0)
-        return std::nullopt;
-    std::uint32_t owner = 0;
-    for (std::size_t i = 0; i < sizeof(owner); ++i)
-        owner |= static_cast<std::uint32_t>(bytes[sizeof(Magic) + i]) << (8 * i);
-    const std::span<const std::uint8_t> body = signedPart.subspan(HeaderSize);
-    std::vector<std::shared_ptr<ClientAction>> actions;
-    wire::ProtoReader reader(body);
-    wire::ReadTopLevel(reader, actions);
-    if (!reader.Ok() || actions.size() != 1 || !actions.front())
-        return std::nullopt;
-    return Entry {actions.front(), static_cast<std::int32_t>(owner), 0};
+    return Entry {std::move(stored->Action), stored->Owner, 0};
 }
 
 void ClientActionLog::LoadStoredActions()

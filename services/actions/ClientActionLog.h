@@ -38,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,18 @@ public:
     static std::optional<std::int32_t> OwnerOf(const std::string& id);
 
     static std::string StorageFolder();
+
+    // The stored form of an action ("RCA1", the owner, the action's wire form, the HMAC-SHA256 of it all
+    // under the key), and its reading: none for bytes that are short, fail the check or do not decode to
+    // exactly one action.
+    struct StoredAction {
+        std::shared_ptr<ClientAction> Action;
+        std::int32_t Owner = 0;
+    };
+    static std::optional<std::vector<std::uint8_t>> EncodeStoredAction(const std::shared_ptr<ClientAction>& action,
+        std::int32_t owner, const PrivateFile::InstallKey& key, std::string& error);
+    static std::optional<StoredAction> DecodeStoredAction(
+        std::span<const std::uint8_t> bytes, const PrivateFile::InstallKey& key);
 
 private:
     struct Entry {

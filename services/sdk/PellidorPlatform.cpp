@@ -21,10 +21,10 @@ using analytics::AnalyticsEventType;
 using analytics::AnalyticsParameters;
 using analytics::AnalyticsService;
 
-ILogger& Log()
+// Looked up at each use, so that a change of the logging set-up (a test's capture) reaches it.
+std::shared_ptr<ILogger> Log()
 {
-    static const auto logger = LogManager::Instance().GetLogger("PellidorPlatform");
-    return *logger;
+    return LogManager::Instance().GetLogger("PellidorPlatform");
 }
 
 // Nesting allowed in a notification payload.
@@ -114,14 +114,14 @@ void PellidorPlatform::Awake()
     _messaging = &GetGameObject().AddComponent<PellidorMessagingPlatform>();
 
     if (_sdkConfig.State == sdk::PellidorPlatformConfig::Status::Missing) {
-        Log().Error("PellidorPlatform has not been configured. Please choose Window/Pellidor/Config Editor and paste "
-                    "your configuration string into the config window before attempting to use Pellidor services.");
+        Log()->Error("PellidorPlatform has not been configured. Please choose Window/Pellidor/Config Editor and paste "
+                     "your configuration string into the config window before attempting to use Pellidor services.");
     } else if (_sdkConfig.State == sdk::PellidorPlatformConfig::Status::Unreadable) {
-        Log().Error("Error parsing PellidorPlatform Config Key - please use the Pellidor menu in the editor to "
-                    "properly configure the Pellidor platform");
+        Log()->Error("Error parsing PellidorPlatform Config Key - please use the Pellidor menu in the editor to "
+                     "properly configure the Pellidor platform");
     } else if (_sdkConfig.AppKey.empty()) {
-        Log().Error("The Pellidor platform has not been configured. Please use the Pellidor menu in the editor to "
-                    "configure it. Pellidor integrations will not work until that's done.");
+        Log()->Error("The Pellidor platform has not been configured. Please use the Pellidor menu in the editor to "
+                     "configure it. Pellidor integrations will not work until that's done.");
     } else {
         AnalyticsService::Instance().Configure(_sdkConfig.AppKey,
             _sdkConfig.Production ? analytics::AnalyticsBuildType::Production : analytics::AnalyticsBuildType::Debug,
@@ -235,7 +235,7 @@ void PellidorPlatform::TrackPayment(const Payment& payment, AnalyticsParameters 
 void PellidorPlatform::TrackLevelUp(const std::string& level, AnalyticsParameters extras, bool)
 {
     if (level.empty()) {
-        Log().Warn("Level can not be null or empty");
+        Log()->Warn("Level can not be null or empty");
         return;
     }
     auto& preferences = sdk::SdkPreferences();
@@ -309,7 +309,7 @@ void PellidorPlatform::SetProfileCustomProperty(const std::string& name, const e
         AnalyticsService::Instance().SetDeviceProperty(name, value);
         return;
     default:
-        Log().Error("Unsupported value in SetProfileCustomProperty. Use a string, int, float or bool.");
+        Log()->Error("Unsupported value in SetProfileCustomProperty. Use a string, int, float or bool.");
     }
 }
 
@@ -409,7 +409,7 @@ std::optional<PellidorPlatform::NotificationData> PellidorPlatform::Decode(const
         if (parsed.is_object())
             return parsed;
     }
-    Log().Warn(std::string("Ignoring ") + what
+    Log()->Warn(std::string("Ignoring ") + what
         + " because it can't be parsed as a dictionary from json. This isn't necessarily a problem. Data received "
           "was: ["
         + std::to_string(json.size()) + " bytes].");
@@ -419,7 +419,7 @@ std::optional<PellidorPlatform::NotificationData> PellidorPlatform::Decode(const
 void PellidorPlatform::HandleNativeOpenUrl(const std::string& uriString)
 {
     if (const auto problem = AbsoluteUriProblem(uriString)) {
-        Log().Warn("Failed to parse deep link uri [" + std::to_string(uriString.size()) + " characters]: " + *problem);
+        Log()->Warn("Failed to parse deep link uri [" + std::to_string(uriString.size()) + " characters]: " + *problem);
         return;
     }
     TrackCustomEvent("sys.deeplink_opened", AnalyticsParameters {{"sys.deeplink_opened", uriString}});
