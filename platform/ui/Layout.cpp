@@ -1,6 +1,8 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -8,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace ruvo::uikit {
 
@@ -28,14 +31,22 @@ float RectSize(const RectTransform& rect, int axis)
     return axis == 0 ? r.Width : r.Height;
 }
 
+template<class T> constexpr unsigned KindOf()
+{
+    if constexpr (std::is_same_v<T, ILayoutController>)
+        return ComponentKind::LayoutController;
+    else
+        return ComponentKind::LayoutElement; // ILayoutElement and LayoutElement
+}
+
 template<class T> std::vector<T*> Enabled(const engine::GameObject& object)
 {
-    std::vector<T*> found;
-    for (const auto& component : object.Components())
-        if (component && !component->IsDestroyed() && component->IsActiveAndEnabled())
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                found.push_back(match);
-    return found;
+    return EnabledOfKind<T>(object, KindOf<T>());
+}
+
+RectTransform* RectOf(const engine::GameObject& object)
+{
+    return FirstOfKind<RectTransform>(object, ComponentKind::RectTransform);
 }
 
 // The value of the highest-priority elements that have one (the largest among equals), or fallback.
@@ -61,7 +72,7 @@ float LayoutProperty(
 
 float TextPreferred(const RectTransform& rect, int axis)
 {
-    Text* text = rect.GetGameObject().GetComponent<Text>();
+    Text* text = FirstOfKind<Text>(rect.GetGameObject(), ComponentKind::Text);
     if (!text || !text->IsActiveAndEnabled())
         return -1;
     return axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
@@ -76,6 +87,69 @@ bool IgnoresLayout(const RectTransform& rect)
 }
 
 } // namespace
+
+void WatchedLayoutComponent::MarkLayout()
+{
+    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
+        CanvasUpdateRegistry::Of(GetWorld()).MarkLayout(*rect);
+}
+
+void WatchedLayoutComponent::OnEnable()
+{
+    TakeSettings();
+    CanvasUpdateRegistry::Of(GetWorld()).Watch(*this);
+    MarkLayout();
+}
+
+void WatchedLayoutComponent::OnDisable()
+{
+    CanvasUpdateRegistry::Of(GetWorld()).Unwatch(*this);
+    MarkLayout();
+}
+
+void LayoutElement::TakeSettings()
+{
+    _seen.Reset(Settings());
+}
+
+void LayoutElement::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        MarkLayout();
+}
+
+void HorizontalOrVerticalLayoutGroup::TakeSettings()
+{
+    _seen.Reset(Settings());
+}
+
+void HorizontalOrVerticalLayoutGroup::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        MarkLayout();
+}
+
+void GridLayoutGroup::TakeSettings()
+{
+    _seen.Reset(Settings());
+}
+
+void GridLayoutGroup::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        MarkLayout();
+}
+
+void ContentSizeFitter::TakeSettings()
+{
+    _seen.Reset({HorizontalFit, VerticalFit});
+}
+
+void ContentSizeFitter::CheckSettings()
+{
+    if (_seen.Changed({HorizontalFit, VerticalFit}))
+        MarkLayout();
+}
 
 namespace LayoutUtility {
 
@@ -118,7 +192,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     for (engine::GameObject* child : GetGameObject().Children()) {
         if (!child->ActiveInHierarchy())
             continue;
-        RectTransform* rect = RectTransform::Of(*child);
+        RectTransform* rect = RectOf(*child);
         if (rect && !IgnoresLayout(*rect))
             _rectChildren.push_back(rect);
     }
@@ -454,22 +528,47 @@ void ForceRebuildLayoutImmediate(RectTransform& root)
     SetLayout(object, 1);
 }
 
+void MarkLayoutForRebuild(RectTransform& rect)
+{
+    CanvasUpdateRegistry::Of(rect.GetWorld()).MarkLayout(rect);
+}
+
 void RebuildAll(engine::World& world)
 {
-    // Roots: objects with a controller none of whose ancestors has one.
-    std::vector<RectTransform*> roots;
-    for (RectTransform* rect : world.FindObjectsOfType<RectTransform>()) {
-        engine::GameObject& object = rect->GetGameObject();
-        if (!HasController(object))
-            continue;
-        bool nested = false;
-        for (engine::GameObject* up = object.Parent(); up && !nested; up = up->Parent())
-            nested = HasController(*up);
-        if (!nested)
-            roots.push_back(rect);
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(world);
+    registry.CheckSettings();
+    // A root's rebuild may mark others (a rectangle it resizes feeds a layout elsewhere): rounds until none is left,
+    // bounded so that two layouts that keep resizing each other cannot hold the frame.
+    for (int round = 0; round < 8 && registry.HasLayoutMarks(); ++round) {
+        // The root of a mark is the topmost object at or above it with an enabled controller (none: the change
+        // feeds no layout).
+        std::vector<RectTransform*> roots;
+        for (const auto& mark : registry.TakeLayoutMarks()) {
+            auto* rect = static_cast<RectTransform*>(mark.Get());
+            if (!rect || !rect->GetGameObject().ActiveInHierarchy())
+                continue;
+            RectTransform* root = nullptr;
+            for (engine::GameObject* at = &rect->GetGameObject(); at; at = at->Parent())
+                if (HasController(*at))
+                    if (RectTransform* atRect = RectOf(*at))
+                        root = atRect;
+            if (root && std::find(roots.begin(), roots.end(), root) == roots.end())
+                roots.push_back(root);
+        }
+        std::sort(roots.begin(), roots.end(),
+            [](const RectTransform* a, const RectTransform* b) { return a->InstanceId() < b->InstanceId(); });
+        for (RectTransform* root : roots) {
+            registry.BeginLayoutOf(root);
+            try {
+                ForceRebuildLayoutImmediate(*root);
+            } catch (...) {
+                registry.BeginLayoutOf(nullptr);
+                throw;
+            }
+            registry.BeginLayoutOf(nullptr);
+            registry.CountLayoutRebuild();
+        }
     }
-    for (RectTransform* root : roots)
-        ForceRebuildLayoutImmediate(*root);
 }
 
 } // namespace LayoutRebuilder
