@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace ruvo::uikit {
@@ -206,6 +207,7 @@ private:
     void HandleKey(const RawInputEvent& event);
 
     engine::World& _world;
+    std::weak_ptr<EventSystem*> _slot; // this world's entry (EventSystem::Of)
     UiSystem& _ui;
     Input _input;
     engine::PhaseHook _hook;
