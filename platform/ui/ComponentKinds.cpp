@@ -7,9 +7,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <cstddef>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
 namespace ruvo::uikit {
 
@@ -33,6 +34,7 @@ unsigned Classify(const engine::Component& component)
     is(ComponentKind::LayoutGroup, static_cast<const LayoutGroup*>(nullptr));
     is(ComponentKind::Text, static_cast<const Text*>(nullptr));
     is(ComponentKind::Transform, static_cast<const Transform*>(nullptr));
+    is(ComponentKind::WatchedLayout, static_cast<const WatchedLayoutComponent*>(nullptr));
     return kinds;
 }
 
@@ -40,15 +42,27 @@ unsigned Classify(const engine::Component& component)
 
 unsigned KindsOf(const engine::Component& component)
 {
-    // A handful of classes per program: a short list searched by the address of the class's type information.
-    // Should one class have two such records (a class in two shared libraries), it simply has two entries.
-    thread_local std::vector<std::pair<const std::type_info*, unsigned>> known;
+    // A few dozen classes per program: a short table searched by the address of the class's type information, the
+    // classes met most often moving to the front. Should one class have two such records (a class in two shared
+    // libraries), it has two entries; a class beyond the table is worked out each time. Main thread only, as the
+    // toolkit is.
+    struct Known {
+        const std::type_info* Type;
+        unsigned Kinds;
+    };
+    static Known known[64];
+    static std::size_t count = 0;
     const std::type_info* type = &typeid(component);
-    for (const auto& [seen, kinds] : known)
-        if (seen == type)
+    for (std::size_t i = 0; i < count; ++i)
+        if (known[i].Type == type) {
+            const unsigned kinds = known[i].Kinds;
+            if (i > 0)
+                std::swap(known[i], known[i - 1]);
             return kinds;
-    unsigned kinds = Classify(component);
-    known.emplace_back(type, kinds);
+        }
+    const unsigned kinds = Classify(component);
+    if (count < std::size(known))
+        known[count++] = {type, kinds};
     return kinds;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace ruvo::uikit {
@@ -23,17 +24,28 @@ enum : unsigned {
     LayoutGroup = 1u << 8,
     Text = 1u << 9,
     Transform = 1u << 10,
+    WatchedLayout = 1u << 11, // WatchedLayoutComponent: the toolkit's layout elements, groups and fitters
 };
 } // namespace ComponentKind
 
 unsigned KindsOf(const engine::Component& component);
 
-// The first live component of the object that plays the role, as T (a dynamic_cast only for one that plays it).
+// A component known to play the role, as T: a class derived from Component is reached by a static cast (the role
+// says it is one); an interface needs a dynamic cast.
+template<class T> T* AsKind(engine::Component* component)
+{
+    if constexpr (std::is_base_of_v<engine::Component, T>)
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
+}
+
+// The first live component of the object that plays the role, as T. The role must imply T for a component class.
 template<class T> T* FirstOfKind(const engine::GameObject& object, unsigned kind)
 {
     for (const auto& component : object.Components())
         if (!component->IsDestroyed() && (KindsOf(*component) & kind))
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = AsKind<T>(component.get()))
                 return match;
     return nullptr;
 }
@@ -44,7 +56,7 @@ template<class T> std::vector<T*> EnabledOfKind(const engine::GameObject& object
     std::vector<T*> found;
     for (const auto& component : object.Components())
         if (!component->IsDestroyed() && (KindsOf(*component) & kind) && component->IsActiveAndEnabled())
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = AsKind<T>(component.get()))
                 found.push_back(match);
     return found;
 }

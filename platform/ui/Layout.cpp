@@ -39,9 +39,38 @@ template<class T> constexpr unsigned KindOf()
         return ComponentKind::LayoutElement; // ILayoutElement and LayoutElement
 }
 
+// The enabled components of the object in that layout role, in component order. The toolkit's own layout
+// components answer their roles themselves; any other class that takes one on is asked by a cast.
+template<class T, class Visit> void ForEachEnabled(const engine::GameObject& object, Visit visit)
+{
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->IsActiveAndEnabled())
+            continue;
+        const unsigned kinds = KindsOf(*component);
+        if (!(kinds & KindOf<T>()))
+            continue;
+        T* match = nullptr;
+        if (kinds & ComponentKind::WatchedLayout) {
+            auto* own = static_cast<WatchedLayoutComponent*>(component.get());
+            if constexpr (std::is_same_v<T, ILayoutController>)
+                match = own->AsLayoutController();
+            else if constexpr (std::is_same_v<T, ILayoutElement>)
+                match = own->AsLayoutElement();
+            else
+                match = dynamic_cast<T*>(component.get());
+        } else {
+            match = dynamic_cast<T*>(component.get());
+        }
+        if (match)
+            visit(match);
+    }
+}
+
 template<class T> std::vector<T*> Enabled(const engine::GameObject& object)
 {
-    return EnabledOfKind<T>(object, KindOf<T>());
+    std::vector<T*> found;
+    ForEachEnabled<T>(object, [&](T* match) { found.push_back(match); });
+    return found;
 }
 
 RectTransform* RectOf(const engine::GameObject& object)
@@ -49,24 +78,49 @@ RectTransform* RectOf(const engine::GameObject& object)
     return FirstOfKind<RectTransform>(object, ComponentKind::RectTransform);
 }
 
+// The enabled layout elements of an object, gathered once for the three sizes (a layout asks every child for them
+// several times per pass).
+struct Elements {
+    static constexpr std::size_t Capacity = 8;
+    ILayoutElement* Items[Capacity] {};
+    std::size_t Count = 0;
+    std::vector<ILayoutElement*> More; // an object with more than Capacity of them
+
+    explicit Elements(const engine::GameObject& object)
+    {
+        ForEachEnabled<ILayoutElement>(object, [this](ILayoutElement* element) {
+            if (Count < Capacity)
+                Items[Count++] = element;
+            else
+                More.push_back(element);
+        });
+    }
+    template<class Visit> void ForEach(Visit visit) const
+    {
+        for (std::size_t i = 0; i < Count; ++i)
+            visit(*Items[i]);
+        for (ILayoutElement* element : More)
+            visit(*element);
+    }
+};
+
 // The value of the highest-priority elements that have one (the largest among equals), or fallback.
-float LayoutProperty(
-    const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property, float fallback)
+template<class Property> float LayoutProperty(const Elements& elements, Property property, float fallback)
 {
     float value = fallback;
     int priority = std::numeric_limits<int>::min();
-    for (ILayoutElement* element : Enabled<ILayoutElement>(rect.GetGameObject())) {
-        float v = property(*element);
+    elements.ForEach([&](const ILayoutElement& element) {
+        float v = property(element);
         if (v < 0)
-            continue;
-        int p = element->LayoutPriority();
+            return;
+        int p = element.LayoutPriority();
         if (p > priority) {
             priority = p;
             value = v;
         } else if (p == priority && v > value) {
             value = v;
         }
-    }
+    });
     return value;
 }
 
@@ -80,10 +134,10 @@ float TextPreferred(const RectTransform& rect, int axis)
 
 bool IgnoresLayout(const RectTransform& rect)
 {
-    for (LayoutElement* element : Enabled<LayoutElement>(rect.GetGameObject()))
-        if (element->IgnoreLayout)
-            return true;
-    return false;
+    bool ignores = false;
+    ForEachEnabled<LayoutElement>(
+        rect.GetGameObject(), [&](LayoutElement* element) { ignores = ignores || element->IgnoreLayout; });
+    return ignores;
 }
 
 } // namespace
@@ -153,30 +207,58 @@ void ContentSizeFitter::CheckSettings()
 
 namespace LayoutUtility {
 
-float GetMinSize(const RectTransform& rect, int axis)
+namespace {
+
+float MinOf(const Elements& elements, int axis)
 {
     return LayoutProperty(
-        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0);
+        elements, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0);
+}
+
+float PreferredOf(const RectTransform& rect, const Elements& elements, int axis, float min)
+{
+    float preferred = LayoutProperty(
+        elements, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); }, 0);
+    // A text counts as an element of priority 0 with its text's preferred size.
+    bool higher = false;
+    elements.ForEach([&](const ILayoutElement& element) {
+        if (element.LayoutPriority() > 0 && (axis == 0 ? element.PreferredWidth() : element.PreferredHeight()) >= 0)
+            higher = true;
+    });
+    if (!higher)
+        preferred = std::max(preferred, TextPreferred(rect, axis));
+    return std::max(min, preferred);
+}
+
+float FlexibleOf(const Elements& elements, int axis)
+{
+    return LayoutProperty(
+        elements, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0);
+}
+
+} // namespace
+
+float GetMinSize(const RectTransform& rect, int axis)
+{
+    return MinOf(Elements(rect.GetGameObject()), axis);
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis)
 {
-    float preferred = LayoutProperty(
-        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); }, 0);
-    // A text counts as an element of priority 0 with its text's preferred size.
-    bool higher = false;
-    for (ILayoutElement* element : Enabled<ILayoutElement>(rect.GetGameObject()))
-        if (element->LayoutPriority() > 0 && (axis == 0 ? element->PreferredWidth() : element->PreferredHeight()) >= 0)
-            higher = true;
-    if (!higher)
-        preferred = std::max(preferred, TextPreferred(rect, axis));
-    return std::max(GetMinSize(rect, axis), preferred);
+    Elements elements(rect.GetGameObject());
+    return PreferredOf(rect, elements, axis, MinOf(elements, axis));
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis)
 {
-    return LayoutProperty(
-        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0);
+    return FlexibleOf(Elements(rect.GetGameObject()), axis);
+}
+
+Sizes GetSizes(const RectTransform& rect, int axis)
+{
+    Elements elements(rect.GetGameObject());
+    const float min = MinOf(elements, axis);
+    return {min, PreferredOf(rect, elements, axis, min), FlexibleOf(elements, axis)};
 }
 
 } // namespace LayoutUtility
@@ -249,9 +331,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        min = sizes.Min;
+        preferred = sizes.Preferred;
+        flexible = sizes.Flexible;
     }
     if (forceExpand)
         flexible = std::max(flexible, 1.0f);
@@ -514,7 +597,9 @@ void SetLayout(engine::GameObject& object, int axis)
 
 bool HasController(const engine::GameObject& object)
 {
-    return !Enabled<ILayoutController>(object).empty();
+    bool has = false;
+    ForEachEnabled<ILayoutController>(object, [&](ILayoutController*) { has = true; });
+    return has;
 }
 
 } // namespace

@@ -42,6 +42,11 @@ public:
 // A layout component's plain settings are compared once per canvas update (IWatchedSettings): a change, like
 // switching the component on or off, marks the layout above its object for rebuilding.
 class WatchedLayoutComponent : public engine::Component, public engine::Reflectable, public IWatchedSettings {
+public:
+    // Its layout roles, reached without a cross cast (the layout asks them of every component it meets).
+    virtual ILayoutElement* AsLayoutElement() { return nullptr; }
+    virtual ILayoutController* AsLayoutController() { return nullptr; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -68,6 +73,7 @@ public:
     float PreferredHeight() const override { return PreferredHeightValue; }
     float FlexibleHeight() const override { return FlexibleHeightValue; }
     int LayoutPriority() const override { return Priority; }
+    ILayoutElement* AsLayoutElement() override { return this; }
 
     void CheckSettings() override;
 
@@ -88,6 +94,11 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
+// The three at once (one look at the object's components).
+struct Sizes {
+    float Min = 0, Preferred = 0, Flexible = 0;
+};
+Sizes GetSizes(const RectTransform& rect, int axis);
 } // namespace LayoutUtility
 
 struct RectOffset {
@@ -112,6 +123,8 @@ public:
     float PreferredHeight() const override { return _totalPreferred[1]; }
     float FlexibleHeight() const override { return _totalFlexible[1]; }
     int LayoutPriority() const override { return 0; }
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutController* AsLayoutController() override { return this; }
 
 protected:
     RectTransform& Rect() const;
@@ -220,6 +233,7 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    ILayoutController* AsLayoutController() override { return this; }
     void CheckSettings() override;
 
 protected:

@@ -1,10 +1,12 @@
 // The frame cost of a typical list screen: a scroll view over 50 cells, each a background image, an icon, two texts
-// and a badge laid out by layout groups, under a screen-sized canvas on a 720 x 1280 screen. Three frames are timed:
-// one in which nothing changes, one in which one cell's title changes, and one in which the list scrolls. The frame
+// and a badge laid out by layout groups, under a screen-sized canvas on a 720 x 1280 screen. The frames timed: one in
+// which nothing changes, one in which one cell's title changes (a counter: its width changes only when the count
+// gains a digit), one in which a title changes its width every frame, and one in which the list scrolls. The frame
 // is the whole World::Step with the toolkit's layout and render phases and the null back end (the draw list is made,
 // nothing is rasterised), so the figures are the toolkit's own CPU cost per frame.
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -135,7 +138,22 @@ struct ListScreen {
         // The first frames build every mesh and lay everything out.
         for (int i = 0; i < 3; ++i)
             World.Step();
+        const auto& registry = CanvasUpdateRegistry::Of(World);
+        _start = {registry.MeshBuilds(), registry.LayoutRebuilds(), registry.DrawListBuilds()};
     }
+
+    // The UI work per frame, shown beside the time: meshes built, layout roots laid out, draw lists made.
+    void Count(benchmark::State& state)
+    {
+        const auto& registry = CanvasUpdateRegistry::Of(World);
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["meshes"] = static_cast<double>(registry.MeshBuilds() - _start[0]) / frames;
+        state.counters["layouts"] = static_cast<double>(registry.LayoutRebuilds() - _start[1]) / frames;
+        state.counters["lists"] = static_cast<double>(registry.DrawListBuilds() - _start[2]) / frames;
+    }
+
+private:
+    std::array<std::uint64_t, 3> _start {};
 };
 
 void FrameWithNoChange(benchmark::State& state)
@@ -144,6 +162,7 @@ void FrameWithNoChange(benchmark::State& state)
     for (auto _ : state)
         screen.World.Step();
     benchmark::DoNotOptimize(screen.Ui.LastDrawList().Passes.size());
+    screen.Count(state);
 }
 BENCHMARK(FrameWithNoChange)->Unit(benchmark::kMicrosecond);
 
@@ -156,8 +175,24 @@ void FrameWithOneTextChange(benchmark::State& state)
         screen.World.Step();
     }
     benchmark::DoNotOptimize(screen.Ui.LastDrawList().Passes.size());
+    screen.Count(state);
 }
 BENCHMARK(FrameWithOneTextChange)->Unit(benchmark::kMicrosecond);
+
+// The same, with a text whose width changes every frame: the list is laid out again each time.
+void FrameWithOneTextResize(benchmark::State& state)
+{
+    ListScreen screen;
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        screen.Titles[3]->SetText(longer ? "Player 4, the one with the long name" : "Player 4");
+        screen.World.Step();
+    }
+    benchmark::DoNotOptimize(screen.Ui.LastDrawList().Passes.size());
+    screen.Count(state);
+}
+BENCHMARK(FrameWithOneTextResize)->Unit(benchmark::kMicrosecond);
 
 void FrameWhileScrolling(benchmark::State& state)
 {
@@ -171,6 +206,7 @@ void FrameWhileScrolling(benchmark::State& state)
         screen.World.Step();
     }
     benchmark::DoNotOptimize(screen.Ui.LastDrawList().Passes.size());
+    screen.Count(state);
 }
 BENCHMARK(FrameWhileScrolling)->Unit(benchmark::kMicrosecond);
 
