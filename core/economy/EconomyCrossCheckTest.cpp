@@ -1,0 +1,162 @@
+// Economy records against the reference Protocol Buffers library: what we write, it reads with the
+// same values and writes back byte for byte; what it writes, we read.
+#include "core/economy/testdata/EconomyCrossCheck.pb.h"
+
+#include "core/economy/BasePurchaseCreateRequest.h"
+#include "core/economy/StoreListingSkuDto.h"
+#include "core/economy/StoreResponseDto.h"
+#include "core/economy/SubscriptionPurchaseRequest.h"
+#include "testing/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ruvo {
+namespace {
+
+using namespace testing;
+namespace pb = economy_crosscheck;
+
+std::shared_ptr<InventoryAdjustmentDto> Line(const std::string& key)
+{
+    auto line = std::make_shared<LineItemAdjustmentDto>();
+    line->CommodityKey = key;
+    auto adjustment = std::make_shared<InventoryAdjustmentDto>();
+    adjustment->Adjustments = std::vector<std::shared_ptr<LineItemAdjustmentDto>> {line};
+    return adjustment;
+}
+
+StoreDto FullStore()
+{
+    auto regular = std::make_shared<StoreListingSkuDto>();
+    regular->Name = "regular";
+    auto listing = std::make_shared<StoreListingSkuDto>();
+    listing->Name = "sale";
+    listing->IapSku = "com.example.sale";
+    listing->Debit = Line("usd");
+    listing->Credit = Line("gems");
+    listing->PurchaseLimitPerCustomer = -1;
+    listing->OriginalListing = regular;
+    listing->FallbackListing = std::make_shared<StoreListingSkuDto>();
+    listing->FallbackListing->OriginalListing = regular;
+    listing->DisplayDetails = std::map<std::string, std::optional<std::string>> {{"IsSale", "true"}, {"Z", ""}};
+    listing->SecondaryListing = std::make_shared<StoreListingSkuDto>();
+    listing->ExtraCredit = StoreListingSkuDto::ExtraCreditMap {{"a", Line("dice")}, {"b", nullptr}};
+    listing->Signature = "sig";
+    listing->PurchaseLimitReset = TimeSpan::FromMinutes(90);
+    listing->IsOriginalReplacement = true;
+
+    auto front = std::make_shared<StoreFrontDto>();
+    front->Name = "main";
+    front->Listings = std::vector<std::shared_ptr<StoreFrontStoreListingDto>> {
+        std::make_shared<StoreFrontStoreListingDto>(StoreFrontStoreListingDto {"entry", listing}),
+        std::make_shared<StoreFrontStoreListingDto>()};
+    front->DisplayDetails = std::map<std::string, std::optional<std::string>> {{"Tab", "2"}};
+    StoreDto store;
+    store.StoreFronts = std::map<std::string, std::shared_ptr<StoreFrontMappingDto>> {
+        {"BonusRollStore",
+            std::make_shared<StoreFrontMappingDto>(StoreFrontMappingDto {front, {}, DateTime(2024, 3, 4, 5, 6, 7)})},
+        {"Empty", std::make_shared<StoreFrontMappingDto>()}};
+    store.Version = "v9";
+    return store;
+}
+
+TEST(EconomyCrossCheck, TheReferenceReadsOurStoreAndWritesTheSameBytes)
+{
+    const Bytes ours = BytesOf(FullStore());
+    pb::StoreProto reference;
+    ASSERT_TRUE(reference.ParseFromString(TextOf(ours)));
+    EXPECT_TRUE(reference.unknown_fields().empty());
+    ASSERT_EQ(reference.store_fronts_size(), 2);
+    EXPECT_EQ(reference.store_fronts(0).key(), "BonusRollStore");
+    const auto& mapping = reference.store_fronts(0).value();
+    EXPECT_FALSE(mapping.has_start_date());
+    EXPECT_TRUE(mapping.has_end_date());
+    EXPECT_EQ(mapping.store_front().listings_size(), 2);
+    EXPECT_EQ(mapping.store_front().display_details(0).value(), "2");
+    const auto& sku = mapping.store_front().listings(0).store_listing();
+    EXPECT_TRUE(sku.unknown_fields().empty());
+    EXPECT_EQ(sku.iap_sku(), "com.example.sale");
+    EXPECT_EQ(sku.purchase_limit_per_customer(), -1);
+    EXPECT_EQ(sku.original_listing().name(), "regular");
+    EXPECT_EQ(sku.fallback_listing().original_listing().name(), "regular");
+    EXPECT_EQ(sku.debit().adjustments(0).commodity_key(), "usd");
+    ASSERT_EQ(sku.display_details_size(), 2);
+    EXPECT_TRUE(sku.display_details(1).has_value());
+    ASSERT_EQ(sku.extra_credit_size(), 2);
+    EXPECT_EQ(sku.extra_credit(0).value().adjustments(0).commodity_key(), "dice");
+    EXPECT_FALSE(sku.extra_credit(1).has_value());
+    EXPECT_TRUE(sku.secondary_listing().has_is_original_replacement());
+    EXPECT_EQ(sku.purchase_limit_reset().value(), 90);
+    EXPECT_EQ(sku.purchase_limit_reset().scale(), 2);
+    EXPECT_TRUE(sku.is_original_replacement());
+    EXPECT_FALSE(reference.store_fronts(1).value().has_store_front());
+    EXPECT_EQ(Text(reference.SerializeAsString()), ours);
+}
+
+TEST(EconomyCrossCheck, WeReadTheReferenceListing)
+{
+    pb::StoreListingSkuProto reference;
+    reference.set_name("n");
+    reference.set_purchase_limit_per_customer(0);
+    reference.mutable_fallback_listing()->mutable_original_listing()->set_signature("s");
+    auto* detail = reference.add_display_details();
+    detail->set_key("k");
+    auto* extra = reference.add_extra_credit();
+    extra->set_key("x");
+    extra->mutable_value()->add_adjustments()->set_commodity_key("gems");
+    reference.mutable_purchase_limit_reset()->set_value(3);
+    reference.mutable_purchase_limit_reset()->set_scale(3);
+
+    const auto listing = ValueOf<StoreListingSkuDto>(Text(reference.SerializeAsString()));
+    EXPECT_EQ(listing.Name, "n");
+    EXPECT_TRUE(listing.HasPerCustomerPurchaseLimit());
+    ASSERT_TRUE(listing.FallbackListing && listing.FallbackListing->OriginalListing);
+    EXPECT_EQ(listing.FallbackListing->OriginalListing->Signature, "s");
+    EXPECT_FALSE(listing.DisplayDetails->at("k"));
+    EXPECT_EQ(listing.ExtraCredit->at("x")->Adjustments->at(0)->CommodityKey, "gems");
+    EXPECT_EQ(listing.PurchaseLimitReset, TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(listing.IsOriginalReplacement);
+}
+
+TEST(EconomyCrossCheck, PurchaseRequestsMatchTheReference)
+{
+    SubscriptionPurchaseRequest request;
+    request.StoreListingName = "monthly";
+    request.StoreReceiptData = "data";
+    request.StoreReceiptSignature = "signed";
+    request.TransactionId = "t";
+    request.AutoRenewal = true;
+    request.IsRestore = false;
+    const Bytes ours = BytesOf(request);
+    pb::SubscriptionPurchaseRequestProto reference;
+    ASSERT_TRUE(reference.ParseFromString(TextOf(ours)));
+    EXPECT_TRUE(reference.unknown_fields().empty());
+    EXPECT_TRUE(reference.has_is_debug());
+    EXPECT_FALSE(reference.has_is_trial());
+    EXPECT_TRUE(reference.has_is_restore());
+    EXPECT_EQ(reference.store_receipt_signature(), "signed");
+    EXPECT_EQ(Text(reference.SerializeAsString()), ours);
+
+    BasePurchaseCreateRequest create;
+    create.UserId = -3;
+    create.Store = PlatformStore::AmazonMarketplace;
+    create.StoreReceiptData = "r";
+    const Bytes createBytes = BytesOf(create);
+    pb::BasePurchaseCreateRequestProto createReference;
+    ASSERT_TRUE(createReference.ParseFromString(TextOf(createBytes)));
+    EXPECT_EQ(createReference.user_id(), -3);
+    EXPECT_EQ(createReference.store(), 3);
+    EXPECT_TRUE(createReference.has_auto_redeem());
+    EXPECT_EQ(Text(createReference.SerializeAsString()), createBytes);
+
+    createReference.set_store(5);
+    createReference.clear_is_debug();
+    const auto back = ValueOf<BasePurchaseCreateRequest>(Text(createReference.SerializeAsString()));
+    EXPECT_EQ(back.Store, PlatformStore::Flexion);
+    EXPECT_EQ(back.UserId, -3);
+}
+
+} // namespace
+} // namespace ruvo
