@@ -1,7 +1,7 @@
 # The economy cross-check test (EconomyCrossCheckTest.cpp) compares our bytes for store listings,
-# the store, purchase requests and the purchase-creation request with the reference Protocol
-# Buffers library. Test-only: the library and the generated code go into the core test binary and
-# nothing else.
+# the store, purchase requests, equipped vanity items, the piggy bank and subscriptions with the
+# reference Protocol Buffers library. Test-only: the library and the generated code go into the core
+# test binary and nothing else.
 if(TARGET ${RUVO_AREA_TESTS})
   find_package(Protobuf REQUIRED)
   set(_ruvo_economy_proto_out ${PROJECT_BINARY_DIR}/generated/economy_crosscheck)

@@ -3,9 +3,12 @@
 #include "core/economy/testdata/EconomyCrossCheck.pb.h"
 
 #include "core/economy/BasePurchaseCreateRequest.h"
+#include "core/economy/EquippedVanityItems.h"
+#include "core/economy/PiggyBankResponse.h"
 #include "core/economy/StoreListingSkuDto.h"
 #include "core/economy/StoreResponseDto.h"
 #include "core/economy/SubscriptionPurchaseRequest.h"
+#include "core/economy/UserSubscriptionDto.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,57 @@ TEST(EconomyCrossCheck, PurchaseRequestsMatchTheReference)
     const auto back = ValueOf<BasePurchaseCreateRequest>(Text(createReference.SerializeAsString()));
     EXPECT_EQ(back.Store, PlatformStore::Flexion);
     EXPECT_EQ(back.UserId, -3);
+}
+
+TEST(EconomyCrossCheck, EquippedItemsPiggyBankAndSubscriptionMatchTheReference)
+{
+    EquippedVanityItems equipped;
+    equipped.Items = EquippedVanityItems::ItemMap {{"VanityDazu", "Dice.Gold"}, {"VanityFrames", std::nullopt}};
+    equipped.UserId = 12;
+    const Bytes equippedBytes = BytesOf(equipped);
+    pb::EquippedVanityItemsProto equippedReference;
+    ASSERT_TRUE(equippedReference.ParseFromString(TextOf(equippedBytes)));
+    ASSERT_EQ(equippedReference.items_size(), 2);
+    EXPECT_EQ(equippedReference.items(0).value(), "Dice.Gold");
+    EXPECT_FALSE(equippedReference.items(1).has_value());
+    EXPECT_TRUE(equippedReference.has_vanity_dazu_copies_owned());
+    EXPECT_EQ(Text(equippedReference.SerializeAsString()), equippedBytes);
+
+    PiggyBankResponse piggy;
+    piggy.PiggyBankConfig = std::make_shared<PiggyBankConfigDto>();
+    piggy.PiggyBankConfig->PiggyBankId = "pb";
+    piggy.PiggyBankConfig->StartDate = DateTime(2025, 3, 1, 12, 0, 0);
+    piggy.PiggyBankConfig->SpendFillRatio = Decimal(25, 0, true, 3);
+    piggy.CurrentBalance = 0;
+    const Bytes piggyBytes = BytesOf(piggy);
+    pb::PiggyBankResponseProto piggyReference;
+    ASSERT_TRUE(piggyReference.ParseFromString(TextOf(piggyBytes)));
+    EXPECT_TRUE(piggyReference.unknown_fields().empty());
+    EXPECT_TRUE(piggyReference.has_current_balance());
+    EXPECT_EQ(piggyReference.piggy_bank_config().spend_fill_ratio().lo(), 25U);
+    EXPECT_EQ(piggyReference.piggy_bank_config().spend_fill_ratio().sign_scale(), 7U);
+    EXPECT_EQ(piggyReference.piggy_bank_config().end_date().scale(), 15) << "the minimum date";
+    EXPECT_EQ(Text(piggyReference.SerializeAsString()), piggyBytes);
+
+    pb::UserSubscriptionProto subscription;
+    subscription.set_user_id(4);
+    subscription.mutable_start_time()->set_value(1);
+    subscription.set_is_introductory_period(true);
+    subscription.mutable_receipt_info()->set_platform_store(2);
+    subscription.mutable_receipt_info()->set_receipt("r");
+    const auto read = ValueOf<UserSubscriptionDto>(Text(subscription.SerializeAsString()));
+    EXPECT_EQ(read.UserId, 4);
+    EXPECT_EQ(read.StartTime, DateTime(1970, 1, 2));
+    EXPECT_FALSE(read.LastRenewed);
+    EXPECT_EQ(read.IsIntroductoryPeriod, true);
+    ASSERT_TRUE(read.ReceiptInfo);
+    EXPECT_EQ(read.ReceiptInfo->PlatformStore, PlatformStore::GoogleCheckout);
+    pb::UserSubscriptionProto again;
+    ASSERT_TRUE(again.ParseFromString(TextOf(BytesOf(read))));
+    EXPECT_TRUE(again.unknown_fields().empty());
+    EXPECT_TRUE(again.has_expires_on()) << "dates are always written";
+    EXPECT_FALSE(again.has_last_renewed());
+    EXPECT_EQ(again.receipt_info().receipt(), "r");
 }
 
 } // namespace
