@@ -1,6 +1,7 @@
-// Economy records against the reference Protocol Buffers library: what we write, it reads with the
-// same values and writes back byte for byte; what it writes, we read.
-#include "core/economy/testdata/EconomyCrossCheck.pb.h"
+// The store side of the economy records (the store and its listings, purchase requests, equipped
+// vanity items, the piggy bank and subscriptions) against the reference Protocol Buffers library:
+// what we write, it reads with the same values and writes back byte for byte; what it writes, we read.
+#include "core/economy/testdata/StoreCrossCheck.pb.h"
 
 #include "core/economy/BasePurchaseCreateRequest.h"
 #include "core/economy/EquippedVanityItems.h"
@@ -19,7 +20,7 @@ namespace ruvo {
 namespace {
 
 using namespace testing;
-namespace pb = economy_crosscheck;
+namespace pb = store_crosscheck;
 
 std::shared_ptr<InventoryAdjustmentDto> Line(const std::string& key)
 {
@@ -65,7 +66,7 @@ StoreDto FullStore()
     return store;
 }
 
-TEST(EconomyCrossCheck, TheReferenceReadsOurStoreAndWritesTheSameBytes)
+TEST(StoreCrossCheck, TheReferenceReadsOurStoreAndWritesTheSameBytes)
 {
     const Bytes ours = BytesOf(FullStore());
     pb::StoreProto reference;
@@ -98,7 +99,7 @@ TEST(EconomyCrossCheck, TheReferenceReadsOurStoreAndWritesTheSameBytes)
     EXPECT_EQ(Text(reference.SerializeAsString()), ours);
 }
 
-TEST(EconomyCrossCheck, WeReadTheReferenceListing)
+TEST(StoreCrossCheck, WeReadTheReferenceListing)
 {
     pb::StoreListingSkuProto reference;
     reference.set_name("n");
@@ -123,7 +124,7 @@ TEST(EconomyCrossCheck, WeReadTheReferenceListing)
     EXPECT_FALSE(listing.IsOriginalReplacement);
 }
 
-TEST(EconomyCrossCheck, PurchaseRequestsMatchTheReference)
+TEST(StoreCrossCheck, PurchaseRequestsMatchTheReference)
 {
     SubscriptionPurchaseRequest request;
     request.StoreListingName = "monthly";
@@ -161,7 +162,7 @@ TEST(EconomyCrossCheck, PurchaseRequestsMatchTheReference)
     EXPECT_EQ(back.UserId, -3);
 }
 
-TEST(EconomyCrossCheck, EquippedItemsPiggyBankAndSubscriptionMatchTheReference)
+TEST(StoreCrossCheck, EquippedItemsPiggyBankAndSubscriptionMatchTheReference)
 {
     EquippedVanityItems equipped;
     equipped.Items = EquippedVanityItems::ItemMap {{"VanityDazu", "Dice.Gold"}, {"VanityFrames", std::nullopt}};
