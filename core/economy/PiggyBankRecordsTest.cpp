@@ -59,7 +59,7 @@ TEST(PiggyBankRecords, BalanceIsTriStateAndWritesBackAsRead)
     full.CurrentBalance = 7;
     const Bytes bytes = Concat({Delimited({0x0A}, BytesOf(PiggyBankConfigDto {})), Hex("10 07")});
     EXPECT_EQ(BytesOf(full), bytes);
-    const auto envelope = ValueOf<Response<PiggyBankResponse>>(Concat({Hex("10 01"), Delimited({0xAA, 0x06}, bytes)}));
+    const auto envelope = ValueOf<Response<PiggyBankResponse>>(EnvelopeBytes(bytes));
     ASSERT_TRUE(envelope.Data && envelope.Data->PiggyBankConfig);
     EXPECT_EQ(envelope.Data->CurrentBalance, 7);
 }

@@ -159,7 +159,7 @@ TEST(PurchaseRecords, PurchaseReplyCarriesTransactionAndListing)
     reply.PurchasedStoreListing = std::make_shared<StoreListingSkuDto>();
     const Bytes bytes = Concat({Delimited({0x0A}, Delimited({0x12}, BytesOf(*Gems()))), Hex("12 02 68 00")});
     EXPECT_EQ(BytesOf(reply), bytes);
-    const auto envelope = ValueOf<Response<PurchaseResponse>>(Concat({Hex("10 01"), Delimited({0xAA, 0x06}, bytes)}));
+    const auto envelope = ValueOf<Response<PurchaseResponse>>(EnvelopeBytes(bytes));
     ASSERT_TRUE(envelope.Data && envelope.Data->TransactionResponse);
     EXPECT_EQ(envelope.Data->TransactionResponse->Adjustments->Adjustments->size(), 1U);
     EXPECT_TRUE(envelope.Data->PurchasedStoreListing->ExtraCredit);

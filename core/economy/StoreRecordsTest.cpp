@@ -219,6 +219,15 @@ TEST(StoreRecords, StorefrontMappingWithoutDatesWritesOnlyItsStorefront)
         Concat({Delimited({0x0A}, Text("main")),
             Delimited({0x1A}, Concat({Delimited({0x0A}, Text("Tab")), Delimited({0x12}, Text("1"))}))}))
         << "an empty list writes nothing";
+
+    StoreFrontStoreListingDto entry {"e", std::make_shared<StoreListingSkuDto>()};
+    EXPECT_EQ(BytesOf(entry), Hex("0A 01 65 12 02 68 00"));
+    StoreDto store;
+    store.StoreFronts = std::map<std::string, std::shared_ptr<StoreFrontMappingDto>> {
+        {"s", std::make_shared<StoreFrontMappingDto>(mapping)}};
+    const Bytes storeBytes = Hex("0A 07 0A 01 73 12 02 0A 00");
+    EXPECT_EQ(BytesOf(store), storeBytes);
+    EXPECT_TRUE(ValueOf<StoreDto>(storeBytes).StoreFronts->at("s")->StoreFront);
 }
 
 TEST(StoreRecords, StoreWithAVersionAndNoStorefrontsSaysTheCachedStoreIsCurrent)
@@ -232,7 +241,7 @@ TEST(StoreRecords, StoreWithAVersionAndNoStorefrontsSaysTheCachedStoreIsCurrent)
     EXPECT_EQ(BytesOf(store), reply);
 
     Response<StoreResponseDto> envelope(std::make_shared<StoreResponseDto>(store));
-    EXPECT_EQ(BytesOf(envelope), Concat({Hex("10 01"), Delimited({0xAA, 0x06}, reply)}));
+    EXPECT_EQ(BytesOf(envelope), EnvelopeBytes(reply));
     EXPECT_EQ(ValueOf<Response<StoreResponseDto>>(BytesOf(envelope)).Data->Store->Version, "v7");
 }
 
@@ -247,6 +256,9 @@ TEST(StoreRecords, PurchaseCountsWriteZeroCountsAndReadMissingCountsAsZero)
         Delimited({0x12}, Concat({Delimited({0x0A}, Text("e")), Hex("10 03")})),
         Delimited({0x1A}, Concat({Delimited({0x0A}, Text("l")), Hex("12 02 08 00")}))});
     EXPECT_EQ(BytesOf(counts), expected);
+    StoreResponseDto reply;
+    reply.PurchaseCounts = std::make_shared<PurchaseCountsDto>(counts);
+    EXPECT_EQ(BytesOf(reply), Delimited({0x12}, expected)) << "the counts beside the store, in field 2";
 
     const auto noCount = ValueOf<PurchaseCountsDto>(Delimited({0x0A}, Delimited({0x0A}, Text("p"))));
     EXPECT_EQ(noCount.UserStoreListingPurchaseCounts->at("p"), 0);
@@ -274,8 +286,7 @@ TEST(StoreRecords, ProductIdsAndTheirEnvelope)
     EXPECT_EQ(BytesOf(ids), expected);
     EXPECT_EQ(ValueOf<ProductIdsResponseDto>(expected).ProductIds, ids.ProductIds);
     EXPECT_EQ(BytesOf(ProductIdsResponseDto {}), Bytes {});
-    const auto envelope
-        = ValueOf<Response<ProductIdsResponseDto>>(Concat({Hex("10 01"), Delimited({0xAA, 0x06}, expected)}));
+    const auto envelope = ValueOf<Response<ProductIdsResponseDto>>(EnvelopeBytes(expected));
     EXPECT_EQ(envelope.Data->Version, "3");
 }
 

@@ -174,10 +174,17 @@ TEST(SubscriptionRecords, CatalogueEligibilityListAndGrantResult)
     granted.PlatformTransactionId = "tx";
     const Bytes grantedBytes = Concat({Delimited({0x0A}, DefaultSubscriptionBytes()), Hex("12 00 1A 02 74 78")});
     EXPECT_EQ(BytesOf(granted), grantedBytes);
-    const auto envelope
-        = ValueOf<Response<GrantSubscriptionResultDto>>(Concat({Hex("10 01"), Delimited({0xAA, 0x06}, grantedBytes)}));
+    const auto envelope = ValueOf<Response<GrantSubscriptionResultDto>>(EnvelopeBytes(grantedBytes));
     EXPECT_EQ(envelope.Data->PlatformTransactionId, "tx");
     EXPECT_TRUE(envelope.Data->InventoryAdjustment);
+
+    // The other envelopes: each carries its data in field 101.
+    EXPECT_EQ(BytesOf(Response<SubscriptionsManifest>(std::make_shared<SubscriptionsManifest>(manifest))),
+        EnvelopeBytes(manifestBytes));
+    EXPECT_EQ(
+        ValueOf<Response<TrialSubscriptionEligibilityResponse>>(EnvelopeBytes(trialBytes)).Data->TrialSubscriptions,
+        trials.TrialSubscriptions);
+    EXPECT_TRUE(ValueOf<Response<UserSubscriptionsDto>>(EnvelopeBytes(Hex("10 01"))).Data->HasUserEverSubscribed);
 }
 
 } // namespace

@@ -112,6 +112,11 @@ TEST(VanityRecords, EquipActionKeepsTheBaseFieldsInsideTheClientAction)
     action->CommodityKey = "frame.red";
     action->VanityItemType = "VanityFrames";
     const Bytes bytes = BytesOf(std::shared_ptr<ClientAction>(action));
+    // The action's own message repeats the base fields before its own; the root carries them too.
+    const Bytes base = Hex("0A 02 69 64 10 80 80 CC B5 EA B3 A8 ED 08 1D 00 00 10 40");
+    const Bytes own
+        = Concat({Delimited({0xAA, 0x06}, Text("frame.red")), Delimited({0xB2, 0x06}, Text("VanityFrames"))});
+    EXPECT_EQ(bytes, Concat({Delimited({0xA2, 0x06}, Concat({base, own})), base}));
     EXPECT_EQ(FieldNumbers(bytes), (std::vector<std::uint32_t> {100, 1, 2, 3}));
 
     const auto read
@@ -160,7 +165,7 @@ TEST(VanityRecords, FiveEnvelopesCarryTheirData)
 {
     const auto check = [](auto envelope, const Bytes& data) {
         using E = decltype(envelope);
-        const Bytes bytes = Concat({Hex("10 01"), Delimited({0xAA, 0x06}, data)});
+        const Bytes bytes = EnvelopeBytes(data);
         EXPECT_EQ(BytesOf(envelope), bytes) << typeid(E).name();
         const auto back = ValueOf<E>(bytes);
         EXPECT_TRUE(back.Data) << typeid(E).name();
