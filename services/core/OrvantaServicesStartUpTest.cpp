@@ -249,6 +249,24 @@ TEST_F(ServicesStartUp, ReadyComesOneFrameLaterWithoutFilePersistence)
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / DiskBasedCache::CacheDirectory));
 }
 
+// The model that start-up registers as the serializer dispatches the progression records: each
+// position is built, and the type installed there maps back to that one position (a second
+// registration of any of them would have stopped the program before the first test).
+TEST_F(ServicesStartUp, TheRegisteredModelHoldsEveryProgressionRecordOnce)
+{
+    Start(Configuration());
+    ASSERT_TRUE(CommonServiceFactory::ServiceExists<ClientProtobufSerializer>());
+    // Rewards, the reward inbox and achievements.
+    const std::int32_t positions[] = {20, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+        48, 49, 50, 51, 52, 53, 55, 110, 152, 158, 169, 174, 175, 194, 195, 196, 201, 202, 257, 258, 259, 260, 261, 262,
+        388, 389, 390, 1267, 1268, 1269, 1270, 1271, 1276, 1324, 1344};
+    for (const std::int32_t position : positions) {
+        ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
+        const auto* entry = wire::DispatchAt(position);
+        EXPECT_EQ(wire::KeyOfType(*entry->Type), position) << Serializers::TypeName(position);
+    }
+}
+
 TEST_F(ServicesStartUp, RefusesAMissingModelAndASecondStart)
 {
     auto config = Configuration();

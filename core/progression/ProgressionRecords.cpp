@@ -1,0 +1,27 @@
+// Including a record's header refers to its registration (RUVO_WIRE_DECLARE), which links the
+// record's own .cpp and so registers it; this file includes every header of the family.
+#include "core/progression/ProgressionRecords.h"
+
+#include "core/live_events/RewardInboxClaims.h"
+#include "core/progression/AchievementCompleteRequest.h"
+#include "core/progression/AchievementDto.h"
+#include "core/progression/AchievementGetResponse.h"
+#include "core/progression/AchievementManifestResponse.h"
+#include "core/progression/AchievementManifestResponseV2.h"
+#include "core/progression/AchievementProgressResponse.h"
+#include "core/progression/AchievementReadyEvent.h"
+#include "core/progression/AchievementUpdateRequest.h"
+#include "core/progression/AchievementsProgressEvent.h"
+#include "core/progression/AchievementsReadyToCompleteEvent.h"
+#include "core/progression/AddRewardInboxRequest.h"
+#include "core/progression/ClaimRewardResponse.h"
+#include "core/progression/IncentiveModel.h"
+#include "core/progression/RewardInboxResponse.h"
+#include "core/progression/UnclaimedRewardsResponse.h"
+
+namespace ruvo {
+
+void LinkProgressionRecords()
+{ }
+
+} // namespace ruvo
