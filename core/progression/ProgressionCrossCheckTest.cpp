@@ -2,9 +2,15 @@
 // write, it reads with the same values and writes back byte for byte; what it writes, we read.
 #include "core/progression/testdata/ProgressionCrossCheck.pb.h"
 
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
+#include "core/common/EngineRandomImpl.h"
 #include "core/progression/AchievementCompleteRequest.h"
 #include "core/progression/AchievementGetResponse.h"
+#include "core/progression/Buffs.h"
 #include "core/progression/GrantedRewardDto.h"
+#include "core/progression/PrizeBoxLootDto.h"
+#include "core/progression/PrizePass.h"
 #include "core/progression/RewardInboxEntryDto.h"
 #include "testing/WireBytes.h"
 
@@ -92,6 +98,61 @@ TEST(ProgressionCrossCheck, AchievementStateAndClaims)
     claim.add_ids(7);
     const auto ids = ValueOf<AchievementCompleteRequest>(Text(claim.SerializeAsString())).Ids;
     EXPECT_EQ(ids, (std::vector<std::int32_t> {7, -1, 7}));
+}
+
+TEST(ProgressionCrossCheck, LootLinesBuffsAndSlots)
+{
+    const DeploymentSettings saved = DeploymentSettings::Current();
+    DeploymentSettings settings;
+    settings.ScrambleMask = 0x3C; // a throwaway test mask
+    DeploymentSettings::Install(settings);
+    CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
+
+    pb::PrizeBoxLootProto loot;
+    loot.set_commodity_key("PrizeBox.Mega");
+    loot.set_min(-5);
+    loot.set_max(2147483647);
+    loot.mutable_chance()->set_lo(12345);
+    loot.mutable_chance()->set_sign_scale(3 << 1);
+    const auto line = ValueOf<PrizeBoxLootDto>(Text(loot.SerializeAsString()));
+    EXPECT_EQ(line.Min(), -5);
+    EXPECT_EQ(line.Max(), 2147483647);
+    pb::PrizeBoxLootProto again;
+    ASSERT_TRUE(again.ParseFromString(TextOf(BytesOf(line))));
+    EXPECT_EQ(again.min(), -5);
+    EXPECT_EQ(again.max(), 2147483647);
+    EXPECT_EQ(again.chance().lo(), 1234u) << "hundredths kept";
+    EXPECT_EQ(again.chance().sign_scale(), 2u << 1);
+
+    CommonServiceFactory::Unregister<IRandom>();
+    DeploymentSettings::Install(saved);
+
+    BuffsManifest manifest;
+    auto buff = std::make_shared<BuffDto>();
+    buff->Id = "b";
+    buff->Duration = TimeSpan();
+    buff->MetaData = std::map<std::string, std::optional<std::string>> {{"k", "v"}};
+    manifest.Buffs = std::map<std::string, std::shared_ptr<BuffDto>> {{"b", buff}};
+    const Bytes ours = BytesOf(manifest);
+    pb::BuffsManifestProto reference;
+    ASSERT_TRUE(reference.ParseFromString(TextOf(ours)));
+    ASSERT_EQ(reference.buffs_size(), 1);
+    EXPECT_EQ(reference.buffs(0).key(), "b");
+    EXPECT_TRUE(reference.buffs(0).value().has_duration());
+    EXPECT_EQ(reference.buffs(0).value().meta_data(0).value(), "v");
+    EXPECT_TRUE(reference.buffs(0).value().has_level());
+    EXPECT_EQ(Text(reference.SerializeAsString()), ours);
+
+    GoalClimbSlotGoalDto<PrizePassGoalDto> slot;
+    slot.SlotId = "s";
+    slot.CanWatchAdToSwap = true;
+    pb::SlotGoalProto slotReference;
+    ASSERT_TRUE(slotReference.ParseFromString(TextOf(BytesOf(slot))));
+    EXPECT_TRUE(slotReference.can_watch_ad_to_swap());
+    EXPECT_FALSE(slotReference.has_cooldown());
+    slotReference.set_can_watch_ad_to_swap(false);
+    EXPECT_FALSE(
+        ValueOf<GoalClimbSlotGoalDto<PrizePassGoalDto>>(Text(slotReference.SerializeAsString())).CanWatchAdToSwap);
 }
 
 } // namespace
