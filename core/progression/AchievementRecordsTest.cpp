@@ -9,8 +9,7 @@
 #include "core/progression/AchievementWithProgress.h"
 #include "core/progression/AchievementsProgressEvent.h"
 #include "core/progression/AchievementsReadyToCompleteEvent.h"
-#include "core/wire/Serializers.h"
-#include "testing/WireBytes.h"
+#include "testing/WireByKey.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +31,6 @@ std::shared_ptr<AchievementReward> Stars(std::int32_t quantity)
     reward->CommodityKey = "Stars";
     reward->Quantity = quantity;
     return reward;
-}
-
-Written WriteByKey(std::int32_t key, const std::any& value)
-{
-    Written written;
-    wire::ProtoWriter writer(written.Data);
-    Serializers().Serialize(key, value, writer);
-    writer.Finish();
-    written.Error = writer.Error();
-    return written;
 }
 
 TEST(Achievement, BytesOfDefinitionsAndProgress)

@@ -86,6 +86,28 @@ TEST(LevelRecords, MapsWithAbsentValues)
     EXPECT_EQ(ValueOf<ProgressionManifestDto>(BytesOf(table)).Levels->at(1)->Signature, "s") << "carried unchanged";
 }
 
+// Experience values seen through the interfaces, on records written and read by the model.
+TEST(LevelRecords, TheExperienceInterfacesShowTheRecordsValues)
+{
+    PlayerXpDto state;
+    IPlayerXpState& asState = state;
+    asState.SetLevel(4);
+    asState.SetXp(std::int64_t {1} << 33);
+    EXPECT_EQ(BytesOf(state), Hex("08 04 10 80 80 80 80 20"));
+    EXPECT_EQ(ValueOf<PlayerXpDto>(BytesOf(state)).GetXp(), std::int64_t {1} << 33);
+
+    // Level 2 takes 100; the settings add up experience and cap at the last level.
+    const auto table = ValueOf<PlayerXpLevelManifestResponse<PlayerXpLevelDto>>(
+        Hex("0A 08 08 02 12 04 08 02 10 64 22 06 08 01 10 00 18 01"));
+    const IPlayerXpLevel& level = *table.Levels->at(2);
+    EXPECT_EQ(level.GetLevel(), 2);
+    EXPECT_EQ(level.GetRequiredXp(), 100);
+    const IPlayerXpConfig& config = *table.ServerConfig;
+    EXPECT_TRUE(config.GetUseCumulativeXp());
+    EXPECT_FALSE(config.GetCapAtLevel());
+    EXPECT_TRUE(config.GetCapAtMaxLevel());
+}
+
 TEST(LevelRecords, ExperienceActionsTravelThroughTheirRoot)
 {
     auto migrate = std::make_shared<PlayerXpMigrateAction>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/messages/Response.h"
+#include "core/progression/IPlayerXpState.h"
 #include "core/wire/Record.h"
 
 #include <cstdint>
@@ -10,10 +11,20 @@
 namespace ruvo {
 
 // The experience state of one player.
-struct PlayerXpDto {
+struct PlayerXpDto : IPlayerXpState {
+    PlayerXpDto() = default;
+    PlayerXpDto(const PlayerXpDto&) = default;
+    PlayerXpDto& operator=(const PlayerXpDto&) = default;
+    ~PlayerXpDto() override = default;
+
     std::int32_t Level = 0;
     std::int64_t Xp = 0;
     std::optional<std::string> Variant;
+
+    std::int32_t GetLevel() const override { return Level; }
+    void SetLevel(std::int32_t level) override { Level = level; }
+    std::int64_t GetXp() const override { return Xp; }
+    void SetXp(std::int64_t xp) override { Xp = xp; }
 
     static constexpr auto WireFields()
     {

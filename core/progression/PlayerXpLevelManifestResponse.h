@@ -2,6 +2,7 @@
 
 #include "core/common/messages/Response.h"
 #include "core/economy/InventoryTransactionResponse.h"
+#include "core/progression/IPlayerXpConfig.h"
 #include "core/progression/PlayerXpDto.h"
 #include "core/progression/PlayerXpLevelDto.h"
 #include "core/wire/Record.h"
@@ -15,11 +16,20 @@
 namespace ruvo {
 
 // The server's experience settings, sent with the level table; carried only.
-struct PlayerXpServerConfig {
+struct PlayerXpServerConfig : IPlayerXpConfig {
+    PlayerXpServerConfig() = default;
+    PlayerXpServerConfig(const PlayerXpServerConfig&) = default;
+    PlayerXpServerConfig& operator=(const PlayerXpServerConfig&) = default;
+    ~PlayerXpServerConfig() override = default;
+
     bool UseCumulativeXp = false;
     bool CapAtLevel = false;
     bool CapAtMaxLevel = false;
     std::optional<std::string> CommodityKey;
+
+    bool GetUseCumulativeXp() const override { return UseCumulativeXp; }
+    bool GetCapAtLevel() const override { return CapAtLevel; }
+    bool GetCapAtMaxLevel() const override { return CapAtMaxLevel; }
 
     static constexpr auto WireFields()
     {

@@ -1,6 +1,5 @@
 #include "core/progression/PrizePass.h"
-#include "core/wire/Serializers.h"
-#include "testing/WireBytes.h"
+#include "testing/WireByKey.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +36,7 @@ TEST(PrizePassRecords, GoalsAndMilestonesCheckTheirEnumerations)
     for (const char* rating : {"A8 06 05", "A8 06 FF FF FF FF FF FF FF FF FF 01"})
         EXPECT_EQ(ReadWire<PrizePassMilestoneDto>(Hex(rating)).Error.Kind, Kind::UnknownEnumValue) << rating;
     EXPECT_EQ(ValueOf<PrizePassMilestoneDto>(Hex("A8 06 04")).Rating, MilestoneRating::Platinum);
-    Bytes bare;
-    {
-        wire::ProtoWriter writer(bare);
-        Serializers().Serialize(1043, MilestoneRating::Gold, writer);
-    }
-    EXPECT_EQ(bare, Hex("08 03"));
+    EXPECT_EQ(WriteByKey(1043, MilestoneRating::Gold).Data, Hex("08 03"));
 
     // A plain goal where a prize pass goal is expected is refused.
     GoalClimbEventDto<GoalClimbGoalDto, GoalClimbMilestoneDto> plain;

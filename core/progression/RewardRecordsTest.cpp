@@ -10,8 +10,7 @@
 #include "core/progression/RewardInboxResponse.h"
 #include "core/progression/RewardModel.h"
 #include "core/progression/UnclaimedRewardsResponse.h"
-#include "core/wire/Serializers.h"
-#include "testing/WireBytes.h"
+#include "testing/WireByKey.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +26,6 @@ RewardModel Reward(std::string key, std::int32_t quantity)
     reward.CommodityKey = std::move(key);
     reward.Quantity = quantity;
     return reward;
-}
-
-// Writes and reads a value through the model's dispatch by position, as replies and stored files do.
-Written WriteByKey(std::int32_t key, const std::any& value)
-{
-    Written written;
-    wire::ProtoWriter writer(written.Data);
-    Serializers().Serialize(key, value, writer);
-    writer.Finish();
-    written.Error = writer.Error();
-    return written;
-}
-
-template<class T> ReadResult<T> ReadByKey(std::int32_t key, const Bytes& bytes)
-{
-    ReadResult<T> result;
-    wire::ProtoReader reader(bytes);
-    std::any read = Serializers().Deserialize(key, {}, reader);
-    result.Error = reader.Error();
-    if (reader.Ok())
-        result.Value = std::any_cast<T>(read);
-    return result;
 }
 
 TEST(RewardModel, BytesOfTheRewardFamily)
