@@ -1,6 +1,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/DeploymentSettings.h"
 #include "core/common/IJsonSerializer.h"
+#include "core/common/messages/actions/ClientAction.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Serializers.h"
 #include "services/account/UserService.h"
@@ -264,11 +265,19 @@ TEST_F(ServicesStartUp, TheRegisteredModelHoldsEveryProgressionRecordOnce)
         54, 56, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431, 432, 433, 434, 435, 436, 437, 438, 439, 440, 441,
         442, 443, 444, 445, 446, 447, 448, 452, 453, 454, 455, 456, 457, 458, 459, 460, 482, 483, 484, 486, 492, 493,
         494, 495, 496, 497, 498, 499, 547, 548, 549, 550, 551, 552, 553, 554, 555, 568, 1043, 1044, 1045, 1046, 1298,
-        1299, 1300, 1301, 1303, 1304, 1305, 1308, 1339, 1340};
+        1299, 1300, 1301, 1303, 1304, 1305, 1308, 1339, 1340,
+        // Experience and level by user.
+        315, 316};
     for (const std::int32_t position : positions) {
         ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
         const auto* entry = wire::DispatchAt(position);
         EXPECT_EQ(wire::KeyOfType(*entry->Type), position) << Serializers::TypeName(position);
+    }
+    // The three experience actions are kinds of the client-action root, found under the root's key.
+    for (const std::int32_t position : {2, 3, 4}) {
+        ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
+        EXPECT_EQ(wire::KeyOfType(*wire::DispatchAt(position)->Type), wire::KeyOf<ClientAction>)
+            << Serializers::TypeName(position);
     }
 }
 
