@@ -28,8 +28,18 @@ std::uint8_t Obfuscate(std::uint8_t value)
 double ObfuscateValue(std::int32_t value)
 {
     const std::int32_t x = value ^ DeploymentSettings::RequireScrambleMask();
-    const double fraction = CommonServiceFactory::GetService<IRandom>().Random().NextDouble();
-    return value >= 0 ? x + fraction : x - fraction;
+    return WithFraction(x, CommonServiceFactory::GetService<IRandom>().Random().NextDouble());
+}
+
+double WithFraction(std::int32_t integer, double fraction)
+{
+    // Far from zero a double keeps too few bits below the point: a fraction close to 1 would round
+    // the sum up to the next integer, which reads back as another value (or, past the int32 range,
+    // saturates). Such a sum is kept just short of the next integer instead.
+    const double whole = integer;
+    const double next = integer >= 0 ? whole + 1.0 : whole - 1.0;
+    const double sum = integer >= 0 ? whole + fraction : whole - fraction;
+    return sum == next ? std::nextafter(next, whole) : sum;
 }
 
 std::int32_t UnobfuscateValue(double value)

@@ -9,7 +9,7 @@
 // A scrambled integer is a double: the integer with its low 8 bits flipped, plus a random fraction
 // in [0, 1) with the integer's sign, so two scramblings of one value almost always differ. The
 // fraction comes from the shared random source (IRandom in the service locator), whose draws are
-// safe from any thread. Exact for magnitudes below 2^22.
+// safe from any thread. Exact for every 32-bit value.
 
 #include <cstdint>
 #include <span>
@@ -23,5 +23,8 @@ std::uint8_t Obfuscate(std::uint8_t value);
 
 double ObfuscateValue(std::int32_t value);
 std::int32_t UnobfuscateValue(double value);
+// The scrambled integer plus a fraction in [0, 1) (minus it for a negative integer), never reaching
+// the next integer: what ObfuscateValue returns for the fraction it draws.
+double WithFraction(std::int32_t integer, double fraction);
 
 } // namespace ruvo::ObfuscatorUtility

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <vector>
 
 namespace ruvo {
@@ -64,6 +66,20 @@ TEST_F(ObfuscatorTest, ScrambledValuesRoundTripAndKeepTheirSign)
     for (int i = 0; i < 20; ++i)
         forms.insert(ObfuscatorUtility::ObfuscateValue(77));
     EXPECT_GT(forms.size(), 15u);
+}
+
+// At the ends of the int32 range the largest fraction the generator gives would round the sum up
+// to the next integer; the scrambled form stays below it, so the value still reads back.
+TEST_F(ObfuscatorTest, TheLargestFractionNeverReachesTheNextInteger)
+{
+    const double largest = 2147483646.0 / 2147483647.0;
+    for (const std::int32_t x : {INT32_MAX, INT32_MIN, (1 << 30) + 7, -(1 << 30) - 7, 0, 5}) {
+        const double scrambled = ObfuscatorUtility::WithFraction(x, largest);
+        EXPECT_EQ(std::trunc(scrambled), static_cast<double>(x)) << x;
+        EXPECT_EQ(ObfuscatorUtility::UnobfuscateValue(scrambled), x ^ 0x5A) << x;
+    }
+    EXPECT_EQ(ObfuscatorUtility::WithFraction(5, 0.25), 5.25);
+    EXPECT_EQ(ObfuscatorUtility::WithFraction(-5, 0.25), -5.25);
 }
 
 TEST_F(ObfuscatorTest, WithoutAConfiguredMaskScramblingFails)

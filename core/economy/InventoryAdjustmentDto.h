@@ -28,5 +28,7 @@ struct InventoryAdjustmentDto {
     }
 };
 RUVO_WIRE_DECLARE(112, InventoryAdjustmentDto);
+// The entry of CommodityInstanceIds: a commodity key and its ids, field 2 once per id.
+RUVO_WIRE_DECLARE(1276, KeyValuePair<std::string, std::optional<std::vector<std::string>>>);
 
 } // namespace ruvo

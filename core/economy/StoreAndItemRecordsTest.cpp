@@ -2,8 +2,6 @@
 #include "core/economy/StorefrontVariablesRequest.h"
 #include "core/economy/VanityGameboardTradeIn.h"
 #include "core/economy/VanityItems.h"
-#include "core/progression/AchievementWithProgress.h"
-#include "core/progression/Achievements.h"
 #include "core/progression/PrizeBoxDto.h"
 #include "testing/WireBytes.h"
 
@@ -66,20 +64,10 @@ using namespace testing;
 
 TEST(RewardAndItemRecords, BodiesBytesAndRoundTrips)
 {
-    AchievementCompleteRequest complete;
-    complete.Ids = std::vector<std::int32_t> {7, 300};
-    const auto back = ValueOf<AchievementCompleteRequest>(BytesOf(complete));
-    EXPECT_EQ(back.Ids, complete.Ids);
-
     DazuEquipVanityItemRequest equip;
     equip.CommodityKey = "k";
     EXPECT_EQ(BytesOf(equip), Delimited({0xAA, 0x06}, Text("k")));
 
-    AchievementWithProgress achievement;
-    achievement.Id = 5;
-    EXPECT_EQ(BytesOf(achievement), Hex("08 05"));
-    EXPECT_EQ(ValueOf<AchievementWithProgress>(Hex("08 05")).Id, 5);
-    (void)ValueOf<AchievementGetResponse>(Bytes {});
     (void)ValueOf<VanityDazuConfigListResponse>(Bytes {});
 }
 

@@ -2,15 +2,18 @@
 // (Response<>, a typed Response, the batch reply), the polymorphic Error, game and player records
 // and a login reply, both through the typed front end and through the type-erased dispatch that the
 // request finishing and local storage use, and every record of the games list, game creation, board
-// layouts, local game files, showdown, computer-opponent and do-over exchanges through the dispatch by
-// key. Any input must end in a value or an error value; what is read must write, and what is written
-// must read back.
+// layouts, local game files, showdown, computer-opponent and do-over exchanges, and the progression
+// and reward records, through the dispatch by key. Any input must end in a value or an error value;
+// what is read must write, and what is written must read back.
 //
 // Each input goes to one reader, named by its first two bytes (little endian): 0 to 12 the typed and
 // type-erased readers in the order of TypedReaders, a position of KeyedPositions its record read by key,
 // any other value the reader at that value modulo their number. One decode per input, and the plain
 // schedule (LLVMFuzzerInitialize), keep the executions per second high enough for the fuzzer to get
 // anywhere: every reader on every input under the default schedule ran at a few per second.
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
+#include "core/common/EngineRandomImpl.h"
 #include "core/common/messages/BatchedRequest.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/Error.h"
@@ -33,6 +36,38 @@
 #include "core/games/PvEGameModel.h"
 #include "core/games/RecurringSettingModel.h"
 #include "core/games/RigType.h"
+#include "core/live_events/RewardInboxClaims.h"
+#include "core/progression/AchievementCompleteRequest.h"
+#include "core/progression/AchievementDto.h"
+#include "core/progression/AchievementGetResponse.h"
+#include "core/progression/AchievementManifestResponse.h"
+#include "core/progression/AchievementManifestResponseV2.h"
+#include "core/progression/AchievementProgressResponse.h"
+#include "core/progression/AchievementReadyEvent.h"
+#include "core/progression/AchievementUpdateRequest.h"
+#include "core/progression/AchievementsProgressEvent.h"
+#include "core/progression/AchievementsReadyToCompleteEvent.h"
+#include "core/progression/AddRewardInboxRequest.h"
+#include "core/progression/Buffs.h"
+#include "core/progression/ClaimLevelRequest.h"
+#include "core/progression/ClaimLevelResponse.h"
+#include "core/progression/ClaimRequest.h"
+#include "core/progression/ClaimRewardResponse.h"
+#include "core/progression/DailyLoginBonusPlayerStateResponse.h"
+#include "core/progression/IncentiveModel.h"
+#include "core/progression/LeagueProgressionDto.h"
+#include "core/progression/PlayerXpLevelManifestResponse.h"
+#include "core/progression/PrizeBoxSnapshotDto.h"
+#include "core/progression/PrizeBoxTypeResponse.h"
+#include "core/progression/PrizeBoxTypesResponse.h"
+#include "core/progression/PrizeBoxesResponse.h"
+#include "core/progression/PrizePass.h"
+#include "core/progression/ProgressionManifestResponse.h"
+#include "core/progression/ProgressionResponse.h"
+#include "core/progression/RewardInboxResponse.h"
+#include "core/progression/UnclaimedRewardsResponse.h"
+#include "core/progression/UpdatedClaimTimeRequest.h"
+#include "core/progression/XpEvents.h"
 #include "core/wire/ClientProtobufSerializer.h"
 
 #include <algorithm>
@@ -79,7 +114,14 @@ constexpr auto KeyedPositions = std::to_array<std::int32_t>({110, 210, 214, 580,
     642, 670, 675, 681, 707, 708, 709, 711, 712, 715, 728, 729, 730, 737, 747, 748, 749, 750, 753, 758, 759, 760, 761,
     762, 764, 770, 771, 773, 774, 778, 789, 798, 799, 800, 801, 802, 803, 804, 805, 806, 807, 808, 809, 811, 813, 815,
     816, 817, 818, 819, 820, 821, 822, 823, 824, 825, 831, 835, 837, 843, 844, 845, 846, 847, 848, 849, 850, 851, 852,
-    853, 895, 1089, 1090, 1091, 1175, 1203, 1204});
+    853, 895, 1089, 1090, 1091, 1175, 1203, 1204,
+    // Rewards, the reward inbox and achievements.
+    20, 29, 30, 31, 32, 33, 35, 36, 38, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 152, 158, 169, 174, 194,
+    196, 201, 257, 258, 260, 261, 388, 389, 1267, 1268, 1269, 1270, 1271, 1276, 1324, 1344,
+    // Prize boxes, buffs, the prize pass, experience and levels, progressions, the daily login bonus.
+    54, 56, 421, 422, 424, 426, 428, 429, 431, 433, 435, 436, 438, 439, 441, 442, 443, 445, 447, 452, 454, 456, 458,
+    460, 482, 483, 484, 486, 492, 493, 494, 495, 496, 497, 499, 547, 549, 551, 554, 1043, 1044, 1045, 1046, 1298, 1299,
+    1300, 1301, 1303, 1304, 1305, 1308, 1339, 1340});
 
 // The same promise through the dispatch by key, for one position.
 void ReadWriteReadByKey(const Serializers& model, std::int32_t key, std::span<const std::uint8_t> bytes)
@@ -148,6 +190,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     arguments.push_back(nullptr);
     *argc = static_cast<int>(arguments.size() - 1);
     *argv = arguments.data();
+    // Loot lines hold their numbers scrambled, which the host always can: a throwaway mask and the
+    // shared random source stand in for the deployment's.
+    DeploymentSettings settings;
+    settings.ScrambleMask = 0x5A;
+    DeploymentSettings::Install(settings);
+    CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
     for (std::int32_t key : KeyedPositions) {
         if (!Serializers::IsBuilt(key)) {
             std::fprintf(stderr, "position %d is not linked into the fuzz target\n", static_cast<int>(key));

@@ -4,8 +4,6 @@ namespace ruvo {
 
 RUVO_WIRE_DEFINE(188, GetEventsResponse);
 RUVO_WIRE_DEFINE(189, Response<GetEventsResponse>);
-RUVO_WIRE_DEFINE(261, RewardInboxResponse);
-RUVO_WIRE_DEFINE(262, Response<RewardInboxResponse>);
 RUVO_WIRE_DEFINE(860, PvPWageringConfigResponse);
 RUVO_WIRE_DEFINE(861, Response<PvPWageringConfigResponse>);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The event lobby and the reward inbox. Completed by the live-event messages; carried empty until
+// The event lobby and head-to-head wagering. Completed by the live-event messages; carried empty until
 // then.
 
 #include "core/common/messages/Request.h"
@@ -20,13 +20,6 @@ struct GetEventsResponse {
 };
 RUVO_WIRE_DECLARE(188, GetEventsResponse);
 RUVO_WIRE_DECLARE(189, Response<GetEventsResponse>);
-
-// The unclaimed rewards of the reward inbox, with the inbox version.
-struct RewardInboxResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
-};
-RUVO_WIRE_DECLARE(261, RewardInboxResponse);
-RUVO_WIRE_DECLARE(262, Response<RewardInboxResponse>);
 
 // The configuration of head-to-head wagering.
 struct PvPWageringConfigResponse {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Buffs: the catalogue of buff definitions and the player's active buffs.
+// Buffs: the catalogue of buff definitions, the player's active buffs and the single-buff reply.
 
 #include "core/common/messages/Response.h"
 #include "core/common/messages/SignedDto.h"
@@ -26,7 +26,8 @@ struct BuffDto : SignedDto {
     std::optional<std::string> Description;
     std::optional<TimeSpan> Duration;
     std::optional<std::string> IconName;
-    std::optional<std::string> MetaData;
+    // Free attributes, carried only; a value may be absent.
+    std::optional<std::map<std::string, std::optional<std::string>>> MetaData;
     std::optional<std::string> PluralName;
     std::optional<std::string> Group;
     std::int32_t Level = 0;
@@ -62,7 +63,8 @@ struct BuffsManifest {
 RUVO_WIRE_DECLARE(549, BuffsManifest);
 RUVO_WIRE_DECLARE(550, Response<BuffsManifest>);
 
-// One active buff of the player; permanent when it has no expiry or expires at the end of time.
+// One active buff of the player; permanent when it has no expiry or expires at the last tick of
+// 9999 (compared by ticks, whatever the kind).
 struct UserBuffDto {
     std::optional<std::string> Id;
     std::optional<std::string> CommodityKey;
@@ -84,5 +86,20 @@ struct UserBuffDto {
 RUVO_WIRE_DECLARE(551, UserBuffDto);
 RUVO_WIRE_DECLARE(552, Response<UserBuffDto>);
 RUVO_WIRE_DECLARE(553, Response<std::vector<std::shared_ptr<UserBuffDto>>>);
+
+// One active buff with the server's time when it answered. No route answers it; it reads and writes
+// like the other records.
+struct UserBuffResponse {
+    std::shared_ptr<UserBuffDto> UserBuff;
+    DateTime CurrentServerTime;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &UserBuffResponse::UserBuff), Field(2, &UserBuffResponse::CurrentServerTime));
+    }
+};
+RUVO_WIRE_DECLARE(554, UserBuffResponse);
+RUVO_WIRE_DECLARE(555, Response<UserBuffResponse>);
 
 } // namespace ruvo

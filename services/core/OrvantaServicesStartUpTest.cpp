@@ -1,6 +1,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/DeploymentSettings.h"
 #include "core/common/IJsonSerializer.h"
+#include "core/common/messages/actions/ClientAction.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Serializers.h"
 #include "services/account/UserService.h"
@@ -247,6 +248,37 @@ TEST_F(ServicesStartUp, ReadyComesOneFrameLaterWithoutFilePersistence)
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(OrvantaServices::IsInitialized);
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / DiskBasedCache::CacheDirectory));
+}
+
+// The model that start-up registers as the serializer dispatches the progression records: each
+// position is built, and the type installed there maps back to that one position (a second
+// registration of any of them would have stopped the program before the first test).
+TEST_F(ServicesStartUp, TheRegisteredModelHoldsEveryProgressionRecordOnce)
+{
+    Start(Configuration());
+    ASSERT_TRUE(CommonServiceFactory::ServiceExists<ClientProtobufSerializer>());
+    // Rewards, the reward inbox and achievements.
+    const std::int32_t positions[] = {20, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+        48, 49, 50, 51, 52, 53, 55, 110, 152, 158, 169, 174, 175, 194, 195, 196, 201, 202, 257, 258, 259, 260, 261, 262,
+        388, 389, 390, 1267, 1268, 1269, 1270, 1271, 1276, 1324, 1344,
+        // Prize boxes, buffs, the prize pass, experience and levels, progressions, the daily login bonus.
+        54, 56, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431, 432, 433, 434, 435, 436, 437, 438, 439, 440, 441,
+        442, 443, 444, 445, 446, 447, 448, 452, 453, 454, 455, 456, 457, 458, 459, 460, 482, 483, 484, 486, 492, 493,
+        494, 495, 496, 497, 498, 499, 547, 548, 549, 550, 551, 552, 553, 554, 555, 568, 1043, 1044, 1045, 1046, 1298,
+        1299, 1300, 1301, 1303, 1304, 1305, 1308, 1339, 1340,
+        // Experience and level by user.
+        315, 316};
+    for (const std::int32_t position : positions) {
+        ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
+        const auto* entry = wire::DispatchAt(position);
+        EXPECT_EQ(wire::KeyOfType(*entry->Type), position) << Serializers::TypeName(position);
+    }
+    // The three experience actions are kinds of the client-action root, found under the root's key.
+    for (const std::int32_t position : {2, 3, 4}) {
+        ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
+        EXPECT_EQ(wire::KeyOfType(*wire::DispatchAt(position)->Type), wire::KeyOf<ClientAction>)
+            << Serializers::TypeName(position);
+    }
 }
 
 TEST_F(ServicesStartUp, RefusesAMissingModelAndASecondStart)

@@ -5,6 +5,7 @@
 #include "services/network/LoggedInUser.h"
 #include "services/network/NetworkTestSupport.h"
 #include "services/network/ServerDateTime.h"
+#include "testing/WireBytes.h"
 
 #include <filesystem>
 
@@ -203,6 +204,22 @@ TEST_F(BuffsServiceTest, ClientCreditsExtendAndSpendingEndsABuff)
     EXPECT_TRUE(Service->ActiveUserBuffs().empty());
     ASSERT_EQ(Changes.size(), 2U);
     EXPECT_EQ(Changes[1].BuffsDeactivated.size(), 1U);
+}
+
+// The stored set's bytes: an empty list writes nothing and reads back absent; a file holding one
+// buff (as the service has always written it) still reads.
+TEST(PersistentBuffsSet, EmptyWritesNothingAndAStoredFileStillReads)
+{
+    PersistentBuffsSet empty;
+    empty.PersistedBuffs = std::vector<std::shared_ptr<UserBuffDto>> {};
+    EXPECT_EQ(testing::BytesOf(empty), Bytes {});
+    EXPECT_FALSE(testing::ValueOf<PersistentBuffsSet>(Bytes {}).PersistedBuffs);
+
+    const auto stored = testing::ValueOf<PersistentBuffsSet>(testing::Hex("0A 0A 0A 02 62 31 32 04 08 B6 D6 02"));
+    ASSERT_TRUE(stored.PersistedBuffs);
+    ASSERT_EQ(stored.PersistedBuffs->size(), 1U);
+    EXPECT_EQ((*stored.PersistedBuffs)[0]->Id, "b1");
+    EXPECT_EQ((*stored.PersistedBuffs)[0]->Expiry, DateTime(2030, 1, 1));
 }
 
 } // namespace

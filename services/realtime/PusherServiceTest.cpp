@@ -1,6 +1,9 @@
 #include "services/realtime/PusherService.h"
 
 #include "core/common/messages/events/ServerTestEvent.h"
+#include "core/progression/AchievementReadyEvent.h"
+#include "core/progression/AchievementsProgressEvent.h"
+#include "core/progression/AchievementsReadyToCompleteEvent.h"
 #include "services/realtime/PusherConnectionStateDomainEvent.h"
 #include "services/realtime/RealtimeTestSupport.h"
 #include "services/realtime/ServerEventUtilsExtensions.h"
@@ -157,6 +160,42 @@ TEST_F(PusherServiceTest, MalformedFramesAndPayloadsAreDroppedAndTheConnectionSt
     EXPECT_TRUE(Service->IsConnected());
     EXPECT_EQ(Server->Server.ConnectionCount(), 1) << "no frame ended the connection";
     EXPECT_EQ(Logs->Count(LogLevel::Error, "Exception forwarding server event for eventName ServerTestEvent"), 1U);
+}
+
+// The achievement events carry the server-event mark: the two that have a handler are decoded and
+// raised on the bus, the definition event, which nothing handles, is dropped on arrival.
+TEST_F(PusherServiceTest, AchievementEventsArriveOnceHandledAndTheUnhandledOneIsDropped)
+{
+    std::vector<std::map<std::int32_t, std::int32_t>> progressed;
+    std::vector<std::vector<std::int32_t>> ready;
+    const auto progressHandler = DomainEvents::RegisterDomainEventHandler<AchievementsProgressEvent>(
+        [&](const AchievementsProgressEvent& event) {
+            progressed.push_back(event.NewProgress.value_or(std::map<std::int32_t, std::int32_t> {}));
+        });
+    const auto readyHandler = DomainEvents::RegisterDomainEventHandler<AchievementsReadyToCompleteEvent>(
+        [&](const AchievementsReadyToCompleteEvent& event) {
+            ready.push_back(event.AchievementIds.value_or(std::vector<std::int32_t> {}));
+        });
+    ReceiveTestEvents();
+    ConnectAs(42, "auth");
+    EXPECT_TRUE(ServerEvents::IsRegistered("AchievementsProgressEvent"));
+    EXPECT_TRUE(ServerEvents::IsRegistered("AchievementsReadyToCompleteEvent"));
+    EXPECT_FALSE(ServerEvents::IsRegistered("AchievementReadyEvent"));
+
+    AchievementsProgressEvent progress;
+    progress.NewProgress = std::map<std::int32_t, std::int32_t> {{12, 3}};
+    AchievementsReadyToCompleteEvent completable;
+    completable.AchievementIds = std::vector<std::int32_t> {12, 4};
+    AchievementReadyEvent definition;
+    definition.Achievement = std::make_shared<Achievement>();
+    Server->Push(0, "private-42", "server-event", Envelope("AchievementsProgressEvent", progress, "a1"));
+    Server->Push(0, "private-42", "server-event", Envelope("AchievementsReadyToCompleteEvent", completable, "a2"));
+    Server->Push(0, "private-42", "server-event", Envelope("AchievementReadyEvent", definition, "a3"));
+    ASSERT_TRUE(Settle("private-42"));
+
+    EXPECT_EQ(progressed, (std::vector<std::map<std::int32_t, std::int32_t>> {{{12, 3}}}));
+    EXPECT_EQ(ready, (std::vector<std::vector<std::int32_t>> {{12, 4}}));
+    EXPECT_EQ(Logs->Count(LogLevel::Error, ""), 0U);
 }
 
 TEST_F(PusherServiceTest, ReconnectsADroppedSocketAfterZeroOneAndTwoSecondsOnTheClock)

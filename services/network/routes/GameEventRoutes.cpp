@@ -8,7 +8,10 @@
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/live_events/LiveEventRoutes.h"
-#include "core/progression/PrizeBoxesAndLessons.h"
+#include "core/progression/FtueLessonsResponse.h"
+#include "core/progression/PrizeBoxTypeResponse.h"
+#include "core/progression/PrizeBoxTypesResponse.h"
+#include "core/progression/PrizeBoxesResponse.h"
 #include "core/social/FriendsAndInvites.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 

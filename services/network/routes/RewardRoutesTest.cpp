@@ -7,9 +7,12 @@
 #include "core/economy/InventoryTransactionResponse.h"
 #include "core/economy/VanityItems.h"
 #include "core/live_events/EventLobby.h"
+#include "core/progression/AchievementCompleteRequest.h"
+#include "core/progression/AchievementGetResponse.h"
+#include "core/progression/AchievementManifestResponseV2.h"
 #include "core/progression/AchievementWithProgress.h"
-#include "core/progression/Achievements.h"
 #include "core/progression/ClaimRewardResponse.h"
+#include "core/progression/RewardInboxResponse.h"
 #include "services/network/RouteTestSupport.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 

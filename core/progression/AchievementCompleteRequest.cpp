@@ -1,0 +1,7 @@
+#include "core/progression/AchievementCompleteRequest.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(30, AchievementCompleteRequest);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/progression/AchievementProgressDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(40, AchievementProgressDto);
+
+} // namespace ruvo

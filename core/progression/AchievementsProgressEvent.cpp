@@ -1,0 +1,7 @@
+#include "core/progression/AchievementsProgressEvent.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(46, AchievementsProgressEvent);
+
+} // namespace ruvo

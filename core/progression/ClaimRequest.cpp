@@ -1,0 +1,7 @@
+#include "core/progression/ClaimRequest.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(494, ClaimRequest);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/progression/PrizeBoxSnapshotDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(442, PrizeBoxSnapshotDto);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/progression/ProgressionLevelDto.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(428, ProgressionLevelDto);
+
+} // namespace ruvo

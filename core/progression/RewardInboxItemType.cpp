@@ -1,0 +1,7 @@
+#include "core/progression/RewardInboxItemType.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(196, RewardInboxItemType);
+
+} // namespace ruvo
