@@ -5,6 +5,7 @@
 #include "core/progression/AchievementWithProgress.h"
 #include "core/progression/Achievements.h"
 #include "core/progression/PrizeBoxDto.h"
+#include "testing/ScrambledValues.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ TEST(StoreAndChanceRecords, BodiesBytes)
 
 TEST(StoreAndChanceRecords, RepliesRoundTrip)
 {
+    ScrambledValues scrambling;
     VanityGameboardTradeInResponse traded;
     auto reward = std::make_shared<LineItemAdjustmentDto>();
     reward->CommodityKey = "board";

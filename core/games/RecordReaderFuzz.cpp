@@ -11,6 +11,9 @@
 // any other value the reader at that value modulo their number. One decode per input, and the plain
 // schedule (LLVMFuzzerInitialize), keep the executions per second high enough for the fuzzer to get
 // anywhere: every reader on every input under the default schedule ran at a few per second.
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
+#include "core/common/EngineRandomImpl.h"
 #include "core/common/messages/BatchedRequest.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/Error.h"
@@ -148,6 +151,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     arguments.push_back(nullptr);
     *argc = static_cast<int>(arguments.size() - 1);
     *argv = arguments.data();
+    // Records that hold their quantities scrambled (line items of rewards) read them only with a
+    // mask and a random source.
+    DeploymentSettings settings = DeploymentSettings::Current();
+    settings.ScrambleMask = 0x3C; // a throwaway mask
+    DeploymentSettings::Install(settings);
+    CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
     for (std::int32_t key : KeyedPositions) {
         if (!Serializers::IsBuilt(key)) {
             std::fprintf(stderr, "position %d is not linked into the fuzz target\n", static_cast<int>(key));
