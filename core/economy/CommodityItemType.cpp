@@ -1,0 +1,7 @@
+#include "core/economy/CommodityItemType.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(152, CommodityItemType);
+
+} // namespace ruvo
