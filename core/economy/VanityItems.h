@@ -45,13 +45,6 @@ struct DazuEquipVanityItemRequest : Request {
 };
 RUVO_WIRE_DECLARE(914, DazuEquipVanityItemRequest);
 
-// The commodities of the asked categories.
-struct CommoditiesResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
-};
-RUVO_WIRE_DECLARE(145, CommoditiesResponse);
-RUVO_WIRE_DECLARE(146, Response<CommoditiesResponse>);
-
 // The shiny dice configurations.
 struct VanityDazuConfigListResponse {
     static constexpr auto WireFields() { return wire::Fields(); }
