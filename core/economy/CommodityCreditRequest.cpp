@@ -2,7 +2,6 @@
 
 namespace ruvo {
 
-RUVO_WIRE_DEFINE(162, InventoryItemType);
 RUVO_WIRE_DEFINE(150, CommodityCreditRequest);
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/messages/Request.h"
+#include "core/economy/InventoryItemType.h"
 #include "core/economy/LedgerEntryTypeDto.h"
 #include "core/economy/ReferenceType.h"
 #include "core/wire/Record.h"
@@ -12,19 +13,6 @@
 #include <vector>
 
 namespace ruvo {
-
-// Strict: only Own and Giftable are written or accepted.
-enum class InventoryItemType : std::int32_t {
-    Own = 0,
-    Giftable = 1,
-};
-
-constexpr auto RuvoWireEnum(InventoryItemType)
-{
-    using enum InventoryItemType;
-    return wire::MakeEnumTable<InventoryItemType>(wire::EnumMode::Strict, {{Own, "Own"}, {Giftable, "Giftable"}});
-}
-RUVO_WIRE_DECLARE(162, InventoryItemType);
 
 // The body of POST "inventory/adjust": credits (or debits) one commodity of one user and says which
 // ledger entry records it and what caused it. Field 10 is not used.

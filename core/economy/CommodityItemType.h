@@ -6,8 +6,9 @@
 
 namespace ruvo {
 
-// How an item of a commodity is held. Strict: only these two numbers are written or accepted (1 is
-// not a member).
+// What a priced offer or a credit adds to: the player's inventory or the giftable stock. Strict:
+// only these two numbers (1 is not one of them) are written or accepted, as a field and as a whole
+// message (field 1).
 enum class CommodityItemType : std::int32_t {
     Inventory = 0,
     Giftable = 2,

@@ -6,6 +6,7 @@
 #include "core/economy/InventoryTransactionResponse.h"
 #include "core/economy/PurchaseRequest.h"
 #include "core/economy/StoreResponseDto.h"
+#include "testing/ScrambledValues.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ TEST(EconomyRecords, PurchaseRequestBytes)
 
 TEST(EconomyRecords, InventoryRepliesRoundTrip)
 {
+    ScrambledValues scrambling;
     InventoryTransactionResponse transaction;
     transaction.Inventory = std::make_shared<InventoryResponse>();
     auto line = std::make_shared<UserInventoryLineItemDto>();

@@ -3,6 +3,6 @@
 namespace ruvo {
 
 RUVO_WIRE_DEFINE(112, InventoryAdjustmentDto);
-RUVO_WIRE_DEFINE(1276, KeyValuePair<std::string, std::optional<std::vector<std::string>>>);
+RUVO_WIRE_DEFINE(1276, KeyValuePair<std::string, InventoryAdjustmentDto::InstanceIds>);
 
 } // namespace ruvo

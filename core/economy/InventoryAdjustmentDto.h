@@ -12,11 +12,15 @@
 
 namespace ruvo {
 
-// A set of inventory changes applied together; every part is absent on construction.
+// A set of inventory changes applied together; every part is absent on construction. Each line
+// item is exactly a LineItemAdjustmentDto (a granted one fails the write; read, its own fields are
+// skipped).
 struct InventoryAdjustmentDto {
+    using InstanceIds = std::optional<std::vector<std::string>>;
+
     std::optional<std::vector<std::shared_ptr<LineItemAdjustmentDto>>> Adjustments;
     // Commodity key to the ids of the commodity instances the change created.
-    std::optional<std::map<std::string, std::optional<std::vector<std::string>>>> CommodityInstanceIds;
+    std::optional<std::map<std::string, InstanceIds>> CommodityInstanceIds;
     std::optional<std::vector<std::shared_ptr<PartialAdjustmentDto>>> PartialAdjustments;
 
     static constexpr auto WireFields()
@@ -28,7 +32,8 @@ struct InventoryAdjustmentDto {
     }
 };
 RUVO_WIRE_DECLARE(112, InventoryAdjustmentDto);
-// The entry of CommodityInstanceIds: a commodity key and its ids, field 2 once per id.
-RUVO_WIRE_DECLARE(1276, KeyValuePair<std::string, std::optional<std::vector<std::string>>>);
+// The entry of CommodityInstanceIds (and of any map from a string to a list of strings): every
+// occurrence of field 2 appends to one list.
+RUVO_WIRE_DECLARE(1276, KeyValuePair<std::string, InventoryAdjustmentDto::InstanceIds>);
 
 } // namespace ruvo

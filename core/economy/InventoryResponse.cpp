@@ -2,9 +2,8 @@
 
 namespace ruvo {
 
-RUVO_WIRE_DEFINE(118, UserInventoryLineItemDto);
-RUVO_WIRE_DEFINE(1278, KeyValuePair<std::string, std::shared_ptr<UserInventoryLineItemDto>>);
 RUVO_WIRE_DEFINE(114, InventoryResponse);
 RUVO_WIRE_DEFINE(115, Response<InventoryResponse>);
+RUVO_WIRE_DEFINE(119, InventoryResponse::OwnedItemsMap);
 
 } // namespace ruvo

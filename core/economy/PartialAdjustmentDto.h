@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/common/ObfuscatedInt32.h"
 #include "core/wire/Record.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace ruvo {
 
-// A change that the server applied only in part: the amount asked for and the amount applied.
+// A change that the server applied only in part: the amount asked for and the amount applied, both
+// held scrambled in memory (reads and the wire see the plain amounts). Nothing is set on construction.
 struct PartialAdjustmentDto {
     std::optional<std::string> CommodityKey;
-    std::int32_t OriginalQuantity = 0;
-    std::int32_t ActualQuantity = 0;
+    ObfuscatedInt32 OriginalQuantity;
+    ObfuscatedInt32 ActualQuantity;
 
     friend bool operator==(const PartialAdjustmentDto&, const PartialAdjustmentDto&) = default;
 

@@ -3,6 +3,7 @@
 #include "core/economy/VanityGameboardTradeIn.h"
 #include "core/economy/VanityItems.h"
 #include "core/progression/PrizeBoxDto.h"
+#include "testing/ScrambledValues.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ TEST(StoreAndChanceRecords, BodiesBytes)
 
 TEST(StoreAndChanceRecords, RepliesRoundTrip)
 {
+    ScrambledValues scrambling;
     VanityGameboardTradeInResponse traded;
     auto reward = std::make_shared<LineItemAdjustmentDto>();
     reward->CommodityKey = "board";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/common/messages/Request.h"
-#include "core/common/messages/Response.h"
 #include "core/wire/Record.h"
 
 #include <map>
@@ -20,12 +19,5 @@ struct StorefrontVariablesRequest : Request {
     }
 };
 RUVO_WIRE_DECLARE(170, StorefrontVariablesRequest);
-
-// Every in-app product. Completed by the product messages; carried empty until then.
-struct CommodityListAllResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
-};
-RUVO_WIRE_DECLARE(153, CommodityListAllResponse);
-RUVO_WIRE_DECLARE(154, Response<CommodityListAllResponse>);
 
 } // namespace ruvo

@@ -3,8 +3,6 @@
 namespace ruvo {
 
 RUVO_WIRE_DEFINE(914, DazuEquipVanityItemRequest);
-RUVO_WIRE_DEFINE(145, CommoditiesResponse);
-RUVO_WIRE_DEFINE(146, Response<CommoditiesResponse>);
 RUVO_WIRE_DEFINE(1005, VanityDazuTierDto);
 RUVO_WIRE_DEFINE(1001, VanityDazuConfigDto);
 RUVO_WIRE_DEFINE(1002, Response<VanityDazuConfigDto>);

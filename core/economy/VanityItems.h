@@ -47,13 +47,6 @@ struct DazuEquipVanityItemRequest : Request {
 };
 RUVO_WIRE_DECLARE(914, DazuEquipVanityItemRequest);
 
-// The commodities of the asked categories.
-struct CommoditiesResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
-};
-RUVO_WIRE_DECLARE(145, CommoditiesResponse);
-RUVO_WIRE_DECLARE(146, Response<CommoditiesResponse>);
-
 // One tier of a shiny die: its name, the copies of the die it needs and the JSON text that
 // configures how dice of the tier are animated.
 struct VanityDazuTierDto {

@@ -42,7 +42,5 @@ struct ClientGameStateDto {
     }
 };
 RUVO_WIRE_DECLARE(746, ClientGameStateDto);
-// The entry of the column-price map; it belongs with the economy messages, which do not register it yet.
-RUVO_WIRE_DECLARE(1325, KeyValuePair<std::int32_t, std::shared_ptr<LineItemAdjustmentDto>>);
 
 } // namespace ruvo

@@ -6,6 +6,7 @@
 #include "core/games/GameNudgeStatus.h"
 #include "core/games/GameRematchSummary.h"
 #include "core/games/RematchListItemData.h"
+#include "testing/ScrambledValues.h"
 #include "testing/WireBytes.h"
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,7 @@ TEST(EndGameRewardContext, AnEmptyMessageKeepsTheDefaults)
 
 TEST(EndGameRewardContext, ScratchersRewardAmount)
 {
+    testing::ScrambledValues scrambling;
     struct Case {
         std::vector<std::shared_ptr<LineItemAdjustmentDto>> items;
         std::int32_t expected;
@@ -78,6 +80,7 @@ TEST(EndGameRewardContext, ScratchersRewardAmount)
 
 TEST(EndGameRewardV2Config, RewardsOfTheDefaultConfiguration)
 {
+    testing::ScrambledValues scrambling;
     EndGameRewardV2Config config = EndGameRewardV2Config::Default();
     EXPECT_EQ(Pairs(config.GetRewards(true, 13)), (Items {{"Stars", 1000}}));
     EXPECT_EQ(Pairs(config.GetRewards(false, 13)), (Items {{"Stars", 750}}));
@@ -87,6 +90,7 @@ TEST(EndGameRewardV2Config, RewardsOfTheDefaultConfiguration)
 
 TEST(EndGameRewardV2Config, PartialGamesTakeTheirListOrTheNearestSmallerOne)
 {
+    testing::ScrambledValues scrambling;
     EndGameRewardV2Config config = EndGameRewardV2Config::Default();
     config.PartialGameRewards = std::map<std::int32_t, std::vector<LineItemAdjustmentDto>> {
         {3, {Item("Dice", 1), Item("Stars", 2), Item("Dice", 3)}}, {8, {Item("Stars", 80)}}};
@@ -131,6 +135,7 @@ TEST(EndGameRewardsDto, AllRewardsHoldsTheFourKindsInOrder)
 
 TEST(EndGameRewardsDto, DerivedRewardsWriteBaseFieldsThenTheirOwn)
 {
+    testing::ScrambledValues scrambling;
     EndGameRewardSummaryDto summary;
     summary.RewardInboxId = "i";
     summary.Bonuses = std::vector<GrantedLineItemAdjustmentDto>(1);
@@ -176,6 +181,7 @@ TEST(GameRematchSummary, EmptyTierIsWrittenAndAnUnsetTimeIsNot)
 
 TEST(EndGameRewardV2Config, ReadsItsSettingFormAndRefusesAnyOther)
 {
+    testing::ScrambledValues scrambling;
     const auto config = nlohmann::json::parse(R"({"ParticipationRewards": [{"CommodityKey": "Stars", "Quantity": 750}],
         "PartialGameRewards": {"3": [{"CommodityKey": "Stars", "Quantity": 30}]}})")
                             .get<EndGameRewardV2Config>();

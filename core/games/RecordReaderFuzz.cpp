@@ -190,10 +190,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     arguments.push_back(nullptr);
     *argc = static_cast<int>(arguments.size() - 1);
     *argv = arguments.data();
-    // Loot lines hold their numbers scrambled, which the host always can: a throwaway mask and the
-    // shared random source stand in for the deployment's.
-    DeploymentSettings settings;
-    settings.ScrambleMask = 0x5A;
+    // Records that hold their quantities scrambled (line items of rewards) read them only with a
+    // mask and a random source.
+    DeploymentSettings settings = DeploymentSettings::Current();
+    settings.ScrambleMask = 0x3C; // a throwaway mask
     DeploymentSettings::Install(settings);
     CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
     for (std::int32_t key : KeyedPositions) {

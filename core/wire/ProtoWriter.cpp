@@ -83,6 +83,8 @@ std::string_view ToString(WireErrorKind kind)
         return "NotBuilt";
     case WireErrorKind::OutOfRange:
         return "OutOfRange";
+    case WireErrorKind::ScramblingUnavailable:
+        return "ScramblingUnavailable";
     }
     return "Unknown";
 }

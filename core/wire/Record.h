@@ -995,7 +995,8 @@ template<class K, class V> void WriteEntryFields(ProtoWriter& writer, const K& k
 }
 
 // Reads the fields of one entry until the end of its scope: field 1 replaces the key, field 2 is
-// read into the value (merged or appended), others are skipped. Returns whether field 1 was seen.
+// read into the value (a record merged, a list or bytes appended, a scalar replaced), others are
+// skipped. Returns whether field 1 was seen.
 template<class K, class V> bool ReadEntryFields(ProtoReader& reader, K& key, V& value)
 {
     bool sawKey = false;
@@ -1004,7 +1005,14 @@ template<class K, class V> bool ReadEntryFields(ProtoReader& reader, K& key, V& 
             Codec<K>::Read(reader, key, 1, {});
             sawKey = true;
         } else if (field == 2) {
-            Codec<V>::Read(reader, value, 2, {});
+            if constexpr (std::same_as<V, Bytes>) {
+                // An entry's byte value joins every occurrence, where a record's bytes field keeps the last.
+                Bytes more;
+                Codec<Bytes>::Read(reader, more, 2, {});
+                value.insert(value.end(), more.begin(), more.end());
+            } else {
+                Codec<V>::Read(reader, value, 2, {});
+            }
         } else {
             reader.SkipField();
         }

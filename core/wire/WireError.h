@@ -28,6 +28,7 @@ enum class WireErrorKind : std::uint8_t {
     UnexpectedType, // a type that the model does not know
     NotBuilt, // a registered position whose record is not part of this program
     OutOfRange, // a length or position outside the data
+    ScramblingUnavailable, // a value held scrambled in memory, with no mask or random source to (un)scramble it
 };
 
 std::string_view ToString(WireErrorKind kind);

@@ -429,6 +429,7 @@ TEST_F(EndOfGameTest, ARematchSendsOneRequestAndOpensTheNewGameOrExplainsTheRefu
 
 TEST(EndGameRewardRecordExtension, ListsEveryRewardAConfigurationCanGrant)
 {
+    testing::ScrambledValues scrambling;
     const auto item = [](const char* key, std::int32_t quantity) {
         LineItemAdjustmentDto line;
         line.CommodityKey = key;

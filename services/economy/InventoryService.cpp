@@ -7,6 +7,7 @@
 #include "core/economy/CommodityDto.h"
 #include "core/economy/InventoryGetResponse.h"
 #include "core/economy/InventoryTransactionResponse.h"
+#include "core/economy/LedgerEntryType.h"
 #include "core/wire/Guid.h"
 #include "services/account/UserService.h"
 #include "services/core/CacheKey.h"
@@ -44,21 +45,16 @@ DateTime ServerNow()
     return ServerClock::ApproximateServerTime().UtcNow();
 }
 
+// The defaults of a credit: the catalogue's Unknown entry and Game reference (each a copy, so that
+// a request never shares the catalogue's instances).
 std::shared_ptr<LedgerEntryTypeDto> UnknownLedgerEntry()
 {
-    auto entry = std::make_shared<LedgerEntryTypeDto>();
-    entry->InternalValue = "Unknown";
-    entry->LegacyValue = 0;
-    return entry;
+    return LedgerEntryTypeDto::From(&LedgerEntryType::Unknown());
 }
 
 std::shared_ptr<ReferenceType> GameReference()
 {
-    auto reference = std::make_shared<ReferenceType>();
-    reference->InternalValue = "Game";
-    reference->TessarinReferenceType = "pvp";
-    reference->LegacyValue = 0;
-    return reference;
+    return std::make_shared<ReferenceType>(ReferenceType::Game());
 }
 
 std::shared_ptr<Inventory> FromInfos(const std::vector<std::shared_ptr<InventoryInfo>>& items)

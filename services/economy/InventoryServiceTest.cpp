@@ -1,5 +1,6 @@
 #include "services/economy/InventoryService.h"
 
+#include "core/common/ObfuscatorUtility.h"
 #include "core/common/errors/Errors.h"
 #include "core/common/messages/device/FeatureManifestResponse.h"
 #include "core/economy/CommodityCreditRequest.h"
@@ -12,9 +13,11 @@
 #include "services/network/ConnectivitySwitches.h"
 #include "services/network/NetworkTestSupport.h"
 #include "services/network/ServerDateTime.h"
+#include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
 namespace ruvo {
@@ -314,6 +317,25 @@ TEST_F(InventoryServiceTest, OfflineARechargeableItemIsCreditedWholePeriodsUpToI
 
     Service().TrackRechargables();
     EXPECT_EQ(Owned("lives"), 5) << "the next period is not due yet";
+}
+
+TEST_F(InventoryServiceTest, TheInventoryCachedByTheCurrentServiceStillReads)
+{
+    // The content of the inventory cache file as the service writes it today, for two items; the
+    // file holds it scrambled with the deployment mask.
+    Bytes stored = testing::Hex("0A 28 0A 09 42 6F 6E 75 73 52 6F 6C 6C 12 1B 08 05 32 09 42 6F 6E 75 73 52 6F 6C 6C"
+                                " 3A 04 08 92 B6 02 42 06 08 BE 93 3A 10 01"
+                                " 0A 13 0A 05 53 74 61 72 73 12 0A 08 FA 01 32 05 53 74 61 72 73");
+    ObfuscatorUtility::Obfuscate(stored, 0, static_cast<std::int32_t>(stored.size()));
+    OrvantaServices::IsFilePersistenceEnabled = true;
+    {
+        std::ofstream file(DiskBasedCache::FilePath(CacheKeys::InventoryKey), std::ios::binary);
+        file.write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
+    }
+    ASSERT_TRUE(Service().Inventory());
+    EXPECT_EQ(Owned("BonusRoll"), 5);
+    EXPECT_EQ(Owned("Stars"), 250);
+    EXPECT_EQ(Service().Inventory()->Get("BonusRoll")->RechargeStartTime, DateTime(2024, 5, 6, 7, 0, 0));
 }
 
 } // namespace

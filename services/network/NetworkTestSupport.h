@@ -23,6 +23,7 @@
 #include "testing/CapturedLog.h"
 #include "testing/EngineFixture.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/ScrambledValues.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/ServerSignature.h"
 #include "testing/TestCertificates.h"
@@ -255,6 +256,9 @@ protected:
     std::shared_ptr<testing::ScriptedHttp> Http;
 
 private:
+    // Replies carry records that hold their quantities scrambled: reading them needs a mask and a
+    // random source.
+    testing::ScrambledValues _scrambling;
     DeploymentSettings _savedDeployment;
 };
 

@@ -3,6 +3,9 @@
 // HTML colours of the head-to-head screens. Whatever a text holds, reading never throws beyond what the
 // object reading catches, answers the same twice, and an integer, list or dictionary that reads writes back
 // to a text that reads the same.
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
+#include "core/common/EngineRandomImpl.h"
 #include "core/content/HeadToHeadGameConfig.h"
 #include "core/games/EndGameRewardV2Config.h"
 #include "platform/engine/JsonLimits.h"
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +28,15 @@
 namespace {
 
 using namespace ruvo;
+
+// The reward lists hold their quantities scrambled, which needs a mask and a random source.
+const bool ScramblingReady = [] {
+    DeploymentSettings settings = DeploymentSettings::Current();
+    settings.ScrambleMask = 0x3C; // a throwaway mask
+    DeploymentSettings::Install(settings);
+    CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
+    return true;
+}();
 
 void Require(bool condition)
 {

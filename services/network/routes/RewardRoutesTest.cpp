@@ -2,6 +2,7 @@
 #include "core/common/messages/device/SettingGetResponse.h"
 #include "core/content/GetContentResponse.h"
 #include "core/content/ImageAssetResponse.h"
+#include "core/economy/CommoditiesResponse.h"
 #include "core/economy/EquippedVanityItems.h"
 #include "core/economy/InventoryGetResponse.h"
 #include "core/economy/InventoryTransactionResponse.h"

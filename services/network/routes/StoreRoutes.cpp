@@ -3,6 +3,7 @@
 // Purchase bodies carry receipts: nothing here logs a body.
 #include "core/common/StringFormat.h"
 #include "core/economy/ChanceRewards.h"
+#include "core/economy/CommodityListAllResponse.h"
 #include "core/economy/InventoryResponse.h"
 #include "core/economy/PurchaseRequest.h"
 #include "core/economy/StoreResponseDto.h"

@@ -1,4 +1,5 @@
 #include "core/economy/ChanceRewards.h"
+#include "core/economy/CommodityListAllResponse.h"
 #include "core/economy/InventoryResponse.h"
 #include "core/economy/PurchaseRequest.h"
 #include "core/economy/StoreResponseDto.h"

@@ -8,6 +8,7 @@
 #include "core/progression/PlayerXpLevelUpAction.h"
 #include "core/progression/PlayerXpMigrateAction.h"
 #include "core/wire/Serializers.h"
+#include "testing/ScrambledValues.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ LineItemAdjustmentDto Line(std::string key, std::int32_t quantity)
 
 TEST(ClientActionRecords, EverySubtypeReadsBackAsItself)
 {
+    testing::ScrambledValues scrambling;
     auto transaction = std::make_shared<TransactionClientAction>();
     transaction->Adjustments = {std::make_shared<LineItemAdjustmentDto>(Line("dice", -3))};
     auto purchase = std::make_shared<InternalPurchaseAction>();

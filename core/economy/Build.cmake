@@ -1,0 +1,15 @@
+# The economy cross-check test (EconomyCrossCheckTest.cpp) compares our bytes for the inventory,
+# commodity and ledger records with the reference Protocol Buffers library. Test-only: the library
+# and the generated code go into the core test binary and nothing else.
+if(TARGET ${RUVO_AREA_TESTS})
+  find_package(Protobuf REQUIRED)
+  set(_ruvo_economy_proto_out ${PROJECT_BINARY_DIR}/generated/economy_crosscheck)
+  file(MAKE_DIRECTORY ${_ruvo_economy_proto_out})
+  protobuf_generate(TARGET ${RUVO_AREA_TESTS} LANGUAGE cpp OUT_VAR _ruvo_economy_proto_files
+                    PROTOS ${RUVO_FOLDER}/testdata/EconomyCrossCheck.proto
+                    PROTOC_OUT_DIR ${_ruvo_economy_proto_out})
+  # Generated code is not ours to keep warning-free.
+  set_source_files_properties(${_ruvo_economy_proto_files} PROPERTIES COMPILE_OPTIONS "-w")
+  target_include_directories(${RUVO_AREA_TESTS} PRIVATE ${_ruvo_economy_proto_out})
+  target_link_libraries(${RUVO_AREA_TESTS} PRIVATE protobuf::libprotobuf)
+endif()

@@ -1,0 +1,7 @@
+#include "core/economy/Commodity.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(147, Commodity);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/economy/CommodityCategory.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(148, CommodityCategory);
+
+} // namespace ruvo

@@ -1,0 +1,7 @@
+#include "core/economy/CommodityMetadata.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(156, CommodityMetadata);
+
+} // namespace ruvo
