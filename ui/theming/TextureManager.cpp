@@ -619,9 +619,14 @@ void TextureManager::Record(const Texture& texture, const std::string& name, boo
 
 void TextureManager::ReportCacheFailure(const std::string& url, const std::string& error)
 {
-    if (auto* platform = GetWorld().FindObjectOfType<PellidorPlatform>(true))
-        platform->TrackCustomEvent(
-            std::string(CacheFailureEvent), analytics::AnalyticsParameters {{"url", url}, {"error", error}}, false);
+    auto* platform = GetWorld().FindObjectOfType<PellidorPlatform>(true);
+    if (!platform) {
+        Log()->Warn(
+            "No analytics bridge is running; " + std::string(CacheFailureEvent) + " for " + url + " is not reported");
+        return;
+    }
+    platform->TrackCustomEvent(
+        std::string(CacheFailureEvent), analytics::AnalyticsParameters {{"url", url}, {"error", error}}, false);
 }
 
 void TextureManager::GetSprite(const std::string& url, const void* requester, bool readable,
