@@ -309,6 +309,37 @@ TEST_F(TextureManagerTest, AnImageEightPixelsWideIsHandedOutButNeitherCachedNorK
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(TextureManagerTest, BytesInMemoryAreCachedByNameAndTemporaryDownloadsBypassTheCaches)
+{
+    Received fromBytes, again, garbage;
+    const auto png = PngBytes(14, 9);
+    Manager->GetTextureAsync(&RequesterA, png, "avatar:7", fromBytes.Handler(), true);
+    Manager->GetTextureAsync(&RequesterB, std::vector<std::uint8_t> {1, 2, 3}, "avatar:7", again.Handler());
+    Manager->GetTextureAsync(&RequesterA, std::vector<std::uint8_t> {1, 2, 3}, "avatar:8", garbage.Handler());
+    ASSERT_EQ(fromBytes.Calls.size(), 1U);
+    ASSERT_TRUE(fromBytes.Calls[0]);
+    EXPECT_EQ(fromBytes.Calls[0]->Name(), "avatar:7");
+    EXPECT_TRUE(Manager->IsReadable(fromBytes.Calls[0]));
+    EXPECT_EQ(again.Calls.at(0), fromBytes.Calls[0]); // found by name: the bytes are not read again
+    EXPECT_EQ(garbage.Calls, std::vector<Texture> {nullptr});
+    EXPECT_EQ(Manager->TextureCache().GetRefHolders("avatar:7")->size(), 2U);
+
+    Http->Set("k.png", Body(PngBytes(11, 11)));
+    Http->Set("gone.png", testing::ScriptedHttp::TransportFailure());
+    Received temporary, failed;
+    World().CreateGameObject("Screen").AddComponent<Caller>().StartCoroutine(
+        Manager->DownloadReadableTemporaryTexture(std::string(Base) + "/k.png", temporary.Handler()));
+    Singletons->AddComponent<Caller>().StartCoroutine(
+        Manager->DownloadReadableTemporaryTexture(std::string(Base) + "/gone.png", failed.Handler()));
+    Frames(3);
+    ASSERT_EQ(temporary.Calls.size(), 1U);
+    ASSERT_TRUE(temporary.Calls[0]);
+    EXPECT_FALSE(Manager->IsTextureCached(temporary.Calls[0]));
+    EXPECT_FALSE(Manager->TextureCache().Contains(std::string(Base) + "/k.png"));
+    EXPECT_FALSE(Manager->DiskCache().Get(std::string(Base) + "/k.png"));
+    EXPECT_TRUE(failed.Calls.empty()); // a failed temporary download calls nobody
+}
+
 TEST_F(TextureManagerTest, AnAbandonedFetchFreesItsAddressForLaterRequests)
 {
     testing::ScriptedHttp::Answer hang;
