@@ -48,6 +48,8 @@
 #include "ui/shell/PushNotificationOptIn.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/theming/ImageAssetManager.h"
+#include "ui/theming/TextureManager.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -114,6 +116,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
 {
     // The managers built so far, in creation order; the lead adds the others at their place.
     static std::vector<RegisteredSingleton> registry {
+        {"ImageAssetManager", "", "", [](engine::GameObject& object) { object.AddComponent<ui::ImageAssetManager>(); }},
         {"EndGameManager", "", "", [](engine::GameObject& object) { object.AddComponent<EndGameManager>(); }},
         {"DeepLinkManager", "", "", [](engine::GameObject& object) { object.AddComponent<DeepLinkManager>(); }},
         // The current generation of the games manager; found in the locator as GamesManager too.
@@ -123,6 +126,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
             [](engine::GameObject& object) { object.AddComponent<shell::DomainEventSceneLoader>(); }},
         {"LocalNotificationManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<LocalNotificationManager>(); }},
+        {"TextureManager", "", "", [](engine::GameObject& object) { object.AddComponent<ui::TextureManager>(); }},
         {"AuthenticationManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<AuthenticationManager>(); }},
         {"AuthenticationSwapper", "", "",

@@ -19,6 +19,7 @@
 #include "services/features/FeatureService.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkService.h"
+#include "services/sdk/PellidorPlatform.h"
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/TestSecrets.h"
@@ -26,6 +27,8 @@
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/GameboardSplash.h"
+#include "ui/theming/ImageAssetManager.h"
+#include "ui/theming/TextureManager.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +323,34 @@ TEST_F(BootstrapTest, DeviceFactsFormFactorAndFidelityFollowTheScreenAndTheDevic
         EXPECT_EQ(facts.AdId, "ad-1");
         EXPECT_TRUE(facts.MacAddress.empty() && facts.IMEI.empty() && facts.AndroidId.empty());
     }
+}
+
+TEST_F(BootstrapTest, StartUpCreatesTheImageManagersAndScreensFindTheTextureManager)
+{
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    ASSERT_NE(bootstrap.SingletonsObject(), nullptr);
+    auto* textures = bootstrap.SingletonsObject()->GetComponent<ui::TextureManager>();
+    ASSERT_NE(textures, nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::TextureManager>(), textures);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::ITextureManager>(), textures);
+    auto* assets = bootstrap.SingletonsObject()->GetComponent<ui::ImageAssetManager>();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::ImageAssetManager>(), assets);
+    // The texture manager's cache failures go to analytics through the platform bridge, which start-up runs.
+    EXPECT_NE(World().FindObjectOfType<PellidorPlatform>(true), nullptr);
+    const auto names = [] {
+        std::vector<std::string> all;
+        for (const auto& singleton : Bootstrap::Registry())
+            all.push_back(singleton.Name);
+        return all;
+    }();
+    // Created in the game's order of registered singletons: the asset manager first, the texture manager after
+    // the local notifications.
+    EXPECT_EQ(names.front(), "ImageAssetManager");
+    const auto local = std::find(names.begin(), names.end(), "LocalNotificationManager");
+    ASSERT_NE(local, names.end());
+    EXPECT_EQ(*(local + 1), "TextureManager");
 }
 
 } // namespace

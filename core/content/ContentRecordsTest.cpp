@@ -1,4 +1,5 @@
 #include "core/content/GetContentResponse.h"
+#include "core/content/ImageAssetResponse.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,26 @@ TEST(ContentRecords, ManifestRoundTripsAndWritesItsScalarsAlways)
     EXPECT_EQ(back.Content->at(0)->Id, 0) << "an id of 0 is present, not absent";
     EXPECT_EQ(back.Version, "17");
     EXPECT_EQ(wire::KeyOf<GetContentResponse>, 94);
+}
+
+TEST(ContentRecords, ImageAssetListWritesOnlyWhatIsSetAndReadsBack)
+{
+    EXPECT_EQ(BytesOf(ImageAssetResponse {}), Hex(""));
+    ImageAssetDto asset;
+    asset.Key = "k";
+    asset.Url = "u";
+    EXPECT_EQ(BytesOf(asset), Hex("12 01 6B 1A 01 75"));
+
+    ImageAssetResponse list;
+    list.AssetType = "Store";
+    list.ImageAssets = std::vector<std::shared_ptr<ImageAssetDto>> {std::make_shared<ImageAssetDto>(asset)};
+    auto back = ValueOf<ImageAssetResponse>(BytesOf(list));
+    EXPECT_EQ(back.AssetType, "Store");
+    EXPECT_FALSE(back.Version.has_value());
+    ASSERT_EQ(back.ImageAssets->size(), 1U);
+    EXPECT_EQ(back.ImageAssets->at(0)->Key, "k");
+    EXPECT_EQ(back.ImageAssets->at(0)->Url, "u");
+    EXPECT_FALSE(back.ImageAssets->at(0)->AssetType.has_value());
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 // Entities: announces on the domain-event bus that a record arrived or changed, one event type per
 // record type, so that a screen that shows a game or a summary can refresh from the object it gets.
-// Main thread.
+// One event object per type is reused for every announcement: a handler that keeps it sees its Entity
+// change with the next one. Main thread.
 
 #include "services/core/DomainEvents.h"
 
@@ -16,9 +17,17 @@ template<class T> struct DomainEntityReceivedEvent {
 };
 
 namespace Entities {
+template<class T> DomainEntityReceivedEvent<T>& SharedEvent()
+{
+    static DomainEntityReceivedEvent<T> event;
+    return event;
+}
+
 template<class T> void RaiseEntityChanged(std::shared_ptr<T> entity)
 {
-    DomainEvents::Raise(DomainEntityReceivedEvent<T> {std::move(entity)});
+    auto& event = SharedEvent<T>();
+    event.Entity = std::move(entity);
+    DomainEvents::Raise(event);
 }
 } // namespace Entities
 
