@@ -7,6 +7,7 @@
 #include "core/economy/RestoreResponse.h"
 #include "core/economy/SubscriptionPurchaseRequest.h"
 #include "core/economy/SubscriptionPurchaseResponse.h"
+#include "core/economy/V3PurchaseCreateResponse.h"
 #include "testing/TestSecrets.h"
 #include "testing/WireBytes.h"
 
@@ -278,6 +279,38 @@ TEST(PurchaseRecords, ProductInfoWritesItsBannerTypeOnlyWhenSet)
     EXPECT_EQ(back.Price, Decimal(199, 0, false, 2));
     EXPECT_EQ(back.Price.Scale(), 2);
     EXPECT_EQ(back.BannerType, 0);
+}
+
+TEST(PurchaseRecords, ThirdGenerationReplyWritesOnlyItsEntriesSkipsField3AndAppendsRepeats)
+{
+    V3PurchaseCreateResponse empty;
+    empty.Gifts.emplace();
+    empty.Inventory.emplace();
+    empty.Purchases.emplace();
+    empty.PurchasedItems.emplace();
+    EXPECT_EQ(BytesOf(empty), Bytes {});
+    auto none = ValueOf<V3PurchaseCreateResponse>(Bytes {});
+    EXPECT_FALSE(none.Gifts || none.Inventory || none.Purchases || none.PurchasedItems);
+
+    auto held = std::make_shared<InventoryInfo>();
+    held->CommodityKey = "gems";
+    auto bought = std::make_shared<CommodityInfoDto>();
+    bought->Quantity = 5;
+    V3PurchaseCreateResponse reply;
+    reply.Inventory = std::vector {held};
+    reply.Purchases = std::vector {bought};
+    const Bytes heldBytes = BytesOf(*held);
+    const Bytes boughtBytes = BytesOf(*bought);
+    EXPECT_EQ(BytesOf(reply), Concat({Delimited({0x12}, heldBytes), Delimited({0x22}, boughtBytes)}));
+
+    // An unused field 3 is skipped; a repeated list field appends to the list it already read.
+    auto back = ValueOf<V3PurchaseCreateResponse>(Concat(
+        {Delimited({0x2A}, boughtBytes), Hex("1A 00"), Delimited({0x0A}, heldBytes), Delimited({0x2A}, boughtBytes)}));
+    ASSERT_TRUE(back.PurchasedItems && back.Gifts);
+    ASSERT_EQ(back.PurchasedItems->size(), 2u);
+    EXPECT_EQ(back.PurchasedItems->at(1)->Quantity, 5);
+    EXPECT_EQ(back.Gifts->at(0)->CommodityKey, "gems");
+    EXPECT_FALSE(back.Inventory || back.Purchases);
 }
 
 TEST(PurchaseRecords, TextFormsNeverShowAReceiptOrSignature)

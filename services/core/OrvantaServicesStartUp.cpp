@@ -4,6 +4,7 @@
 #include "core/common/CommonServiceFactoryRegistry.h"
 #include "core/common/IJsonSerializer.h"
 #include "core/common/LogManager.h"
+#include "core/economy/EconomyRecords.h"
 #include "core/progression/ProgressionRecords.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Serializers.h"
@@ -88,6 +89,7 @@ void OrvantaServices::Initialize(const DeviceInfoFactory& getDeviceInfo, const O
     ClientIdentifier::Init();
 
     LinkProgressionRecords();
+    LinkEconomyRecords();
     auto protobuf = std::make_shared<ClientProtobufSerializer>(config.ProtobufSerializer);
     std::shared_ptr<IJsonSerializer> json = config.JsonSerializer;
     if (!json)

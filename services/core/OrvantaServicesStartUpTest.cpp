@@ -281,6 +281,23 @@ TEST_F(ServicesStartUp, TheRegisteredModelHoldsEveryProgressionRecordOnce)
     }
 }
 
+TEST_F(ServicesStartUp, TheRegisteredModelHoldsEveryEconomyRecordOnce)
+{
+    Start(Configuration());
+    // Inventory, commodities and the ledger; stores, purchases, vanity items, the piggy bank and subscriptions.
+    const std::int32_t positions[] = {107, 108, 109, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,
+        124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145,
+        146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 163, 164, 165, 167, 168, 170,
+        171, 172, 173, 263, 264, 265, 266, 352, 353, 354, 355, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377,
+        378, 379, 565, 566, 571, 572, 643, 644, 645, 799, 864, 914, 933, 934, 935, 938, 939, 941, 942, 943, 944, 993,
+        994, 995, 996, 997, 998, 1001, 1002, 1003, 1004, 1005, 1026, 1027, 1028, 1029, 1030, 1053, 1054, 1055, 1275,
+        1276, 1277, 1278, 1280, 1281, 1282, 1283, 1284, 1290, 1291, 1309, 1320, 1325, 1337};
+    for (const std::int32_t position : positions) {
+        ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
+        EXPECT_EQ(wire::KeyOfType(*wire::DispatchAt(position)->Type), position) << Serializers::TypeName(position);
+    }
+}
+
 TEST_F(ServicesStartUp, RefusesAMissingModelAndASecondStart)
 {
     auto config = Configuration();
