@@ -48,6 +48,7 @@
 #include "ui/shell/PushNotificationOptIn.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/widgets/CentralTimer.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -123,6 +124,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
             [](engine::GameObject& object) { object.AddComponent<shell::DomainEventSceneLoader>(); }},
         {"LocalNotificationManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<LocalNotificationManager>(); }},
+        {"CentralTimer", "", "", [](engine::GameObject& object) { object.AddComponent<ui::CentralTimer>(); }},
         {"AuthenticationManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<AuthenticationManager>(); }},
         {"AuthenticationSwapper", "", "",

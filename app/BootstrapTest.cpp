@@ -26,6 +26,7 @@
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/GameboardSplash.h"
+#include "ui/widgets/CentralTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
         CommonServiceFactory::GetServiceIfExists<GamesManagerVeo>());
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<EndGameManager>(), nullptr);
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<RematchListManager>(), nullptr);
+    EXPECT_TRUE(CommonServiceFactory::ServiceExists<ui::CentralTimer>()); // the carousels' and countdowns' tick
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
     EXPECT_NE(
         dynamic_cast<shell::GameboardSplash*>(CommonServiceFactory::GetServiceIfExists<IGameboardSplash>()), nullptr);
