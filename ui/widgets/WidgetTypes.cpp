@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetTypes.h"
 
+#include "ui/widgets/layout/LayoutGroups.h"
 #include "ui/widgets/layout/ProgressBarHelpers.h"
 #include "ui/widgets/layout/RectSizing.h"
 #include "ui/widgets/layout/ShearUI.h"
@@ -64,6 +65,7 @@ void RegisterSizing(engine::TypeRegistry& registry)
 void WidgetTypes::Register(engine::TypeRegistry& registry)
 {
     RegisterSizing(registry);
+    LayoutGroupTypes::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);
