@@ -4,6 +4,7 @@
 #include "ui/widgets/layout/ProgressBarHelpers.h"
 #include "ui/widgets/layout/RectSizing.h"
 #include "ui/widgets/layout/ShearUI.h"
+#include "ui/widgets/layout/TabToggles.h"
 #include "ui/widgets/scroll/HorizontalPageIndicator.h"
 #include "ui/widgets/scroll/HorizontalPageSnapScrollRect.h"
 #include "ui/widgets/scroll/Marquee.h"
@@ -66,6 +67,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
 {
     RegisterSizing(registry);
     LayoutGroupTypes::Register(registry);
+    TabToggleGroup::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);
