@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetTypes.h"
 
+#include "ui/widgets/layout/CanvasOrdering.h"
 #include "ui/widgets/layout/LayoutGroups.h"
 #include "ui/widgets/layout/ProgressBarHelpers.h"
 #include "ui/widgets/layout/RectSizing.h"
@@ -68,6 +69,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     RegisterSizing(registry);
     LayoutGroupTypes::Register(registry);
     TabToggleGroup::Register(registry);
+    CanvasOrderingTypes::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);

@@ -1,0 +1,147 @@
+#include "ui/widgets/layout/CanvasOrdering.h"
+
+#include "platform/engine/Console.h"
+#include "platform/engine/GameObject.h"
+#include "ui/framework/bindings/Comparison.h"
+
+#include <limits>
+#include <optional>
+
+namespace ruvo::ui {
+
+namespace {
+std::optional<float> ReadNumber(const engine::Value& value)
+{
+    if (const float* number = value.TryGet<float>())
+        return *number;
+    if (const double* number = value.TryGet<double>())
+        return static_cast<float>(*number);
+    return std::nullopt;
+}
+} // namespace
+
+void CanvasActiveBinding::Awake()
+{
+    PropertyBinding::Awake();
+    _canvas = GetComponent<uikit::Canvas>();
+}
+
+void CanvasActiveBinding::ReceiveValue(const engine::Value& value)
+{
+    if (uikit::Canvas* canvas = _canvas.Get())
+        canvas->SetEnabled(IsBooleanTrue(value));
+}
+
+void CanvasOrderBinding::Awake()
+{
+    PropertyBinding::Awake();
+    _canvas = GetComponent<uikit::Canvas>();
+}
+
+void CanvasOrderBinding::ReceiveValue(const engine::Value& value)
+{
+    uikit::Canvas* canvas = _canvas.Get();
+    const std::optional<std::int64_t> order = ReadInteger(value);
+    if (canvas && order)
+        canvas->SortingOrder = static_cast<int>(*order);
+}
+
+void CanvasGroupAlphaBinding::Awake()
+{
+    PropertyBinding::Awake();
+    _canvasGroup = GetComponent<uikit::CanvasGroup>();
+    if (const uikit::CanvasGroup* group = _canvasGroup.Get())
+        _originalBlockRayCastsValue = group->BlocksRaycasts;
+    else
+        engine::Console::LogWarning(
+            BindingClassName(*this) + ": Binding has no Canvas Group component to operate on - will be ignored");
+}
+
+void CanvasGroupAlphaBinding::ReceiveValue(const engine::Value& value)
+{
+    uikit::CanvasGroup* group = _canvasGroup.Get();
+    const std::optional<float> alpha = ReadNumber(value);
+    if (!group || !alpha)
+        return;
+    group->Alpha = *alpha;
+    if (_disableBlockRayCastsWhenInvisible && _originalBlockRayCastsValue)
+        group->BlocksRaycasts = *alpha > std::numeric_limits<float>::denorm_min();
+}
+
+void RenderingOrderShiftTrigger::Awake()
+{
+    if (!_shouldShiftChildren) {
+        if (uikit::Canvas* canvas = GetComponent<uikit::Canvas>())
+            _canvases.emplace_back(canvas);
+        return;
+    }
+    if (_shouldShiftCanvasLayers)
+        for (uikit::Canvas* canvas : GetComponentsInChildren<uikit::Canvas>(true))
+            _canvases.emplace_back(canvas);
+}
+
+void RenderingOrderShiftTrigger::OnTriggerRaised(const engine::Value& data)
+{
+    const std::optional<std::int64_t> shift = ReadInteger(data);
+    if (!shift)
+        return;
+    for (const auto& handle : _canvases)
+        if (uikit::Canvas* canvas = handle.Get())
+            canvas->SortingOrder += static_cast<int>(*shift);
+}
+
+void ChangeCanvasSortingOrder::Awake()
+{
+    _canvas = GetComponent<uikit::Canvas>();
+}
+
+void ChangeCanvasSortingOrder::SetCanvasSortOrder(int order)
+{
+    if (uikit::Canvas* canvas = _canvas.Get())
+        canvas->SortingOrder = order;
+}
+
+void SiblingIndexOnEnable::OnEnable()
+{
+    GetGameObject().SetSiblingIndex(static_cast<std::size_t>(std::max(0, _siblingIndexWhenEnabled)));
+}
+
+void DrivenColor::Start()
+{
+    _targetGraphic = GetComponent<uikit::Graphic>();
+}
+
+void DrivenColor::LateUpdate()
+{
+    uikit::Graphic* target = _targetGraphic.Get();
+    const uikit::Graphic* master = _masterGraphic.Get();
+    if (target && master)
+        target->SetColor(master->GetColor());
+}
+
+void CanvasOrderingTypes::Register(engine::TypeRegistry& registry)
+{
+    if (registry.Find(typeid(CanvasActiveBinding)))
+        return;
+    registry.Define<CanvasActiveBinding, PropertyBinding>("CanvasActiveBinding").Creatable();
+    registry.Define<CanvasOrderBinding, PropertyBinding>("CanvasOrderBinding").Creatable();
+    registry.Define<CanvasGroupAlphaBinding, PropertyBinding>("CanvasGroupAlphaBinding")
+        .Creatable()
+        .Setting("_disableBlockRayCastsWhenInvisible", &CanvasGroupAlphaBinding::_disableBlockRayCastsWhenInvisible);
+    registry.Define<RenderingOrderShiftTrigger, TriggerBinding>("RenderingOrderShiftTrigger")
+        .Creatable()
+        .Setting("_shouldShiftChildren", &RenderingOrderShiftTrigger::_shouldShiftChildren)
+        .Setting("_shouldShiftCanvasLayers", &RenderingOrderShiftTrigger::_shouldShiftCanvasLayers)
+        .Setting("_shouldShiftRendererLayers", &RenderingOrderShiftTrigger::_shouldShiftRendererLayers);
+    registry.Define<ChangeCanvasSortingOrder, engine::Reflectable>("ChangeCanvasSortingOrder")
+        .Creatable()
+        .Method("SetCanvasSortOrder", &ChangeCanvasSortingOrder::SetCanvasSortOrder);
+    registry.Define<SiblingIndexOnEnable, engine::Reflectable>("SiblingIndexOnEnable")
+        .Creatable()
+        .Setting("_siblingIndexWhenEnabled", &SiblingIndexOnEnable::_siblingIndexWhenEnabled);
+    registry.Define<DrivenColor, engine::Reflectable>("DrivenColor")
+        .Creatable()
+        .Setting("_masterGraphic", &DrivenColor::_masterGraphic);
+}
+
+} // namespace ruvo::ui
