@@ -1,6 +1,7 @@
 #include "ui/widgets/WidgetTypes.h"
 
 #include "ui/widgets/layout/CanvasOrdering.h"
+#include "ui/widgets/layout/LayoutElements.h"
 #include "ui/widgets/layout/LayoutGroups.h"
 #include "ui/widgets/layout/ProgressBarHelpers.h"
 #include "ui/widgets/layout/RectSizing.h"
@@ -70,6 +71,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     LayoutGroupTypes::Register(registry);
     TabToggleGroup::Register(registry);
     CanvasOrderingTypes::Register(registry);
+    LayoutElementTypes::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);
