@@ -7,6 +7,7 @@
 #include "ui/widgets/layout/RectSizing.h"
 #include "ui/widgets/layout/ShearUI.h"
 #include "ui/widgets/layout/TabToggles.h"
+#include "ui/widgets/scroll/Following.h"
 #include "ui/widgets/scroll/HorizontalPageIndicator.h"
 #include "ui/widgets/scroll/HorizontalPageSnapScrollRect.h"
 #include "ui/widgets/scroll/Marquee.h"
@@ -72,6 +73,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     TabToggleGroup::Register(registry);
     CanvasOrderingTypes::Register(registry);
     LayoutElementTypes::Register(registry);
+    FollowingTypes::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);
