@@ -3,7 +3,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 
 #include <algorithm>
@@ -438,6 +440,167 @@ void DynamicGrid::LateUpdate()
     _previousRect = now;
 }
 
+// --- SimpleStackLayout ---
+
+void SimpleStackLayout::Update()
+{
+    const int count = static_cast<int>(GetGameObject().ChildCount());
+    if (count != _previousChildCount) {
+        _isLayoutDirty = true;
+        _previousChildCount = count;
+    }
+}
+
+void SimpleStackLayout::LateUpdate()
+{
+    if (!_isLayoutDirty)
+        return;
+    _isLayoutDirty = false;
+    Layout();
+}
+
+void SimpleStackLayout::Layout()
+{
+    float total = 0;
+    for (engine::GameObject* child : GetGameObject().Children()) {
+        float height = 0;
+        for (const SimpleStackLayoutHeight* marker : child->GetComponentsInChildren<SimpleStackLayoutHeight>())
+            height += marker->Height();
+        if (auto* rect = uikit::RectTransform::Of(*child))
+            rect->SetAnchoredPosition({0, -total});
+        if (auto* own = child->GetComponent<SimpleStackLayoutHeight>())
+            own->LayedOutHeight = height;
+        total += height;
+    }
+    if (auto* rect = uikit::RectTransform::Of(GetGameObject()))
+        rect->SetSizeDelta({rect->SizeDelta().X, total});
+}
+
+void SimpleStackLayoutHeight::MarkDirty()
+{
+    for (SimpleStackLayout* stack : GetComponentsInParent<SimpleStackLayout>())
+        stack->DirtyLayout();
+}
+
+void SimpleStackLayoutHeight::Update()
+{
+    if (LayedOutHeight != _height)
+        MarkDirty();
+}
+
+// --- ScalableHorizontalLayoutGroup ---
+
+float ScalableHorizontalLayoutGroup::PreferredHeight() const
+{
+    return HorizontalLayoutGroup::PreferredHeight() * Rect().LocalScale().Y;
+}
+
+void ScalableHorizontalLayoutGroup::LateUpdate()
+{
+    const uikit::Vector3 scale = Rect().LocalScale();
+    if (scale.X == _previousScale.X && scale.Y == _previousScale.Y && scale.Z == _previousScale.Z)
+        return;
+    _previousScale = scale;
+    MarkLayout();
+}
+
+// --- HorizontalLayoutResizeForChildren ---
+
+int HorizontalLayoutResizeForChildren::CountActiveChildren() const
+{
+    int active = 0;
+    for (const engine::GameObject* child : GetGameObject().Children())
+        active += child->ActiveInHierarchy() ? 1 : 0;
+    return active;
+}
+
+void HorizontalLayoutResizeForChildren::OnEnable()
+{
+    _numChildren = CountActiveChildren();
+    Resize();
+}
+
+void HorizontalLayoutResizeForChildren::Update()
+{
+    const int count = CountActiveChildren();
+    if (count == _numChildren)
+        return;
+    _numChildren = count;
+    Resize();
+}
+
+void HorizontalLayoutResizeForChildren::Resize()
+{
+    auto* rect = uikit::RectTransform::Of(GetGameObject());
+    const uikit::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (!rect || !parent)
+        return;
+    rect->SetSizeDelta(
+        {parent->GetRect().Width * static_cast<float>(_numChildren) * _percentageWidthOfParent, rect->SizeDelta().Y});
+}
+
+// --- GridLayoutAdjustToRectSize ---
+
+void GridLayoutAdjustToRectSize::Awake()
+{
+    _rect = uikit::RectTransform::Of(GetGameObject());
+    _grid = GetComponent<uikit::GridLayoutGroup>();
+}
+
+void GridLayoutAdjustToRectSize::OnEnable()
+{
+    uikit::GridLayoutGroup* grid = _grid.Get();
+    const uikit::RectTransform* rect = _rect.Get();
+    if (grid && rect)
+        grid->CellSize = rect->GetRect().Size();
+}
+
+// --- GridLayoutAspectRatioResize ---
+
+void GridLayoutAspectRatioResize::Awake()
+{
+    _grid = GetComponent<uikit::GridLayoutGroup>();
+    const engine::GameObject* parent = GetGameObject().Parent();
+    if (const uikit::Canvas* canvas = parent ? parent->GetComponentInParent<uikit::Canvas>() : nullptr)
+        _canvasRect = uikit::RectTransform::Of(canvas->GetGameObject());
+    if (const uikit::GridLayoutGroup* grid = _grid.Get())
+        _originalCellSize = grid->CellSize;
+}
+
+void GridLayoutAspectRatioResize::OnEnable()
+{
+    const uikit::GridLayoutGroup* grid = _grid.Get();
+    if (grid && grid->CellSize.X == _originalCellSize.X && grid->CellSize.Y == _originalCellSize.Y)
+        StartCoroutine(Resize());
+}
+
+void GridLayoutAspectRatioResize::Start()
+{
+    StartCoroutine(Resize());
+}
+
+engine::Routine GridLayoutAspectRatioResize::Resize()
+{
+    if (!_canvasRect)
+        co_return;
+    co_await engine::WaitUntil([this] { return !_canvasRect || _canvasRect.Get()->GetRect().Width != 0; });
+    uikit::GridLayoutGroup* grid = _grid.Get();
+    const uikit::RectTransform* canvas = _canvasRect.Get();
+    if (!grid || !canvas)
+        co_return;
+    const float ratio = _originalCellSize.X == 0 ? 1.0f : _originalCellSize.Y / _originalCellSize.X;
+    float width = canvas->GetRect().Width / RefScreenWidth * _originalCellSize.X;
+    if (_changeGridSizeFor3By4 && _gridSizeFor3By4 > 0
+        && shell::ScreenManager::ScreenAspectRatio() == shell::ScreenManager::AspectRatio::EqualTo3_4) {
+        const int old = grid->ConstraintCount;
+        grid->ConstraintCount = _gridSizeFor3By4;
+        width *= static_cast<float>(old) / static_cast<float>(_gridSizeFor3By4);
+    }
+    if (_limitToSetMaxWidth && width > _setMaxWidth)
+        width = _setMaxWidth;
+    grid->CellSize = {width, _maintainXYRatio ? ratio * width : _originalCellSize.Y};
+}
+
 // --- registration ---
 
 void LayoutGroupTypes::Register(engine::TypeRegistry& registry)
@@ -472,6 +635,27 @@ void LayoutGroupTypes::Register(engine::TypeRegistry& registry)
         .Setting("_lookAtCenterEnabled", &CircleLayout::_lookAtCenterEnabled)
         .Setting("_firstGrandchildRemainsUpright", &CircleLayout::_firstGrandchildRemainsUpright);
     registry.Define<DynamicGrid, engine::Reflectable>("DynamicGrid").Creatable();
+    registry.Define<SimpleStackLayout, engine::Reflectable>("SimpleStackLayout")
+        .Creatable()
+        .Setting("_spacing", &SimpleStackLayout::_spacing)
+        .Method("DirtyLayout", &SimpleStackLayout::DirtyLayout);
+    registry.Define<SimpleStackLayoutHeight, engine::Reflectable>("SimpleStackLayoutHeight")
+        .Creatable()
+        .Setting("_height", &SimpleStackLayoutHeight::_height);
+    registry.Define<ScalableHorizontalLayoutGroup, uikit::HorizontalLayoutGroup>("ScalableHorizontalLayoutGroup")
+        .Creatable();
+    registry.Define<HorizontalLayoutResizeForChildren, engine::Reflectable>("HorizontalLayoutResizeForChildren")
+        .Creatable()
+        .Setting("_percentageWidthOfParent", &HorizontalLayoutResizeForChildren::_percentageWidthOfParent);
+    registry.Define<GridLayoutAdjustToRectSize, engine::Reflectable>("GridLayoutAdjustToRectSize").Creatable();
+    using AspectResize = GridLayoutAspectRatioResize;
+    registry.Define<AspectResize, engine::Reflectable>("GridLayoutAspectRatioResize")
+        .Creatable()
+        .Setting("_setMaxWidth", &AspectResize::_setMaxWidth)
+        .Setting("_limitToSetMaxWidth", &AspectResize::_limitToSetMaxWidth)
+        .Setting("_maintainXYRatio", &AspectResize::_maintainXYRatio)
+        .Setting("_changeGridSizeFor3By4", &AspectResize::_changeGridSizeFor3By4)
+        .Setting("_gridSizeFor3By4", &AspectResize::_gridSizeFor3By4);
 }
 
 } // namespace ruvo::ui

@@ -175,6 +175,102 @@ private:
     uikit::Rect _previousRect {};
 };
 
+// A vertical stack driven by height markers: each child is placed below the ones before it by the sum of the
+// SimpleStackLayoutHeight heights on it and on its active descendants, and the stack is as tall as all of them.
+// Laid out in the late phase when marked (DirtyLayout, a marker's change, a new child count).
+class SimpleStackLayout : public engine::Component, public engine::Reflectable {
+public:
+    float _spacing = 0;
+
+    void DirtyLayout() { _isLayoutDirty = true; }
+    void Layout();
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    bool _isLayoutDirty = false;
+    int _previousChildCount = -1;
+};
+
+class SimpleStackLayoutHeight : public engine::Component, public engine::Reflectable {
+public:
+    float _height = 0;
+    // Written by the stack: the height it last gave this element.
+    float LayedOutHeight = 0;
+
+    float Height() const { return _height; }
+    // Marks every stack on this object and on its active ancestors.
+    void MarkDirty();
+
+protected:
+    void OnEnable() override { MarkDirty(); }
+    void OnDisable() override { MarkDirty(); }
+    void Update() override;
+};
+
+// A row whose preferred height is scaled by its own vertical scale; a new scale marks the layout.
+class ScalableHorizontalLayoutGroup : public uikit::HorizontalLayoutGroup {
+public:
+    float PreferredHeight() const override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    uikit::Vector3 _previousScale {0, 0, 0};
+};
+
+// Width = parent width x active children x _percentageWidthOfParent, whenever the active child count changes.
+class HorizontalLayoutResizeForChildren : public engine::Component, public engine::Reflectable {
+public:
+    float _percentageWidthOfParent = 0;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    int CountActiveChildren() const;
+    void Resize();
+    int _numChildren = 0;
+};
+
+// Each time it is switched on, the grid beside it gets one cell as large as its rectangle.
+class GridLayoutAdjustToRectSize : public engine::Component, public engine::Reflectable {
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    engine::Handle<uikit::RectTransform> _rect;
+    engine::Handle<uikit::GridLayoutGroup> _grid;
+};
+
+// Cells scaled with the nearest canvas's width against a reference of 520 (and, on 3:4 screens when asked, a
+// different constraint count with the cell width scaled by the old count over the new).
+class GridLayoutAspectRatioResize : public engine::Component, public engine::Reflectable {
+public:
+    static constexpr float RefScreenWidth = 520.0f;
+    float _setMaxWidth = 0;
+    bool _limitToSetMaxWidth = false;
+    bool _maintainXYRatio = false;
+    bool _changeGridSizeFor3By4 = false;
+    int _gridSizeFor3By4 = 0;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    engine::Routine Resize();
+    engine::Handle<uikit::GridLayoutGroup> _grid;
+    engine::Handle<uikit::RectTransform> _canvasRect;
+    uikit::Vector2 _originalCellSize {0, 0};
+};
+
 struct LayoutGroupTypes {
     static void Register(engine::TypeRegistry& registry);
 };

@@ -1,10 +1,12 @@
 #include "ui/widgets/layout/LayoutGroups.h"
 
+#include "ui/framework/startup/SafeAreaHelper.h"
 #include "ui/widgets/scroll/ScrollTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,6 +311,111 @@ TEST_F(LayoutGroupsTest, TheDynamicGridFillsItsRectangleByWholeLines)
         StepFrames(1);
         EXPECT_FLOAT_EQ(grid.CellSize.X, 1); // only a new size of the rectangle sizes the cells again
     }
+}
+
+TEST_F(LayoutGroupsTest, TheSimpleStackPlacesChildrenByTheirActiveHeightMarkers)
+{
+    auto& stack = Group("Stack", {80, 10});
+    stack.AddComponent<SimpleStackLayout>();
+    auto marker = [&](engine::GameObject& on, float height) -> SimpleStackLayoutHeight& {
+        auto& m = on.AddComponent<SimpleStackLayoutHeight>();
+        m._height = height;
+        return m;
+    };
+    auto& first = uikit::testing::AddRect(World(), stack, "First", {});
+    auto& firstMarker = marker(first, 30);
+    auto& second = uikit::testing::AddRect(World(), stack, "Second", {});
+    marker(uikit::testing::AddRect(World(), second, "Part", {}), 12);
+    marker(uikit::testing::AddRect(World(), second, "Other", {}), 8);
+    auto& hidden = uikit::testing::AddRect(World(), second, "Hidden", {});
+    marker(hidden, 100);
+    hidden.SetActive(false); // counts for nothing
+    auto& third = uikit::testing::AddRect(World(), stack, "Third", {});
+    marker(third, 5);
+    StepFrames(1);
+    const auto* thirdRect = uikit::RectTransform::Of(third);
+    EXPECT_FLOAT_EQ(uikit::RectTransform::Of(second)->AnchoredPosition().Y, -30);
+    EXPECT_FLOAT_EQ(thirdRect->AnchoredPosition().Y, -50);
+    EXPECT_FLOAT_EQ(uikit::RectTransform::Of(stack)->SizeDelta().Y, 55);
+    EXPECT_FLOAT_EQ(firstMarker.LayedOutHeight, 30);
+
+    firstMarker._height = 40; // a marker whose height changed marks its stack
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(thirdRect->AnchoredPosition().Y, -60);
+    hidden.SetActive(true); // as does one switched on
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(thirdRect->AnchoredPosition().Y, -160);
+}
+
+TEST_F(LayoutGroupsTest, RowsAndGridsFollowScaleChildrenAndRectangles)
+{
+    auto& row = Group("Row", {200, 50});
+    auto& scalable = row.AddComponent<ScalableHorizontalLayoutGroup>();
+    Child(row, {20, 40});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(scalable.PreferredHeight(), 40);
+    uikit::RectTransform::Of(row)->SetLocalScale({1, 0.5f, 1});
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(scalable.PreferredHeight(), 20);
+
+    auto& parent = Group("Parent", {300, 50});
+    auto& widening
+        = uikit::testing::AddRect(World(), parent, "Widening", uikit::testing::RectSpec {.SizeDelta = {1, 20}});
+    widening.AddComponent<HorizontalLayoutResizeForChildren>()._percentageWidthOfParent = 0.1f;
+    uikit::testing::AddRect(World(), widening, "A", {});
+    auto& b = uikit::testing::AddRect(World(), widening, "B", {});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(uikit::RectTransform::Of(widening)->SizeDelta().X, 60); // 300 x 2 x 0.1
+    b.SetActive(false);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(uikit::RectTransform::Of(widening)->SizeDelta().X, 30);
+    EXPECT_FLOAT_EQ(uikit::RectTransform::Of(widening)->SizeDelta().Y, 20);
+
+    auto& cell = Group("OneCell", {120, 70});
+    auto& grid = cell.AddComponent<uikit::GridLayoutGroup>();
+    cell.AddComponent<GridLayoutAdjustToRectSize>();
+    EXPECT_EQ(grid.CellSize, (Vector2 {120, 70}));
+}
+
+TEST_F(LayoutGroupsTest, GridCellsScaleWithTheCanvasWidthAndThe3By4Count)
+{
+    shell::SafeAreaHelper::HasNotchInformation = true;
+    struct Case {
+        const char* Name;
+        bool Limit, KeepRatio, Tall;
+        Vector2 Expected;
+        int Count;
+    };
+    const Case cases[] = {
+        {"ratio kept", false, true, false, {200, 100}, 4}, {"limited", true, true, false, {150, 75}, 4},
+        {"height kept", false, false, false, {200, 50}, 4},
+        {"3:4 screen", false, true, true, {200, 100}, 3}, // the second run sees count 3: factor 3 / 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::optional<uikit::ScopedScreen> tall;
+        if (c.Tall)
+            tall.emplace(uikit::ScreenFacts {300, 400, 160, uikit::ScreenOrientation::Portrait, {0, 0, 300, 400}});
+        auto& canvasObject = Group(c.Name, {1040, 400});
+        canvasObject.AddComponent<uikit::Canvas>();
+        auto& holder = uikit::testing::AddRect(World(), canvasObject, "Grid", {});
+        holder.SetActive(false);
+        auto& grid = holder.AddComponent<uikit::GridLayoutGroup>();
+        grid.CellSize = {100, 50};
+        grid.ConstraintMode = uikit::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid.ConstraintCount = 4;
+        auto& resize = holder.AddComponent<GridLayoutAspectRatioResize>();
+        resize._limitToSetMaxWidth = c.Limit;
+        resize._setMaxWidth = 150;
+        resize._maintainXYRatio = c.KeepRatio;
+        resize._changeGridSizeFor3By4 = true;
+        resize._gridSizeFor3By4 = 3;
+        holder.SetActive(true);
+        StepFrames(2);
+        EXPECT_EQ(grid.CellSize, c.Expected);
+        EXPECT_EQ(grid.ConstraintCount, c.Count);
+    }
+    shell::SafeAreaHelper::HasNotchInformation = false;
 }
 
 // The three shaped layouts side by side: a pyramid, a hexagon grid and an arc.
