@@ -14,6 +14,7 @@
 #include "ui/widgets/scroll/MarqueeFocusEffects.h"
 #include "ui/widgets/scroll/MarqueeItem.h"
 #include "ui/widgets/scroll/MarqueePageIndicatorController.h"
+#include "ui/widgets/scroll/PullToRefresh.h"
 #include "ui/widgets/scroll/ScrollableLobby.h"
 
 namespace ruvo::ui {
@@ -76,6 +77,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     LayoutElementTypes::Register(registry);
     FollowingTypes::Register(registry);
     ScrollableLobbyViewModelBase::Register(registry);
+    PullToRefreshTypes::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);
