@@ -15,6 +15,7 @@
 #include "ui/widgets/scroll/MarqueeItem.h"
 #include "ui/widgets/scroll/MarqueePageIndicatorController.h"
 #include "ui/widgets/scroll/PullToRefresh.h"
+#include "ui/widgets/scroll/ScrollBindings.h"
 #include "ui/widgets/scroll/ScrollToTarget.h"
 #include "ui/widgets/scroll/ScrollableLobby.h"
 
@@ -80,6 +81,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     ScrollableLobbyViewModelBase::Register(registry);
     PullToRefreshTypes::Register(registry);
     ScrollToTargetTypes::Register(registry);
+    ScrollBindingTypes::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);
