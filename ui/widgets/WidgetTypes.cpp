@@ -16,6 +16,7 @@
 #include "ui/widgets/scroll/MarqueePageIndicatorController.h"
 #include "ui/widgets/scroll/PullToRefresh.h"
 #include "ui/widgets/scroll/ScrollBindings.h"
+#include "ui/widgets/scroll/ScrollStretchEffect.h"
 #include "ui/widgets/scroll/ScrollToTarget.h"
 #include "ui/widgets/scroll/ScrollableLobby.h"
 
@@ -82,6 +83,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     PullToRefreshTypes::Register(registry);
     ScrollToTargetTypes::Register(registry);
     ScrollBindingTypes::Register(registry);
+    ScrollStretchEffectTypes::Register(registry);
     Marquee::Register(registry);
     MarqueeItem::Register(registry);
     MarqueeLerpOnFocusedItem::Register(registry);
