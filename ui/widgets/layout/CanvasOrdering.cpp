@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace ruvo::ui {
 
@@ -119,6 +120,28 @@ void DrivenColor::LateUpdate()
         target->SetColor(master->GetColor());
 }
 
+char32_t StandardCharacterValidator::Validate(std::string_view, int, char32_t ch) const
+{
+    // The character as a one-character UTF-8 text.
+    std::string one;
+    if (ch < 0x80) {
+        one += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        one += static_cast<char>(0xC0 | (ch >> 6));
+        one += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        one += static_cast<char>(0xE0 | (ch >> 12));
+        one += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        one += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        one += static_cast<char>(0xF0 | (ch >> 18));
+        one += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        one += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        one += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+    return StringUtilities::IsValidString(CharacterSet, one) ? ch : U'\0';
+}
+
 void CanvasOrderingTypes::Register(engine::TypeRegistry& registry)
 {
     if (registry.Find(typeid(CanvasActiveBinding)))
@@ -139,6 +162,7 @@ void CanvasOrderingTypes::Register(engine::TypeRegistry& registry)
     registry.Define<SiblingIndexOnEnable, engine::Reflectable>("SiblingIndexOnEnable")
         .Creatable()
         .Setting("_siblingIndexWhenEnabled", &SiblingIndexOnEnable::_siblingIndexWhenEnabled);
+    registry.Define<StandardCharacterValidator, engine::Reflectable>("StandardCharacterValidator").Creatable();
     registry.Define<DrivenColor, engine::Reflectable>("DrivenColor")
         .Creatable()
         .Setting("_masterGraphic", &DrivenColor::_masterGraphic);

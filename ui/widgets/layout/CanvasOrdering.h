@@ -4,8 +4,8 @@
 // CanvasOrderBinding sets its sorting order, CanvasGroupAlphaBinding fades a canvas group (and, when asked, lets
 // pointers through while it is invisible), RenderingOrderShiftTrigger moves canvases forward or back in drawing
 // order by the trigger's whole number, ChangeCanvasSortingOrder sets the order for scene wiring,
-// SiblingIndexOnEnable moves its object to a sibling place whenever it is switched on, and DrivenColor copies a
-// master graphic's colour every frame. Main thread only.
+// SiblingIndexOnEnable moves its object to a sibling place whenever it is switched on, DrivenColor copies a
+// master graphic's colour every frame, and StandardCharacterValidator filters typed characters. Main thread only.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -14,7 +14,9 @@
 #include "platform/ui/Graphic.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
+#include "ui/widgets/StringUtilities.h"
 
+#include <string_view>
 #include <vector>
 
 namespace ruvo::ui {
@@ -107,6 +109,15 @@ protected:
 
 private:
     engine::Handle<uikit::Graphic> _targetGraphic;
+};
+
+// The rich-text input field's filter of typed characters: a character of CharacterSet is inserted as it is, any
+// other is refused (the zero character). The text and caret are not changed.
+class StandardCharacterValidator final : public engine::Component, public engine::Reflectable {
+public:
+    StringUtilities::CharacterSet CharacterSet = StringUtilities::CharacterSet::Simple;
+
+    char32_t Validate(std::string_view text, int pos, char32_t ch) const;
 };
 
 struct CanvasOrderingTypes {

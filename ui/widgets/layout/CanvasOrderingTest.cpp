@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -129,6 +130,42 @@ TEST_F(CanvasOrderingTest, SiblingPlaceOnEnableAndTheDrivenColour)
     master.SetColor({0, 0, 1, 0.5f});
     StepFrames(1);
     EXPECT_EQ(image.GetColor(), (uikit::Color {0, 0, 1, 0.5f}));
+}
+
+} // namespace
+} // namespace ruvo::ui
+
+namespace ruvo::ui {
+namespace {
+
+TEST(StandardCharacterValidator, EachSetPassesItsCharactersAndRefusesTheRest)
+{
+    using Set = StringUtilities::CharacterSet;
+    struct Case {
+        Set CharacterSet;
+        std::u32string Passed, Refused;
+    };
+    const Case cases[] = {
+        {Set::Simple, U"aZ09 \t", U"!é,-\U0001F600"},
+        {Set::NoPunctuation, U"aé,.!?Ÿœ", U"-@:\U0001F600"},
+        {Set::SimplePunctuation, U"aé?", U"-"},
+        {Set::AllValid, U"aé?-_\\/()[]\"'@#$%^&*:", U"~+\U0001F600"},
+    };
+    StandardCharacterValidator validator;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.CharacterSet));
+        validator.CharacterSet = c.CharacterSet;
+        for (char32_t ch : c.Passed)
+            EXPECT_EQ(validator.Validate("text", 4, ch), ch) << static_cast<std::uint32_t>(ch);
+        for (char32_t ch : c.Refused)
+            EXPECT_EQ(validator.Validate("text", 4, ch), U'\0') << static_cast<std::uint32_t>(ch);
+    }
+    EXPECT_FALSE(StringUtilities::IsValidString(Set::Simple, ""));
+    EXPECT_TRUE(StringUtilities::IsValidString(Set::Simple, "Hello 42"));
+    EXPECT_FALSE(StringUtilities::IsValidString(Set::Simple, "H\xC3\xA9llo"));
+    EXPECT_TRUE(StringUtilities::IsValidString(Set::NoPunctuation, "H\xC3\xA9llo!"));
+    EXPECT_FALSE(StringUtilities::IsValidString(Set::AllValid, "\xC3")); // cut short
+    EXPECT_FALSE(StringUtilities::IsValidString(static_cast<Set>(7), "a"));
 }
 
 } // namespace
