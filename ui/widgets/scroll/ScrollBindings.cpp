@@ -335,6 +335,97 @@ engine::Routine AdjustHorizontalScrollRectReciever::Glide(AdjustHorizontalScroll
         alive->SetHorizontalNormalizedPosition(request.NormalisedValue);
 }
 
+// --- ScrollIndicator ---
+
+void ScrollIndicator::Awake()
+{
+    if (uikit::Button* top = _topScrollIndicatorButton.Get())
+        _canvasGroupTopScrollIndicator = top->GetComponent<uikit::CanvasGroup>();
+    if (uikit::Button* bottom = _bottomScrollIndicatorButton.Get())
+        _canvasGroupBottomScrollIndicator = bottom->GetComponent<uikit::CanvasGroup>();
+    _isScrolling = false;
+    _refreshedVisibility = false;
+}
+
+void ScrollIndicator::OnEnable()
+{
+    StartCoroutine(ToggleNextFrame());
+}
+
+void ScrollIndicator::RefreshScrollIndicatorVisual()
+{
+    if (IsActiveAndEnabled())
+        StartCoroutine(ToggleNextFrame());
+}
+
+engine::Routine ScrollIndicator::ToggleNextFrame()
+{
+    co_await engine::WaitForNextFrame {};
+    ToggleScroll();
+}
+
+bool ScrollIndicator::ShouldShowScrollIndicator() const
+{
+    const uikit::ScrollRect* scroll = _scrollRect.Get();
+    const uikit::RectTransform* view = scroll ? uikit::RectTransform::Of(scroll->GetGameObject()) : nullptr;
+    const uikit::RectTransform* content = scroll ? scroll->Content.Get() : nullptr;
+    return view && content && content->SizeDelta().Y > view->SizeDelta().Y;
+}
+
+void ScrollIndicator::Show(engine::Handle<uikit::CanvasGroup>& group, uikit::Button* button, float alpha)
+{
+    if (uikit::CanvasGroup* canvasGroup = group.Get())
+        canvasGroup->Alpha = alpha;
+    if (button)
+        button->SetInteractable(alpha >= 1);
+}
+
+void ScrollIndicator::ToggleScroll()
+{
+    const float alpha = ShouldShowScrollIndicator() ? 1.0f : 0.0f;
+    Show(_canvasGroupTopScrollIndicator, _topScrollIndicatorButton.Get(), alpha);
+    Show(_canvasGroupBottomScrollIndicator, _bottomScrollIndicatorButton.Get(), alpha);
+}
+
+void ScrollIndicator::Scroll(float scrollSide)
+{
+    _scrollSide = scrollSide;
+    _isScrolling = true;
+}
+
+void ScrollIndicator::Update()
+{
+    uikit::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll)
+        return;
+    if (!ShouldShowScrollIndicator()) {
+        if (!_refreshedVisibility) {
+            Show(_canvasGroupBottomScrollIndicator, _bottomScrollIndicatorButton.Get(), 0);
+            _refreshedVisibility = true;
+        }
+        return;
+    }
+    float position = scroll->VerticalNormalizedPosition();
+    const float fade = heightPercentageFade > 0 ? heightPercentageFade : 1.0f;
+    Show(_canvasGroupTopScrollIndicator, _topScrollIndicatorButton.Get(),
+        std::clamp((1 - position) / fade - 0.4f, 0.0f, 1.0f));
+    Show(_canvasGroupBottomScrollIndicator, _bottomScrollIndicatorButton.Get(),
+        std::clamp(position / fade - 0.4f, 0.0f, 1.0f));
+    if (_isScrolling) {
+        position = std::clamp(position + _scrollSide * scrollSpeed, 0.0f, 1.0f);
+        scroll->SetVerticalNormalizedPosition(position);
+        if (position <= MinScrollingValue || position >= MaxScrollingValue)
+            _isScrolling = false;
+    }
+    _refreshedVisibility = false;
+}
+
+void ScrollIndicatorRefreshBinding::ReceiveValue(const engine::Value&)
+{
+    if (auto* indicator = GetComponent<ScrollIndicator>())
+        indicator->RefreshScrollIndicatorVisual();
+}
+
 // --- registration ---
 
 void ScrollBindingTypes::Register(engine::TypeRegistry& registry)
@@ -378,6 +469,15 @@ void ScrollBindingTypes::Register(engine::TypeRegistry& registry)
         .Setting("_scrollRect", &ResetScrollOnEnable::_scrollRect)
         .Method("HandleViewOpened", &ResetScrollOnEnable::HandleViewOpened);
     registry.Define<ScrollContentActivator, engine::Reflectable>("ScrollContentActivator").Creatable();
+    registry.Define<ScrollIndicator, engine::Reflectable>("ScrollIndicator")
+        .Creatable()
+        .Setting("_scrollRect", &ScrollIndicator::_scrollRect)
+        .Setting("_topScrollIndicatorButton", &ScrollIndicator::_topScrollIndicatorButton)
+        .Setting("_bottomScrollIndicatorButton", &ScrollIndicator::_bottomScrollIndicatorButton)
+        .Setting("scrollSpeed", &ScrollIndicator::scrollSpeed)
+        .Setting("heightPercentageFade", &ScrollIndicator::heightPercentageFade)
+        .Method("Scroll", &ScrollIndicator::Scroll);
+    registry.Define<ScrollIndicatorRefreshBinding, PropertyBinding>("ScrollIndicatorRefreshBinding").Creatable();
     registry.Define<ScrollRectVelocityObserver, engine::Reflectable>("ScrollRectVelocityObserver").Creatable();
     registry.Define<AdjustHorizontalScrollRectReciever, engine::Reflectable>("AdjustHorizontalScrollRectReciever")
         .Creatable();

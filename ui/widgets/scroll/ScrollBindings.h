@@ -13,8 +13,10 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
 
@@ -235,6 +237,45 @@ private:
     engine::Handle<uikit::ScrollRect> _scrollRect;
     engine::Coroutine _lerpRoutine;
     std::shared_ptr<GenericHandler<AdjustHorizontalScrollRect>> _handler;
+};
+
+// Two buttons that show there is more content above or below: they fade in by the vertical position (over
+// heightPercentageFade of the range) when the content is taller than the list, and are pressable only when fully
+// shown; Scroll (for their press handlers) moves the list towards that end until it nearly reaches it.
+class ScrollIndicator final : public engine::Component, public engine::Reflectable {
+public:
+    static constexpr float MinScrollingValue = 0.01f;
+    static constexpr float MaxScrollingValue = 0.99f;
+    engine::Handle<uikit::ScrollRect> _scrollRect;
+    engine::Handle<uikit::Button> _topScrollIndicatorButton;
+    engine::Handle<uikit::Button> _bottomScrollIndicatorButton;
+    float scrollSpeed = 0.1f;
+    float heightPercentageFade = 0.2f;
+
+    void Scroll(float scrollSide);
+    void ToggleScroll();
+    void RefreshScrollIndicatorVisual();
+    bool ShouldShowScrollIndicator() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    engine::Routine ToggleNextFrame();
+    void Show(engine::Handle<uikit::CanvasGroup>& group, uikit::Button* button, float alpha);
+    engine::Handle<uikit::CanvasGroup> _canvasGroupTopScrollIndicator;
+    engine::Handle<uikit::CanvasGroup> _canvasGroupBottomScrollIndicator;
+    bool _isScrolling = false;
+    float _scrollSide = 0;
+    bool _refreshedVisibility = false;
+};
+
+// Any value refreshes the ScrollIndicator on its object.
+class ScrollIndicatorRefreshBinding final : public PropertyBinding {
+public:
+    void ReceiveValue(const engine::Value& value) override;
 };
 
 struct ScrollBindingTypes {

@@ -210,3 +210,54 @@ TEST_F(ScrollBindingsTest, RefreshOnceResetOnReturnGlideAndColour)
 
 } // namespace
 } // namespace ruvo::ui
+
+namespace ruvo::ui {
+namespace {
+
+TEST_F(ScrollBindingsTest, TheIndicatorsFadeByThePositionAndScrollTowardsTheirEnd)
+{
+    auto& scroll = List();
+    scroll.Horizontal = false;
+    auto button = [&](const std::string& name) -> uikit::Button& {
+        auto& object = uikit::testing::AddRect(World(), *Canvas, name, {});
+        object.AddComponent<uikit::CanvasGroup>();
+        return object.AddComponent<uikit::Button>();
+    };
+    auto& top = button("Top");
+    auto& bottom = button("Bottom");
+    auto& indicator = [&]() -> ScrollIndicator& {
+        engine::ActivationBatch batch(World());
+        auto& i = scroll.GetGameObject().AddComponent<ScrollIndicator>();
+        i._scrollRect = &scroll;
+        i._topScrollIndicatorButton = &top;
+        i._bottomScrollIndicatorButton = &bottom;
+        return i;
+    }();
+    StepFrames(2);
+    struct Case {
+        float Position, Top, Bottom;
+    };
+    const Case cases[] = {{0.9f, 0.1f, 1}, {1, 0, 1}, {0.5f, 1, 1}, {0.05f, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Position);
+        scroll.SetVerticalNormalizedPosition(c.Position);
+        StepFrames(1);
+        EXPECT_NEAR(top.GetComponent<uikit::CanvasGroup>()->Alpha, c.Top, 1e-3f);
+        EXPECT_NEAR(bottom.GetComponent<uikit::CanvasGroup>()->Alpha, c.Bottom, 1e-3f);
+        EXPECT_EQ(bottom.Interactable(), c.Bottom >= 1);
+    }
+    indicator.Scroll(1); // towards the top, a tenth per frame, until nearly there
+    StepFrames(12);
+    EXPECT_GE(scroll.VerticalNormalizedPosition(), ScrollIndicator::MaxScrollingValue);
+    StepFrames(1);
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 1e-3f);
+
+    scroll.Content.Get()->SetSizeDelta({400, 50}); // no more than the list: both hidden
+    indicator.RefreshScrollIndicatorVisual();
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(top.GetComponent<uikit::CanvasGroup>()->Alpha, 0);
+    EXPECT_FALSE(top.Interactable());
+}
+
+} // namespace
+} // namespace ruvo::ui
