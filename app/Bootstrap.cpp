@@ -50,6 +50,7 @@
 #include "ui/shell/SceneLoader.h"
 #include "ui/theming/ImageAssetManager.h"
 #include "ui/theming/TextureManager.h"
+#include "ui/widgets/CentralTimer.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -127,6 +128,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         {"LocalNotificationManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<LocalNotificationManager>(); }},
         {"TextureManager", "", "", [](engine::GameObject& object) { object.AddComponent<ui::TextureManager>(); }},
+        {"CentralTimer", "", "", [](engine::GameObject& object) { object.AddComponent<ui::CentralTimer>(); }},
         {"AuthenticationManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<AuthenticationManager>(); }},
         {"AuthenticationSwapper", "", "",

@@ -29,6 +29,7 @@
 #include "ui/shell/GameboardSplash.h"
 #include "ui/theming/ImageAssetManager.h"
 #include "ui/theming/TextureManager.h"
+#include "ui/widgets/CentralTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,7 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
         CommonServiceFactory::GetServiceIfExists<GamesManagerVeo>());
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<EndGameManager>(), nullptr);
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<RematchListManager>(), nullptr);
+    EXPECT_TRUE(CommonServiceFactory::ServiceExists<ui::CentralTimer>()); // the carousels' and countdowns' tick
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
     EXPECT_NE(
         dynamic_cast<shell::GameboardSplash*>(CommonServiceFactory::GetServiceIfExists<IGameboardSplash>()), nullptr);

@@ -7,6 +7,7 @@
 #include "ui/popups/PopupTypes.h"
 #include "ui/shell/PushOptInPopup.h"
 #include "ui/transitions/TransitionCurves.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace ruvo::app {
 
@@ -14,6 +15,7 @@ void RegisterUiTypes(engine::TypeRegistry& registry)
 {
     uikit::ToolkitTypes::Register(registry);
     ui::FrameworkTypes::Register(registry);
+    ui::WidgetTypes::Register(registry);
     ui::BindingLibraryTypes::Register(registry);
     ui::PopupTypes::Register(registry);
     ui::OverlayTypes::Register(registry);

@@ -159,8 +159,10 @@ void EventSystem::PointerMove(PointerEventData& data, Vector2 position)
     // While a pointer is pressed, enter and exit still follow it (a press that leaves a button un-highlights it).
     HandleEnterExit(data, over);
 
+    // Drag events come only with movement, as on a device: a release where the pointer already is (every up is a
+    // move to the release point first) is no drag movement of zero, which would read as the drag having stopped.
     GameObject* drag = data.PointerDrag.Get();
-    if (!drag)
+    if (!drag || !data.IsPointerMoving())
         return;
     if (!data.Dragging) {
         bool farEnough = !data.UseDragThreshold

@@ -45,6 +45,7 @@ public:
         : _journal(journal)
     { }
     Vector2 Dragged {0, 0};
+    Vector2 LastDragDelta {0, 0};
     Vector2 Scrolled {0, 0};
 
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
@@ -53,7 +54,11 @@ public:
     void OnPointerUp(PointerEventData&) override { Note("up"); }
     void OnPointerClick(PointerEventData&) override { Note("click"); }
     void OnBeginDrag(PointerEventData&) override { Note("begin-drag"); }
-    void OnDrag(PointerEventData& data) override { Dragged = {Dragged.X + data.Delta.X, Dragged.Y + data.Delta.Y}; }
+    void OnDrag(PointerEventData& data) override
+    {
+        Dragged = {Dragged.X + data.Delta.X, Dragged.Y + data.Delta.Y};
+        LastDragDelta = data.Delta;
+    }
     void OnEndDrag(PointerEventData&) override { Note("end-drag"); }
     void OnDrop(PointerEventData&) override { Note("drop"); }
     void OnScroll(PointerEventData& data) override
@@ -191,6 +196,8 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdEndsThePressAndDropsOnTheTarge
             "Zone enter", "OkButton up", "Zone drop", "OkButton end-drag", "Zone exit"}));
     EXPECT_FLOAT_EQ(dragged.Dragged.X, 160);
     EXPECT_FLOAT_EQ(dragged.Dragged.Y, 0);
+    // The release where the finger already is moves nothing: no drag of zero that reads as the drag stopping.
+    EXPECT_GT(dragged.LastDragDelta.X, 0);
 }
 
 TEST_F(EventSystemTest, EventsPassOnToTheNearestParentThatHandlesThem)

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SmoothDamp.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 
@@ -28,24 +29,6 @@ float RubberDelta(float overStretching, float viewSize)
         return 0;
     float magnitude = (1 - 1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1)) * viewSize;
     return overStretching < 0 ? -magnitude : magnitude;
-}
-
-// A critically damped spring towards target.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
-{
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-    }
-    return output;
 }
 
 } // namespace
@@ -227,7 +210,7 @@ void ScrollRect::LateUpdate()
             float& speed = At(_velocity, axis);
             if (Movement == MovementType::Elastic && At(offset, axis) != 0) {
                 float current = At(position, axis);
-                At(position, axis) = SmoothDamp(current, current + At(offset, axis), speed, Elasticity, dt);
+                At(position, axis) = engine::SmoothDamp(current, current + At(offset, axis), speed, Elasticity, dt);
                 if (std::fabs(speed) < 1)
                     speed = 0;
             } else if (Inertia) {

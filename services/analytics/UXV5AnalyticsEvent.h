@@ -10,6 +10,7 @@ struct UXV5AnalyticsEvent {
     std::string ScreenType;
     std::string ModuleName;
     std::string CardType;
+    std::string CardSubType;
     std::string ActionButton;
     std::string ActionType;
 };

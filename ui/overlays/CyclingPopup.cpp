@@ -84,7 +84,7 @@ void CyclingPopupViewModel::Start()
 {
     ViewModel::Start();
     if (auto* marquee = _marquee.Get())
-        _focusToken = marquee->OnFocusedItemChanged.Subscribe([this](int index) { OnFocusChanged(index); });
+        _focusToken = marquee->OnItemFocused.Subscribe([this] { OnFocusChanged(); });
 }
 
 void CyclingPopupViewModel::OnDestroy()
@@ -93,7 +93,7 @@ void CyclingPopupViewModel::OnDestroy()
     if (_backKey)
         DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*_backKey);
     if (auto* marquee = _marquee.Get())
-        marquee->OnFocusedItemChanged.Unsubscribe(_focusToken);
+        marquee->OnItemFocused.Unsubscribe(_focusToken);
 }
 
 void CyclingPopupViewModel::SetItemList(
@@ -113,9 +113,11 @@ void CyclingPopupViewModel::SetItemList(
         marquee->RefreshItems(false, true);
 }
 
-void CyclingPopupViewModel::OnFocusChanged(int index)
+void CyclingPopupViewModel::OnFocusChanged()
 {
-    _currentSlide = index + 1;
+    const Marquee* marquee = _marquee.Get();
+    const std::optional<int> index = marquee ? marquee->FocusedItemIndex() : std::nullopt;
+    _currentSlide = index ? *index + 1 : 0;
     RaiseCycleProperties();
 }
 
@@ -137,7 +139,7 @@ void CyclingPopupViewModel::PreviousSlide()
         return;
     --_currentSlide;
     if (auto* marquee = _marquee.Get())
-        marquee->MoveFocus(-1);
+        marquee->FocusPreviousItem(1);
     RaiseCycleProperties();
 }
 
@@ -146,7 +148,7 @@ void CyclingPopupViewModel::NextSlide()
     if (_currentSlide < static_cast<int>(_itemList.size())) {
         ++_currentSlide;
         if (auto* marquee = _marquee.Get())
-            marquee->MoveFocus(1);
+            marquee->FocusNextItem(1);
         RaiseCycleProperties();
         return;
     }
@@ -222,9 +224,9 @@ engine::Routine CyclingPopupViewModel::FocusDefaultSlide(engine::Handle<engine::
         return popup ? popup->_marquee.Get() : nullptr;
     };
     co_await engine::WaitForNextFrame {};
-    while (marquee() && !marquee()->IsRefreshComplete())
+    while (marquee() && !marquee()->RefreshComplete())
         co_await engine::WaitForNextFrame {};
-    while (marquee() && !marquee()->IsFocusComplete())
+    while (marquee() && !marquee()->FocusComplete())
         co_await engine::WaitForNextFrame {};
     if (auto* row = marquee())
         row->SetInitialSlide(static_cast<CyclingPopupViewModel*>(self.Get())->_defaultSlide, true, false);

@@ -13,7 +13,7 @@
 #include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/popups/PopupPayloads.h"
-#include "ui/widgets/Marquee.h"
+#include "ui/widgets/scroll/Marquee.h"
 
 #include <cstdint>
 #include <functional>
@@ -90,7 +90,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnFocusChanged(int index);
+    void OnFocusChanged();
     void RaiseCycleProperties();
     void OnBackKey();
     static engine::Routine FocusDefaultSlide(engine::Handle<engine::Component> self);

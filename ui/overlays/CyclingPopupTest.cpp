@@ -4,6 +4,7 @@
 #include "services/core/DomainEvents.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/overlays/OverlaysTestSupport.h"
+#include "ui/widgets/scroll/ScrollTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ protected:
         auto& popup = World().CreateGameObject("CyclingPopup");
         popup.AddComponent<uikit::RectTransform>();
         popup.SetActive(false);
-        auto& row = World().CreateGameObject("Slides");
-        row.SetParent(&popup);
-        Row = &row.AddComponent<Marquee>();
+        testing::AddRootCanvas(World());
+        Slides = testing::AddMarquee(World(), popup, "Slides", {.Pages = 0});
+        Row = Slides.Row;
         Popup = &popup.AddComponent<CyclingPopupViewModel>();
         Popup->_marquee = Row;
         Popup->OnDismiss = [this](int step, bool skipped) { Dismissals.emplace_back(step, skipped); };
@@ -51,15 +52,21 @@ protected:
                 slide->ActionUrl = "ruvo://tournaments";
             slides.push_back(slide);
         }
-        Row->ItemCount = count;
+        // The slides' pages, as the popup's collection binding would make them.
+        for (engine::GameObject* page : Slides.Pages)
+            World().Destroy(page);
+        Slides.Pages.clear();
+        for (int i = 0; i < count; ++i)
+            Slides.AddPage(World(), i, {});
         Popup->SetIsSkippable(skippable);
         Popup->SetItemList(&slides, defaultSlide);
         Stack->Push(Popup, true, true);
-        StepFrames(3);
+        StepFrames(8);
     }
     bool OnStack() const { return Stack->Count() == 2; }
 
     RootViewStack* Stack = nullptr;
+    testing::MarqueeScene Slides;
     Marquee* Row = nullptr;
     CyclingPopupViewModel* Popup = nullptr;
     std::vector<std::pair<int, bool>> Dismissals;
@@ -75,7 +82,7 @@ TEST_F(CyclingPopupTest, SlidesArePagedInOrderFromTheDefaultSlideAndTheLastNextC
     EXPECT_TRUE(OnStack());
     EXPECT_GE(SeguesCompleted, 1);
     EXPECT_EQ(Popup->CurrentSlide(), 2);
-    EXPECT_EQ(Row->FocusedIndex(), 1);
+    EXPECT_EQ(Row->FocusedItemIndex(), 1);
     EXPECT_FALSE(Popup->IsFirstSlide());
     EXPECT_FALSE(Popup->IsFinalSlide());
     EXPECT_EQ(Popup->NextButtonText(), "Next");
@@ -93,7 +100,7 @@ TEST_F(CyclingPopupTest, SlidesArePagedInOrderFromTheDefaultSlideAndTheLastNextC
         visited.push_back(Popup->CurrentSlide());
     }
     EXPECT_EQ(visited, (std::vector<int> {1, 1, 1, 2, 3}));
-    EXPECT_EQ(Row->FocusedIndex(), 2);
+    EXPECT_EQ(Row->FocusedItemIndex(), 2);
     EXPECT_TRUE(Popup->IsFinalSlide());
     EXPECT_EQ(Popup->NextButtonText(), "Finish");
     EXPECT_TRUE(Popup->IsSkippable()); // reaching the final slide made it skippable
@@ -128,8 +135,10 @@ TEST_F(CyclingPopupTest, ClosingEarlyOrContinuingOnTheFinalSlideReportsASkipOnce
 
 TEST_F(CyclingPopupTest, ASlideWithADeepLinkTurnsTheFinalButtonIntoLetsGoAndKeepsThePopupOpen)
 {
-    Show(2, 5, true, 0); // the default slide is clamped to the slides there are
+    Show(2, 5, true, 0); // a default slide past the last one: the marquee ignores it and keeps its first slide
     EXPECT_TRUE(Popup->HasDeepLink());
+    EXPECT_EQ(Popup->CurrentSlide(), 1);
+    Popup->NextSlide();
     EXPECT_TRUE(Popup->IsFinalSlide());
     EXPECT_EQ(Popup->NextButtonText(), "Let's Go");
     Popup->NextSlide();

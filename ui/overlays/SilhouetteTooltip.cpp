@@ -140,7 +140,7 @@ void SilhouetteTooltipViewModel::MoveScrollViewToSeeWholeTooltip(float overflow,
     const auto now = scrollRect->NormalizedPosition();
     MoveScrollRectData move;
     move.TargetNormalizedPosition = {now.X, now.Y + (up ? fraction : -fraction)};
-    move.Duration = MoveToTooltipDuration;
+    move.ScrollDuration = MoveToTooltipDuration;
     RaiseTriggerUpwards(MoveScrollRectByTooltip, engine::Value::Boxed(std::move(move)));
 }
 

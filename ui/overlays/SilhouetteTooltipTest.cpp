@@ -111,7 +111,7 @@ TEST_F(SilhouetteTooltipTest, TheBubbleStandsAtTheItemAndScrollsTheListJustEnoug
         if (request) {
             EXPECT_NEAR(request->TargetNormalizedPosition.Y, c.TargetY, 1e-5);
             EXPECT_FLOAT_EQ(request->TargetNormalizedPosition.X, Scroll->NormalizedPosition().X);
-            EXPECT_FLOAT_EQ(request->Duration, 0.2f);
+            EXPECT_FLOAT_EQ(request->ScrollDuration, 0.2f);
         }
         const auto [bottom, top] = BubbleAfterScroll(request);
         EXPECT_GE(bottom, safe.YMin() - 1e-3);

@@ -82,6 +82,7 @@ void PreloaderViewModel::Start()
 {
     CommonServiceFactory::Register<PreloaderViewModel>(
         std::shared_ptr<PreloaderViewModel>(std::shared_ptr<void>(), this));
+    CommonServiceFactory::Register<ILoadingScreen>(std::shared_ptr<ILoadingScreen>(std::shared_ptr<void>(), this));
     if (auto* screen = ScreenManager::Instance()) {
         _screenManager = engine::Handle<ScreenManager>(screen);
         engine::Handle<PreloaderViewModel> self(this);
@@ -105,8 +106,15 @@ void PreloaderViewModel::OnDestroy()
     _resolutionSubscription.reset();
     if (_onStorageDismissed)
         DomainEvents::UnregisterDomainEventHandler<OutOfStoragePopUpDismissedEvent>(*_onStorageDismissed);
+    Unregister();
+}
+
+void PreloaderViewModel::Unregister()
+{
     if (CommonServiceFactory::GetServiceIfExists<PreloaderViewModel>() == this)
         CommonServiceFactory::Unregister<PreloaderViewModel>();
+    if (CommonServiceFactory::GetServiceIfExists<ILoadingScreen>() == this)
+        CommonServiceFactory::Unregister<ILoadingScreen>();
 }
 
 void PreloaderViewModel::OnDisable()
@@ -114,8 +122,7 @@ void PreloaderViewModel::OnDisable()
     if (!_isFinished || _raisedFinish)
         return;
     _raisedFinish = true;
-    if (CommonServiceFactory::GetServiceIfExists<PreloaderViewModel>() == this)
-        CommonServiceFactory::Unregister<PreloaderViewModel>();
+    Unregister();
     DomainEvents::Raise(PreloaderFinishedEvent {});
     GetWorld().StartCoroutine(Dispose(engine::Handle<engine::GameObject>(GetGameObject().Parent())));
 }

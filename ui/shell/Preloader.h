@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShaderVariantCollection.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/LoadingScreen.h"
 #include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/popups/PopupPayloads.h"
@@ -45,7 +46,7 @@ struct GdprConsentEvent {
     std::string AssignedType;
 };
 
-class PreloaderViewModel final : public ShellViewModel {
+class PreloaderViewModel final : public ShellViewModel, public ILoadingScreen {
 public:
     static constexpr float VerticalTweenPadding = 50.0F;
     static constexpr double SecondsToDisplayGDPR = 3.0;
@@ -108,6 +109,8 @@ private:
     engine::Routine Dispose(engine::Handle<engine::GameObject> parent);
     void SetFill(float fill);
     void CheckStorage();
+    // Leaves the service locator (as itself and as the loading screen).
+    void Unregister();
 
     bool _isFinished = false;
     bool _raisedFinish = false;

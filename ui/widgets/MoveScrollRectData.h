@@ -3,15 +3,25 @@
 #include "platform/engine/Value.h"
 
 #include <functional>
+#include <utility>
 
 namespace ruvo::ui {
 
-// A request to a list's scroll binding: glide the scroll view to a normalised position over a duration, then call
-// back (when set). Fields known so far.
+// A request to a list's move trigger: glide the scroll view to a normalised position over ScrollDuration seconds (0
+// or less: at once), then call back once: true when the move reached its end, false when it was cut short (its
+// trigger switched off, or a newer request took its place).
 struct MoveScrollRectData {
     engine::Vector2 TargetNormalizedPosition {0, 0};
-    float Duration = 0;
-    std::function<void()> OnComplete;
+    float ScrollDuration = 0;
+    std::function<void(bool)> OnScrollComplete;
+
+    MoveScrollRectData() = default;
+    MoveScrollRectData(
+        engine::Vector2 targetNormalizedPosition, float duration, std::function<void(bool)> onScrollComplete = {})
+        : TargetNormalizedPosition(targetNormalizedPosition)
+        , ScrollDuration(duration)
+        , OnScrollComplete(std::move(onScrollComplete))
+    { }
 };
 
 } // namespace ruvo::ui

@@ -34,7 +34,7 @@ bool ScreenManager::IsLargeScreen() const
     return ForceLandscape || IsLargePhysicalScreen() || (_originalScreenWidth >= 1080 && _originalScreenHeight >= 1080);
 }
 
-int ScreenManager::ToPixels(float units) const
+int ScreenManager::ToPixels(float units)
 {
     return static_cast<int>(std::ceil(uikit::Screen::Dpi() / 160.0f * units));
 }

@@ -73,7 +73,8 @@ public:
 
     bool IsLargePhysicalScreen() const { return _diagonalInches >= 6.0f; }
     bool IsLargeScreen() const;
-    int ToPixels(float units) const;
+    // Density-independent units in physical pixels: the ceiling of dpi / 160 x units.
+    static int ToPixels(float units);
 
     // Run once, when the resolution change completes.
     engine::CallbackList<> OnScreenResolutionChanged;

@@ -1,0 +1,17 @@
+#pragma once
+
+// Character sets for user text: Simple is ASCII letters, digits and white space; NoPunctuation and
+// SimplePunctuation (the same set) add the accented letters and ",.!?"; AllValid adds the extended punctuation
+// (- _ \ / ( ) [ ] " ' @ # $ % ^ & * :). Text is UTF-8.
+
+#include <string_view>
+
+namespace ruvo::ui::StringUtilities {
+
+enum class CharacterSet { Simple = 0, NoPunctuation = 1, SimplePunctuation = 2, AllValid = 3 };
+
+// True when the text has at least one character and every one belongs to the set (false for a set outside the
+// four, and for text that is not valid UTF-8).
+bool IsValidString(CharacterSet desiredSet, std::string_view text);
+
+} // namespace ruvo::ui::StringUtilities
