@@ -19,6 +19,7 @@
 #include "ui/bindings/TweenBindings.h"
 #include "ui/widgets/GradientEffects.h"
 #include "ui/widgets/SkipRendering.h"
+#include "ui/widgets/WidgetTypes.h"
 
 #include <typeinfo>
 
@@ -171,35 +172,6 @@ void RegisterAnimationAndEffectTypes(engine::TypeRegistry& registry)
     Define<SkipWaitAndFadeTriggerBinding, TriggerBinding>(registry, "SkipWaitAndFadeTriggerBinding");
     Define<AudioTriggerBinding, TriggerBinding>(registry, "AudioTriggerBinding")
         .Setting("_clipName", &AudioTriggerBinding::_clipName);
-}
-
-// The tween widgets and flight targets the bindings above drive, so that copies of templates keep them.
-void RegisterTweenWidgetTypes(engine::TypeRegistry& registry)
-{
-    registry.Define<TweenAnimatable, engine::Reflectable>("TweenAnimatable")
-        .Setting("Duration", &TweenAnimatable::Duration);
-    Define<TweenScale, TweenAnimatable>(registry, "TweenScale")
-        .Setting("InitialValue", &TweenScale::InitialValue)
-        .Setting("FinalValue", &TweenScale::FinalValue);
-    registry.Define<TweenAlphaAnimatableInterpolated, TweenAnimatable>("TweenAlphaAnimatableInterpolated")
-        .Setting("InitialValue", &TweenAlphaAnimatableInterpolated::InitialValue)
-        .Setting("FinalValue", &TweenAlphaAnimatableInterpolated::FinalValue);
-    Define<TweenCanvasGroupAlphaInterpolated, TweenAlphaAnimatableInterpolated>(
-        registry, "TweenCanvasGroupAlphaInterpolated");
-    registry.Define<TweenColor, TweenAnimatable>("TweenColor")
-        .Setting("InitialValue", &TweenColor::InitialValue)
-        .Setting("FinalValue", &TweenColor::FinalValue);
-    Define<TweenColorGraphic, TweenColor>(registry, "TweenColorGraphic");
-    Define<TweenPosition, TweenAnimatable>(registry, "TweenPosition")
-        .Setting("Destination", &TweenPosition::Destination);
-    Define<TweenTarget, engine::Reflectable>(registry, "TweenTarget")
-        .Setting("_context", &TweenTarget::_context)
-        .Setting("Type", &TweenTarget::Type)
-        .Setting("DynamicIdentifier", &TweenTarget::DynamicIdentifier);
-    Define<WaitAndFadeChildren, engine::Reflectable>(registry, "WaitAndFadeChildren")
-        .Setting("_waitTime", &WaitAndFadeChildren::_waitTime)
-        .Setting("_fadeDuration", &WaitAndFadeChildren::_fadeDuration)
-        .Setting("_fadeoutBindingTag", &WaitAndFadeChildren::_fadeoutBindingTag);
 }
 
 } // namespace
@@ -382,7 +354,8 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
 
     RegisterLayoutTypes(registry);
     RegisterAnimationAndEffectTypes(registry);
-    RegisterTweenWidgetTypes(registry);
+    // The tween widgets and flight targets the bindings above drive, so that copies of templates keep them.
+    WidgetTypes::Register(registry);
 }
 
 } // namespace ruvo::ui
