@@ -48,6 +48,7 @@
 #include "ui/shell/PushNotificationOptIn.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/widgets/ActionSequencer.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -135,6 +136,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         {"PushApprovalManager", "", "", [](engine::GameObject& object) { object.AddComponent<PushApprovalManager>(); }},
         {"PushNotificationOptInManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<shell::PushNotificationOptInManager>(); }},
+        // Found in the locator as the gameboard's IGameboardActionSequencer too.
+        {"ActionSequencer", "", "", [](engine::GameObject& object) { object.AddComponent<ui::ActionSequencer>(); }},
     };
     return registry;
 }

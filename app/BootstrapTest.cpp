@@ -26,6 +26,7 @@
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/GameboardSplash.h"
+#include "ui/widgets/ActionSequencer.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,17 @@ TEST_F(BootstrapTest, TheLanguageChosenBeforeARestartIsTheDeviceFactsLocale)
     ASSERT_TRUE(Make().Run());
     EXPECT_EQ(DeviceInfo::Instance()->Locale, hostLocale);
     LocalizationManager::Reset();
+}
+
+TEST_F(BootstrapTest, StartUpBindsTheWidgetsSeams)
+{
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    // The gameboard's action queue is the sequencer singleton.
+    auto* sequencer = bootstrap.SingletonsObject()->GetComponent<ui::ActionSequencer>();
+    ASSERT_NE(sequencer, nullptr);
+    EXPECT_EQ(ui::ActionSequencer::Instance(), sequencer);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>(), sequencer);
 }
 
 TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)
