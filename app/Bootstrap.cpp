@@ -6,6 +6,7 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "features/gameboard/BonusSectionViewModel.h"
 #include "game/gameboard/DynamicGameboardService.h"
 #include "game/gameboard/GameboardService.h"
 #include "game/manager/EndGameManager.h"
@@ -49,6 +50,7 @@
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/widgets/ActionSequencer.h"
+#include "ui/widgets/SequenceableSteps.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -467,6 +469,9 @@ void Bootstrap::BuildSteps()
                 // The splash that covers a board while it loads: the shell's game-board splash.
                 CommonServiceFactory::Register<IGameboardSplash>(std::make_shared<shell::GameboardSplash>());
                 _unregister.push_back([] { CommonServiceFactory::Unregister<IGameboardSplash>(); });
+                // The bonus sequences count their texts as the gameboard's bonus section shows a score.
+                ui::SequenceableBonusText::FormatBonusScore = &ui::BonusSectionViewModel::FormatBonusScore;
+                _unregister.push_back([] { ui::SequenceableBonusText::FormatBonusScore = nullptr; });
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });

@@ -27,6 +27,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/GameboardSplash.h"
 #include "ui/widgets/ActionSequencer.h"
+#include "ui/widgets/SequenceableSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,9 @@ TEST_F(BootstrapTest, StartUpBindsTheWidgetsSeams)
     ASSERT_NE(sequencer, nullptr);
     EXPECT_EQ(ui::ActionSequencer::Instance(), sequencer);
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>(), sequencer);
+    // The bonus texts count as the gameboard's bonus section formats a score.
+    ASSERT_TRUE(ui::SequenceableBonusText::FormatBonusScore);
+    EXPECT_EQ(ui::SequenceableBonusText::FormatBonusScore(12, 63), "12/63");
 }
 
 TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)

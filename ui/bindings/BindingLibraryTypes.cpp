@@ -16,6 +16,7 @@
 #include "ui/bindings/SlidingCells.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
+#include "ui/bindings/ToggleAnimationAutoHandler.h"
 #include "ui/bindings/TweenBindings.h"
 #include "ui/widgets/GradientEffects.h"
 #include "ui/widgets/SkipRendering.h"
@@ -335,7 +336,9 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
     Define<RichTextInputFieldCharacterLimitBinding, PropertyBinding>(
         registry, "RichTextInputFieldCharacterLimitBinding");
     Define<InteractiveBinding, PropertyBinding>(registry, "InteractiveBinding")
-        .Setting("inverse", &InteractiveBinding::inverse);
+        .Setting("inverse", &InteractiveBinding::inverse)
+        .Setting("_buttonTextMoveOnPress", &InteractiveBinding::_buttonTextMoveOnPress);
+    Define<ToggleAnimationAutoHandler, Reflectable>(registry, "ToggleAnimationAutoHandler");
     Define<ToggleBinding, PropertyBinding>(registry, "ToggleBinding")
         .Setting("deselectOnTap", &ToggleBinding::deselectOnTap);
     Define<SliderBinding, PropertyBinding>(registry, "SliderBinding")

@@ -1,6 +1,6 @@
 #include "ui/widgets/ColorTweens.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Console.h"
 
 namespace ruvo::ui {
 
@@ -22,16 +22,24 @@ engine::Routine TweenAlphaAnimatableInterpolated::AnimationCoroutine()
     Complete();
 }
 
-void TweenCanvasGroupAlphaInterpolated::Awake()
+void TweenAlphaAnimatableCurveValues::Start()
 {
-    TweenAlphaAnimatableInterpolated::Awake();
-    _canvasGroup = GetComponent<uikit::CanvasGroup>();
+    TweenAlphaAnimatable::Start();
+    const auto& keys = AnimationCurve.Keys();
+    _initialValue = keys.empty() ? 0 : keys.front().Value;
+    _finalValue = keys.empty() ? 0 : keys.back().Value;
 }
 
-void TweenCanvasGroupAlphaInterpolated::SetAlpha(float alpha)
+engine::Routine TweenAlphaAnimatableCurveValues::AnimationCoroutine()
 {
-    if (auto* group = _canvasGroup.Get())
-        group->Alpha = alpha;
+    double t = 0;
+    float u = 0;
+    while (NextTimeStep(t, u)) {
+        SetAlpha(AnimationCurve.Evaluate(u));
+        co_await engine::WaitForNextFrame {};
+    }
+    SetAlpha(_resetAnimationOnceFinished ? _initialValue : _finalValue);
+    Complete();
 }
 
 engine::Routine TweenColor::AnimationCoroutine()
@@ -57,6 +65,39 @@ void TweenColorGraphic::ApplyColor(const uikit::Color& color)
 {
     if (auto* graphic = _graphic.Get())
         graphic->SetColor(color);
+}
+
+void TweenColorShader::Awake()
+{
+    TweenColor::Awake();
+    _renderer = GetComponent<uikit::Graphic>();
+    if (!_renderer)
+        engine::Console::LogWarning("Binding has no Renderer component to operate on - will be ignored");
+}
+
+void TweenColorShader::ApplyColor(const uikit::Color& color)
+{
+    auto* graphic = _renderer.Get();
+    if (!graphic)
+        return;
+    if (!_material || graphic->GetMaterial() != _material) {
+        _material = std::make_shared<uikit::Material>(*graphic->GetMaterial());
+        graphic->SetMaterial(_material);
+    }
+    _material->SetColor(_colorPropertyName, color);
+    graphic->SetMaterialDirty();
+}
+
+void TweenImageFillAmount::Awake()
+{
+    TweenAnimatable::Awake();
+    _fillImage = GetComponent<uikit::Image>();
+}
+
+void TweenImageFillAmount::ApplyValue(float amount)
+{
+    if (auto* image = _fillImage.Get())
+        image->SetFillAmount(amount);
 }
 
 } // namespace ruvo::ui

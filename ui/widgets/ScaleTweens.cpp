@@ -172,34 +172,10 @@ void TweenRectTransformWidth::Awake()
     _rectTransform = uikit::RectTransform::Of(GetGameObject());
 }
 
-void TweenRectTransformWidth::ApplyWidth(float width)
+void TweenRectTransformWidth::ApplyValue(float width)
 {
     if (auto* rect = _rectTransform.Get())
         rect->SetSizeDelta({width, rect->SizeDelta().Y});
-}
-
-void TweenRectTransformWidth::ResetTween()
-{
-    TweenAnimatable::ResetTween();
-    ApplyWidth(InitialValue);
-}
-
-engine::Routine TweenRectTransformWidth::AnimationCoroutine()
-{
-    double t = 0;
-    float u = 0;
-    while (NextTimeStep(t, u)) {
-        ApplyWidth(engine::LerpUnclamped(InitialValue, DestinationValue, AnimationCurve.Evaluate(u)));
-        co_await engine::WaitForNextFrame {};
-    }
-    ApplyWidth(DestinationValue);
-    Complete();
-}
-
-void TweenRectTransformWidth::OnInterrupted()
-{
-    ApplyWidth(DestinationValue);
-    Complete();
 }
 
 } // namespace ruvo::ui

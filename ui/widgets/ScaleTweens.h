@@ -88,23 +88,12 @@ private:
 };
 
 // The width of the element's size (relative to its anchors; the height is left alone).
-class TweenRectTransformWidth : public TweenAnimatable {
-public:
-    engine::AnimationCurve AnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    float InitialValue = 0;
-    float DestinationValue = 0;
-
-    // The base reset, then the width goes back to InitialValue.
-    void ResetTween() override;
-
+class TweenRectTransformWidth : public TweenFloatValue {
 protected:
     void Awake() override;
-    engine::Routine AnimationCoroutine() override;
-    // Sets DestinationValue and completes.
-    void OnInterrupted() override;
+    void ApplyValue(float value) override;
 
 private:
-    void ApplyWidth(float width);
     engine::Handle<uikit::RectTransform> _rectTransform;
 };
 

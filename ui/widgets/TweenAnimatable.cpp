@@ -97,4 +97,30 @@ void TweenAnimatable::OnDestroy()
     engine::Component::OnDestroy();
 }
 
+// --- TweenFloatValue ---
+
+void TweenFloatValue::ResetTween()
+{
+    TweenAnimatable::ResetTween();
+    ApplyValue(InitialValue);
+}
+
+engine::Routine TweenFloatValue::AnimationCoroutine()
+{
+    double t = 0;
+    float u = 0;
+    while (NextTimeStep(t, u)) {
+        ApplyValue(engine::LerpUnclamped(InitialValue, DestinationValue, AnimationCurve.Evaluate(u)));
+        co_await engine::WaitForNextFrame {};
+    }
+    ApplyValue(DestinationValue);
+    Complete();
+}
+
+void TweenFloatValue::OnInterrupted()
+{
+    ApplyValue(DestinationValue);
+    Complete();
+}
+
 } // namespace ruvo::ui

@@ -10,6 +10,7 @@
 // belong to the component: when its object is deactivated the value stays where it is and the run does not
 // complete. Main thread only.
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
@@ -73,6 +74,23 @@ private:
     bool _isComplete = false;
     engine::Coroutine _tweenCoroutine;
     engine::Coroutine _animCoroutine;
+};
+
+// A tween of one number from InitialValue to DestinationValue by the curve, unclamped; where the number goes is the
+// concrete class's (ApplyValue). A run ends exactly on DestinationValue; an interrupt sets it and completes at once;
+// a reset goes back to InitialValue.
+class TweenFloatValue : public TweenAnimatable {
+public:
+    engine::AnimationCurve AnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float InitialValue = 0;
+    float DestinationValue = 0;
+
+    void ResetTween() override;
+
+protected:
+    virtual void ApplyValue(float value) = 0;
+    engine::Routine AnimationCoroutine() override;
+    void OnInterrupted() override;
 };
 
 } // namespace ruvo::ui

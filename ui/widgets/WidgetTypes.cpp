@@ -1,9 +1,16 @@
 #include "ui/widgets/WidgetTypes.h"
 
+#include "platform/ui/ToolkitTypes.h"
+#include "ui/framework/FrameworkTypes.h"
 #include "ui/widgets/ColorTweens.h"
 #include "ui/widgets/PositionTweens.h"
+#include "ui/widgets/PressEffects.h"
 #include "ui/widgets/ScaleTweens.h"
 #include "ui/widgets/Sequenceable.h"
+#include "ui/widgets/SequenceableSteps.h"
+#include "ui/widgets/TimedActivation.h"
+#include "ui/widgets/ToggleAnimation.h"
+#include "ui/widgets/TweenControllers.h"
 #include "ui/widgets/TweenTargets.h"
 #include "ui/widgets/WaitAndFadeChildren.h"
 
@@ -41,10 +48,11 @@ void RegisterTweens(engine::TypeRegistry& registry)
         .Setting("MinimumRotation", &TweenRandomRotation::MinimumRotation)
         .Setting("MaximumRotation", &TweenRandomRotation::MaximumRotation)
         .Setting("InitialValue", &TweenRandomRotation::InitialValue);
-    Define<TweenRectTransformWidth, TweenAnimatable>(registry, "TweenRectTransformWidth")
-        .Setting("AnimationCurve", &TweenRectTransformWidth::AnimationCurve)
-        .Setting("InitialValue", &TweenRectTransformWidth::InitialValue)
-        .Setting("DestinationValue", &TweenRectTransformWidth::DestinationValue);
+    registry.Define<TweenFloatValue, TweenAnimatable>("TweenFloatValue")
+        .Setting("AnimationCurve", &TweenFloatValue::AnimationCurve)
+        .Setting("InitialValue", &TweenFloatValue::InitialValue)
+        .Setting("DestinationValue", &TweenFloatValue::DestinationValue);
+    Define<TweenRectTransformWidth, TweenFloatValue>(registry, "TweenRectTransformWidth");
 
     Define<TweenPosition, TweenAnimatable>(registry, "TweenPosition")
         .Setting("UseTarget", &TweenPosition::UseTarget)
@@ -84,14 +92,45 @@ void RegisterTweens(engine::TypeRegistry& registry)
         .Setting("AnimationCurve", &TweenAlphaAnimatableInterpolated::AnimationCurve)
         .Setting("InitialValue", &TweenAlphaAnimatableInterpolated::InitialValue)
         .Setting("FinalValue", &TweenAlphaAnimatableInterpolated::FinalValue);
+    registry.Define<TweenAlphaAnimatableCurveValues, TweenAlphaAnimatable>("TweenAlphaAnimatableCurveValues")
+        .Setting("AnimationCurve", &TweenAlphaAnimatableCurveValues::AnimationCurve)
+        .Setting("_resetAnimationOnceFinished", &TweenAlphaAnimatableCurveValues::_resetAnimationOnceFinished);
+    Define<TweenAlphaVertexColorInterpolated, TweenAlphaAnimatableInterpolated>(
+        registry, "TweenAlphaVertexColorInterpolated");
     Define<TweenCanvasGroupAlphaInterpolated, TweenAlphaAnimatableInterpolated>(
         registry, "TweenCanvasGroupAlphaInterpolated");
+    Define<TweenGraphicAlphaInterpolated, TweenAlphaAnimatableInterpolated>(registry, "TweenGraphicAlphaInterpolated");
+    Define<TweenImageAlphaInterpolated, TweenAlphaAnimatableInterpolated>(registry, "TweenImageAlphaInterpolated");
+    Define<TweenAlphaVertexColorCurveValues, TweenAlphaAnimatableCurveValues>(
+        registry, "TweenAlphaVertexColorCurveValues");
+    Define<TweenCanvasGroupAlphaCurveValues, TweenAlphaAnimatableCurveValues>(
+        registry, "TweenCanvasGroupAlphaCurveValues");
+    Define<TweenGraphicAlphaCurveValues, TweenAlphaAnimatableCurveValues>(registry, "TweenGraphicAlphaCurveValues");
+    Define<TweenImageAlphaCurveValues, TweenAlphaAnimatableCurveValues>(registry, "TweenImageAlphaCurveValues");
     registry.Define<TweenColor, TweenAnimatable>("TweenColor")
         .Setting("SetFinalValue", &TweenColor::SetFinalValue)
+        .Setting("_colorPropertyName", &TweenColor::_colorPropertyName)
         .Setting("AnimationCurve", &TweenColor::AnimationCurve)
         .Setting("InitialValue", &TweenColor::InitialValue)
         .Setting("FinalValue", &TweenColor::FinalValue);
     Define<TweenColorGraphic, TweenColor>(registry, "TweenColorGraphic");
+    Define<TweenColorShader, TweenColor>(registry, "TweenColorShader");
+    Define<TweenImageFillAmount, TweenFloatValue>(registry, "TweenImageFillAmount");
+
+    Define<TweenTransform, TweenAnimatable>(registry, "TweenTransform")
+        .Setting("Start", &TweenTransform::Start)
+        .Setting("End", &TweenTransform::End)
+        .Setting("SpeedCurve", &TweenTransform::SpeedCurve)
+        .Setting("XCurve", &TweenTransform::XCurve)
+        .Setting("YCurve", &TweenTransform::YCurve)
+        .Setting("RotationCurve", &TweenTransform::RotationCurve)
+        .Setting("RotationCurveX", &TweenTransform::RotationCurveX)
+        .Setting("RotationCurveY", &TweenTransform::RotationCurveY)
+        .Setting("ScaleCurve", &TweenTransform::ScaleCurve)
+        .Setting("SizeCurve", &TweenTransform::SizeCurve)
+        .Setting("ShouldClampLerp", &TweenTransform::ShouldClampLerp)
+        .Setting("TweenRectSize", &TweenTransform::TweenRectSize);
+    Define<TweenColorController, engine::Reflectable>(registry, "TweenColorController");
 }
 
 void RegisterSequenceables(engine::TypeRegistry& registry)
@@ -108,6 +147,97 @@ void RegisterSequenceables(engine::TypeRegistry& registry)
     Define<SequenceableActivateTimer, SequenceableTimer>(registry, "SequenceableActivateTimer")
         .Setting("_deactivateOnComplete", &SequenceableActivateTimer::_deactivateOnComplete);
     Define<SequenceableAsyncAction, Sequenceable>(registry, "SequenceableAsyncAction");
+    Define<SequenceableAnimation, Sequenceable>(registry, "SequenceableAnimation")
+        .Setting("_clip", &SequenceableAnimation::_clip)
+        .Setting("_waitTillComplete", &SequenceableAnimation::_waitTillComplete)
+        .Setting("_resetNormalizedTime", &SequenceableAnimation::_resetNormalizedTime);
+    Define<SequenceableAnimator, Sequenceable>(registry, "SequenceableAnimator")
+        .Setting("StateName", &SequenceableAnimator::StateName);
+    Define<SequenceableTween, Sequenceable>(registry, "SequenceableTween")
+        .Setting("_tween", &SequenceableTween::_tween);
+    Define<SequenceableMultiTween, Sequenceable>(registry, "SequenceableMultiTween")
+        .Setting("_executeInParallel", &SequenceableMultiTween::_executeInParallel);
+    Define<SequenceableBonusText, Sequenceable>(registry, "SequenceableBonusText")
+        .Setting("_text", &SequenceableBonusText::_text)
+        .Setting("_duration", &SequenceableBonusText::_duration);
+    Define<SequenceCardAnim, Sequenceable>(registry, "SequenceCardAnim")
+        .Setting("_oneRewardLayout", &SequenceCardAnim::_oneRewardLayout)
+        .Setting("_twoRewardLayout", &SequenceCardAnim::_twoRewardLayout)
+        .Setting("_threeRewardLayout", &SequenceCardAnim::_threeRewardLayout);
+}
+
+void RegisterPressAndActivation(engine::TypeRegistry& registry)
+{
+    Define<ShrinkOnPressGrowOnRelease, engine::Reflectable>(registry, "ShrinkOnPressGrowOnRelease")
+        .Setting("_targetTransform", &ShrinkOnPressGrowOnRelease::_targetTransform)
+        .Setting("_duration", &ShrinkOnPressGrowOnRelease::_duration)
+        .Setting("_downScaleX", &ShrinkOnPressGrowOnRelease::_downScaleX)
+        .Setting("_downScaleY", &ShrinkOnPressGrowOnRelease::_downScaleY)
+        .Setting("_releaseIfNotInteractable", &ShrinkOnPressGrowOnRelease::_releaseIfNotInteractable)
+        .Setting("_canShrink", &ShrinkOnPressGrowOnRelease::_canShrink);
+    Define<SpriteChangeOnPressGrowOnRelease, engine::Reflectable>(registry, "SpriteChangeOnPressGrowOnRelease")
+        .Setting("_targetTransform", &SpriteChangeOnPressGrowOnRelease::_targetTransform)
+        .Setting("_downSprite", &SpriteChangeOnPressGrowOnRelease::_downSprite)
+        .Setting("_initialSprite", &SpriteChangeOnPressGrowOnRelease::_initialSprite)
+        .Setting("_releaseIfNotInteractable", &SpriteChangeOnPressGrowOnRelease::_releaseIfNotInteractable)
+        .Setting("_canShrink", &SpriteChangeOnPressGrowOnRelease::_canShrink);
+    Define<ShrinkTappedAnimation, engine::Reflectable>(registry, "ShrinkTappedAnimation");
+    Define<ButtonTextMoveOnPress, engine::Reflectable>(registry, "ButtonTextMoveOnPress")
+        .Setting("_targetTransform", &ButtonTextMoveOnPress::_targetTransform)
+        .Setting("_shiftVector", &ButtonTextMoveOnPress::_shiftVector);
+    Define<ButtonColorSwap, engine::Reflectable>(registry, "ButtonColorSwap")
+        .Setting("_mainText", &ButtonColorSwap::_mainText)
+        .Setting("_secondaryText", &ButtonColorSwap::_secondaryText)
+        .Setting("_mainTextColorHighlight", &ButtonColorSwap::_mainTextColorHighlight)
+        .Setting("_secondaryColorHighlight", &ButtonColorSwap::_secondaryColorHighlight);
+    Define<ButtonDrivenColor, engine::Reflectable>(registry, "ButtonDrivenColor");
+    Define<ButtonImageSwap, engine::Reflectable>(registry, "ButtonImageSwap")
+        .Setting("_image", &ButtonImageSwap::_image)
+        .Setting("_mainSprite", &ButtonImageSwap::_mainSprite)
+        .Setting("_highlightSprite", &ButtonImageSwap::_highlightSprite);
+    Define<ButtonStateUpdate, engine::Reflectable>(registry, "ButtonStateUpdate");
+    // Answers the state broadcast by method name.
+    registry.Define<ButtonStateBinding, engine::Reflectable>("ButtonStateBinding")
+        .Method("RaiseButtonPropertyChanged", &ButtonStateBinding::RaiseButtonPropertyChanged);
+    Define<ButtonSpriteBinding, ButtonStateBinding>(registry, "ButtonSpriteBinding")
+        .Setting("Normal", &ButtonSpriteBinding::Normal)
+        .Setting("Highlighted", &ButtonSpriteBinding::Highlighted);
+    Define<ButtonTextColorBinding, ButtonStateBinding>(registry, "ButtonTextColorBinding")
+        .Setting("_mainTextColorHighlight", &ButtonTextColorBinding::_mainTextColorHighlight);
+    Define<AnimatedButton, uikit::Button>(registry, "AnimatedButton");
+    Define<ShrinkOnPressGrowOnReleaseBinding, PropertyBinding>(registry, "ShrinkOnPressGrowOnReleaseBinding");
+    Define<ShrinkOnPressGrowOnReleaseDataBinding, PropertyBinding>(registry, "ShrinkOnPressGrowOnReleaseDataBinding");
+
+    Define<ToggleAnimation, engine::Reflectable>(registry, "ToggleAnimation")
+        .Setting("_animationStartEventId", &ToggleAnimation::_animationStartEventId)
+        .Setting("_animationEndEventId", &ToggleAnimation::_animationEndEventId)
+        .Setting("_duration", &ToggleAnimation::_duration)
+        .Setting("_localPositionOffset", &ToggleAnimation::_localPositionOffset)
+        .Setting("_animationCurve", &ToggleAnimation::_animationCurve)
+        .Setting("_playUpAfterDown", &ToggleAnimation::_playUpAfterDown)
+        .Setting("_overrideEngineAnimation", &ToggleAnimation::_overrideEngineAnimation)
+        .Setting("_rectTransform", &ToggleAnimation::_rectTransform);
+    Define<ToggleAnimationTriggerBinding, TriggerBinding>(registry, "ToggleAnimationTriggerBinding");
+    Define<SetTriggerOnToggleAnimationStartedEvent, engine::Reflectable>(
+        registry, "SetTriggerOnToggleAnimationStartedEvent")
+        .Setting("_idOfEvent", &SetTriggerOnToggleAnimationStartedEvent::_idOfEvent)
+        .Setting("_triggerToSet", &SetTriggerOnToggleAnimationStartedEvent::_triggerToSet);
+
+    Define<DestroyLater, engine::Reflectable>(registry, "DestroyLater")
+        .Setting("_secondsToLive", &DestroyLater::_secondsToLive);
+    Define<DisableAfter, engine::Reflectable>(registry, "DisableAfter")
+        .Setting("_disableAfterSeconds", &DisableAfter::_disableAfterSeconds);
+    Define<DeactivateWithDelay, engine::Reflectable>(registry, "DeactivateWithDelay")
+        .Setting("_delaySeconds", &DeactivateWithDelay::_delaySeconds);
+    Define<ActivateChildrenWithDelay, engine::Reflectable>(registry, "ActivateChildrenWithDelay")
+        .Setting("delaySeconds", &ActivateChildrenWithDelay::delaySeconds);
+    Define<SequencedChildActivate, engine::Reflectable>(registry, "SequencedChildActivate")
+        .Setting("periodSeconds", &SequencedChildActivate::periodSeconds)
+        .Setting("reverseOrder", &SequencedChildActivate::reverseOrder);
+    Define<OneShotAnimator, engine::Reflectable>(registry, "OneShotAnimator");
+    Define<EnableAnimatorTrigger, engine::Reflectable>(registry, "EnableAnimatorTrigger");
+    Define<ReanimateOnEnable, engine::Reflectable>(registry, "ReanimateOnEnable")
+        .Setting("stateName", &ReanimateOnEnable::stateName);
 }
 
 } // namespace
@@ -116,8 +246,12 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
 {
     if (registry.Find(typeid(TweenAnimatable)))
         return;
+    // The toolkit's controls and the framework's bindings are bases of widgets here.
+    uikit::ToolkitTypes::Register(registry);
+    FrameworkTypes::Register(registry);
     RegisterTweens(registry);
     RegisterSequenceables(registry);
+    RegisterPressAndActivation(registry);
     Define<TweenTarget, engine::Reflectable>(registry, "TweenTarget")
         .Setting("_context", &TweenTarget::_context)
         .Setting("Type", &TweenTarget::Type)
