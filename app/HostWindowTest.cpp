@@ -82,9 +82,11 @@ TEST(HostWindow, ClosingTheWindowEndsTheHostWithStatusZeroAndItsPreferencesSaved
 
     ruvo::testing::XSession x(display->Name());
     ASSERT_TRUE(x.IsOpen());
+    // The window is looked for once the services have started: the renderer may replace the first
+    // window the host opens with one of its own kind while the host starts.
+    EXPECT_TRUE(WaitForText(log, "Host: services started", 60s)) << ReadFile(log);
     const unsigned long window = x.WaitForWindow("ruvo", 60s);
     EXPECT_NE(window, 0u) << ReadFile(log);
-    EXPECT_TRUE(WaitForText(log, "Host: services started", 60s)) << ReadFile(log);
     if (window)
         x.RequestClose(window);
 

@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HostLog.h"
+#include "app/UiContent.h"
 #include "app/UiTypes.h"
 #if RUVO_DEVELOPER
 #include "app/automation/ScriptedPlayer.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
 #endif
     ruvo::app::RegisterUiTypes();
     ruvo::app::RegisterUiResources(world.GetResources());
+    ruvo::app::InstallUiContent(world);
     ruvo::app::Bootstrap bootstrap(world, std::move(startUp));
     if (!bootstrap.Run()) {
         bootstrap.ShutDown();

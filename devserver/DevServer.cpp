@@ -140,6 +140,10 @@ struct DevServer::Impl {
     asio::ssl::context Tls {asio::ssl::context::tls_server};
     std::unique_ptr<asio::io_context> Io = std::make_unique<asio::io_context>();
     std::unique_ptr<tcp::acceptor> Acceptor;
+    // The accept loop's back-off. Held here, not in the loop's coroutine frame: a frame still waiting
+    // when the server stops is destroyed with the context, after the context's timer service, and a
+    // timer inside it would then reach a service that is gone. Stop destroys it while the context lives.
+    std::unique_ptr<asio::steady_timer> AcceptBackOff;
     std::thread Thread;
     // The database thread: every request that reads or writes the database runs here, one at a time,
     // so that a slow or locked database never holds the connections and the realtime channel.
@@ -407,13 +411,20 @@ struct DevServer::Impl {
     // process is out of descriptors it waits a little longer before each try, until one is free again.
     asio::awaitable<void> AcceptLoop()
     {
-        asio::steady_timer backOff(*Io);
+        auto& backOff = *AcceptBackOff;
         auto wait = FirstAcceptBackOff;
         std::uint64_t failures = 0;
         std::uint64_t refused = 0;
+        int failuresToFake = Options.FailedAcceptsForTesting;
         while (Acceptor && Acceptor->is_open()) {
             beast::error_code error;
-            tcp::socket socket = co_await Acceptor->async_accept(asio::redirect_error(asio::use_awaitable, error));
+            tcp::socket socket(*Io);
+            if (failuresToFake > 0) {
+                --failuresToFake;
+                error = asio::error::no_descriptors;
+            } else {
+                socket = co_await Acceptor->async_accept(asio::redirect_error(asio::use_awaitable, error));
+            }
             if (!Acceptor->is_open())
                 break;
             if (error) {
@@ -484,6 +495,7 @@ DevServer::~DevServer()
 void DevServer::Start()
 {
     auto* impl = _impl.get();
+    impl->AcceptBackOff = std::make_unique<asio::steady_timer>(*impl->Io);
     asio::co_spawn(
         *impl->Io,
         [impl]() -> asio::awaitable<void> {
@@ -517,6 +529,7 @@ void DevServer::Stop()
     // Pending connections (and their coroutine frames) go with the contexts, before what they use. A
     // request waiting for the database thread is owned by that context's queue, so it goes first.
     impl.DbIo.reset();
+    impl.AcceptBackOff.reset();
     impl.Acceptor.reset();
     impl.Io.reset();
     impl.Api.reset();

@@ -34,6 +34,10 @@ struct DevServerOptions {
     bool PlainHttp = false;
     // How long a request waits for a database locked by another process before it is answered 503.
     std::chrono::milliseconds DatabaseBusyWait = std::chrono::milliseconds(1000);
+    // Tests: the first this many accepts fail as they do when the process is out of descriptors. (Really
+    // running out in a sanitized test process also starves the sanitizers, which need descriptors for
+    // their own checks and then report errors that are not there.)
+    int FailedAcceptsForTesting = 0;
 };
 
 class DevServer {

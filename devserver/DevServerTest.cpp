@@ -20,10 +20,28 @@ using testsupport::SignedReply;
 
 using DevServerHttp = ServerFixture;
 
-// The process runs out of descriptors while a client connects: the failed accept is logged, and once
-// descriptors are free again that client and new ones are served.
+// Accepts fail as they do when the process has no descriptor left: the first failure is logged, the loop
+// waits and tries again, and once an accept succeeds clients are served and the recovery is logged.
+TEST_F(DevServerHttp, KeepsAcceptingAfterAcceptsFailForWantOfDescriptors)
+{
+    testing::CapturedLog log;
+    FailedAccepts = 3;
+    Restart();
+    auto client = NewClient();
+    const auto reply = client.Raw({"GET", Server->BaseUrl() + "/heartbeat", {}, std::nullopt, false});
+    EXPECT_EQ(reply.StatusCode, 200) << reply.ErrorText;
+    EXPECT_TRUE(testsupport::WaitForLog(log, LogLevel::Warn, "accepting a connection failed"));
+    EXPECT_TRUE(testsupport::WaitForLog(log, LogLevel::Info, "accepting connections again after 3 failed accepts"));
+}
+
+// The same with the process really out of descriptors while a client connects. Not under the sanitizers:
+// they need descriptors for their own checks and, starved of them, report errors that are not there.
 TEST_F(DevServerHttp, KeepsAcceptingAfterRunningOutOfDescriptors)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitized process cannot run out of descriptors without false reports; "
+                    "KeepsAcceptingAfterAcceptsFailForWantOfDescriptors covers the loop";
+#endif
     testing::CapturedLog log;
     Restart();
     const int waiting = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -165,6 +165,7 @@ protected:
     {
         DevServerOptions options {Folder.Path(), 0, false};
         options.DatabaseBusyWait = DatabaseBusyWait;
+        options.FailedAcceptsForTesting = FailedAccepts;
         Server = std::make_unique<DevServer>(options, LogManager::Instance().GetLogger());
         Server->Start();
     }
@@ -179,6 +180,7 @@ protected:
     testing::TemporaryFolder Folder;
     // Taken by the next Start (or Restart).
     std::chrono::milliseconds DatabaseBusyWait = DevServerOptions().DatabaseBusyWait;
+    int FailedAccepts = 0;
     std::unique_ptr<DevServer> Server;
 };
 

@@ -31,6 +31,8 @@ inline constexpr const char* PlayAuthCode = "4/0Ab-code";
 inline constexpr const char* DeviceToken = "device-token-2c8e";
 // The secret of an account-recovery link (it travels in a route path).
 inline constexpr const char* RecoverySecret = "rcv-7f3a9c1e5b";
+// A phone store's purchase receipt (purchase data and its signature travel as purchase credentials).
+inline constexpr const char* PurchaseReceipt = "receipt-9b4e71d2";
 // The platform SDK's analytics app key and server-platform key (deployment settings).
 inline constexpr const char* AnalyticsAppKey = "app-key-6d2b9e";
 inline constexpr const char* ServerPlatformKey = "platform-key-0c7f41";
@@ -42,7 +44,7 @@ struct Secret {
     bool CheckEncodings = false;
 };
 
-inline constexpr std::array<Secret, 15> All = {{
+inline constexpr std::array<Secret, 16> All = {{
     {"SigningSecret", SigningSecret, true},
     {"DefaultSessionToken", DefaultSessionToken, true},
     {"SessionToken", SessionToken, false},
@@ -58,6 +60,7 @@ inline constexpr std::array<Secret, 15> All = {{
     {"RecoverySecret", RecoverySecret, false},
     {"AnalyticsAppKey", AnalyticsAppKey, false},
     {"ServerPlatformKey", ServerPlatformKey, false},
+    {"PurchaseReceipt", PurchaseReceipt, false},
 }};
 
 } // namespace ruvo::testing::TestSecrets

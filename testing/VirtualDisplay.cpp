@@ -124,9 +124,23 @@ VirtualDisplay::~VirtualDisplay()
         ::unsetenv("DISPLAY");
 }
 
+namespace {
+
+// Xlib's default handler ends the process on any error, which would take the whole test binary down
+// for a window that went away between finding it and sending to it. A test sees that as the effect
+// it waited for not happening.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
 XSession::XSession(const std::string& displayName)
     : _display(XOpenDisplay(displayName.c_str()))
-{ }
+{
+    XSetErrorHandler(IgnoreXError);
+}
 
 XSession::~XSession()
 {

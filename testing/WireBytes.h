@@ -117,6 +117,13 @@ inline Bytes Delimited(Bytes tag, const Bytes& payload)
     return tag;
 }
 
+// A successful reply envelope (Response<T>) around a short data message: field 2 true, then the
+// data in field 101.
+inline Bytes EnvelopeBytes(const Bytes& data)
+{
+    return Concat({{0x10, 0x01}, Delimited({0xAA, 0x06}, data)});
+}
+
 // The characters of a text as bytes, and back (for a reference library that speaks strings).
 inline Bytes Text(std::string_view text)
 {

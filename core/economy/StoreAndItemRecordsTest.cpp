@@ -73,7 +73,7 @@ TEST(RewardAndItemRecords, BodiesBytesAndRoundTrips)
 
     DazuEquipVanityItemRequest equip;
     equip.CommodityKey = "k";
-    EXPECT_EQ(BytesOf(equip), Delimited({0x0A}, Text("k")));
+    EXPECT_EQ(BytesOf(equip), Delimited({0xAA, 0x06}, Text("k")));
 
     AchievementWithProgress achievement;
     achievement.Id = 5;

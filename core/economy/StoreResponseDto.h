@@ -16,6 +16,7 @@
 
 namespace ruvo {
 
+// One entry of a storefront: its name (only carried) and the listing it offers.
 struct StoreFrontStoreListingDto {
     std::optional<std::string> Name;
     std::shared_ptr<StoreListingSkuDto> StoreListing;
@@ -28,10 +29,12 @@ struct StoreFrontStoreListingDto {
 };
 RUVO_WIRE_DECLARE(135, StoreFrontStoreListingDto);
 
+// A storefront: its entries in the order the server sends them and its presentation hints (a key may
+// come without a value, which stays distinct from an empty one).
 struct StoreFrontDto {
     std::optional<std::string> Name;
     std::optional<std::vector<std::shared_ptr<StoreFrontStoreListingDto>>> Listings;
-    std::optional<std::map<std::string, std::string>> DisplayDetails;
+    std::optional<std::map<std::string, std::optional<std::string>>> DisplayDetails;
 
     static constexpr auto WireFields()
     {
@@ -42,7 +45,8 @@ struct StoreFrontDto {
 };
 RUVO_WIRE_DECLARE(133, StoreFrontDto);
 
-// A storefront and the time window in which it shows.
+// A storefront and the time window in which it shows: StartDate is only carried; an EndDate makes the
+// storefront a timed sale that ends at that instant of the server clock.
 struct StoreFrontMappingDto {
     std::shared_ptr<StoreFrontDto> StoreFront;
     std::optional<DateTime> StartDate;
@@ -58,6 +62,8 @@ struct StoreFrontMappingDto {
 RUVO_WIRE_DECLARE(134, StoreFrontMappingDto);
 RUVO_WIRE_DECLARE(1281, KeyValuePair<std::string, std::shared_ptr<StoreFrontMappingDto>>);
 
+// The whole store by storefront mapping context, with its version. A reply without StoreFronts says
+// that the version the client sent is still current.
 struct StoreDto {
     std::optional<std::map<std::string, std::shared_ptr<StoreFrontMappingDto>>> StoreFronts;
     std::optional<std::string> Version;
@@ -70,6 +76,7 @@ struct StoreDto {
 };
 RUVO_WIRE_DECLARE(132, StoreDto);
 
+// One listing's purchases within its limit period, and when the period ends.
 struct PurchaseCountDto {
     std::int32_t Count = 0;
     std::optional<DateTime> ResetTime;
@@ -83,6 +90,7 @@ struct PurchaseCountDto {
 RUVO_WIRE_DECLARE(125, PurchaseCountDto);
 RUVO_WIRE_DECLARE(1280, KeyValuePair<std::string, std::shared_ptr<PurchaseCountDto>>);
 
+// The player's purchase counts by listing name.
 struct PurchaseCountsDto {
     std::optional<std::map<std::string, std::int32_t>> UserStoreListingPurchaseCounts;
     std::optional<std::map<std::string, std::int32_t>> AllTimeExternalPurchaseCounts;
@@ -125,10 +133,11 @@ RUVO_WIRE_DECLARE(123, ProductIdsResponseDto);
 RUVO_WIRE_DECLARE(124, Response<ProductIdsResponseDto>);
 
 // The options of a store download; never a body: the first element of each list becomes a query
-// parameter of the download. Either list may be absent or empty.
+// parameter of the download. Either list may be absent or empty. Both lists are fixed when the
+// options are made (a new request has neither) and read-only afterwards.
 struct StoreListRequest {
-    std::optional<std::vector<std::string>> StoreFrontMappingOverrides;
-    std::optional<std::vector<std::string>> TargetedScheduledStoreFronts;
+    const std::optional<std::vector<std::string>> StoreFrontMappingOverrides;
+    const std::optional<std::vector<std::string>> TargetedScheduledStoreFronts;
 };
 
 } // namespace ruvo

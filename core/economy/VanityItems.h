@@ -1,8 +1,8 @@
 #pragma once
 
 // Cosmetic (vanity) items: their types, the client's item, the equip body, the commodity list and
-// the shiny dice configuration. The replies are completed by the economy messages and carried empty
-// until then.
+// the shiny dice configuration. The commodity list is completed by the commodity messages and
+// carried empty until then.
 
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
@@ -10,6 +10,7 @@
 #include "core/wire/WireEnum.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,13 +35,14 @@ struct VanityItem {
     std::int32_t Quantity = 0;
 };
 
-// The body of the equip route: the item to equip (the route names its type).
+// The body of the equip route: the item to equip (the route names its type). Its one field is
+// numbered 101, with nothing below it; a reader skips a field 1.
 struct DazuEquipVanityItemRequest : Request {
     std::optional<std::string> CommodityKey;
 
     static constexpr auto WireFields()
     {
-        return wire::Fields(wire::Field(1, &DazuEquipVanityItemRequest::CommodityKey));
+        return wire::Fields(wire::Field(101, &DazuEquipVanityItemRequest::CommodityKey));
     }
 };
 RUVO_WIRE_DECLARE(914, DazuEquipVanityItemRequest);
@@ -52,18 +54,53 @@ struct CommoditiesResponse {
 RUVO_WIRE_DECLARE(145, CommoditiesResponse);
 RUVO_WIRE_DECLARE(146, Response<CommoditiesResponse>);
 
-// The shiny dice configurations.
-struct VanityDazuConfigListResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
-};
-RUVO_WIRE_DECLARE(1003, VanityDazuConfigListResponse);
-RUVO_WIRE_DECLARE(1004, Response<VanityDazuConfigListResponse>);
+// One tier of a shiny die: its name, the copies of the die it needs and the JSON text that
+// configures how dice of the tier are animated.
+struct VanityDazuTierDto {
+    std::optional<std::string> Name;
+    std::int32_t CopiesRequired = 0;
+    std::optional<std::string> AnimationConfigJson;
 
-// One shiny die's configuration.
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &VanityDazuTierDto::Name), Field(2, &VanityDazuTierDto::CopiesRequired),
+            Field(3, &VanityDazuTierDto::AnimationConfigJson));
+    }
+};
+RUVO_WIRE_DECLARE(1005, VanityDazuTierDto);
+
+// One shiny die's configuration, looked up by Id (the die's commodity key). The tier shown is the
+// last one whose CopiesRequired is not above the copies owned.
 struct VanityDazuConfigDto {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::string> Id;
+    std::optional<std::string> Description;
+    std::optional<std::vector<std::shared_ptr<VanityDazuTierDto>>> Tiers;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &VanityDazuConfigDto::Id), Field(2, &VanityDazuConfigDto::Description),
+            Field(3, &VanityDazuConfigDto::Tiers));
+    }
 };
 RUVO_WIRE_DECLARE(1001, VanityDazuConfigDto);
 RUVO_WIRE_DECLARE(1002, Response<VanityDazuConfigDto>);
+
+// Every shiny dice configuration with the list's version; a reply without a list says that the
+// stored list of that version is still current.
+struct VanityDazuConfigListResponse {
+    std::optional<std::vector<std::shared_ptr<VanityDazuConfigDto>>> ConfigList;
+    std::optional<std::string> Version;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(
+            Field(1, &VanityDazuConfigListResponse::ConfigList), Field(2, &VanityDazuConfigListResponse::Version));
+    }
+};
+RUVO_WIRE_DECLARE(1003, VanityDazuConfigListResponse);
+RUVO_WIRE_DECLARE(1004, Response<VanityDazuConfigListResponse>);
 
 } // namespace ruvo

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace ruvo::uikit {
@@ -209,6 +210,7 @@ private:
     void HandleKey(const RawInputEvent& event);
 
     engine::World& _world;
+    std::weak_ptr<EventSystem*> _slot; // this world's entry (EventSystem::Of)
     UiSystem& _ui;
     Input _input;
     engine::PhaseHook _hook;

@@ -73,8 +73,7 @@ protected:
 TEST_F(LibraryRoutes, EveryRouteBuildsItsRequest)
 {
     const auto& f = Factory;
-    StoreListRequest store;
-    store.StoreFrontMappingOverrides = std::vector<std::string> {"first", "second"};
+    const StoreListRequest store {std::vector<std::string> {"first", "second"}, {}};
     const std::vector<RouteRow> rows = {
         {"RefreshFeatures", [&] { return f.RefreshFeatures({}); }, M::Get, "config/features", P::High, false,
             Pairs {{"sessionTokenUserId", "-1"}}, {}, {}, ReplyOf<FeatureManifestResponse>()},

@@ -2,10 +2,12 @@
 
 #if RUVO_DEVELOPER
 
+#include "core/economy/PurchaseRequest.h"
 #include "services/core/DomainEvents.h"
 #include "services/network/ConnectivityChangedEvent.h"
 #include "services/network/NetworkServiceUtility.h"
 #include "services/network/NetworkTestSupport.h"
+#include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,38 @@ TEST_F(HttpMonitor, DeepLevelShowsBodiesAsHex)
     EXPECT_NE(text.find(R"(<label for="reqdata_)"), std::string::npos);
     EXPECT_NE(text.find(R"(<label for="resdata_)"), std::string::npos);
     EXPECT_NE(text.find("<span><code><pre>0A "), std::string::npos);
+}
+
+TEST_F(HttpMonitor, PurchaseCallsNeverReachTheFileTheConsoleOrTheLog)
+{
+    SimpleHttpMonitor::SetNetworkLoggingLevel(SimpleHttpMonitor::LoggingLevel::Deep);
+    SimpleHttpMonitor::SetNetworkLoggingToConsole(true);
+    SimpleHttpMonitor::Install();
+    auto body = std::make_shared<PurchaseRequest>();
+    body->StoreListingName = "pack";
+    body->StoreReceiptData = testing::TestSecrets::PurchaseReceipt;
+    body->StoreReceiptSignature = testing::TestSecrets::Signature;
+    const Bytes purchaseReply = Bytes {0x10, 0x01};
+    Http->Set("store/purchase", testing::ScriptedHttp::Protobuf(purchaseReply));
+    Http->Set("store/internal/purchase", testing::ScriptedHttp::Protobuf(purchaseReply));
+    int replies = 0;
+    const DuriRazorevAvireveDezuzev routes;
+    auto alone = routes.Purchase(body, [&replies](const Response<PurchaseResponse>&) { ++replies; });
+    alone->Priority = NetworkRequestPriority::Alone;
+    NetworkService::QueueNetworkRequest(alone);
+    NetworkService::QueueNetworkRequest(routes.PurchaseInternal("pack", [&replies](const auto&) { ++replies; }));
+    Send("games/list");
+
+    EXPECT_EQ(replies, 2);
+    const std::string text = LogText();
+    EXPECT_NE(text.find("Endpoint: /games/list"), std::string::npos) << "the log itself works";
+    EXPECT_EQ(text.find("purchase"), std::string::npos);
+    const std::string receipt = testing::TestSecrets::PurchaseReceipt;
+    const std::string receiptHex = SimpleHttpMonitor::BodyText(Bytes(receipt.begin(), receipt.end()), false);
+    EXPECT_EQ(text.find(receiptHex.substr(0, 20)), std::string::npos);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "purchase"), 0U);
+    for (const auto& [level, line] : Logs->Entries())
+        EXPECT_EQ(line.find(receipt), std::string::npos) << line;
 }
 
 class ConnectivityWait : public NetworkServiceFixture {

@@ -22,9 +22,7 @@ TEST(StoreRoutes, EveryRouteBuildsItsRequest)
 {
     const DuriRazorevAvireveDezuzev r;
     const StoreListRequest noLists;
-    StoreListRequest lists;
-    lists.StoreFrontMappingOverrides = std::vector<std::string> {"a,, b ,,", "ignored"};
-    lists.TargetedScheduledStoreFronts = std::vector<std::string> {" t "};
+    const StoreListRequest lists {std::vector<std::string> {"a,, b ,,", "ignored"}, std::vector<std::string> {" t "}};
     const DateTime after = DateTime(2021, 6, 1, 8, 30, 0, 0, DateTimeKind::Utc);
     const std::vector<RouteRow> rows = {
         {"GetProducts", [&] { return r.GetProducts(std::make_shared<StorefrontVariablesRequest>(), {}); }, M::Post,

@@ -271,6 +271,11 @@ void CollectionBinding::OnDisable()
     PropertyBinding::OnDisable();
 }
 
+bool CollectionBinding::AcceptsType(const engine::ValueType& type) const
+{
+    return type.Name == "Value" || type.Name == engine::Value::TypeNameOf<engine::Sequence>();
+}
+
 void CollectionBinding::ReceiveValue(const engine::Value& value)
 {
     if (value.IsNone())

@@ -16,8 +16,18 @@ namespace ruvo::ui {
 
 namespace {
 
-engine::Handle<engine::Component> g_instance; // the TandriApplication
-bool g_destroyed = false;
+// The host of one world and whether it has been destroyed: the class-wide data of the host, kept per world (the
+// application a world runs) so that two worlds side by side each have their own.
+struct HostState {
+    engine::Handle<engine::Component> Instance; // the TandriApplication
+    bool Destroyed = false;
+};
+
+HostState* CurrentState()
+{
+    engine::World* world = engine::World::Current();
+    return world ? &world->Context<HostState>() : nullptr;
+}
 
 template<class T> std::shared_ptr<T> Shared(engine::Component* component)
 {
@@ -37,22 +47,22 @@ template<class C> C& TakeOrAdd(engine::GameObject& object)
 
 TandriApplication* TandriApplication::Live()
 {
-    return static_cast<TandriApplication*>(g_instance.Get());
+    HostState* state = CurrentState();
+    return state ? static_cast<TandriApplication*>(state->Instance.Get()) : nullptr;
 }
 
 std::shared_ptr<ITandriApplication> TandriApplication::Instance()
 {
-    if (g_destroyed)
+    HostState* state = CurrentState();
+    if (!state || state->Destroyed)
         return std::make_shared<StubTandriApplication>();
     TandriApplication* host = Live();
     if (!host) {
-        engine::World* world = engine::World::Current();
-        if (!world)
-            return std::make_shared<StubTandriApplication>();
-        host = world->FindObjectOfType<TandriApplication>(true);
+        engine::World& world = *engine::World::Current();
+        host = world.FindObjectOfType<TandriApplication>(true);
         if (!host)
-            host = &world->CreateGameObject("TandriApplication").AddComponent<TandriApplication>();
-        g_instance = host;
+            host = &world.CreateGameObject("TandriApplication").AddComponent<TandriApplication>();
+        state->Instance = host;
         host->Init();
     }
     return Shared<TandriApplication>(host);
@@ -60,18 +70,19 @@ std::shared_ptr<ITandriApplication> TandriApplication::Instance()
 
 bool TandriApplication::IsActive()
 {
-    return !g_destroyed && Live() != nullptr;
+    HostState* state = CurrentState();
+    return state && !state->Destroyed && Live() != nullptr;
 }
 
 void TandriApplication::ResetAfterShutdown()
 {
-    g_destroyed = false;
-    g_instance = nullptr;
+    if (HostState* state = CurrentState())
+        *state = {};
 }
 
 void TandriApplication::Awake()
 {
-    g_instance = this;
+    GetWorld().Context<HostState>().Instance = this;
     Init();
 }
 
@@ -93,8 +104,9 @@ void TandriApplication::Start()
 
 void TandriApplication::OnDestroy()
 {
-    if (g_instance.Get() == this || !g_instance)
-        g_destroyed = true;
+    HostState& state = GetWorld().Context<HostState>();
+    if (state.Instance.Get() == this || !state.Instance)
+        state.Destroyed = true;
 }
 
 engine::Routine TandriApplication::EndOfFrameCulling()

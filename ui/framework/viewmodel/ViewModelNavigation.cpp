@@ -16,8 +16,11 @@ namespace ruvo::ui {
 
 namespace {
 
-// True while a sibling fan-out runs anywhere: siblings run a hook without passing it on again.
-bool g_fanningOut = false;
+// True while a sibling fan-out runs anywhere in the world: siblings run a hook without passing it on again. Kept
+// per world (the application a world runs), so a second world side by side has its own.
+struct FanOutState {
+    bool Running = false;
+};
 
 Segue* OwnSegueOrDefault(ViewModel& view, Segue* given, ViewModel* from, ViewModel* to)
 {
@@ -41,12 +44,14 @@ std::vector<ViewModel*> ViewModelsAboveOthers(const ViewModel& self)
 
 void ViewModel::FanOut(void (ViewModel::*hook)())
 {
-    if (g_fanningOut)
+    bool& running = GetWorld().Context<FanOutState>().Running;
+    if (running)
         return;
-    g_fanningOut = true;
+    running = true;
     struct Clear {
-        ~Clear() { g_fanningOut = false; }
-    } clear;
+        bool& Flag;
+        ~Clear() { Flag = false; }
+    } clear {running};
     for (ViewModel* sibling : SiblingViewModels())
         (sibling->*hook)();
 }

@@ -1,0 +1,7 @@
+#include "core/economy/RestoreResponse.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(131, RestoreResponse);
+
+} // namespace ruvo

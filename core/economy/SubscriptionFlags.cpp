@@ -1,0 +1,7 @@
+#include "core/economy/SubscriptionFlags.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(565, SubscriptionFlags);
+
+} // namespace ruvo

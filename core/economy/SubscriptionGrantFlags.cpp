@@ -1,0 +1,7 @@
+#include "core/economy/SubscriptionGrantFlags.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(566, SubscriptionGrantFlags);
+
+} // namespace ruvo

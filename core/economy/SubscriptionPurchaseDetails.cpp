@@ -1,0 +1,7 @@
+#include "core/economy/SubscriptionPurchaseDetails.h"
+
+namespace ruvo {
+
+RUVO_WIRE_DEFINE(140, SubscriptionPurchaseDetails);
+
+} // namespace ruvo
