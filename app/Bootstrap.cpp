@@ -6,6 +6,7 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "features/gameboard/BonusSectionViewModel.h"
 #include "game/gameboard/DynamicGameboardService.h"
 #include "game/gameboard/GameboardService.h"
 #include "game/manager/EndGameManager.h"
@@ -50,7 +51,9 @@
 #include "ui/shell/SceneLoader.h"
 #include "ui/theming/ImageAssetManager.h"
 #include "ui/theming/TextureManager.h"
+#include "ui/widgets/ActionSequencer.h"
 #include "ui/widgets/CentralTimer.h"
+#include "ui/widgets/SequenceableSteps.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -141,6 +144,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         {"PushApprovalManager", "", "", [](engine::GameObject& object) { object.AddComponent<PushApprovalManager>(); }},
         {"PushNotificationOptInManager", "", "",
             [](engine::GameObject& object) { object.AddComponent<shell::PushNotificationOptInManager>(); }},
+        // Found in the locator as the gameboard's IGameboardActionSequencer too.
+        {"ActionSequencer", "", "", [](engine::GameObject& object) { object.AddComponent<ui::ActionSequencer>(); }},
     };
     return registry;
 }
@@ -470,6 +475,9 @@ void Bootstrap::BuildSteps()
                 // The splash that covers a board while it loads: the shell's game-board splash.
                 CommonServiceFactory::Register<IGameboardSplash>(std::make_shared<shell::GameboardSplash>());
                 _unregister.push_back([] { CommonServiceFactory::Unregister<IGameboardSplash>(); });
+                // The bonus sequences count their texts as the gameboard's bonus section shows a score.
+                ui::SequenceableBonusText::FormatBonusScore = &ui::BonusSectionViewModel::FormatBonusScore;
+                _unregister.push_back([] { ui::SequenceableBonusText::FormatBonusScore = nullptr; });
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });

@@ -29,7 +29,9 @@
 #include "ui/shell/GameboardSplash.h"
 #include "ui/theming/ImageAssetManager.h"
 #include "ui/theming/TextureManager.h"
+#include "ui/widgets/ActionSequencer.h"
 #include "ui/widgets/CentralTimer.h"
+#include "ui/widgets/SequenceableSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,20 @@ TEST_F(BootstrapTest, TheLanguageChosenBeforeARestartIsTheDeviceFactsLocale)
     ASSERT_TRUE(Make().Run());
     EXPECT_EQ(DeviceInfo::Instance()->Locale, hostLocale);
     LocalizationManager::Reset();
+}
+
+TEST_F(BootstrapTest, StartUpBindsTheWidgetsSeams)
+{
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    // The gameboard's action queue is the sequencer singleton.
+    auto* sequencer = bootstrap.SingletonsObject()->GetComponent<ui::ActionSequencer>();
+    ASSERT_NE(sequencer, nullptr);
+    EXPECT_EQ(ui::ActionSequencer::Instance(), sequencer);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>(), sequencer);
+    // The bonus texts count as the gameboard's bonus section formats a score.
+    ASSERT_TRUE(ui::SequenceableBonusText::FormatBonusScore);
+    EXPECT_EQ(ui::SequenceableBonusText::FormatBonusScore(12, 63), "12/63");
 }
 
 TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)

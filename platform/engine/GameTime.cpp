@@ -52,6 +52,7 @@ void GameTime::BeginFrame()
     _unscaledDeltaTime = Seconds(elapsed);
     _unscaledTime = Seconds(now - _origin);
     _deltaTime = std::min(_unscaledDeltaTime, _maximumDeltaTime) * _timeScale;
+    _smoothDeltaTime = _frameCount == 1 ? _deltaTime : _smoothDeltaTime + (_deltaTime - _smoothDeltaTime) * 0.2;
     _scaledTime += _deltaTime;
 }
 

@@ -18,6 +18,9 @@ public:
 
     double ScaledTime() const { return _scaledTime; }
     double DeltaTime() const { return _deltaTime; }
+    // The scaled frame time smoothed over recent frames (each frame moves it a fifth of the way to its own delta,
+    // starting from the first frame's), for animations that should not jerk with one slow frame.
+    double SmoothDeltaTime() const { return _smoothDeltaTime; }
     double UnscaledTime() const { return _unscaledTime; }
     double UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     std::int64_t FrameCount() const { return _frameCount; } // 0 before the first frame, n during the n-th
@@ -45,6 +48,7 @@ private:
     std::chrono::nanoseconds _lastFrameStart;
     double _scaledTime = 0;
     double _deltaTime = 0;
+    double _smoothDeltaTime = 0;
     double _unscaledTime = 0;
     double _unscaledDeltaTime = 0;
     double _timeScale = 1;

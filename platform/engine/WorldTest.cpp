@@ -419,6 +419,24 @@ TEST_F(WorldTest, ScaledTimeStandsStillAtScaleZeroAndUnscaledTimeDoesNot)
     EXPECT_NEAR(World().GetTime().UnscaledDeltaTime(), 5.0, 1e-9);
 }
 
+TEST_F(WorldTest, TheSmoothedFrameTimeFollowsTheScaledFrameTimeAFifthAFrame)
+{
+    FrameInterval = std::chrono::milliseconds(100);
+    StepFrames(1);
+    EXPECT_NEAR(World().GetTime().SmoothDeltaTime(), 0.1, 1e-12); // the first frame's own
+    StepFrames(3);
+    EXPECT_NEAR(World().GetTime().SmoothDeltaTime(), 0.1, 1e-12);
+    FrameInterval = std::chrono::milliseconds(300); // one slow frame moves it a fifth of the way
+    StepFrames(1);
+    EXPECT_NEAR(World().GetTime().SmoothDeltaTime(), 0.14, 1e-9);
+    FrameInterval = std::chrono::milliseconds(100);
+    StepFrames(1);
+    EXPECT_NEAR(World().GetTime().SmoothDeltaTime(), 0.132, 1e-9);
+    World().GetTime().SetTimeScale(0); // scaled: it settles towards 0
+    StepFrames(1);
+    EXPECT_NEAR(World().GetTime().SmoothDeltaTime(), 0.1056, 1e-9);
+}
+
 TEST_F(WorldTest, PhaseHooksRunInTheirPhaseUntilDisconnected)
 {
     auto& updater = Add(World().CreateGameObject("U"), "u");

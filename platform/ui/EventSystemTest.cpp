@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -15,6 +16,7 @@
 #include "testing/EngineFixture.h"
 #include "testing/FakeKeyboard.h"
 #include "testing/TestPointer.h"
+#include "testing/TriggerController.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,29 @@ TEST_F(EventSystemTest, EventsPassOnToTheNearestParentThatHandlesThem)
     _finger.Scroll("Canvas/Panel/OkButton", {0, -3});
     EXPECT_FLOAT_EQ(panel.Scrolled.Y, -3);
     EXPECT_EQ(_journal.back(), "Panel scroll");
+}
+
+TEST_F(EventSystemTest, AnAnimationTransitionSetsTheStatesTriggerOnTheAnimatorOfItsObject)
+{
+    // Each trigger leads from any state into the state of its name; the controller has no "Highlighted" trigger.
+    auto controller = ruvo::testing::TriggerController({"Normal", "Pressed", "Selected", "Disabled"},
+        {{"Normal", "Normal"}, {"Pressed", "Pressed"}, {"Selected", "Selected"}, {"Disabled", "Disabled"}});
+    auto& animator = _button.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    auto& button = _button.AddComponent<Button>();
+    button.TransitionMode = Selectable::Transition::Animation;
+    auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0).Name; };
+
+    _finger.Down(_finger.CentreOf("Canvas/Panel/OkButton"));
+    StepFrames(1);
+    EXPECT_EQ(state(), "Pressed");
+    _finger.Up();
+    StepFrames(1);
+    EXPECT_EQ(state(), "Selected"); // the press selected it
+    button.SetInteractable(false);
+    StepFrames(1);
+    EXPECT_EQ(state(), "Disabled");
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning), 0u); // no trigger the controller lacks was set
 }
 
 TEST_F(EventSystemTest, ArrowKeysMoveTheSelectionBetweenSelectables)

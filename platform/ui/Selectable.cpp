@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/engine/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -92,8 +93,56 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const
     return SelectionState::Normal;
 }
 
+namespace {
+
+const std::string& TriggerOf(const AnimationTriggers& triggers, Selectable::SelectionState state)
+{
+    switch (state) {
+    case Selectable::SelectionState::Highlighted:
+        return triggers.HighlightedTrigger;
+    case Selectable::SelectionState::Pressed:
+        return triggers.PressedTrigger;
+    case Selectable::SelectionState::Selected:
+        return triggers.SelectedTrigger;
+    case Selectable::SelectionState::Disabled:
+        return triggers.DisabledTrigger;
+    case Selectable::SelectionState::Normal:
+        break;
+    }
+    return triggers.NormalTrigger;
+}
+
+bool HasTrigger(const engine::Animator& animator, const std::string& name)
+{
+    const auto& controller = animator.RuntimeAnimatorController();
+    if (!controller || name.empty())
+        return false;
+    return std::any_of(controller->Parameters.begin(), controller->Parameters.end(), [&](const auto& parameter) {
+        return parameter.Name == name && parameter.Type == engine::AnimatorControllerParameterType::Trigger;
+    });
+}
+
+} // namespace
+
+void Selectable::TriggerAnimation(SelectionState state)
+{
+    auto* animator = GetComponent<engine::Animator>();
+    if (!animator || !animator->IsActiveAndEnabled())
+        return;
+    for (const std::string* trigger : {&AnimationTriggers.NormalTrigger, &AnimationTriggers.HighlightedTrigger,
+             &AnimationTriggers.PressedTrigger, &AnimationTriggers.SelectedTrigger, &AnimationTriggers.DisabledTrigger})
+        if (HasTrigger(*animator, *trigger))
+            animator->ResetTrigger(*trigger);
+    if (const std::string& trigger = TriggerOf(AnimationTriggers, state); HasTrigger(*animator, trigger))
+        animator->SetTrigger(trigger);
+}
+
 void Selectable::DoStateTransition(SelectionState state)
 {
+    if (TransitionMode == Transition::Animation) {
+        TriggerAnimation(state);
+        return;
+    }
     Graphic* graphic = TargetGraphic.Get();
     if (TransitionMode != Transition::ColorTint || !graphic)
         return;

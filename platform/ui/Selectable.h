@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiEvent.h"
 
+#include <string>
 #include <vector>
 
 namespace ruvo::uikit {
@@ -22,6 +23,15 @@ struct ColorBlock {
     float ColorMultiplier = 1;
 };
 
+// The animator triggers of a selectable's animation transition, one per state.
+struct AnimationTriggers {
+    std::string NormalTrigger = "Normal";
+    std::string HighlightedTrigger = "Highlighted";
+    std::string PressedTrigger = "Pressed";
+    std::string SelectedTrigger = "Selected";
+    std::string DisabledTrigger = "Disabled";
+};
+
 // How arrow keys move the selection away from a selectable.
 struct Navigation {
     enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
@@ -31,8 +41,9 @@ struct Navigation {
 };
 
 // A control the pointer and the keys interact with. Its state (normal, highlighted while a pointer is over it,
-// pressed while one is down on it, selected, disabled) drives a transition of its target graphic. It is
-// interactable when its own flag is on and every canvas group above it allows interaction.
+// pressed while one is down on it, selected, disabled) drives a transition: a tint of its target graphic, or the
+// state's trigger on the animator of its own object (the others reset; triggers the controller lacks are left
+// alone). It is interactable when its own flag is on and every canvas group above it allows interaction.
 class Selectable : public engine::Component,
                    public engine::Reflectable,
                    public IPointerEnterHandler,
@@ -44,10 +55,11 @@ class Selectable : public engine::Component,
                    public IMoveHandler {
 public:
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
-    enum class Transition { None, ColorTint };
+    enum class Transition { None, ColorTint, Animation };
 
     Transition TransitionMode = Transition::ColorTint;
     ColorBlock Colors;
+    uikit::AnimationTriggers AnimationTriggers;
     engine::Handle<Graphic> TargetGraphic;
     Navigation Nav;
 
@@ -84,6 +96,7 @@ protected:
 
 private:
     friend struct ToolkitTypes;
+    void TriggerAnimation(SelectionState state);
     bool _interactable = true;
     bool _pointerInside = false;
     bool _pointerDown = false;

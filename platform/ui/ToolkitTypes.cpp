@@ -120,6 +120,7 @@ void ToolkitTypes::Register(engine::TypeRegistry& registry)
         .Setting("Interactable", &Selectable::_interactable)
         .Setting("Transition", &Selectable::TransitionMode)
         .Setting("Colors", &Selectable::Colors)
+        .Setting("AnimationTriggers", &Selectable::AnimationTriggers)
         .Setting("TargetGraphic", &Selectable::TargetGraphic)
         .Setting("Navigation", &Selectable::Nav);
     registry.Define<Button, Selectable>("Button").Creatable();

@@ -16,9 +16,11 @@
 #include "ui/bindings/SlidingCells.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
+#include "ui/bindings/ToggleAnimationAutoHandler.h"
 #include "ui/bindings/TweenBindings.h"
 #include "ui/widgets/GradientEffects.h"
 #include "ui/widgets/SkipRendering.h"
+#include "ui/widgets/WidgetTypes.h"
 
 #include <typeinfo>
 
@@ -171,35 +173,6 @@ void RegisterAnimationAndEffectTypes(engine::TypeRegistry& registry)
     Define<SkipWaitAndFadeTriggerBinding, TriggerBinding>(registry, "SkipWaitAndFadeTriggerBinding");
     Define<AudioTriggerBinding, TriggerBinding>(registry, "AudioTriggerBinding")
         .Setting("_clipName", &AudioTriggerBinding::_clipName);
-}
-
-// The tween widgets and flight targets the bindings above drive, so that copies of templates keep them.
-void RegisterTweenWidgetTypes(engine::TypeRegistry& registry)
-{
-    registry.Define<TweenAnimatable, engine::Reflectable>("TweenAnimatable")
-        .Setting("Duration", &TweenAnimatable::Duration);
-    Define<TweenScale, TweenAnimatable>(registry, "TweenScale")
-        .Setting("InitialValue", &TweenScale::InitialValue)
-        .Setting("FinalValue", &TweenScale::FinalValue);
-    registry.Define<TweenAlphaAnimatableInterpolated, TweenAnimatable>("TweenAlphaAnimatableInterpolated")
-        .Setting("InitialValue", &TweenAlphaAnimatableInterpolated::InitialValue)
-        .Setting("FinalValue", &TweenAlphaAnimatableInterpolated::FinalValue);
-    Define<TweenCanvasGroupAlphaInterpolated, TweenAlphaAnimatableInterpolated>(
-        registry, "TweenCanvasGroupAlphaInterpolated");
-    registry.Define<TweenColor, TweenAnimatable>("TweenColor")
-        .Setting("InitialValue", &TweenColor::InitialValue)
-        .Setting("FinalValue", &TweenColor::FinalValue);
-    Define<TweenColorGraphic, TweenColor>(registry, "TweenColorGraphic");
-    Define<TweenPosition, TweenAnimatable>(registry, "TweenPosition")
-        .Setting("Destination", &TweenPosition::Destination);
-    Define<TweenTarget, engine::Reflectable>(registry, "TweenTarget")
-        .Setting("_context", &TweenTarget::_context)
-        .Setting("Type", &TweenTarget::Type)
-        .Setting("DynamicIdentifier", &TweenTarget::DynamicIdentifier);
-    Define<WaitAndFadeChildren, engine::Reflectable>(registry, "WaitAndFadeChildren")
-        .Setting("_waitTime", &WaitAndFadeChildren::_waitTime)
-        .Setting("_fadeDuration", &WaitAndFadeChildren::_fadeDuration)
-        .Setting("_fadeoutBindingTag", &WaitAndFadeChildren::_fadeoutBindingTag);
 }
 
 } // namespace
@@ -363,7 +336,9 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
     Define<RichTextInputFieldCharacterLimitBinding, PropertyBinding>(
         registry, "RichTextInputFieldCharacterLimitBinding");
     Define<InteractiveBinding, PropertyBinding>(registry, "InteractiveBinding")
-        .Setting("inverse", &InteractiveBinding::inverse);
+        .Setting("inverse", &InteractiveBinding::inverse)
+        .Setting("_buttonTextMoveOnPress", &InteractiveBinding::_buttonTextMoveOnPress);
+    Define<ToggleAnimationAutoHandler, Reflectable>(registry, "ToggleAnimationAutoHandler");
     Define<ToggleBinding, PropertyBinding>(registry, "ToggleBinding")
         .Setting("deselectOnTap", &ToggleBinding::deselectOnTap);
     Define<SliderBinding, PropertyBinding>(registry, "SliderBinding")
@@ -382,7 +357,8 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
 
     RegisterLayoutTypes(registry);
     RegisterAnimationAndEffectTypes(registry);
-    RegisterTweenWidgetTypes(registry);
+    // The tween widgets and flight targets the bindings above drive, so that copies of templates keep them.
+    WidgetTypes::Register(registry);
 }
 
 } // namespace ruvo::ui

@@ -44,6 +44,8 @@ void InteractiveBinding::ReceiveValue(const engine::Value& value)
     if (_selectable->Interactable() != state)
         OnInteractivityWillChange.Invoke(state);
     _selectable->SetInteractable(state);
+    if (auto* label = _buttonTextMoveOnPress.Get())
+        label->UpdateDueToInteractability();
 }
 
 // ---- ToggleBinding ----

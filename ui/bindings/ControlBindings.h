@@ -10,14 +10,17 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "ui/framework/bindings/PropertyBinding.h"
+#include "ui/widgets/PressEffects.h"
 
 #include <optional>
 
 namespace ruvo::ui {
 
+// Binds the selectable's interactable flag; with a label mover set, the label follows (sunk while not interactable).
 class InteractiveBinding final : public PropertyBinding {
 public:
     bool inverse = false;
+    engine::Handle<ButtonTextMoveOnPress> _buttonTextMoveOnPress;
     // Called with the new state before the control's flag changes, and only when it really changes.
     engine::CallbackList<bool> OnInteractivityWillChange;
 

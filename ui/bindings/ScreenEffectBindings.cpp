@@ -196,7 +196,8 @@ void ScaleUpDownBinding::ReceiveValue(const engine::Value& value)
     const bool* flag = value.TryGet<bool>();
     TweenScale* tween = _tween.Get();
     auto* transform = uikit::Transform::Of(GetGameObject());
-    if (!flag || !tween || !transform || tween->IsRunning())
+    // A tween whose object went inactive mid-run keeps reading as running, but nothing runs it any more.
+    if (!flag || !tween || !transform || (tween->IsRunning() && tween->IsActiveAndEnabled()))
         return;
     const bool up = *flag != _inverse;
     if (up == (_state == State::Up) && _state != State::Unknown)

@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
-#include "ui/widgets/TweenAnimatable.h"
+#include "ui/widgets/ScaleTweens.h"
 
 #include <functional>
 

@@ -114,19 +114,21 @@ TEST_F(ScreenEffectTest, ScaleUpDownPopsByItsValueAndDropsRequestsWhileRunning)
     holder.SetActive(true);
     auto scale = [&] { return uikit::Transform::Of(holder)->LocalScale(); };
     EXPECT_EQ(scale(), (uikit::Vector3 {0, 0, 0})); // starts popped out
+    StepFrames(1); // a frame's time for the tweens' first step
     binding.ReceiveValue(true);
     binding.ReceiveValue(true);
     binding.ReceiveValue(false); // dropped: the tween runs
-    StepFrames(4);
+    // The run's last value comes a frame after its last curve sample, and the tween stops running the frame after.
+    StepFrames(5);
     EXPECT_EQ(scale(), (uikit::Vector3 {2, 2, 1}));
     EXPECT_EQ(binding.CurrentState(), ScaleUpDownBinding::State::Up);
     binding.ReceiveValue(false);
-    StepFrames(4);
+    StepFrames(5);
     EXPECT_EQ(scale(), (uikit::Vector3 {0, 0, 0}));
 
     binding._inverse = true; // true now means down, false up
     binding.ReceiveValue(false);
-    StepFrames(4);
+    StepFrames(5);
     EXPECT_EQ(scale(), (uikit::Vector3 {2, 2, 1}));
 }
 

@@ -5,10 +5,12 @@
 #include "platform/sdk/PlatformSdk.h"
 #include "ui/bindings/BindingLibraryTestSupport.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/widgets/PressEffects.h"
 #include "ui/widgets/TappedAnimation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +278,24 @@ TEST_F(TapBindingsTest, TheTappedAnimationPlaysOnTheHostAfterTheElementIsSwitche
     tap.GetGameObject().SetActive(false);
     StepFrames(4);
     EXPECT_EQ(pulse.Frames, 3);
+}
+
+TEST_F(TapBindingsTest, ATapPlaysTheButtonsShrinkAndGrow)
+{
+    (void)TandriApplication::Instance();
+    auto& tap = Button<TapBinding>("Shrinking", 100);
+    tap.GetGameObject().AddComponent<ShrinkTappedAnimation>();
+    StepFrames(1);
+    auto* transform = uikit::Transform::Of(tap.GetGameObject());
+    finger.Tap("Canvas/Screen/Shrinking");
+    EXPECT_EQ(Taps(), 1);
+    float lowest = 1;
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrames(1);
+        lowest = std::min(lowest, transform->LocalScale().X);
+    }
+    EXPECT_FLOAT_EQ(lowest, ShrinkTappedAnimation::DownScale);
+    EXPECT_EQ(transform->LocalScale(), (engine::Vector3 {1, 1, 1}));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include "platform/engine/Handle.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
-#include "ui/widgets/TweenAnimatable.h"
+#include "ui/widgets/ColorTweens.h"
+#include "ui/widgets/PositionTweens.h"
 #include "ui/widgets/TweenTargets.h"
 #include "ui/widgets/WaitAndFadeChildren.h"
 

@@ -55,21 +55,22 @@ TEST_F(TweenBindingTest, TweenDescriptionsStartTheirTweenAndOtherValuesAreIgnore
         PropertyBinding* binding;
         engine::Value value;
         std::function<float()> read;
-        float start, middle, end;
+        float first, later, end;
     };
+    // 0.4 s at 0.1 s a frame: a quarter of the way inside the start, three quarters two frames later.
     const Case cases[] = {
-        {"alpha", &alpha, engine::Value::Boxed(TweenAlphaData {0.2f, 1.0f, 0.4f}), [&] { return group.Alpha; }, 0.2f,
-            0.6f, 1.0f},
+        {"alpha", &alpha, engine::Value::Boxed(TweenAlphaData {0.2f, 1.0f, 0.4f}), [&] { return group.Alpha; }, 0.4f,
+            0.8f, 1.0f},
         {"colour", &colour, engine::Value::Boxed(TweenColorGraphicData {{0, 0, 0, 1}, {1, 0.5f, 0, 1}, 0.4f}),
-            [&] { return image.GetColor().R; }, 0, 0.5f, 1},
+            [&] { return image.GetColor().R; }, 0.25f, 0.75f, 1},
         {"position", &position, engine::Value::Boxed(TweenPositionData {{50, 20}, 0.4f}),
-            [&] { return rect.AnchoredPosition().X; }, 10, 30, 50},
+            [&] { return rect.AnchoredPosition().X; }, 20, 40, 50},
     };
     for (const Case& c : cases) {
         c.binding->ReceiveValue(c.value);
-        EXPECT_NEAR(c.read(), c.start, 1e-4) << c.name;
+        EXPECT_NEAR(c.read(), c.first, 1e-4) << c.name;
         StepFrames(2);
-        EXPECT_NEAR(c.read(), c.middle, 1e-4) << c.name;
+        EXPECT_NEAR(c.read(), c.later, 1e-4) << c.name;
         StepFrames(3);
         EXPECT_NEAR(c.read(), c.end, 1e-4) << c.name;
         // Another kind of value, or another tween's description, changes nothing.

@@ -8,7 +8,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/widgets/TweenAnimatable.h"
+#include "ui/widgets/ColorTweens.h"
+#include "ui/widgets/ScaleTweens.h"
 
 namespace ruvo::shell {
 

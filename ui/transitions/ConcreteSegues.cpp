@@ -11,6 +11,7 @@
 #include "ui/transitions/DeformingSegues.h"
 #include "ui/transitions/TransitionCurves.h"
 #include "ui/transitions/VertexEffects.h"
+#include "ui/widgets/TransformExtensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,14 +41,7 @@ Vector3 WorldScale(const uikit::Transform& transform)
 
 void SetWorldPosition(uikit::RectTransform& rect, Vector3 world)
 {
-    const Vector3 now = rect.Position();
-    const uikit::Transform* parent = rect.ParentTransform();
-    const Vector3 a = parent ? parent->InverseTransformPoint(now) : now;
-    const Vector3 b = parent ? parent->InverseTransformPoint(world) : world;
-    const auto anchored = rect.AnchoredPosition();
-    rect.SetAnchoredPosition({anchored.X + (b.X - a.X), anchored.Y + (b.Y - a.Y)});
-    const Vector3 local = rect.LocalPosition();
-    rect.SetLocalPosition({local.X, local.Y, local.Z + (b.Z - a.Z)});
+    TransformExtensions::SetWorldPosition(rect, world);
 }
 
 Bounds WorldBounds(const uikit::RectTransform& rect)

@@ -7,8 +7,6 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageCompare.h"
-#include "platform/ui/Png.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
@@ -16,11 +14,10 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/transitions/TransitionCurves.h"
+#include "ui/widgets/WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -72,21 +69,7 @@ protected:
 
     void ExpectScreen(const std::string& name)
     {
-        auto screen = Ui.Backend().ReadScreen();
-        ASSERT_TRUE(screen.has_value());
-        const std::filesystem::path shots = RUVO_TRANSITIONS_SCREENSHOTS;
-        std::filesystem::create_directories(shots);
-        ASSERT_TRUE(uikit::Png::WriteFile(shots / (name + ".png"), *screen));
-        const std::filesystem::path reference = std::filesystem::path(RUVO_TRANSITIONS_TESTDATA) / (name + ".png");
-        if (const char* update = std::getenv("RUVO_UPDATE_SCREENSHOTS"); update && std::string(update) == "1") {
-            ASSERT_TRUE(uikit::Png::WriteFile(reference, *screen));
-            return;
-        }
-        auto expected = uikit::Png::ReadFile(reference);
-        ASSERT_TRUE(expected) << expected.error << " (RUVO_UPDATE_SCREENSHOTS=1 writes it)";
-        const auto difference = uikit::CompareImages(*screen, *expected.value, 8);
-        ASSERT_TRUE(difference.SameSize);
-        EXPECT_LE(difference.DifferentFraction(), 0.002) << name << ": " << difference.DifferentPixels << " pixels";
+        ExpectScreenshot(Ui.Backend().ReadScreen(), RUVO_TRANSITIONS_SCREENSHOTS, RUVO_TRANSITIONS_TESTDATA, name);
     }
 
     uikit::ScopedScreen Screen {{200, 150, 160, uikit::ScreenOrientation::LandscapeLeft, {0, 0, 200, 150}}};

@@ -1,102 +1,126 @@
 #include "ui/widgets/TweenAnimatable.h"
 
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/World.h"
-#include "platform/ui/RectTransform.h"
+
+#include <utility>
 
 namespace ruvo::ui {
 
 void TweenAnimatable::StartTween()
 {
-    if (_running)
-        StopCoroutine(_routine);
-    _running = false;
-    if (!IsActiveAndEnabled()) {
-        Finish();
+    if (!CompleteIfInactive())
+        StartDriving(RunAnimationCoroutine());
+}
+
+bool TweenAnimatable::CompleteIfInactive()
+{
+    if (!IsDestroyed() && IsActiveAndEnabled())
+        return false;
+    _isRunning = false;
+    Complete();
+    return true;
+}
+
+void TweenAnimatable::StartDriving(engine::Routine driving)
+{
+    _isRunning = true;
+    _isComplete = false;
+    _tweenCoroutine = StartCoroutine(std::move(driving));
+}
+
+engine::Routine TweenAnimatable::RunAnimationCoroutine()
+{
+    if (AnimationInFlight()) {
+        // The run in flight carries on with the current settings and completes for this start too.
+        _isRunning = false;
+        co_return;
+    }
+    // Made before it is awaited: GCC 12 destroys the temporaries of a co_await twice when it does not suspend.
+    engine::Routine run = RunInFlight(AnimationCoroutine());
+    co_await std::move(run);
+}
+
+engine::Routine TweenAnimatable::RunInFlight(engine::Routine animation)
+{
+    _animCoroutine = StartCoroutine(std::move(animation));
+    if (_animCoroutine.IsRunning())
+        co_await _animCoroutine;
+    else
+        co_await engine::WaitForNextFrame {}; // a run that ended inside its start is seen in the next frame
+    _animCoroutine = {};
+    _isRunning = false;
+}
+
+void TweenAnimatable::StopRoutines()
+{
+    StopCoroutine(_tweenCoroutine);
+    StopCoroutine(_animCoroutine);
+    _tweenCoroutine = {};
+    _animCoroutine = {};
+}
+
+void TweenAnimatable::Interrupt()
+{
+    _isRunning = false;
+    StopCoroutine(_tweenCoroutine);
+    OnInterrupted();
+}
+
+void TweenAnimatable::ResetTween()
+{
+    _isRunning = false;
+    _isComplete = false;
+    StopRoutines();
+}
+
+void TweenAnimatable::SetIsComplete(bool complete)
+{
+    if (complete == _isComplete)
         return;
-    }
-    _running = true;
-    BeginRun();
-    _routine = StartCoroutine(Play());
+    _isComplete = complete;
+    if (complete && OnFinishCallback)
+        OnFinishCallback();
 }
 
-engine::Routine TweenAnimatable::Play()
+bool TweenAnimatable::NextTimeStep(double& t, float& u) const
 {
-    double elapsed = 0;
-    Apply(0);
-    while (elapsed < Duration) {
+    if (t >= Duration)
+        return false;
+    t += GetWorld().GetTime().DeltaTime();
+    u = static_cast<float>(t / Duration);
+    return true;
+}
+
+void TweenAnimatable::OnDestroy()
+{
+    ResetTween();
+    engine::Component::OnDestroy();
+}
+
+// --- TweenFloatValue ---
+
+void TweenFloatValue::ResetTween()
+{
+    TweenAnimatable::ResetTween();
+    ApplyValue(InitialValue);
+}
+
+engine::Routine TweenFloatValue::AnimationCoroutine()
+{
+    double t = 0;
+    float u = 0;
+    while (NextTimeStep(t, u)) {
+        ApplyValue(engine::LerpUnclamped(InitialValue, DestinationValue, AnimationCurve.Evaluate(u)));
         co_await engine::WaitForNextFrame {};
-        elapsed += GetWorld().GetTime().DeltaTime();
-        Apply(Duration > 0 ? static_cast<float>(std::min(elapsed / Duration, 1.0)) : 1.0f);
     }
-    Apply(1);
-    _running = false;
-    Finish();
+    ApplyValue(DestinationValue);
+    Complete();
 }
 
-void TweenAnimatable::OnDisable()
+void TweenFloatValue::OnInterrupted()
 {
-    engine::Component::OnDisable();
-    // Its routine stops with the object: the tween is over.
-    _running = false;
-}
-
-void TweenAnimatable::Finish()
-{
-    if (OnFinished)
-        OnFinished();
-}
-
-void TweenScale::Apply(float t)
-{
-    if (auto* transform = uikit::Transform::Of(GetGameObject()))
-        transform->SetLocalScale(engine::Lerp(InitialValue, FinalValue, t));
-}
-
-void TweenAlphaAnimatableInterpolated::Apply(float t)
-{
-    SetAlpha(engine::Lerp(InitialValue, FinalValue, t));
-}
-
-void TweenCanvasGroupAlphaInterpolated::Awake()
-{
-    TweenAlphaAnimatableInterpolated::Awake();
-    _canvasGroup = GetComponent<uikit::CanvasGroup>();
-}
-
-void TweenCanvasGroupAlphaInterpolated::SetAlpha(float alpha)
-{
-    if (auto* group = _canvasGroup.Get())
-        group->Alpha = alpha;
-}
-
-void TweenColor::Apply(float t)
-{
-    SetColor(engine::Lerp(InitialValue, FinalValue, t));
-}
-
-void TweenColorGraphic::Awake()
-{
-    TweenColor::Awake();
-    _graphic = GetComponent<uikit::Graphic>();
-}
-
-void TweenColorGraphic::SetColor(const uikit::Color& color)
-{
-    if (auto* graphic = _graphic.Get())
-        graphic->SetColor(color);
-}
-
-void TweenPosition::BeginRun()
-{
-    if (auto* rect = uikit::RectTransform::Of(GetGameObject()))
-        StartPosition = rect->AnchoredPosition();
-}
-
-void TweenPosition::Apply(float t)
-{
-    if (auto* rect = uikit::RectTransform::Of(GetGameObject()))
-        rect->SetAnchoredPosition(engine::Lerp(StartPosition, Destination, t));
+    ApplyValue(DestinationValue);
+    Complete();
 }
 
 } // namespace ruvo::ui

@@ -1,17 +1,19 @@
 #pragma once
 
-// The base of the tween widgets: one timed change of one property of the element over Duration (game time), started
-// by StartTween. A tween on an inactive or disabled element does not run: it reports itself finished at once and
-// runs its finish callback.
+// The base of every tween: one run animates one value of the tween's own element from a start to an end over
+// Duration seconds of game time, shaped by an animation curve sampled over normalised time. The base owns the
+// timing, the running and complete flags, the finish callback and the two routines of a run: the driving routine
+// (one per StartTween) and the animation routine that a subclass makes (AnimationCoroutine). At most one animation
+// routine is in flight: a start that finds one in flight starts none, and the run in flight completes on its own.
+// A run completes at most once per start (IsComplete turns true, then OnFinishCallback runs, inside the step that
+// completes it). A start on an inactive or disabled tween completes at once without moving anything. The routines
+// belong to the component: when its object is deactivated the value stays where it is and the run does not
+// complete. Main thread only.
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/Value.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 
 #include <functional>
 
@@ -19,106 +21,76 @@ namespace ruvo::ui {
 
 class TweenAnimatable : public engine::Component, public engine::Reflectable {
 public:
-    float Duration = 0.25f;
-    std::function<void()> OnFinished;
+    // Seconds of game time of one run.
+    float Duration = 2.0f;
+    // Called by every completion; the tween never clears it.
+    std::function<void()> OnFinishCallback;
 
-    bool IsRunning() const { return _running; }
-    void StartTween();
+    // From a successful start until the driving routine has seen the run end (or until Interrupt or ResetTween).
+    bool IsRunning() const { return _isRunning; }
+    bool IsComplete() const { return _isComplete; }
+
+    virtual void StartTween();
+    // Stops the driving routine and snaps the value (OnInterrupted); a run in flight goes on to its end.
+    void Interrupt();
+    // Stops both routines and clears both flags without a callback; subclasses then put their start value back.
+    virtual void ResetTween();
 
 protected:
-    // Called as each run begins, before the first Apply (a tween reads its start value here).
-    virtual void BeginRun() { }
-    // The value at share t of the way (0 to 1).
-    virtual void Apply(float t) = 0;
-    void OnDisable() override;
+    // Writing true runs the completion step (once: true again does nothing); writing false only clears the flag.
+    void SetIsComplete(bool complete);
+    void Complete() { SetIsComplete(true); }
+
+    // The animation routine of one run.
+    virtual engine::Routine AnimationCoroutine() = 0;
+    virtual void OnInterrupted() = 0;
+
+    // One step of the time loop of a run, for a loop of the form
+    //     double t = 0; float u = 0;
+    //     while (NextTimeStep(t, u)) { apply the value at u; co_await engine::WaitForNextFrame {}; }
+    //     apply the end value; Complete();
+    // While t is below Duration it adds the frame's delta of game time to t, sets u = t / Duration and answers true.
+    // The test comes before the increment, so the first u is one frame's delta over Duration (applied inside the
+    // start), the last may lie beyond 1, and with Duration 0 or below there is no step at all.
+    bool NextTimeStep(double& t, float& u) const;
+
+    // A start on a destroyed, inactive or disabled tween: not running, and complete at once. True when so.
+    bool CompleteIfInactive();
+    // Begins a run: running, not complete, and the driving routine started (its first step runs at once).
+    void StartDriving(engine::Routine driving);
+    // Starts the animation routine, records it as the one in flight, waits for its end (a run that ended inside
+    // its start is seen one frame later) and then clears IsRunning.
+    engine::Routine RunInFlight(engine::Routine animation);
+    bool AnimationInFlight() const { return _animCoroutine.IsRunning(); }
+    // Stops the driving routine and the animation routine in flight, leaving the flags.
+    void StopRoutines();
+
+    void OnDestroy() override;
 
 private:
-    engine::Routine Play();
-    void Finish();
-    engine::Coroutine _routine;
-    bool _running = false;
+    engine::Routine RunAnimationCoroutine();
+
+    bool _isRunning = false;
+    bool _isComplete = false;
+    engine::Coroutine _tweenCoroutine;
+    engine::Coroutine _animCoroutine;
 };
 
-// Local scale from InitialValue to FinalValue.
-class TweenScale : public TweenAnimatable {
+// A tween of one number from InitialValue to DestinationValue by the curve, unclamped; where the number goes is the
+// concrete class's (ApplyValue). A run ends exactly on DestinationValue; an interrupt sets it and completes at once;
+// a reset goes back to InitialValue.
+class TweenFloatValue : public TweenAnimatable {
 public:
-    engine::Vector3 InitialValue {0, 0, 0};
-    engine::Vector3 FinalValue {1, 1, 1};
-
-protected:
-    void Apply(float t) override;
-};
-
-// Alpha from InitialValue to FinalValue, written by the concrete class.
-class TweenAlphaAnimatableInterpolated : public TweenAnimatable {
-public:
+    engine::AnimationCurve AnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float InitialValue = 0;
-    float FinalValue = 1;
+    float DestinationValue = 0;
+
+    void ResetTween() override;
 
 protected:
-    virtual void SetAlpha(float alpha) = 0;
-    void Apply(float t) override;
-};
-
-// The alpha of the canvas group on its object, fading a whole panel.
-class TweenCanvasGroupAlphaInterpolated : public TweenAlphaAnimatableInterpolated {
-protected:
-    void Awake() override;
-    void SetAlpha(float alpha) override;
-
-private:
-    engine::Handle<uikit::CanvasGroup> _canvasGroup;
-};
-
-// Colour from InitialValue to FinalValue, written by the concrete class.
-class TweenColor : public TweenAnimatable {
-public:
-    uikit::Color InitialValue = uikit::Colors::White;
-    uikit::Color FinalValue = uikit::Colors::White;
-
-protected:
-    virtual void SetColor(const uikit::Color& color) = 0;
-    void Apply(float t) override;
-};
-
-// The colour of the graphic on its object.
-class TweenColorGraphic : public TweenColor {
-protected:
-    void Awake() override;
-    void SetColor(const uikit::Color& color) override;
-
-private:
-    engine::Handle<uikit::Graphic> _graphic;
-};
-
-// Moves the element's anchored position from where it is when a run begins to Destination.
-class TweenPosition : public TweenAnimatable {
-public:
-    uikit::Vector2 Destination {0, 0};
-    uikit::Vector2 StartPosition {0, 0};
-
-protected:
-    void BeginRun() override;
-    void Apply(float t) override;
-};
-
-// Tween descriptions that view models publish (boxed) for the tween bindings.
-struct TweenAlphaData {
-    float InitialValue = 1;
-    float FinalValue = 1;
-    float Duration = 0; // seconds; 0 is at once
-    friend bool operator==(const TweenAlphaData&, const TweenAlphaData&) = default;
-};
-struct TweenColorGraphicData {
-    uikit::Color InitialColor = uikit::Colors::White;
-    uikit::Color TargetColor = uikit::Colors::White;
-    float Duration = 0;
-    friend bool operator==(const TweenColorGraphicData&, const TweenColorGraphicData&) = default;
-};
-struct TweenPositionData {
-    uikit::Vector2 Destination {0, 0};
-    float Duration = 0;
-    friend bool operator==(const TweenPositionData&, const TweenPositionData&) = default;
+    virtual void ApplyValue(float value) = 0;
+    engine::Routine AnimationCoroutine() override;
+    void OnInterrupted() override;
 };
 
 } // namespace ruvo::ui

@@ -3,6 +3,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "services/core/DomainEvents.h"
 
 #include <map>
 #include <utility>
@@ -131,13 +132,53 @@ engine::Vector2 TweenTarget::RootPosition() const
     return {position.X, position.Y};
 }
 
+void TweenTargetEventListener::Init()
+{
+    TweenTarget::Init();
+    _eventHandler = DomainEvents::RegisterDomainEventHandler<TweenTargetReachedEvent>(
+        [this](const TweenTargetReachedEvent& reached) { OnTargetReached(reached); });
+}
+
+void TweenTargetEventListener::DeInit()
+{
+    TweenTarget::DeInit();
+    if (auto handler = std::exchange(_eventHandler, nullptr))
+        DomainEvents::UnregisterDomainEventHandler<TweenTargetReachedEvent>(*handler);
+}
+
+void TweenTargetEventDispatcher::Awake()
+{
+    engine::Component::Awake();
+    _sequenceable = GetComponent<Sequenceable>();
+}
+
+void TweenTargetEventDispatcher::OnEnable()
+{
+    engine::Component::OnEnable();
+    auto* sequenceable = _sequenceable.Get();
+    if (!sequenceable || _subscription)
+        return;
+    engine::Handle<TweenTargetEventDispatcher> self(this);
+    _subscription = sequenceable->OnComplete.Subscribe([self](Sequenceable&) {
+        if (auto* dispatcher = self.Get())
+            DomainEvents::Raise(TweenTargetReachedEvent {dispatcher->AnimationData});
+    });
+}
+
+void TweenTargetEventDispatcher::OnDisable()
+{
+    if (auto* sequenceable = _sequenceable.Get(); sequenceable && _subscription)
+        sequenceable->OnComplete.Unsubscribe(*_subscription);
+    _subscription.reset();
+    engine::Component::OnDisable();
+}
+
 void TweenTargetsProvider::RegisterTweenTarget(
     TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier)
 {
     Registry& registry = Shared();
     if (target.Type == TweenTargetType::Dynamic) {
-        if (!dynamicIdentifier.empty())
-            Add(registry.DynamicTargets[context], dynamicIdentifier, target);
+        RegisterDynamicTweenTarget(context, target, dynamicIdentifier);
         return;
     }
     Add(registry.Targets[context], target.Type, target);
@@ -148,13 +189,27 @@ void TweenTargetsProvider::UnregisterTweenTarget(
 {
     Registry& registry = Shared();
     if (target.Type == TweenTargetType::Dynamic) {
-        if (auto map = registry.DynamicTargets.find(context);
-            !dynamicIdentifier.empty() && map != registry.DynamicTargets.end())
-            Release(map->second, dynamicIdentifier);
+        UnregisterDynamicTweenTarget(context, target, dynamicIdentifier);
         return;
     }
     if (auto map = registry.Targets.find(context); map != registry.Targets.end())
         Release(map->second, target.Type);
+}
+
+void TweenTargetsProvider::RegisterDynamicTweenTarget(
+    TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier)
+{
+    if (!dynamicIdentifier.empty())
+        Add(Shared().DynamicTargets[context], dynamicIdentifier, target);
+}
+
+void TweenTargetsProvider::UnregisterDynamicTweenTarget(
+    TweenTargetContext context, TweenTarget& /*target*/, const std::string& dynamicIdentifier)
+{
+    Registry& registry = Shared();
+    if (auto map = registry.DynamicTargets.find(context);
+        !dynamicIdentifier.empty() && map != registry.DynamicTargets.end())
+        Release(map->second, dynamicIdentifier);
 }
 
 TweenTarget* TweenTargetsProvider::GetTweenTarget(

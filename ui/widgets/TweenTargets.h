@@ -10,9 +10,17 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Value.h"
+#include "services/core/IDomainEventHandler.h"
+#include "ui/widgets/Sequenceable.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace ruvo::uikit {
+class Sprite;
+}
 
 namespace ruvo::ui {
 
@@ -57,6 +65,20 @@ struct TweenTargetData {
     friend bool operator==(const TweenTargetData&, const TweenTargetData&) = default;
 };
 
+// One flight: where it lands (context and kind, or the commodity key of a Dynamic target), what it carries.
+struct TweenTargetAnimationData {
+    TweenTargetContext Context = TweenTargetContext::EndOfGame;
+    TweenTargetType Type = TweenTargetType::BonusRoll;
+    std::int32_t Quantity = 0;
+    std::string Key;
+    std::shared_ptr<uikit::Sprite> Sprite;
+};
+
+// Raised on the domain-event bus when a flight's sequence has completed.
+struct TweenTargetReachedEvent {
+    TweenTargetAnimationData AnimationData;
+};
+
 class TweenTarget : public engine::Component, public engine::Reflectable {
 public:
     TweenTargetContext _context = TweenTargetContext::EndOfGame;
@@ -78,6 +100,34 @@ protected:
     virtual void DeInit();
 };
 
+// A target that also hears every flight that lands (TweenTargetReachedEvent) while it is enabled; OnTargetReached
+// tells its own flights from the others by the data's kind (and context and key where they matter).
+class TweenTargetEventListener : public TweenTarget {
+protected:
+    void Init() override;
+    void DeInit() override;
+    virtual void OnTargetReached(const TweenTargetReachedEvent& reached) = 0;
+
+private:
+    std::shared_ptr<GenericHandler<TweenTargetReachedEvent>> _eventHandler;
+};
+
+// Raises a TweenTargetReachedEvent with AnimationData (synchronously, inside the completion) each time the
+// sequenceable on its object completes while it is enabled.
+class TweenTargetEventDispatcher : public engine::Component, public engine::Reflectable {
+public:
+    TweenTargetAnimationData AnimationData;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Handle<Sequenceable> _sequenceable;
+    std::optional<engine::CallbackList<Sequenceable&>::Token> _subscription;
+};
+
 class TweenTargetsProvider {
 public:
     TweenTargetsProvider() = delete;
@@ -85,6 +135,11 @@ public:
     static void RegisterTweenTarget(
         TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier);
     static void UnregisterTweenTarget(
+        TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier);
+    // Under the identifier whatever the target's kind (nothing without an identifier).
+    static void RegisterDynamicTweenTarget(
+        TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier);
+    static void UnregisterDynamicTweenTarget(
         TweenTargetContext context, TweenTarget& target, const std::string& dynamicIdentifier);
     static TweenTarget* GetTweenTarget(
         TweenTargetContext context, TweenTargetType type, const std::string& dynamicIdentifier = {});

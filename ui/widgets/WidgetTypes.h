@@ -4,9 +4,11 @@
 
 namespace ruvo::ui {
 
-// Registers the scroll and layout widgets (ui/widgets/scroll, ui/widgets/layout) with their settings, the concrete
-// ones Creatable, so that templates holding them can be copied. Classes already registered are left as they are.
-// Call after uikit::ToolkitTypes::Register and FrameworkTypes::Register (the widgets derive from their classes).
+// Registers the widget classes of ui/widgets (tweens, sequenceable steps, flight targets, the scroll and layout
+// widgets and the other components) with a type registry: their plain settings (numbers, flags, texts, colours,
+// vectors, curves, handles) by name and the concrete ones Creatable, so that Instantiate copies templates of them.
+// Registers the toolkit's and the framework's classes first when they are missing (widgets derive from them).
+// Classes already registered are left as they are. BindingLibraryTypes::Register calls it.
 struct WidgetTypes {
     static void Register(engine::TypeRegistry& registry);
 };
