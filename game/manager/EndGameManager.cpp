@@ -367,8 +367,9 @@ void EndGameManager::HandleRematchReply(const ErrorPtr& error, const std::shared
                 auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
                 if (manager && manager->CurrentGameBoardMode() == GamesManager::GameboardMode::legacyGameboard) {
                     Log()->Error("Legacy gameboard is no longer supported");
-                } else if (OpenGame) {
-                    OpenGame(downloaded);
+                } else if (manager) {
+                    // The new game opens as any other head-to-head game does, asking for confirmation.
+                    manager->TryToOpenGame(downloaded, {}, false);
                 }
             });
         return;

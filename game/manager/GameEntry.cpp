@@ -11,6 +11,7 @@
 #include "game/gameboard/GameboardServiceCollaborators.h"
 #include "game/gameboard/IGameboardService.h"
 #include "game/manager/GameEntryCollaborators.h"
+#include "game/manager/GameOverEvents.h"
 #include "game/manager/GamesManager.h"
 #include "game/manager/GamesManagerCollaborators.h"
 #include "game/model/Game.h"
@@ -355,6 +356,18 @@ bool GamesManager::TryToOpenGame(const std::shared_ptr<GameGetResponse>& respons
 {
     auto* service = GameboardService();
     return service && service->RequestGameboard(response, initiatedFrom, skipConfirmation);
+}
+
+void GamesManager::CheckGameOutcomeOnCurrentGameboard(const GameDownloadResult& result)
+{
+    if (auto* service = GameboardService(); service && result.Response)
+        service->CheckGameOutcomeOnCurrentGameboard(result.Response);
+}
+
+void GamesManager::GameModeGameOver(const std::shared_ptr<GameDtoV2>& game,
+    const std::shared_ptr<GameEventResponse>& response, const std::string& eventId, GameEventType eventType)
+{
+    DomainEvents::Raise(GameOverEvent(game, response, eventId, eventType, false, false));
 }
 
 bool GamesManager::TryToOpenGame(const std::string& localGameId)

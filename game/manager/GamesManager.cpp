@@ -56,6 +56,8 @@ void GamesManager::Awake()
     CommonServiceFactory::Register<GamesManager>(std::shared_ptr<GamesManager>(this, [](GamesManager*) {}));
     CommonServiceFactory::Register<IGameboardGamesManager>(
         std::shared_ptr<IGameboardGamesManager>(this, [](IGameboardGamesManager*) {}));
+    CommonServiceFactory::Register<IGameRequestDecliner>(
+        std::shared_ptr<IGameRequestDecliner>(this, [](IGameRequestDecliner*) {}));
 }
 
 void GamesManager::Start()
@@ -76,6 +78,9 @@ void GamesManager::OnDestroy()
     }
     if (CommonServiceFactory::GetServiceIfExists<IGameboardGamesManager>() == this) {
         CommonServiceFactory::Unregister<IGameboardGamesManager>();
+    }
+    if (CommonServiceFactory::GetServiceIfExists<IGameRequestDecliner>() == this) {
+        CommonServiceFactory::Unregister<IGameRequestDecliner>();
     }
 }
 

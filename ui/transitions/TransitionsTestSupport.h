@@ -13,6 +13,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
+#include "testing/ScreenReference.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/transitions/TransitionCurves.h"
@@ -74,19 +75,9 @@ protected:
     {
         auto screen = Ui.Backend().ReadScreen();
         ASSERT_TRUE(screen.has_value());
-        const std::filesystem::path shots = RUVO_TRANSITIONS_SCREENSHOTS;
-        std::filesystem::create_directories(shots);
-        ASSERT_TRUE(uikit::Png::WriteFile(shots / (name + ".png"), *screen));
-        const std::filesystem::path reference = std::filesystem::path(RUVO_TRANSITIONS_TESTDATA) / (name + ".png");
-        if (const char* update = std::getenv("RUVO_UPDATE_SCREENSHOTS"); update && std::string(update) == "1") {
-            ASSERT_TRUE(uikit::Png::WriteFile(reference, *screen));
-            return;
-        }
-        auto expected = uikit::Png::ReadFile(reference);
-        ASSERT_TRUE(expected) << expected.error << " (RUVO_UPDATE_SCREENSHOTS=1 writes it)";
-        const auto difference = uikit::CompareImages(*screen, *expected.value, 8);
-        ASSERT_TRUE(difference.SameSize);
-        EXPECT_LE(difference.DifferentFraction(), 0.002) << name << ": " << difference.DifferentPixels << " pixels";
+        ruvo::testing::ExpectMatchesReference(*screen,
+            std::filesystem::path(RUVO_TRANSITIONS_SCREENSHOTS) / (name + ".png"),
+            std::filesystem::path(RUVO_TRANSITIONS_TESTDATA) / (name + ".png"), name);
     }
 
     uikit::ScopedScreen Screen {{200, 150, 160, uikit::ScreenOrientation::LandscapeLeft, {0, 0, 200, 150}}};
