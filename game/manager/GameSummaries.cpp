@@ -162,7 +162,7 @@ engine::Routine GamesManager::RefreshRoutine()
 {
     co_await engine::WaitForNextFrame {};
     while (true) {
-        const auto* events = CommonServiceFactory::GetServiceIfExists<IEventManager>();
+        const auto* events = CommonServiceFactory::GetSeam<IEventManager>();
         if (!events || !events->AreRewardsUpdating()) {
             break;
         }

@@ -145,7 +145,7 @@ void GamesManager::HandleTrackDevicePlayerRoll(const TrackDevicePlayerRollEvent&
         = roll.EventType == GameEventType::TournamentsX || roll.EventType == GameEventType::VictoryRush;
     if (auto* modes = CommonServiceFactory::GetServiceIfExists<IGameModesRollTracking>(); eventGame && modes) {
         modes->EventGameTrackIndices(roll);
-    } else if (auto* feast = CommonServiceFactory::GetServiceIfExists<IFeastRollTracking>();
+    } else if (auto* feast = CommonServiceFactory::GetSeam<IFeastRollTracking>();
                roll.GameType == GameType::FamilyFeast && feast) {
         feast->TrackIndices(roll);
     }
