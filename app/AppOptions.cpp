@@ -31,6 +31,8 @@ enum OptionId : int {
     Games,
     WindowOption,
     DeviceOption,
+    ScreenshotOption,
+    ScreenshotAtOption,
 };
 
 const option LongOptions[] = {
@@ -45,6 +47,8 @@ const option LongOptions[] = {
     {"frames", required_argument, nullptr, Frames},
     {"log-level", required_argument, nullptr, LogLevelOption},
     {"log-file", no_argument, nullptr, LogFile},
+    {"screenshot", required_argument, nullptr, ScreenshotOption},
+    {"screenshot-at", required_argument, nullptr, ScreenshotAtOption},
 #if RUVO_DEVELOPER
     {"trust-ca", required_argument, nullptr, TrustCa},
     {"autoplay", required_argument, nullptr, Autoplay},
@@ -113,6 +117,24 @@ const DeviceProfile* FindDeviceProfile(std::string_view name)
         if (name == profile.Name)
             return &profile;
     return nullptr;
+}
+
+std::optional<ScreenshotMoment> ParseScreenshotMoment(std::string_view text)
+{
+    if (text == "startup")
+        return ScreenshotMoment {ScreenshotMoment::Kind::StartupDone, 0};
+    if (text == "root-view")
+        return ScreenshotMoment {ScreenshotMoment::Kind::RootViewChange, 0};
+    for (std::string_view prefix : {"frame ", "frame:"}) {
+        if (!text.starts_with(prefix))
+            continue;
+        const auto digits = text.substr(prefix.size());
+        std::int64_t frame = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), frame);
+        if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() && frame >= 1)
+            return ScreenshotMoment {ScreenshotMoment::Kind::Frame, frame};
+    }
+    return std::nullopt;
 }
 
 std::optional<ruvo::LogLevel> ParseLogLevel(std::string_view text)
@@ -226,6 +248,20 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
         case LogFile:
             options.LogToFile = true;
             break;
+        case ScreenshotOption:
+            options.ScreenshotFolder = value;
+            break;
+        case ScreenshotAtOption: {
+            // The frame number may follow as its own argument ("--screenshot-at frame 120").
+            if (value == "frame" && optind < argc)
+                value += " " + storage[optind++];
+            const auto moment = ParseScreenshotMoment(value);
+            if (!moment)
+                return fail(
+                    "option --screenshot-at needs frame N (N from 1), startup or root-view, got " + Quoted(value));
+            options.ScreenshotAt.push_back(*moment);
+            break;
+        }
         case Data:
             options.DataFolder = value;
             break;
@@ -284,6 +320,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
         return fail("options --window and --device show a window; --headless runs without one");
     if (windowSized && !options.DeviceProfile.empty())
         return fail("option --device sets the screen's size; give --window without a size");
+    if (!options.ScreenshotAt.empty() && options.ScreenshotFolder.empty())
+        return fail("option --screenshot-at needs --screenshot DIR (the folder the shots go to)");
     return {options, {}};
 }
 
@@ -301,6 +339,9 @@ std::string AppUsage()
            "                     bar) or notch (1170x2532, notch and home indicator)\n"
            "  --log-level LEVEL  trace, debug, info (default), warn, error or fatal\n"
            "  --log-file         also append the log to ruvo.log in the data folder\n"
+           "  --screenshot DIR   write PNG screenshots of the screen into DIR (drawn by the software back end\n"
+           "                     without a window) when start-up is done and at each navigation change\n"
+           "  --screenshot-at W  shoot at W instead: frame N (after frame N), startup or root-view; repeatable\n"
 #if RUVO_DEVELOPER
            "developer builds:\n"
            "  --trust-ca FILE    trust the certificate authority in FILE (PEM) for the server and realtime\n"

@@ -12,6 +12,17 @@
 
 namespace ruvo::app {
 
+// When the host writes a screenshot: after frame N, when start-up is done (the preloader has finished), at each
+// change of the navigation stack's top.
+struct ScreenshotMoment {
+    enum class Kind { Frame, StartupDone, RootViewChange };
+    Kind When = Kind::StartupDone;
+    std::int64_t Frame = 0; // with Kind::Frame
+    bool operator==(const ScreenshotMoment&) const = default;
+};
+// "frame N" (or "frame:N"), "startup" or "root-view"; none for anything else.
+std::optional<ScreenshotMoment> ParseScreenshotMoment(std::string_view text);
+
 // What the `ruvo` host was asked to do on its command line.
 struct AppOptions {
     enum class FrameMode { UntilQuit, Count };
@@ -37,6 +48,9 @@ struct AppOptions {
     std::string AutoplayAccount;
     std::string AutoplayChallenge;
     int AutoplayGames = 1;
+    // Screenshots (PNG) of the screen into this folder (empty: none), at the moments of ScreenshotAt.
+    std::string ScreenshotFolder;
+    std::vector<ScreenshotMoment> ScreenshotAt;
     bool ShowVersion = false;
     bool ShowHelp = false;
 };

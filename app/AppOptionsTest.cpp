@@ -85,6 +85,14 @@ TEST(AppOptions, RejectsBadInputWithAClearError)
         {{"--window", "--headless"}, "options --window and --device show a window; --headless runs without one"},
         {{"--device=notch", "--window=300x500"},
             "option --device sets the screen's size; give --window without a size"},
+        // Screenshots: a moment needs the folder, and a frame is counted from 1.
+        {{"--screenshot-at", "startup"}, "option --screenshot-at needs --screenshot DIR (the folder the shots go to)"},
+        {{"--screenshot=/tmp/s", "--screenshot-at", "frame", "0"},
+            "option --screenshot-at needs frame N (N from 1), startup or root-view, got \"frame 0\""},
+        {{"--screenshot=/tmp/s", "--screenshot-at=frame:x"},
+            "option --screenshot-at needs frame N (N from 1), startup or root-view, got \"frame:x\""},
+        {{"--screenshot=/tmp/s", "--screenshot-at", "later"},
+            "option --screenshot-at needs frame N (N from 1), startup or root-view, got \"later\""},
     };
     for (const auto& c : cases) {
         auto result = ParseAppOptions(c.args);
@@ -93,6 +101,22 @@ TEST(AppOptions, RejectsBadInputWithAClearError)
     }
     // A parse starts afresh after an error.
     EXPECT_TRUE(ParseAppOptions({"--headless"}).Options);
+}
+
+TEST(AppOptions, ScreenshotsGoToAFolderAtFramesAndNamedMoments)
+{
+    using ruvo::app::ScreenshotMoment;
+    auto result = ParseAppOptions({"--screenshot", "/tmp/shots", "--screenshot-at", "frame", "120",
+        "--screenshot-at=frame:7", "--screenshot-at", "startup", "--screenshot-at=root-view"});
+    ASSERT_TRUE(result.Options) << result.Error;
+    EXPECT_EQ(result.Options->ScreenshotFolder, "/tmp/shots");
+    EXPECT_EQ(result.Options->ScreenshotAt,
+        (std::vector<ScreenshotMoment> {{ScreenshotMoment::Kind::Frame, 120}, {ScreenshotMoment::Kind::Frame, 7},
+            {ScreenshotMoment::Kind::StartupDone, 0}, {ScreenshotMoment::Kind::RootViewChange, 0}}));
+    // The folder alone: the shots are taken at the named moments (the host's default).
+    result = ParseAppOptions({"--screenshot=/tmp/shots"});
+    ASSERT_TRUE(result.Options) << result.Error;
+    EXPECT_TRUE(result.Options->ScreenshotAt.empty());
 }
 
 TEST(AppOptions, WindowTakesASizeEitherWayAndDeviceAPhoneShape)

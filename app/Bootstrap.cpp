@@ -1,6 +1,7 @@
 #include "app/Bootstrap.h"
 
 #include "app/EngineDeviceInfo.h"
+#include "app/InAppMessagingHost.h"
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/EngineRandomImpl.h"
 #include "core/common/LogManager.h"
@@ -8,6 +9,7 @@
 #include "core/wire/Serializers.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "game/gameboard/DynamicGameboardService.h"
+#include "game/gameboard/GameboardScheduler.h"
 #include "game/gameboard/GameboardService.h"
 #include "game/manager/EndGameManager.h"
 #include "game/manager/EndOfGameRewardFactory.h"
@@ -18,18 +20,25 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "services/account/AuthenticationManager.h"
 #include "services/account/AuthenticationSwapper.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "services/app/AppConfig.h"
 #include "services/app/PreferenceStoreExtras.h"
+#include "services/content/AssetBundleManager.h"
 #include "services/core/BackgroundWorkComponent.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
 #include "services/core/OrvantaServicesConfiguration.h"
 #include "services/device/DeviceQualityManager.h"
+#include "services/device/PerformanceReporter.h"
+#include "services/device/PerformanceThrottler.h"
 #include "services/features/FeatureEvents.h"
 #include "services/features/FeatureService.h"
 #include "services/network/DeviceInfo.h"
@@ -41,14 +50,24 @@
 #include "services/notifications/PushApprovalManager.h"
 #include "services/notifications/RemoteNotificationManager.h"
 #include "services/realtime/PusherEndpoint.h"
+#include "services/sdk/PellidorPlatform.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/bindings/TapBindings.h"
+#include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/Toasts.h"
+#include "ui/overlays/VideoPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/shell/ConnectivityPrompts.h"
 #include "ui/shell/GameboardSplash.h"
+#include "ui/shell/PostPreloadScheduler.h"
 #include "ui/shell/PushNotificationOptIn.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/shell/SplashScreens.h"
 #include "ui/theming/ImageAssetManager.h"
 #include "ui/theming/TextureManager.h"
 #include "ui/widgets/ActionSequencer.h"
@@ -57,6 +76,8 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 namespace ruvo::app {
 
@@ -94,12 +115,61 @@ bool IsDevelopmentBuild()
 
 } // namespace
 
-const std::vector<std::string>& Bootstrap::WiredAtMerge()
+const std::vector<std::string>& Bootstrap::UnbuiltSteps()
 {
-    static const std::vector<std::string> steps {"DisableMultitouch", "AnalyticsHook", "PlatformSdkRegistrations",
-        "ClientActionManager", "TrackAppOpen", "LeaderboardService", "NotificationsSound", "GameManagers"};
+    static const std::vector<std::string> steps {"DisableMultitouch", "PlatformSdkRegistrations", "LeaderboardService"};
     return steps;
 }
+
+std::string Bootstrap::UnbuiltStepSeam(const std::string& step)
+{
+    return "Bootstrap::" + step;
+}
+
+namespace {
+
+// Each unbuilt step is a seam of its own, so that it is listed with the others and warns when it runs.
+const bool UnbuiltStepsDeclared = [] {
+    for (const auto& step : Bootstrap::UnbuiltSteps())
+        engine::Seams::Declare(
+            Bootstrap::UnbuiltStepSeam(step), engine::SeamKind::StartupStep, [](const void*) { return false; },
+            nullptr);
+    return true;
+}();
+
+// The body of an unbuilt step: its seam's warning.
+std::function<void()> UnbuiltStep(const std::string& step)
+{
+    return [seam = Bootstrap::UnbuiltStepSeam(step)] { engine::Seams::ReportUnbound(seam); };
+}
+
+analytics::AnalyticsParameters ToParameters(const OrvantaAnalytics::Properties& properties)
+{
+    analytics::AnalyticsParameters parameters;
+    for (const auto& [name, value] : properties)
+        parameters.emplace(name,
+            std::visit(
+                [](const auto& held) -> engine::Value {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
+                        return engine::Value();
+                    else
+                        return engine::Value(held);
+                },
+                value));
+    return parameters;
+}
+
+// Once the services report initialised, every analytics event of the services library goes to the platform SDK.
+engine::Routine AnalyticsHookRoutine()
+{
+    while (!AppConfig::IsOrvantaServicesInitialized)
+        co_await engine::WaitForNextFrame {};
+    OrvantaAnalytics::TrackEventsWith([](const std::string& eventName, const OrvantaAnalytics::Properties& properties) {
+        PellidorPlatform::Instance().TrackCustomEvent(eventName, ToParameters(properties), false);
+    });
+}
+
+} // namespace
 
 const std::map<std::string, ClientVersion>& Bootstrap::FeatureVersions()
 {
@@ -116,36 +186,51 @@ const std::map<std::string, ClientVersion>& Bootstrap::FeatureVersions()
     return versions;
 }
 
+namespace {
+
+template<class T> RegisteredSingleton Manager(std::string name)
+{
+    return {std::move(name), "", "", [](engine::GameObject& object) { object.AddComponent<T>(); }};
+}
+
+} // namespace
+
 std::vector<RegisteredSingleton>& Bootstrap::Registry()
 {
-    // The managers built so far, in creation order; the lead adds the others at their place.
+    // The managers built so far, in the creation order of the start-up's list; the others join at their place.
     static std::vector<RegisteredSingleton> registry {
-        {"ImageAssetManager", "", "", [](engine::GameObject& object) { object.AddComponent<ui::ImageAssetManager>(); }},
-        {"EndGameManager", "", "", [](engine::GameObject& object) { object.AddComponent<EndGameManager>(); }},
-        {"DeepLinkManager", "", "", [](engine::GameObject& object) { object.AddComponent<DeepLinkManager>(); }},
+        Manager<ui::ImageAssetManager>("ImageAssetManager"),
+        Manager<EndGameManager>("EndGameManager"),
+        Manager<DeepLinkManager>("DeepLinkManager"),
         // The current generation of the games manager; found in the locator as GamesManager too.
-        {"GamesManagerVeo", "", "", [](engine::GameObject& object) { object.AddComponent<GamesManagerVeo>(); }},
-        {"GameModesManager", "", "", [](engine::GameObject& object) { object.AddComponent<GameModesManager>(); }},
-        {"DomainEventSceneLoader", "", "",
-            [](engine::GameObject& object) { object.AddComponent<shell::DomainEventSceneLoader>(); }},
-        {"LocalNotificationManager", "", "",
-            [](engine::GameObject& object) { object.AddComponent<LocalNotificationManager>(); }},
-        {"TextureManager", "", "", [](engine::GameObject& object) { object.AddComponent<ui::TextureManager>(); }},
-        {"CentralTimer", "", "", [](engine::GameObject& object) { object.AddComponent<ui::CentralTimer>(); }},
-        {"AuthenticationManager", "", "",
-            [](engine::GameObject& object) { object.AddComponent<AuthenticationManager>(); }},
-        {"AuthenticationSwapper", "", "",
-            [](engine::GameObject& object) { object.AddComponent<AuthenticationSwapper>(); }},
-        {"RematchListManager", "", "", [](engine::GameObject& object) { object.AddComponent<RematchListManager>(); }},
-        {"RemoteNotificationManager", "", "",
-            [](engine::GameObject& object) { object.AddComponent<RemoteNotificationManager>(); }},
-        {"ScreenManager", "", "", [](engine::GameObject& object) { object.AddComponent<shell::ScreenManager>(); }},
-        {"ConfigManagerV2", "", "", [](engine::GameObject& object) { object.AddComponent<ConfigManagerV2>(); }},
-        {"PushApprovalManager", "", "", [](engine::GameObject& object) { object.AddComponent<PushApprovalManager>(); }},
-        {"PushNotificationOptInManager", "", "",
-            [](engine::GameObject& object) { object.AddComponent<shell::PushNotificationOptInManager>(); }},
+        Manager<GamesManagerVeo>("GamesManagerVeo"),
+        Manager<GameModesManager>("GameModesManager"),
+        Manager<shell::SplashScreenManager>("SplashScreenManager"),
+        Manager<ui::PopupManager>("PopupManager"),
+        Manager<ui::RootViewStack>("RootViewStack"),
+        Manager<ui::GroupedBindingHandler>("GroupedBindingHandler"),
+        Manager<ui::ToasterManager>("ToasterManager"),
+        Manager<shell::DomainEventSceneLoader>("DomainEventSceneLoader"),
+        Manager<LocalNotificationManager>("LocalNotificationManager"),
+        Manager<ui::TextureManager>("TextureManager"),
+        Manager<ui::CentralTimer>("CentralTimer"),
+        Manager<PerformanceThrottler>("PerformanceThrottler"),
+        Manager<ui::VideoPlayerManager>("VideoPlayerManager"),
+        Manager<PerformanceReporter>("PerformanceReporter"),
+        Manager<AssetBundleManager>("AssetBundleManager"),
+        Manager<AuthenticationManager>("AuthenticationManager"),
+        Manager<AuthenticationSwapper>("AuthenticationSwapper"),
+        Manager<shell::SlowNetworkFeedbackManager>("SlowNetworkFeedbackManager"),
+        Manager<RematchListManager>("RematchListManager"),
+        Manager<RemoteNotificationManager>("RemoteNotificationManager"),
+        Manager<PushApprovalManager>("PushApprovalManager"),
+        Manager<shell::PushNotificationOptInManager>("PushNotificationOptInManager"),
+        Manager<shell::ScreenManager>("ScreenManager"),
+        Manager<shell::PostPreloadScheduler>("PostPreloadScheduler"),
+        Manager<InAppMessagingHost>("ClientInAppMessagingService"),
+        Manager<ConfigManagerV2>("ConfigManagerV2"),
         // Found in the locator as the gameboard's IGameboardActionSequencer too.
-        {"ActionSequencer", "", "", [](engine::GameObject& object) { object.AddComponent<ui::ActionSequencer>(); }},
+        Manager<ui::ActionSequencer>("ActionSequencer"),
     };
     return registry;
 }
@@ -250,7 +335,7 @@ void Bootstrap::ApplyForcedAspectRatio()
     const int w = store.GetInt(ForcedAspectRatioWidthKey), h = store.GetInt(ForcedAspectRatioHeightKey);
     if (w <= 0 || h <= 0)
         return;
-    auto* camera = shell::ScreenManager::MainCamera;
+    auto* camera = shell::CameraManager::MainCamera(_world);
     if (!camera) {
         Log()->Warn("Forced aspect ratio {0}:{1} not applied: there is no main camera", w, h);
         return;
@@ -295,8 +380,10 @@ void Bootstrap::BuildSteps()
             [this] {
                 if (_options.LoadAssetBundlesFromStreamingAssets)
                     LoadAssetBundlesFromStreamingAssets = true;
+                // The asset bundle manager lives below the host and reads its own copy.
+                AssetBundleManager::LoadAssetBundlesFromStreamingAssets = LoadAssetBundlesFromStreamingAssets;
             }},
-        {"DisableMultitouch", [] {}},
+        {"DisableMultitouch", UnbuiltStep("DisableMultitouch")},
         {"CertificatePolicy", [] {}},
         {"LogLevel",
             [this] {
@@ -316,7 +403,11 @@ void Bootstrap::BuildSteps()
                     [](const OrvantaServicesInitializedEvent&) { AppConfig::IsOrvantaServicesInitialized = true; });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });
             }},
-        {"AnalyticsHook", [] {}},
+        {"AnalyticsHook",
+            [this] {
+                _world.StartCoroutine(AnalyticsHookRoutine());
+                _unregister.push_back([] { OrvantaAnalytics::TrackEventsWith(nullptr); });
+            }},
         {"ProtobufSerializer", [this] { _serializer = std::make_shared<Serializers>(); }},
         {"Localization",
             [] {
@@ -332,6 +423,7 @@ void Bootstrap::BuildSteps()
                     = !store.HasKey(ClientVersionKey) || store.GetString(ClientVersionKey) != version;
                 if (HasClientVersionChanged)
                     store.SetString(ClientVersionKey, version);
+                AssetBundleManager::HasClientVersionChanged = HasClientVersionChanged;
             }},
         {"ServerEnvironment",
             [this, &store] {
@@ -435,7 +527,7 @@ void Bootstrap::BuildSteps()
                 CommonServiceFactory::Register<BackgroundWork>(worker->SharedWork());
                 DuriRazorevAvireveDezuzev::RegisterInstance();
             }},
-        {"PlatformSdkRegistrations", [] {}},
+        {"PlatformSdkRegistrations", UnbuiltStep("PlatformSdkRegistrations")},
         {"FeatureService",
             [] {
                 auto& features = FeatureService::Instance();
@@ -478,15 +570,19 @@ void Bootstrap::BuildSteps()
                 // The bonus sequences count their texts as the gameboard's bonus section shows a score.
                 ui::SequenceableBonusText::FormatBonusScore = &ui::BonusSectionViewModel::FormatBonusScore;
                 _unregister.push_back([] { ui::SequenceableBonusText::FormatBonusScore = nullptr; });
+                // The frame clock of the boards and their submitters (bot polling, the event games' pauses).
+                object.AddComponent<GameboardScheduler>();
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });
             }},
-        {"GameManagers", [] {}},
+        // The services' start-up has initialised the client-action log on their routine host (its offline
+        // option); the game has no client-action executors to register yet.
         {"ClientActionManager", [] {}},
-        {"TrackAppOpen", [] {}},
-        {"LeaderboardService", [] {}},
-        {"NotificationsSound", [] {}},
+        {"TrackAppOpen", [] { PellidorPlatform::Instance().TrackAppOpen(); }},
+        {"LeaderboardService", UnbuiltStep("LeaderboardService")},
+        {"NotificationsSound",
+            [] { PellidorPlatform::Instance().SetNotificationsSoundEnabled(AppConfig::IsNotificationSoundEnabled()); }},
         {"ForcedAspectRatio", [this] { ApplyForcedAspectRatio(); }},
     };
 }

@@ -2,13 +2,14 @@
 
 // Bootstrap: the client's start-up sequence. It runs a fixed list of named steps, once per process, and
 // ends with the long-lived managers on the "Singletons" object: the server environment, the services
-// library's configuration and start, the services' worker and the route catalogue in the service locator,
-// the feature service's version table, the singletons, and the forced aspect ratio of developer builds.
+// library's configuration and start, the analytics hook, the services' worker and the route catalogue in the
+// service locator, the feature service's version table, the singletons, app-open tracking, the notification
+// sound, and the forced aspect ratio of developer builds.
 //
 // A step that fails (throws) is logged with its name and the sequence stops there with a clear error
 // (Failed(), Error()); nothing after it runs, and ShutDown takes down what the earlier steps started.
-// Steps whose owners are not in the tree yet are kept in the list under their own names and do
-// nothing (see WiredAtMerge).
+// Steps whose owners are not in the tree yet are kept in the list under their own names and log their
+// seam's warning (see UnbuiltSteps).
 //
 // Server overrides (the preference "ServerOverride" naming another environment, plain HTTP) and the
 // impersonation token exist only in developer builds (RUVO_DEVELOPER); a release build talks HTTPS only
@@ -69,8 +70,10 @@ public:
         std::function<void()> Run;
     };
 
-    // The steps that only name a call into a subsystem still being built; the lead wires them.
-    static const std::vector<std::string>& WiredAtMerge();
+    // The steps whose subsystem is not built: each keeps its place and name, is a seam of its own
+    // (UnbuiltStepSeam) and logs the seam's warning when it runs.
+    static const std::vector<std::string>& UnbuiltSteps();
+    static std::string UnbuiltStepSeam(const std::string& step);
 
     static constexpr const char* Bundle = "davovovaviv";
     static constexpr const char* ServerOverrideKey = "ServerOverride";

@@ -9,8 +9,10 @@
 #include "game/manager/GamesManagerVeo.h"
 #include "game/manager/RematchListManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Seams.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
+#include "services/content/AssetBundleManager.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
@@ -81,9 +83,9 @@ protected:
         Bootstrap::EnvironmentUrl.clear();
         Bootstrap::IsRunningTests = false;
         Bootstrap::HasClientVersionChanged = false;
+        AssetBundleManager::HasClientVersionChanged = false;
         AppConfig::CurrentServiceConfig = ServerConfig::Production;
         AppConfig::IsOrvantaServicesInitialized = false;
-        shell::ScreenManager::MainCamera = nullptr;
         LogManager::Instance().SetLogLevel(_savedLevel);
         EngineFixture::TearDown();
         DeviceQualityManager::Reset();
@@ -118,11 +120,11 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
         "StreamingAssetBundles", "DisableMultitouch", "CertificatePolicy", "LogLevel", "BuildTypeAndBots", "Bundle",
         "DiskCacheVersion", "ServicesInitializedFlag", "AnalyticsHook", "ProtobufSerializer", "Localization",
         "ClientVersion", "ServerEnvironment", "InitialUser", "InitializeServices", "NetworkServiceSettings",
-        "Registrations", "PlatformSdkRegistrations", "FeatureService", "ScreenFacts", "Singletons", "GameManagers",
+        "Registrations", "PlatformSdkRegistrations", "FeatureService", "ScreenFacts", "Singletons",
         "ClientActionManager", "TrackAppOpen", "LeaderboardService", "NotificationsSound", "ForcedAspectRatio"};
     auto& bootstrap = Make();
     EXPECT_EQ(bootstrap.StepNames(), order);
-    for (const auto& name : Bootstrap::WiredAtMerge())
+    for (const auto& name : Bootstrap::UnbuiltSteps())
         EXPECT_NE(std::find(order.begin(), order.end(), name), order.end()) << name;
 
     std::vector<std::string> ran;
@@ -133,6 +135,9 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
         };
     ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
     EXPECT_EQ(ran, order);
+    // A step whose subsystem is not built is no silent success: its seam warns.
+    for (const auto& name : Bootstrap::UnbuiltSteps())
+        EXPECT_EQ(engine::Seams::UnboundUses(Bootstrap::UnbuiltStepSeam(name)), 1U) << name;
     EXPECT_TRUE(OrvantaServices::CoroutineRunner);
     EXPECT_EQ(Bootstrap::EnvironmentUrl, BaseUrl);
     EXPECT_EQ(AppConfig::CurrentServiceConfig, ServerConfig::Production);
@@ -222,9 +227,12 @@ TEST_F(BootstrapTest, ClientVersionChangeIsSeenOnceAndTestCachesNeverRepeat)
 {
     ASSERT_TRUE(Make().Run());
     EXPECT_TRUE(Bootstrap::HasClientVersionChanged);
+    // The asset bundle manager lives below the host and keeps its own copy of the flag.
+    EXPECT_TRUE(AssetBundleManager::HasClientVersionChanged);
     const auto firstSuffix = DiskBasedCache::CacheVersionSuffix();
     ASSERT_TRUE(Make().Run());
     EXPECT_FALSE(Bootstrap::HasClientVersionChanged);
+    EXPECT_FALSE(AssetBundleManager::HasClientVersionChanged);
     EXPECT_NE(DiskBasedCache::CacheVersionSuffix(), firstSuffix);
     EXPECT_EQ(DiskBasedCache::CacheVersionSuffix().size(), 32u);
     Preferences().SetString(AppConfig::OverriddenVersionPrefsKey, "7.0.0");
@@ -293,7 +301,6 @@ TEST_F(BootstrapTest, ForcedAspectRatioCentresTheViewport)
     uikit::ScopedScreen screen(uikit::ScreenFacts {1080, 1920, 440, {}, {0, 0, 1080, 1920}});
     auto& cameraObject = World().CreateGameObject("Main Camera");
     auto& camera = cameraObject.AddComponent<uikit::Camera>();
-    shell::ScreenManager::MainCamera = &camera;
     Bootstrap::StoreForcedAspectRatio(4, 3);
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "Aspect ratio 4:3 stored. Restart to use it."), 1u);
     auto& bootstrap = Make();
@@ -303,7 +310,6 @@ TEST_F(BootstrapTest, ForcedAspectRatioCentresTheViewport)
     EXPECT_FLOAT_EQ(rect.Height, 810);
     EXPECT_FLOAT_EQ(rect.Y, (1920 - 810) * 0.5f);
     EXPECT_NE(World().Find("Forced Aspect Ratio Background Camera"), nullptr);
-    shell::ScreenManager::MainCamera = nullptr;
     Bootstrap::ClearForcedAspectRatio();
     EXPECT_FALSE(Preferences().HasKey(Bootstrap::ForcedAspectRatioWidthKey));
 }

@@ -1,9 +1,8 @@
 #include "BuildInfo.h"
 #include "app/AppOptions.h"
-#include "app/Bootstrap.h"
+#include "app/CompositionRoot.h"
 #include "app/HostLog.h"
-#include "app/UiContent.h"
-#include "app/UiTypes.h"
+#include "app/HostScreenshots.h"
 #if RUVO_DEVELOPER
 #include "app/automation/ScriptedPlayer.h"
 #endif
@@ -59,6 +58,23 @@ ruvo::uikit::DesktopWindowOptions WindowOptions(const ruvo::app::AppOptions& opt
         window.Insets.Bottom = profile->InsetBottom;
     }
     return window;
+}
+
+// Screenshots without a window are drawn by the software back end; the window's own back end keeps its pixels.
+std::shared_ptr<ruvo::uikit::IRenderBackend> OffscreenBackend(const ruvo::app::AppOptions& options)
+{
+    if (options.ScreenshotFolder.empty())
+        return nullptr;
+    return std::make_shared<ruvo::app::HostScreenshots::OffscreenBackend>();
+}
+
+std::unique_ptr<ruvo::app::HostScreenshots> StartScreenshots(ruvo::engine::World& world,
+    const ruvo::app::AppOptions& options, std::shared_ptr<ruvo::uikit::IRenderBackend> backend)
+{
+    if (options.ScreenshotFolder.empty())
+        return nullptr;
+    return std::make_unique<ruvo::app::HostScreenshots>(
+        world, std::move(backend), options.ScreenshotFolder, options.ScreenshotAt);
 }
 
 } // namespace
@@ -122,6 +138,8 @@ int main(int argc, char** argv)
         const auto& screen = ruvo::uikit::Screen::Facts();
         log->Info("window {0} x {1} ({2}), screen {3} x {4} at {5} dpi", window->PixelWidth(), window->PixelHeight(),
             window->RendererName(), screen.Width, screen.Height, screen.Dpi);
+    } else {
+        backend = OffscreenBackend(options);
     }
 
     ruvo::engine::World world(std::move(worldOptions));
@@ -154,13 +172,11 @@ int main(int argc, char** argv)
         startUp.TrustedCertificatesPem = std::move(pem.Pem);
     }
 #endif
-    ruvo::app::RegisterUiTypes();
-    ruvo::app::RegisterUiResources(world.GetResources());
-    ruvo::app::InstallUiContent(world);
-    ruvo::app::Bootstrap bootstrap(world, std::move(startUp));
-    if (!bootstrap.Run()) {
-        bootstrap.ShutDown();
-        std::cerr << "ruvo: " << bootstrap.Error() << "\n";
+    auto screenshots = StartScreenshots(world, options, backend);
+    ruvo::app::CompositionRoot root(world, std::move(startUp));
+    if (!root.Start()) {
+        root.ShutDown();
+        std::cerr << "ruvo: " << root.Error() << "\n";
         return 1;
     }
     log->Info("services started");
@@ -186,7 +202,7 @@ int main(int argc, char** argv)
     // A scripted run succeeds only when the player finished what it was asked for.
     const bool playerUnfinished = player && player->CurrentPhase() != ruvo::app::ScriptedPlayer::Phase::Done;
 #endif
-    bootstrap.ShutDown();
+    root.ShutDown();
     log->Info("services shut down");
     log->Info("ran {0} frames", result.Frames);
 #if RUVO_DEVELOPER

@@ -1,5 +1,6 @@
 #include "app/UiContent.h"
 
+#include "features/scenes/GameScenes.h"
 #include "ui/framework/bindings/BindingCheck.h"
 
 namespace ruvo::app {
@@ -7,8 +8,8 @@ namespace ruvo::app {
 void InstallUiContent(engine::World& world)
 {
     ui::InstallBindingCheck(world);
-    // The scenes and templates of the screens are registered here as their features land (none is built in code
-    // yet); UiContentTest loads every one of them.
+    // The game's scenes (the start scene, the shell and the screens that exist); UiContentTest loads every one.
+    ui::scenes::GameScenes::Register(world);
 }
 
 } // namespace ruvo::app

@@ -1,11 +1,12 @@
 #include "app/UiTypes.h"
 
+#include "features/scenes/GameScenes.h"
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/bindings/BindingLibraryTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/overlays/OverlayTypes.h"
 #include "ui/popups/PopupTypes.h"
-#include "ui/shell/PushOptInPopup.h"
+#include "ui/shell/ShellTypes.h"
 #include "ui/transitions/TransitionCurves.h"
 #include "ui/widgets/WidgetTypes.h"
 
@@ -19,8 +20,8 @@ void RegisterUiTypes(engine::TypeRegistry& registry)
     ui::BindingLibraryTypes::Register(registry);
     ui::PopupTypes::Register(registry);
     ui::OverlayTypes::Register(registry);
-    if (!registry.Find(typeid(shell::PushOptInPopupViewModel)))
-        shell::PushOptInPopupViewModel::Register(registry);
+    shell::ShellTypes::Register(registry);
+    ui::scenes::GameScenes::RegisterTypes(registry);
 }
 
 void RegisterUiResources(engine::Resources& resources)

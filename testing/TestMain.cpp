@@ -1,9 +1,20 @@
 #include "platform/engine/Console.h"
+#include "platform/engine/Seams.h"
 #include "testing/SecretLeakCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Each seam warns once per process; every test starts with none having warned, so that what a test sees does not
+// depend on which tests ran before it in the same process.
+class SeamWarningReset final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ruvo::engine::Seams::ResetWarnings(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,5 +25,6 @@ int main(int argc, char** argv)
         ruvo::engine::Console::SetSink([](ruvo::engine::ConsoleSeverity, std::string_view) {});
     // Every line logged during the run is checked against the tests' throwaway secrets.
     ::testing::AddGlobalTestEnvironment(ruvo::testing::SecretLeakCheck::CreateEnvironment());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SeamWarningReset());
     return RUN_ALL_TESTS();
 }

@@ -19,6 +19,7 @@
 #include "services/account/AuthenticationManager.h"
 #include "services/account/UserService.h"
 #include "services/core/OrvantaServices.h"
+#include "ui/shell/Preloader.h"
 
 #include <ostream>
 #include <sstream>
@@ -126,6 +127,10 @@ void ScriptedPlayer::Update()
         Fail("nothing moved for " + std::to_string(_options.StallLimit.count()) + " s");
         return;
     }
+    // A first launch shows the consent notice until someone accepts it; the player does, as a person would.
+    if (auto* preloader = CommonServiceFactory::GetServiceIfExists<shell::PreloaderViewModel>();
+        preloader && preloader->ShowGDPR())
+        preloader->AcceptConsent();
     auto& users = UserService::Instance();
     switch (_phase) {
     case Phase::WaitingForServices:

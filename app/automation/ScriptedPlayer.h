@@ -1,9 +1,9 @@
 #pragma once
 
 // The scripted player of headless developer runs: it plays the device player's games as a person
-// would, through the same services and the same gameboard the screens drive (create the account, wait
-// for the session, start games, open each game whose turn is ours, roll, hold, roll again, choose a
-// cell, submit), and writes one line per event on its output:
+// would, through the same services and the same gameboard the screens drive (accept the consent notice
+// of a first launch, create the account, wait for the session, start games, open each game whose turn
+// is ours, roll, hold, roll again, choose a cell, submit), and writes one line per event on its output:
 //
 //   ready NAME ID                                    the account is logged in and the session is open
 //   started GAME against NAME                        a game it challenged is on the server

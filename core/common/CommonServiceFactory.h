@@ -17,7 +17,9 @@
 // again is not retained twice); in this client that is start-up's services plus the few screen view models that
 // register while they live.
 //
-// Never logs.
+// Interfaces are seams (platform/engine/Seams.h): the slot of every polymorphic type named I... declares itself when
+// the program starts, and GetSeam looks such an interface up with a warning when nothing is registered. Nothing else
+// logs.
 
 #include "core/common/CommonServiceFactoryRegistry.h"
 
@@ -27,6 +29,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace ruvo {
@@ -57,10 +60,24 @@ public:
     // Null when nothing is held; never creates.
     template<class T> static T* GetServiceIfExists() { return ServiceContainer<T>::Current(); }
 
+    // The same for a seam, a collaborator whose owner may not be built: null when nothing is held, and then the
+    // seam's warning (once per process) says that the caller goes on without it.
+    template<class T> static T* GetSeam()
+    {
+        if (T* held = ServiceContainer<T>::Current())
+            return held;
+        CommonServiceFactoryRegistry::ReportUnbound(typeid(T));
+        return nullptr;
+    }
+
 private:
     template<class T> class ServiceContainer {
     public:
-        static T* Current() { return _fast.load(std::memory_order_acquire); }
+        static T* Current()
+        {
+            (void)_declared;
+            return _fast.load(std::memory_order_acquire);
+        }
         static bool Exists() { return Current() != nullptr; }
 
         static T& Service()
@@ -84,6 +101,7 @@ private:
 
         static void SetService(std::shared_ptr<T> service)
         {
+            (void)_declared;
             std::lock_guard lock(_lock);
             auto& held = _held.Value;
             if (held.Service && held.Service != service
@@ -96,6 +114,16 @@ private:
 
     private:
         static void Clear() { SetService(nullptr); }
+        static bool IsBound(const void*) { return Exists(); }
+        static bool Declare()
+        {
+            if constexpr (std::is_polymorphic_v<T>)
+                return CommonServiceFactoryRegistry::DeclareInterfaceSeam(typeid(T), &IsBound);
+            else
+                return false;
+        }
+        // Instantiated with the slot, so every interface the program looks up or registers is a listed seam.
+        static inline const bool _declared = Declare();
 
         struct Held {
             std::shared_ptr<T> Service;

@@ -9,6 +9,8 @@
 // empties the slots outside the registry's mutex.
 
 #include <mutex>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace ruvo {
@@ -20,6 +22,14 @@ public:
 
     static void Register(SlotIdentity slot);
     static void ShutDownAll();
+
+    // Declares the slot of an interface (a polymorphic type named I...) as a seam (platform/engine/Seams.h);
+    // other types are ignored. Answers true. Run once per slot type, when the program starts.
+    static bool DeclareInterfaceSeam(const std::type_info& type, bool (*isBound)(const void*));
+    // The seam's name: the type without the root namespace ("IGameboardScheduler", "sdk::IUrlOpener").
+    static std::string SeamName(const std::type_info& type);
+    // Reports a look-up of an unbound interface seam (one warning per seam).
+    static void ReportUnbound(const std::type_info& type);
 };
 
 } // namespace ruvo

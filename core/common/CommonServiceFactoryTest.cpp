@@ -1,6 +1,12 @@
 #include "core/common/CommonServiceFactory.h"
 
+#include "platform/engine/Seams.h"
+#include "testing/EngineFixture.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 #include <atomic>
 #include <barrier>
@@ -193,6 +199,51 @@ TEST(CommonServiceFactory, ReadersStaySafeWhileAnotherThreadReplacesTheService)
     writer.join();
     EXPECT_EQ(CommonServiceFactory::GetService<Swapped>().Value, 200);
     EXPECT_GE(sum, 0);
+}
+
+} // namespace
+} // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+struct ISeamProbe {
+    virtual ~ISeamProbe() = default;
+};
+struct SeamProbe final : ISeamProbe { };
+struct NotAnInterface {
+    virtual ~NotAnInterface() = default;
+};
+
+std::optional<engine::Seams::State> Seam(const std::string& name)
+{
+    for (const auto& state : engine::Seams::All())
+        if (state.Name == name)
+            return state;
+    return std::nullopt;
+}
+
+TEST(CommonServiceFactory, EveryInterfaceItHoldsIsASeamAndAMissingOneWarnsOnce)
+{
+    testing::ConsoleCapture console;
+    // Listed from the start, by the name without the root namespace; other types are not seams.
+    ASSERT_TRUE(Seam("(anonymous namespace)::ISeamProbe"));
+    EXPECT_EQ(Seam("(anonymous namespace)::ISeamProbe")->Kind, engine::SeamKind::Interface);
+    EXPECT_FALSE(Seam("(anonymous namespace)::ISeamProbe")->Bound);
+    EXPECT_FALSE(CommonServiceFactory::GetServiceIfExists<NotAnInterface>());
+    EXPECT_FALSE(Seam("(anonymous namespace)::NotAnInterface"));
+
+    EXPECT_EQ(CommonServiceFactory::GetSeam<ISeamProbe>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetSeam<ISeamProbe>(), nullptr);
+    EXPECT_EQ(
+        console.Count(engine::ConsoleSeverity::Warning, "Seam (anonymous namespace)::ISeamProbe is not bound"), 1U);
+    EXPECT_EQ(engine::Seams::UnboundUses("(anonymous namespace)::ISeamProbe"), 2U);
+
+    auto probe = std::make_shared<SeamProbe>();
+    CommonServiceFactory::Register<ISeamProbe>(probe);
+    EXPECT_TRUE(Seam("(anonymous namespace)::ISeamProbe")->Bound);
+    EXPECT_EQ(CommonServiceFactory::GetSeam<ISeamProbe>(), probe.get());
+    CommonServiceFactory::Unregister<ISeamProbe>();
 }
 
 } // namespace

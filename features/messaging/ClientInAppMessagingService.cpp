@@ -28,7 +28,7 @@ void ClientInAppMessagingService::Initialize(PellidorMessagingPlatform& platform
 {
     if (_platform)
         _platform->OnTriggeredNewInAppMessage.Unsubscribe(_subscription);
-    _platform = &platform;
+    _platform = engine::Handle<PellidorMessagingPlatform>(&platform);
     _subscription = platform.OnTriggeredNewInAppMessage.Subscribe(
         [this](const std::string& placement, const InAppMessage& message) {
             OnInAppMessageTriggered(placement, message);
@@ -73,15 +73,15 @@ void ClientInAppMessagingService::OnInAppMessageTriggered(const std::string& pla
     const std::string screenName = ToString(*type);
     const std::string entityCategory = ruvo::ToString(message.Type);
     std::weak_ptr<bool> alive = _alive;
-    auto* platform = _platform;
+    auto platform = _platform;
     dto->OnShow.Subscribe([=, id = message.Id](ViewModel*) {
-        if (!alive.lock())
+        if (!alive.lock() || !platform)
             return;
         DomainEvents::Raise(InAppMessageTransitionEvent {InAppMessageTransitionEvent::State::OnWillShow});
         platform->HandleImpression(id, placement, "0", screenName, entityCategory);
     });
     dto->OnButtonPressed = [=, id = message.Id](const std::string& buttonId) {
-        if (!alive.lock())
+        if (!alive.lock() || !platform)
             return;
         DomainEvents::Raise(InAppMessageTransitionEvent {InAppMessageTransitionEvent::State::OnWillDismiss});
         platform->HandleAction(id, placement, "0", screenName, buttonId, "", "", entityCategory);

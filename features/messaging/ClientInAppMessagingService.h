@@ -10,15 +10,13 @@
 // OnWillDismiss and an action with the button's id. Artwork from the message's bundle waits for the asset-bundle
 // manager. Main thread.
 
+#include "platform/engine/Handle.h"
 #include "services/messaging/InAppMessage.h"
+#include "services/messaging/PellidorMessagingPlatform.h"
 #include "ui/framework/popups/PopupEvents.h"
 
 #include <optional>
 #include <string>
-
-namespace ruvo {
-class PellidorMessagingPlatform;
-}
 
 namespace ruvo::ui {
 
@@ -38,7 +36,7 @@ public:
     ~ClientInAppMessagingService();
 
     void Initialize(PellidorMessagingPlatform& platform);
-    bool IsInitialized() const { return _platform != nullptr; }
+    bool IsInitialized() const { return static_cast<bool>(_platform); }
 
     // Asks the SDK for the message of that placement.
     void TriggerPlacement(const std::string& placement);
@@ -48,7 +46,8 @@ public:
 private:
     void OnInAppMessageTriggered(const std::string& placement, const InAppMessage& message);
 
-    PellidorMessagingPlatform* _platform = nullptr;
+    // A handle: the bridge's object may go first when the world is torn down.
+    engine::Handle<PellidorMessagingPlatform> _platform;
     std::uint64_t _subscription = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -31,7 +31,7 @@ void InAppMessageLoader::Show(const InAppMessageEvent& message)
         Log().Warn(std::string("In-app message type ") + ToString(message.Type) + " is not supported");
         return;
     }
-    auto* presenter = CommonServiceFactory::GetServiceIfExists<IInAppMessagePresenter>();
+    auto* presenter = CommonServiceFactory::GetSeam<IInAppMessagePresenter>();
     if (!presenter) {
         Log().Warn(std::string("No template screens to show an in-app message of type ") + ToString(message.Type));
         return;

@@ -149,7 +149,7 @@ PuzzleGameLayout::PuzzleGameLayout(const std::shared_ptr<GameLayoutDto>& dto, co
 
 std::optional<RollCategory> PuzzleGameLayout::GetRollCategoryByCellId(int cellId) const
 {
-    const auto* current = CommonServiceFactory::GetServiceIfExists<ICurrentGameboardScoring>();
+    const auto* current = CommonServiceFactory::GetSeam<ICurrentGameboardScoring>();
     if (const auto* board = current ? current->CurrentGameboard() : nullptr) {
         auto player
             = PuzzleUtilities::GetPuzzleElementForCell(&PlayerPuzzleElements, cellId, PuzzleType::LoopingCategory);

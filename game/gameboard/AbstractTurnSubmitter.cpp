@@ -80,7 +80,7 @@ std::string AbstractTurnSubmitter::GameIdText() const
 
 IGameboardPresenter* AbstractTurnSubmitter::Presenter()
 {
-    return CommonServiceFactory::GetServiceIfExists<IGameboardPresenter>();
+    return CommonServiceFactory::GetSeam<IGameboardPresenter>();
 }
 
 IGameboardGamesManager* AbstractTurnSubmitter::GamesManager()

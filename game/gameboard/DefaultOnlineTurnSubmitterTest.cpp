@@ -240,7 +240,7 @@ TEST_F(OnlineSubmitterTest, TheGameDownloadedAfterAnUnknownOutcomeDecidesTheCach
                 server->Player1->State->TurnCount = 1;
                 server->CurrentPlayerId = OpponentUserId;
             }
-            return GameDownloadResult {std::nullopt, std::make_shared<PvpGameData>(server), false};
+            return GameDownloadResult {std::nullopt, std::make_shared<PvpGameData>(server), false, nullptr};
         };
         std::size_t cachedAtRefresh = 99;
         auto handle = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>(

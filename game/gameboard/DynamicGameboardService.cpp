@@ -73,7 +73,7 @@ DynamicGameboardService::DynamicGameboardService(std::shared_ptr<IGameboardFacto
 
 IGameboardScreen* DynamicGameboardService::GameboardViewModel() const
 {
-    return CommonServiceFactory::GetServiceIfExists<IDynamicGameboardScreen>();
+    return CommonServiceFactory::GetSeam<IDynamicGameboardScreen>();
 }
 
 bool DynamicGameboardService::IsOverlayBoard(const Gameboard& gameboard)
@@ -84,7 +84,7 @@ bool DynamicGameboardService::IsOverlayBoard(const Gameboard& gameboard)
 IGameboardScreen* DynamicGameboardService::ScreenFor(const Gameboard& gameboard) const
 {
     if (IsOverlayBoard(gameboard)) {
-        return CommonServiceFactory::GetServiceIfExists<IOverlayGameboardScreen>();
+        return CommonServiceFactory::GetSeam<IOverlayGameboardScreen>();
     }
     return GameboardViewModel();
 }
@@ -286,7 +286,7 @@ engine::Routine DynamicGameboardService::ShowGameboardWhenReady(
         co_return;
     }
     std::shared_ptr<RivalryDto> rivalry;
-    auto* rivalries = CommonServiceFactory::GetServiceIfExists<IRivalryLookup>();
+    auto* rivalries = CommonServiceFactory::GetSeam<IRivalryLookup>();
     if (!overlay && rivalries && IsRivalryMatch(*gameboard)) {
         auto answer = std::make_shared<std::optional<std::shared_ptr<RivalryDto>>>();
         rivalries->GetRivalryDataAsync(std::to_string(gameboard->OpponentPlayerId()),
@@ -351,7 +351,7 @@ std::shared_ptr<const bool> DynamicGameboardService::StartTransition(const std::
     transition.WillLoadTournamentScene = willLoadTournamentScene;
     transition.EventData = gameboard->GameEventData();
     transition.IsComplete = [] {
-        const auto* screen = CommonServiceFactory::GetServiceIfExists<IDynamicGameboardScreen>();
+        const auto* screen = CommonServiceFactory::GetSeam<IDynamicGameboardScreen>();
         return !screen || screen->TransitionSegueComplete();
     };
     // Behind a splash the board has been pushed already.
@@ -432,7 +432,7 @@ void DynamicGameboardService::PopBackToGameboard()
         return;
     }
     // The board is under the view on top: popping that view uncovers it.
-    if (auto* navigation = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>()) {
+    if (auto* navigation = CommonServiceFactory::GetSeam<IGameboardNavigation>()) {
         navigation->Pop();
     }
 }

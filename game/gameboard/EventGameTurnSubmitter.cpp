@@ -39,7 +39,7 @@ IGameboardGameModes* BoardModes()
 
 IGameboardHost* Host()
 {
-    return CommonServiceFactory::GetServiceIfExists<IGameboardHost>();
+    return CommonServiceFactory::GetSeam<IGameboardHost>();
 }
 
 bool Accepted(const Response<GameEventResponse>* reply)
@@ -200,7 +200,7 @@ void EventGameTurnSubmitter::ApplyAcceptedTurn(const std::shared_ptr<GameEventRe
         AnnounceAcceptedTurn(reply, gameOver, canSkip);
         return;
     }
-    if (auto* sequencer = CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>()) {
+    if (auto* sequencer = CommonServiceFactory::GetSeam<IGameboardActionSequencer>()) {
         sequencer->QueueActionBehind(
             "SkipShowEndOfGameOverlayWait", "WaitForScoreboardSpinAnimation", [canSkip] { *canSkip = true; });
     }
@@ -373,7 +373,7 @@ void EventGameTurnSubmitter::OnAcceptForfeit()
                 DomainEvents::Raise(GameDataUpdateEvent(self->GameData(), GameDataUpdateContext::Forfeit));
             }
             auto show = [self, response] { self->RaiseGameOver(response, true); };
-            if (auto* sequencer = CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>())
+            if (auto* sequencer = CommonServiceFactory::GetSeam<IGameboardActionSequencer>())
                 sequencer->QueueAction(IGameTypeTurnSubmissionFlow::ShowEndOfGameOverlayName, show);
             else
                 show();

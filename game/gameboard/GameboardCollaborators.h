@@ -76,6 +76,8 @@ struct GameDownloadResult {
     std::shared_ptr<ruvo::GameData> GameData;
     // The downloaded game is over.
     bool IsGameOver = false;
+    // The reply itself (none on failure), for the gameboard service's outcome check.
+    std::shared_ptr<GameGetResponse> Response;
 };
 
 // The games manager as the gameboard uses it.

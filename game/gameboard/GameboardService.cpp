@@ -35,7 +35,7 @@ IGameboardScreen* GameboardService::GameboardViewModel() const
 
 IClassicGameboardScreen* GameboardService::ClassicScreen() const
 {
-    return CommonServiceFactory::GetServiceIfExists<IClassicGameboardScreen>();
+    return CommonServiceFactory::GetSeam<IClassicGameboardScreen>();
 }
 
 bool GameboardService::CanOpen() const

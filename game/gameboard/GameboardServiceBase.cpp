@@ -30,7 +30,7 @@ std::shared_ptr<ILogger> Log()
 
 IGameEntryPresenter* Presenter()
 {
-    return CommonServiceFactory::GetServiceIfExists<IGameEntryPresenter>();
+    return CommonServiceFactory::GetSeam<IGameEntryPresenter>();
 }
 
 std::string Text(const std::string& key, const std::string& defaultText)
@@ -123,7 +123,7 @@ bool GameboardServiceBase::PrepareGameboard(const std::shared_ptr<GameEventRespo
 
 IPregameAnimationService* GameboardServiceBase::PregameAnimationService()
 {
-    return CommonServiceFactory::GetServiceIfExists<IPregameAnimationService>();
+    return CommonServiceFactory::GetSeam<IPregameAnimationService>();
 }
 
 bool GameboardServiceBase::IsPreGameAnimationInProgress() const
@@ -232,7 +232,7 @@ engine::Routine GameboardServiceBase::WatchPregameTransition(std::shared_ptr<boo
 bool GameboardServiceBase::OpenOnboardingTutorial(std::function<void()> onLoaded)
 {
     auto* pregame = PregameAnimationService();
-    auto* tutorial = CommonServiceFactory::GetServiceIfExists<IOnboardingTutorial>();
+    auto* tutorial = CommonServiceFactory::GetSeam<IOnboardingTutorial>();
     if (!pregame || pregame->IsTransitioning() || !tutorial) {
         return false;
     }
@@ -248,7 +248,7 @@ bool GameboardServiceBase::OpenOnboardingTutorial(std::function<void()> onLoaded
                 onLoaded();
             }
             auto* pregame = PregameAnimationService();
-            const auto* tutorial = CommonServiceFactory::GetServiceIfExists<IOnboardingTutorial>();
+            const auto* tutorial = CommonServiceFactory::GetSeam<IOnboardingTutorial>();
             if (!pregame || !screen) {
                 if (pregame) {
                     pregame->SetIsTransitioning(false);
@@ -463,7 +463,7 @@ void GameboardServiceBase::CheckGameOutcomeOnCurrentGameboard(const std::shared_
         || _currentGameboard->GameId() != response->Game->GameId.value_or("")) {
         return;
     }
-    const auto* navigation = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
+    const auto* navigation = CommonServiceFactory::GetSeam<IGameboardNavigation>();
     const auto* screen = GameboardViewModel();
     if (!navigation || !screen || !navigation->IsOnTop(screen)) {
         return;

@@ -424,11 +424,11 @@ TEST_F(GameboardTest, TakesTheBotsAnswerOnceItHasPlayed)
     answered->Record->Player1->State->TurnCount = 1;
     Games->NextDownload = [this, answered](int download) {
         if (download == 1) {
-            return GameDownloadResult {std::nullopt, nullptr, false};
+            return GameDownloadResult {std::nullopt, nullptr, false, nullptr};
         }
         // Second download: still the bot's turn; third: the bot has answered and the game is over.
         answered->Record->CurrentPlayerId = download == 2 ? OpponentUserId : DeviceUserId;
-        return GameDownloadResult {std::nullopt, answered, download == 3};
+        return GameDownloadResult {std::nullopt, answered, download == 3, nullptr};
     };
     Submitter->NextQueues.push_back(Padded({}));
     Board->Roll();

@@ -107,7 +107,7 @@ public:
     void DownloadGame(const std::string& /*gameId*/, std::function<void(const GameDownloadResult&)> callback) override
     {
         ++Downloads;
-        callback(NextDownload ? NextDownload(Downloads) : GameDownloadResult {"offline", nullptr, false});
+        callback(NextDownload ? NextDownload(Downloads) : GameDownloadResult {"offline", nullptr, false, nullptr});
     }
     void UpdateGameSummary(const GameDownloadResult&) override { ++SummaryUpdates; }
     void CheckGameOutcomeOnCurrentGameboard(const GameDownloadResult&) override { ++OutcomeChecks; }

@@ -14,7 +14,7 @@ using Action = IGameTypeTurnSubmissionFlow::EndOfGameAction;
 // Queues the overlay behind the named action; without a main queue it opens at once.
 void ShowBehind(const char* behind, Action action)
 {
-    auto* sequencer = CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>();
+    auto* sequencer = CommonServiceFactory::GetSeam<IGameboardActionSequencer>();
     if (!sequencer) {
         action();
         return;
@@ -42,7 +42,7 @@ void SolitaireTurnSubmissionFlow::OnTurnSubmittedGameOver(
 
 void StarsTurnSubmissionFlow::OnTurnSubmittedGameOver(bool hasSubmitAnimFinishedOrCanSkip, EndOfGameAction action)
 {
-    auto* sequencer = CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>();
+    auto* sequencer = CommonServiceFactory::GetSeam<IGameboardActionSequencer>();
     if (hasSubmitAnimFinishedOrCanSkip || !sequencer) {
         action();
         return;
@@ -53,7 +53,7 @@ void StarsTurnSubmissionFlow::OnTurnSubmittedGameOver(bool hasSubmitAnimFinished
     auto ready = [queued] {
         if (std::exchange(*queued, true))
             return;
-        if (auto* queue = CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>())
+        if (auto* queue = CommonServiceFactory::GetSeam<IGameboardActionSequencer>())
             queue->QueueAction("StarsGameOverReady", [] {});
     };
     sequencer->QueueActionBehind("StarsCelebratoryAnimationEnded", "StarsCelebratoryAnimation", ready);

@@ -86,7 +86,7 @@ std::shared_ptr<GameDto> LocalTurnSubmitter::PassAndPlayRecord() const
 
 bool LocalTurnSubmitter::IsOwnBoard() const
 {
-    const auto* host = CommonServiceFactory::GetServiceIfExists<IGameboardHost>();
+    const auto* host = CommonServiceFactory::GetSeam<IGameboardHost>();
     const auto board = host ? host->CurrentGameboard() : nullptr;
     return !board || board->GameId() == GameIdText();
 }

@@ -80,7 +80,7 @@ engine::Routine EndGameManager::StartRoutine()
             _rewardFactory = CommonServiceFactory::GetServiceIfExists<EndOfGameRewardFactory>();
         }
         if (!_eventManager) {
-            _eventManager = CommonServiceFactory::GetServiceIfExists<IEventManager>();
+            _eventManager = CommonServiceFactory::GetSeam<IEventManager>();
         }
         if (_rewardFactory && _eventManager) {
             break;
@@ -128,7 +128,7 @@ bool EndGameManager::OwesClaim(const std::string& gameId) const
 engine::Routine EndGameManager::ClaimOwedWhenReady()
 {
     // Claims that failed before the last exit are tried again once the files are read and the inbox exists.
-    while (!_appliedGamesLoaded || !CommonServiceFactory::GetServiceIfExists<IRewardInbox>()) {
+    while (!_appliedGamesLoaded || !CommonServiceFactory::GetSeam<IRewardInbox>()) {
         co_await engine::WaitForNextFrame {};
     }
     const auto owed = _owedClaims;
@@ -139,7 +139,7 @@ engine::Routine EndGameManager::ClaimOwedWhenReady()
 
 void EndGameManager::Claim(const std::string& gameId)
 {
-    auto* inbox = CommonServiceFactory::GetServiceIfExists<IRewardInbox>();
+    auto* inbox = CommonServiceFactory::GetSeam<IRewardInbox>();
     if (!inbox || !_claimsInFlight.insert(gameId).second) {
         return; // still owed: the next start or the next apply of this game tries again
     }
@@ -251,7 +251,7 @@ engine::Routine EndGameManager::ApplyWhenLoaded()
 
 void EndGameManager::Apply()
 {
-    if (auto* scratchers = CommonServiceFactory::GetServiceIfExists<IScratchersManager>()) {
+    if (auto* scratchers = CommonServiceFactory::GetSeam<IScratchersManager>()) {
         scratchers->UpdateScratchers();
     }
     const std::string gameId = FinishedGame ? FinishedGame->GameId.value_or("") : "";
@@ -367,8 +367,9 @@ void EndGameManager::HandleRematchReply(const ErrorPtr& error, const std::shared
                 auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
                 if (manager && manager->CurrentGameBoardMode() == GamesManager::GameboardMode::legacyGameboard) {
                     Log()->Error("Legacy gameboard is no longer supported");
-                } else if (OpenGame) {
-                    OpenGame(downloaded);
+                } else if (manager) {
+                    // The new game opens as any other head-to-head game does, asking for confirmation.
+                    manager->TryToOpenGame(downloaded, {}, false);
                 }
             });
         return;
@@ -392,7 +393,7 @@ void EndGameManager::ShowError(const std::string& titleKey, const std::string& t
 {
     const std::string titleText = EndOfGameRewardFactory::Text(titleKey, title);
     const std::string messageText = messageKey.empty() ? message : EndOfGameRewardFactory::Text(messageKey, message);
-    if (auto* presenter = CommonServiceFactory::GetServiceIfExists<IGameboardPresenter>()) {
+    if (auto* presenter = CommonServiceFactory::GetSeam<IGameboardPresenter>()) {
         presenter->ShowAlert(titleText, messageText);
     } else {
         Log()->Warn(titleText + ": " + messageText);
@@ -401,7 +402,7 @@ void EndGameManager::ShowError(const std::string& titleKey, const std::string& t
 
 void EndGameManager::OpenScratchersOverlay()
 {
-    if (auto* scratchers = CommonServiceFactory::GetServiceIfExists<IScratchersManager>()) {
+    if (auto* scratchers = CommonServiceFactory::GetSeam<IScratchersManager>()) {
         scratchers->PresentScratcherOrStore(false, std::nullopt, true);
     }
 }

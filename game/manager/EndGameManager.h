@@ -43,10 +43,6 @@ public:
     // The newest ids kept in the file; a game ends long before that many more have ended.
     static constexpr std::size_t MaxRememberedGames = 500;
 
-    // Opens a game the rematch created (start-up wires it to the games manager's opening with
-    // confirmation).
-    static inline std::function<void(const std::shared_ptr<GameGetResponse>&)> OpenGame;
-
     std::shared_ptr<GameDto> FinishedGame;
     std::shared_ptr<PlayerDto> DevicePlayer;
     std::shared_ptr<PlayerDto> OpponentPlayer;

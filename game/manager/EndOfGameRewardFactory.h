@@ -7,6 +7,7 @@
 #include "core/economy/GrantedLineItemAdjustmentDto.h"
 #include "core/games/EndGameRewardsDto.h"
 #include "game/rewards/RewardCardData.h"
+#include "platform/engine/Seams.h"
 
 #include <functional>
 #include <memory>
@@ -21,9 +22,10 @@ public:
     static constexpr const char* ScratcherEarnedKey = "EogScratcherEarned";
     static constexpr const char* ScratcherEarnedDefault = "Scratcher Earned";
 
-    // The localized text of a key (the screens' localization sets it at start-up); without it the
-    // English default is shown.
-    static inline std::function<std::string(const std::string& key, const std::string& fallback)> Localize;
+    // The localized text of a key (the host binds the screens' localization); without it the English default is
+    // shown.
+    static inline engine::Hook<std::string(const std::string& key, const std::string& fallback)> Localize {
+        "EndOfGameRewardFactory::Localize"};
     static std::string Text(const std::string& key, const std::string& fallback);
 
     virtual ~EndOfGameRewardFactory() = default;

@@ -9,6 +9,7 @@
 #include "core/live_events/MazeCurrencyEndGameRewardDto.h"
 #include "core/social/GiftingGameEndGameRewardDto.h"
 #include "core/social/RivalryEndGameRewardDto.h"
+#include "game/gameboard/IGameboardService.h"
 #include "game/manager/EndGameControlsManager.h"
 #include "game/manager/EndGameManager.h"
 #include "game/manager/EndGameRewardRecordExtension.h"
@@ -140,6 +141,26 @@ struct FakeScreens final : IGamesManagerScreens, IGameOverScreen {
     }
 };
 
+// Records the head-to-head games the games manager asks it to open.
+struct OpenedGames final : IGameboardService {
+    std::vector<std::pair<std::string, bool>> Opened; // game id, confirmation skipped
+    std::shared_ptr<Gameboard> CurrentGameboard() const override { return nullptr; }
+    IGameboardScreen* GameboardViewModel() const override { return nullptr; }
+    bool RequestGameboard(const std::shared_ptr<GameGetResponse>& response, engine::Handle<engine::GameObject>,
+        bool skipConfirmation) override
+    {
+        Opened.emplace_back(response->Game->GameId.value_or(""), skipConfirmation);
+        return true;
+    }
+    bool RequestGameboard(const std::shared_ptr<LocalGameData>&) override { return false; }
+    bool RequestGameboard(const std::shared_ptr<GameEventResponse>&) override { return false; }
+    bool RequestGameboard(const std::shared_ptr<TournamentXGameResponse>&) override { return false; }
+    bool PrepareGameboard(const std::shared_ptr<GameEventResponse>&) override { return false; }
+    bool RequestOnboardingTutorialGameboard(std::function<void()>) override { return false; }
+    void CheckGameOutcomeOnCurrentGameboard(const std::shared_ptr<GameGetResponse>&) override { }
+    void PopBackToGameboard() override { }
+};
+
 struct FakeOnboarding final : IOnboardingPushGate {
     bool Allow = true;
     bool AllowPushToUpdateGameboard() const override { return Allow; }
@@ -167,7 +188,7 @@ protected:
     void TearDown() override
     {
         DestroyEndGame();
-        EndGameManager::OpenGame = nullptr;
+        CommonServiceFactory::Unregister<IGameboardService>();
         GamesManagerVeo::HasFeature = nullptr;
         CommonServiceFactory::Unregister<EndOfGameRewardFactory>();
         CommonServiceFactory::Unregister<IRewardInbox>();
@@ -400,9 +421,8 @@ TEST_F(EndOfGameTest, ARematchSendsOneRequestAndOpensTheNewGameOrExplainsTheRefu
     StartManager();
     auto& manager = StartEndGame();
     Settle();
-    std::vector<std::string> opened;
-    EndGameManager::OpenGame
-        = [&](const std::shared_ptr<GameGetResponse>& game) { opened.push_back(game->Game->GameId.value_or("")); };
+    auto boards = std::make_shared<OpenedGames>();
+    CommonServiceFactory::Register<IGameboardService>(boards);
     manager.HandleGameOver(FinishedGame("G1"));
 
     Http->Set("games/pvp", GameReply("G9"));
@@ -412,7 +432,8 @@ TEST_F(EndOfGameTest, ARematchSendsOneRequestAndOpensTheNewGameOrExplainsTheRefu
     Settle();
     EXPECT_EQ(Http->CountFor("games/pvp"), 1U) << "a second tap while the first is in flight does nothing";
     EXPECT_EQ(Http->CountFor("games/G9"), 1U);
-    EXPECT_EQ(opened, std::vector<std::string> {"G9"});
+    // The downloaded game opens on the gameboard, asking for confirmation as any challenge does.
+    EXPECT_EQ(boards->Opened, (std::vector<std::pair<std::string, bool>> {{"G9", false}}));
 
     Http->Set("games/pvp", Scrambled(nettest::ErrorReply(5103, "blocked")));
     manager.PvpRematch();

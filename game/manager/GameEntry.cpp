@@ -11,6 +11,7 @@
 #include "game/gameboard/GameboardServiceCollaborators.h"
 #include "game/gameboard/IGameboardService.h"
 #include "game/manager/GameEntryCollaborators.h"
+#include "game/manager/GameOverEvents.h"
 #include "game/manager/GamesManager.h"
 #include "game/manager/GamesManagerCollaborators.h"
 #include "game/model/Game.h"
@@ -45,7 +46,7 @@ DuriRazorevAvireveDezuzev& Routes()
 
 IGameEntryPresenter* Presenter()
 {
-    return CommonServiceFactory::GetServiceIfExists<IGameEntryPresenter>();
+    return CommonServiceFactory::GetSeam<IGameEntryPresenter>();
 }
 
 IGameboardService* GameboardService()
@@ -357,6 +358,18 @@ bool GamesManager::TryToOpenGame(const std::shared_ptr<GameGetResponse>& respons
     return service && service->RequestGameboard(response, initiatedFrom, skipConfirmation);
 }
 
+void GamesManager::CheckGameOutcomeOnCurrentGameboard(const GameDownloadResult& result)
+{
+    if (auto* service = GameboardService(); service && result.Response)
+        service->CheckGameOutcomeOnCurrentGameboard(result.Response);
+}
+
+void GamesManager::GameModeGameOver(const std::shared_ptr<GameDtoV2>& game,
+    const std::shared_ptr<GameEventResponse>& response, const std::string& eventId, GameEventType eventType)
+{
+    DomainEvents::Raise(GameOverEvent(game, response, eventId, eventType, false, false));
+}
+
 bool GamesManager::TryToOpenGame(const std::string& localGameId)
 {
     auto* service = GameboardService();
@@ -473,7 +486,7 @@ void GamesManager::HandlePushMessage(const PushMessageReceivedEvent& push)
         if (!summary) {
             return;
         }
-        const auto* chat = CommonServiceFactory::GetServiceIfExists<IChatScreenState>();
+        const auto* chat = CommonServiceFactory::GetSeam<IChatScreenState>();
         if (!chat || !chat->IsOpen() || chat->OpponentUserId() != summary->OpponentUserId) {
             ++summary->UnreadMessageCount;
         }
@@ -497,16 +510,16 @@ void GamesManager::HandlePushMessage(const PushMessageReceivedEvent& push)
             }
             if (GameExtensions::IsGameOver(*reply->Game)) {
                 UpdateGameSummary(*reply->Game, reply->EndGameRewardContext);
-                if (auto* inbox = CommonServiceFactory::GetServiceIfExists<IRewardInbox>()) {
+                if (auto* inbox = CommonServiceFactory::GetSeam<IRewardInbox>()) {
                     inbox->UpdateRewards(nullptr);
                 }
             }
-            if (auto* navigation = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
+            if (auto* navigation = CommonServiceFactory::GetSeam<IGameboardNavigation>();
                 navigation && !navigation->IsMainMenuInStack()) {
                 navigation->PushMainMenuWithoutTransition();
             }
             if (fromTray) {
-                const auto* gate = CommonServiceFactory::GetServiceIfExists<IOnboardingPushGate>();
+                const auto* gate = CommonServiceFactory::GetSeam<IOnboardingPushGate>();
                 if (!gate || !gate->ShouldBlockRemotePushAction()) {
                     ShowGameFromAppOpen(reply);
                 }
@@ -534,7 +547,7 @@ void GamesManager::ShowGameFromAppOpen(const std::shared_ptr<GameGetResponse>& r
         }
         const auto userId = ILoggedInUser::Current();
         if (GameExtensions::CanShowAcceptPvpWageringGamePopUp(*response->Game, userId)) {
-            if (auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>()) {
+            if (auto* wagering = CommonServiceFactory::GetSeam<IPVPWageringManager>()) {
                 wagering->ShowAcceptOrDeclineChallengeDialog(std::make_shared<Game>(*response));
             }
             BlockRootInput(false);
@@ -544,7 +557,7 @@ void GamesManager::ShowGameFromAppOpen(const std::shared_ptr<GameGetResponse>& r
             BlockRootInput(false);
         }
     };
-    auto* navigation = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
+    auto* navigation = CommonServiceFactory::GetSeam<IGameboardNavigation>();
     if (navigation && navigation->IsScratcherLobbyInStack()) {
         if (navigation->IsRedeemingScratcher()) {
             return;
@@ -572,11 +585,11 @@ void GamesManager::ShowGameFromAppOpen(const std::shared_ptr<GameGetResponse>& r
 
 engine::Routine GamesManager::RunActionInRootView(Callback action)
 {
-    const auto* navigation = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
+    const auto* navigation = CommonServiceFactory::GetSeam<IGameboardNavigation>();
     if (navigation && navigation->IsPreloaderShown()) {
         engine::WaitUntil untilGone(
             [] {
-                const auto* current = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
+                const auto* current = CommonServiceFactory::GetSeam<IGameboardNavigation>();
                 return !current || !current->IsPreloaderShown();
             },
             RootViewWaitTimeoutSeconds);
@@ -587,12 +600,12 @@ engine::Routine GamesManager::RunActionInRootView(Callback action)
         }
     }
     BlockRootInput(true);
-    if (auto* current = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>()) {
+    if (auto* current = CommonServiceFactory::GetSeam<IGameboardNavigation>()) {
         current->PopToRoot();
     }
     engine::WaitUntil untilReady(
         [] {
-            const auto* current = CommonServiceFactory::GetServiceIfExists<IGameboardNavigation>();
+            const auto* current = CommonServiceFactory::GetSeam<IGameboardNavigation>();
             return !current || current->IsRootReady();
         },
         RootViewWaitTimeoutSeconds);

@@ -1,5 +1,8 @@
+#include "core/games/GameDtoV2.h"
+#include "core/live_events/GameEventResponse.h"
 #include "game/manager/GameEntryCollaborators.h"
 #include "game/manager/GameEntryTestSupport.h"
+#include "game/manager/GameOverEvents.h"
 #include "game/model/GameDataUpdateEvent.h"
 #include "services/notifications/DeepLinkEvents.h"
 #include "services/notifications/PushMessage.h"
@@ -206,6 +209,68 @@ TEST_F(GameEntryTest, TheRandomGameLinkMatchesItsHostExactlyAndItsPathIgnoringCa
     ASSERT_TRUE(Service->CurrentGameboard());
     EXPECT_EQ(Service->CurrentGameboard()->GameId(), "R1");
     DomainEvents::UnregisterDomainEventHandler<DeepLinkAnsweredEvent>(*listener);
+}
+
+// The games manager is the one that sends a declined challenge: the decline travels and its game over follows,
+// with no error shown.
+TEST_F(GameEntryTest, ADeclinedChallengeIsSentByTheGamesManagerAndEndsInGameOver)
+{
+    Started();
+    auto declined = Challenge("C1");
+    declined->Game->Status = GameStatus::Rejected;
+    declined->Game->Outcome = GameOutcome::Rejected;
+    Http->Set("games/turn", GameReply(declined));
+    std::vector<GameOverEvent> overs;
+    auto listener = DomainEvents::RegisterDomainEventHandler<GameOverEvent>(
+        [&](const GameOverEvent& event) { overs.push_back(event); });
+
+    ASSERT_TRUE(Service->RequestGameboard(Challenge("C1"), {}, false));
+    ASSERT_EQ(Presenter().Alerts.size(), 1U);
+    Presenter().Alerts[0].OnDismiss();
+    Settle();
+
+    EXPECT_EQ(Http->CountFor("games/turn"), 1U);
+    EXPECT_EQ(Presenter().Alerts.size(), 1U) << "no error alert after the confirmation";
+    EXPECT_EQ(Presenter().Busy, 0);
+    ASSERT_EQ(overs.size(), 1U);
+    EXPECT_EQ(overs[0].GameDto->Status, GameStatus::Rejected);
+    DomainEvents::UnregisterDomainEventHandler<GameOverEvent>(*listener);
+}
+
+// What a board asks of the games manager it finds in the locator: the game over of the Solitaire and Stars boards
+// (event games of any kind) is raised as a game-over event, and the unread count is the summary's.
+TEST_F(GameEntryTest, TheBoardsFindTheGamesManagerForGameModeGameOverAndUnreadMessages)
+{
+    auto& manager = Started();
+    auto* board = CommonServiceFactory::GetServiceIfExists<IGameboardGamesManager>();
+    ASSERT_EQ(board, &manager);
+
+    std::vector<GameOverEvent> overs;
+    auto listener = DomainEvents::RegisterDomainEventHandler<GameOverEvent>(
+        [&](const GameOverEvent& event) { overs.push_back(event); });
+    for (const auto type : {GameEventType::TournamentsX, GameEventType::FamilyGames}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        overs.clear();
+        auto game = std::make_shared<GameDtoV2>();
+        auto response = std::make_shared<GameEventResponse>();
+        board->GameModeGameOver(game, response, "event-3", type);
+        ASSERT_EQ(overs.size(), 1U);
+        EXPECT_EQ(overs[0].GameDtoV2, game);
+        EXPECT_EQ(overs[0].EntityId, "event-3");
+        EXPECT_EQ(overs[0].EventType, type);
+        EXPECT_FALSE(overs[0].IsForfeit);
+        EXPECT_FALSE(overs[0].IsEndGamePromptGameEnd);
+    }
+    DomainEvents::UnregisterDomainEventHandler<GameOverEvent>(*listener);
+
+    auto unread = ServerSummary("G1", GameStatus::Playing, true);
+    unread.UnreadMessageCount = 4;
+    Http->Set("games", GamesReply({unread}));
+    manager.UpdateGameSummaries(nullptr, false);
+    Settle();
+    EXPECT_EQ(board->UnreadMessages("G1"), 4);
+    board->MarkMessagesRead("G1");
+    EXPECT_EQ(board->UnreadMessages("G1"), 0);
 }
 
 } // namespace

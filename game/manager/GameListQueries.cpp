@@ -41,7 +41,7 @@ GamesManager::SummaryList GamesManager::Select(const std::function<bool(const Ga
 
 bool GamesManager::IsPvpWageringReady(const GameInfoDto& game) const
 {
-    const auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>();
+    const auto* wagering = CommonServiceFactory::GetSeam<IPVPWageringManager>();
     return game.PvPWageringTier && wagering && wagering->IsPvpWageringReady();
 }
 
@@ -52,7 +52,7 @@ bool GamesManager::WageringReadyOrNone(const GameInfoDto& game) const
 
 bool GamesManager::IsUnclaimed(const std::optional<std::string>& id) const
 {
-    const auto* events = CommonServiceFactory::GetServiceIfExists<IEventManager>();
+    const auto* events = CommonServiceFactory::GetSeam<IEventManager>();
     return id && events && events->IsUnclaimedGame(*id);
 }
 
@@ -107,7 +107,7 @@ GamesManager::SummaryList GamesManager::YourTurnPVPGames() const
 
 GamesManager::SummaryList GamesManager::TheirTurnGames() const
 {
-    const auto* treeClimb = CommonServiceFactory::GetServiceIfExists<ITreeClimbManager>();
+    const auto* treeClimb = CommonServiceFactory::GetSeam<ITreeClimbManager>();
     auto games = Select([this, treeClimb](const GameInfoDto& g) {
         const bool theirTurn = IsOpen(g) && !g.IsYourTurn;
         // A tree-climb game the climb has not finalized yet stays here although it is over.
@@ -228,7 +228,7 @@ std::int32_t GamesManager::GetUnreadMessageCount(const std::string& gameId) cons
     if (game->UnreadMessageCount != 0) {
         return game->UnreadMessageCount;
     }
-    const auto* pallos = CommonServiceFactory::GetServiceIfExists<IPallosManager>();
+    const auto* pallos = CommonServiceFactory::GetSeam<IPallosManager>();
     return pallos ? pallos->GetUnreadMessageCountForPallo(game->OpponentUserId) : 0;
 }
 

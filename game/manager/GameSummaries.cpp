@@ -162,7 +162,7 @@ engine::Routine GamesManager::RefreshRoutine()
 {
     co_await engine::WaitForNextFrame {};
     while (true) {
-        const auto* events = CommonServiceFactory::GetServiceIfExists<IEventManager>();
+        const auto* events = CommonServiceFactory::GetSeam<IEventManager>();
         if (!events || !events->AreRewardsUpdating()) {
             break;
         }
@@ -284,6 +284,7 @@ void GamesManager::DownloadGame(const std::string& gameId, std::function<void(co
             if (error) {
                 result.Error = error->ToString();
             }
+            result.Response = reply;
             if (reply && reply->Game) {
                 result.GameData = std::make_shared<PvpGameData>(reply->Game);
                 result.IsGameOver = GameExtensions::IsGameOver(*reply->Game);

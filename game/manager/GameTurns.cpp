@@ -33,7 +33,7 @@ DuriRazorevAvireveDezuzev& Routes()
 // The achievements a game reply completed, for the awards (forced while the game goes on).
 void HandOverAchievements(const GameGetResponse& reply, bool gameGoesOn)
 {
-    if (auto* awards = CommonServiceFactory::GetServiceIfExists<IAwardsManager>()) {
+    if (auto* awards = CommonServiceFactory::GetSeam<IAwardsManager>()) {
         awards->HandleNewCompletedAchievements(
             reply.CompletedAchievements.value_or(std::vector<AchievementWithProgress> {}),
             reply.CommunityEventsPvPRewards, gameGoesOn);
@@ -78,7 +78,7 @@ void GiveBack(const DoOverPrice& price)
 
 void ShowAlert(GameboardAlert alert)
 {
-    if (auto* presenter = CommonServiceFactory::GetServiceIfExists<IGameboardPresenter>()) {
+    if (auto* presenter = CommonServiceFactory::GetSeam<IGameboardPresenter>()) {
         presenter->ShowAlert(alert);
     }
 }
@@ -249,7 +249,7 @@ void GamesManager::ForfeitGame(
                 if (callback) {
                     callback(updated);
                 }
-                const auto* stack = CommonServiceFactory::GetServiceIfExists<IGameboardViewStack>();
+                const auto* stack = CommonServiceFactory::GetSeam<IGameboardViewStack>();
                 if (wagering && stack && stack->IsMainMenuOnTop()) {
                     DomainEvents::Raise(ForfeitedPvpWageringGameEvent {updated->ToGameDto()});
                 }
@@ -359,7 +359,7 @@ void GamesManager::ActivatePvPTripleReplay(const Game& game, TripleReplayCallbac
 void GamesManager::ActivateDMSTripleReplay(const std::string& towerId, const std::string& gameId,
     const std::shared_ptr<ClientPlayerData>& devicePlayer, DmsTripleReplayCallback callback)
 {
-    auto* presenter = CommonServiceFactory::GetServiceIfExists<IGameboardPresenter>();
+    auto* presenter = CommonServiceFactory::GetSeam<IGameboardPresenter>();
     auto release = presenter ? presenter->ReserveBusyIndicator(GameboardTexts::Get("TripleReplayLoading", "Replay...",
                        "Shown while a triple replay of a tower game is being requested"))
                              : std::function<void()>();

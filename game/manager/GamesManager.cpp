@@ -56,6 +56,8 @@ void GamesManager::Awake()
     CommonServiceFactory::Register<GamesManager>(std::shared_ptr<GamesManager>(this, [](GamesManager*) {}));
     CommonServiceFactory::Register<IGameboardGamesManager>(
         std::shared_ptr<IGameboardGamesManager>(this, [](IGameboardGamesManager*) {}));
+    CommonServiceFactory::Register<IGameRequestDecliner>(
+        std::shared_ptr<IGameRequestDecliner>(this, [](IGameRequestDecliner*) {}));
 }
 
 void GamesManager::Start()
@@ -76,6 +78,9 @@ void GamesManager::OnDestroy()
     }
     if (CommonServiceFactory::GetServiceIfExists<IGameboardGamesManager>() == this) {
         CommonServiceFactory::Unregister<IGameboardGamesManager>();
+    }
+    if (CommonServiceFactory::GetServiceIfExists<IGameRequestDecliner>() == this) {
+        CommonServiceFactory::Unregister<IGameRequestDecliner>();
     }
 }
 
@@ -140,7 +145,7 @@ void GamesManager::HandleTrackDevicePlayerRoll(const TrackDevicePlayerRollEvent&
         = roll.EventType == GameEventType::TournamentsX || roll.EventType == GameEventType::VictoryRush;
     if (auto* modes = CommonServiceFactory::GetServiceIfExists<IGameModesRollTracking>(); eventGame && modes) {
         modes->EventGameTrackIndices(roll);
-    } else if (auto* feast = CommonServiceFactory::GetServiceIfExists<IFeastRollTracking>();
+    } else if (auto* feast = CommonServiceFactory::GetSeam<IFeastRollTracking>();
                roll.GameType == GameType::FamilyFeast && feast) {
         feast->TrackIndices(roll);
     }

@@ -25,9 +25,11 @@
 #include "core/games/LocalGameData.h"
 #include "core/games/StartContext.h"
 #include "game/gameboard/GameboardCollaborators.h"
+#include "game/gameboard/GameboardServiceCollaborators.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "services/core/PropertyNotifyingComponent.h"
 
 #include <cstdint>
@@ -56,7 +58,7 @@ struct PushMessageReceivedEvent;
 class ITreeClimbManager;
 struct TrackDevicePlayerRollEvent;
 
-class GamesManager : public PropertyNotifyingComponent, public IGameboardGamesManager {
+class GamesManager : public PropertyNotifyingComponent, public IGameboardGamesManager, public IGameRequestDecliner {
 public:
     using Summary = std::shared_ptr<GameInfoDto>;
     using SummaryList = std::vector<Summary>;
@@ -79,9 +81,10 @@ public:
 
     // Whether the player may play now (logged in and through the login screens). Start-up waits for it
     // before the caches are read; by default it asks the login flow's AuthenticationManager.
-    static inline std::function<bool()> IsReadyToPlay;
+    static inline engine::Hook<bool()> IsReadyToPlay {"GamesManager::IsReadyToPlay", engine::OptionalHook {}};
     // Whether the services layer has finished its start-up; by default OrvantaServices::IsInitialized.
-    static inline std::function<bool()> AreServicesInitialized;
+    static inline engine::Hook<bool()> AreServicesInitialized {
+        "GamesManager::AreServicesInitialized", engine::OptionalHook {}};
     // Both of the above: what the games manager and the managers beside it wait for before they load.
     static bool ServicesAndPlayerReady();
 
@@ -188,7 +191,8 @@ public:
         bool disableRollValidation, TurnHandler handler) override;
     virtual void SubmitTurn(const std::shared_ptr<Game>& game, bool declined, bool resigned, bool usedBonusRoll,
         bool disableRollValidation, GameCallback handler);
-    void DeclineGameRequest(const std::string& gameId, TurnHandler handler);
+    // Found in the locator as the gameboard services' IGameRequestDecliner too.
+    void DeclineGameRequest(const std::string& gameId, TurnHandler handler) override;
     // Without a handler the reply is ignored; no reply gives the handler neither error nor reply.
     void ForfeitGame(const std::string& gameId, TurnHandler handler) override;
     // Asks the player to confirm first; a local game is forfeited on the device.
@@ -231,7 +235,16 @@ public:
     Summary FindGameOfWageringTierInProgress(const std::string& tierKey) const;
     bool IsPvpWageringReady(const GameInfoDto& game) const;
     std::int32_t GetUnreadMessageCount(const std::string& gameId) const;
-    void MarkMessagesRead(const std::string& gameId);
+    void MarkMessagesRead(const std::string& gameId) override;
+
+    // ---- what the gameboard asks of the games manager (IGameboardGamesManager)
+
+    // The gameboard service checks whether the downloaded game has just ended on the open board.
+    void CheckGameOutcomeOnCurrentGameboard(const GameDownloadResult& result) override;
+    // A board-variant or event game ended on the board: its game-over event.
+    void GameModeGameOver(const std::shared_ptr<GameDtoV2>& game, const std::shared_ptr<GameEventResponse>& response,
+        const std::string& eventId, GameEventType eventType) override;
+    int UnreadMessages(const std::string& gameId) const override { return GetUnreadMessageCount(gameId); }
     // The standard order: by last move, newest first when "TURN_CARD_SORT" is on (the default); stable.
     void SortGameInfoList(SummaryList& games) const;
 

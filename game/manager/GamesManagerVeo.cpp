@@ -55,7 +55,7 @@ void GamesManagerVeo::OnDestroy()
 
 engine::Routine GamesManagerVeo::StartRoutine()
 {
-    _onboardingManager = CommonServiceFactory::GetServiceIfExists<IOnboardingPushGate>();
+    _onboardingManager = CommonServiceFactory::GetSeam<IOnboardingPushGate>();
     co_await GamesManager::StartRoutine();
 }
 
@@ -63,7 +63,7 @@ IOnboardingPushGate* GamesManagerVeo::OnboardingManager()
 {
     // Looked up at start; a manager registered later is found at its first use.
     if (!_onboardingManager) {
-        _onboardingManager = CommonServiceFactory::GetServiceIfExists<IOnboardingPushGate>();
+        _onboardingManager = CommonServiceFactory::GetSeam<IOnboardingPushGate>();
     }
     return _onboardingManager;
 }
@@ -94,7 +94,7 @@ void GamesManagerVeo::HandleGameOver(const GameOverEvent& event)
     // The screen keeps its own copy of the event: the raiser's goes when Raise returns.
     auto copy = std::make_shared<GameOverEvent>(event);
     auto show = [copy] {
-        auto* screens = CommonServiceFactory::GetServiceIfExists<IGamesManagerScreens>();
+        auto* screens = CommonServiceFactory::GetSeam<IGamesManagerScreens>();
         if (!screens) {
             LogManager::Instance().GetLogger("GamesManager")->Warn("No screens to show the game result on");
             return;
@@ -104,7 +104,7 @@ void GamesManagerVeo::HandleGameOver(const GameOverEvent& event)
         screens->LoadGameOverScreen(viewModel, [copy](IGameOverScreen& screen) { screen.ProcessGameOverEvent(*copy); });
     };
     // After the board's pending animations; the action completes at once.
-    if (auto* sequencer = CommonServiceFactory::GetServiceIfExists<IGameboardActionSequencer>()) {
+    if (auto* sequencer = CommonServiceFactory::GetSeam<IGameboardActionSequencer>()) {
         sequencer->QueueAction(ShowEndOfGameOverlayActionName, std::move(show));
     } else {
         show();

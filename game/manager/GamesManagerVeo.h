@@ -9,6 +9,7 @@
 
 #include "core/games/EndGameRewardV2Config.h"
 #include "game/manager/GamesManager.h"
+#include "platform/engine/Seams.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,8 @@ public:
     static constexpr const char* EndGameRewardRecordSetting = "end-game-reward-v2";
 
     // Whether a feature is on; by default the feature service (false without one).
-    static inline std::function<bool(const std::string&)> HasFeature;
+    static inline engine::Hook<bool(const std::string&)> HasFeature {
+        "GamesManagerVeo::HasFeature", engine::OptionalHook {}};
 
     GameboardMode CurrentGameBoardMode() const override { return GameboardMode::newGameboard; }
     // The base behaviour, only while onboarding lets pushes update the open board.

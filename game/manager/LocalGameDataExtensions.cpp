@@ -256,7 +256,7 @@ std::shared_ptr<GameInfoDto> GenerateGameSummary(const LocalGameData& data)
 
 std::optional<VanityItem> GetEquippedVanityItem()
 {
-    const auto* vanity = CommonServiceFactory::GetServiceIfExists<IVanityItemManager>();
+    const auto* vanity = CommonServiceFactory::GetSeam<IVanityItemManager>();
     return vanity ? vanity->GetEquippedVanityItem(VanityItemType::VanityDazu) : std::nullopt;
 }
 

@@ -89,7 +89,7 @@ engine::Routine RematchListManager::StartRoutine()
         co_await engine::WaitForNextFrame {};
     }
     while (true) {
-        const auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>();
+        const auto* wagering = CommonServiceFactory::GetSeam<IPVPWageringManager>();
         if (wagering && wagering->IsPvpWageringReady()) {
             break;
         }
@@ -183,7 +183,7 @@ void RematchListManager::HandleRematchList(const Response<PalloRematchsSummaryLi
 engine::Routine RematchListManager::BuildLobbyLists(std::function<void()> completion)
 {
     while (true) {
-        const auto* suggestions = CommonServiceFactory::GetServiceIfExists<ISuggestedUsers>();
+        const auto* suggestions = CommonServiceFactory::GetSeam<ISuggestedUsers>();
         if (suggestions && suggestions->HasReceivedSuggestedUsers()) {
             break;
         }
@@ -224,7 +224,7 @@ RematchListItemData RematchListManager::RowOf(const PalloRematchSummary& summary
 
 void RematchListManager::BuildSuggestions()
 {
-    const auto* service = CommonServiceFactory::GetServiceIfExists<ISuggestedUsers>();
+    const auto* service = CommonServiceFactory::GetSeam<ISuggestedUsers>();
     auto suggestions = service ? service->SuggestedUsersAsPallos() : std::vector<std::shared_ptr<PalloListItem>> {};
     if (suggestions.empty()) {
         _suggestedPallos.clear();
@@ -254,7 +254,7 @@ void RematchListManager::BuildSuggestions()
 
 RematchListManager::Rows RematchListManager::WithoutFamilyMembers(const Rows& rows) const
 {
-    const auto* family = CommonServiceFactory::GetServiceIfExists<IFamilyMembership>();
+    const auto* family = CommonServiceFactory::GetSeam<IFamilyMembership>();
     if (!family || !family->HasFamilyDetails() || rows.empty()) {
         return {};
     }
@@ -281,7 +281,7 @@ void RematchListManager::AddPlayerToPlayedUserList(std::int32_t playerId)
 
 void RematchListManager::OpenRematchPallos(std::function<void()> beforePush, bool cleanStack)
 {
-    auto* screens = CommonServiceFactory::GetServiceIfExists<IGamesManagerScreens>();
+    auto* screens = CommonServiceFactory::GetSeam<IGamesManagerScreens>();
     if (!screens) {
         Log()->Warn("No screens to show the rematch list on");
         return;
@@ -296,7 +296,7 @@ void RematchListManager::HandleDeepLink(const DeepLinkRequestedEvent& event)
     if (!EqualsIgnoringCase(host, DeepLinkHost) || !EqualsIgnoringCase(path, DeepLinkPath)) {
         return;
     }
-    if (auto* screens = CommonServiceFactory::GetServiceIfExists<IGamesManagerScreens>()) {
+    if (auto* screens = CommonServiceFactory::GetSeam<IGamesManagerScreens>()) {
         screens->RemoveAllUnspecifiedViews();
     }
     OpenRematchPallos(nullptr, true);

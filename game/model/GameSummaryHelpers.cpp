@@ -181,7 +181,7 @@ std::optional<std::string> OpponentPreferredName(const GameInfoDto& game)
 
 std::shared_ptr<uikit::Sprite> GetWageringResultsSprite(const GameInfoDto& game)
 {
-    const auto* assets = CommonServiceFactory::GetServiceIfExists<IPvpWageringAssetsManager>();
+    const auto* assets = CommonServiceFactory::GetSeam<IPvpWageringAssetsManager>();
     if (!assets) {
         // Until the wagering feature registers its art, no game has a result picture; said once.
         static std::once_flag told;

@@ -119,7 +119,7 @@ void ReportTurnMismatch(GameEventType eventType, const std::string& eventId, int
     const std::optional<std::string>& gameId, std::int32_t turnNumber)
 {
     std::string name;
-    if (const auto* names = CommonServiceFactory::GetServiceIfExists<IEventGameModeNames>();
+    if (const auto* names = CommonServiceFactory::GetSeam<IEventGameModeNames>();
         names && (eventType == GameEventType::VictoryRush || eventType == GameEventType::TournamentsX))
         name = names->GameModeName(eventType, eventId);
     Log()->Warn("Out of Turn Name: " + name + ", Id: " + eventId);
@@ -409,7 +409,7 @@ void GameModesManager::CheckEndOfGameWarning(GameEventType eventType, std::funct
         alert.MessageDefault = "Oops... The tournament has already ended.";
         alert.MessageComment = "Shown as the body of a popup message when user submits a turn to an expired tournament";
     }
-    auto* alerts = CommonServiceFactory::GetServiceIfExists<IEventEndedAlerts>();
+    auto* alerts = CommonServiceFactory::GetSeam<IEventEndedAlerts>();
     if (!alerts) {
         if (onDismissed)
             onDismissed();

@@ -5,6 +5,8 @@
 // Compiler; the software back end draws every material with one routine and has nothing to prepare, so without a
 // compiler a warm-up only marks the collection as warmed. Main thread.
 
+#include "platform/engine/Seams.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,8 +21,10 @@ public:
         std::vector<std::string> Keywords;
     };
 
-    // Prepares the variants of a collection; set by a back end that compiles shaders.
-    static inline std::function<void(const std::vector<Variant>&)> Compiler;
+    // Prepares the variants of a collection; set by a back end that compiles shaders. The software and window back
+    // ends draw without shaders, so production leaves it empty: a warm-up then has nothing to prepare.
+    static inline engine::Hook<void(const std::vector<Variant>&)> Compiler {
+        "ShaderVariantCollection::Compiler", engine::OptionalHook {}};
 
     std::vector<Variant> Variants;
 

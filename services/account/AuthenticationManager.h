@@ -19,6 +19,7 @@
 #include "core/wire/DateTime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 
 #include <chrono>
 #include <functional>
@@ -58,9 +59,9 @@ public:
     static constexpr double MaxRetrySeconds = 30;
     static constexpr int MaxOpenAttempts = 10;
 
-    // The feature list's refresh, run before the first device open of each run (the feature service
-    // plugs itself in; none: nothing to refresh).
-    static inline std::function<void()> RefreshFeatures;
+    // The feature list's refresh, run before the first device open of each run (the host binds the feature
+    // service's refresh).
+    static inline engine::Hook<void()> RefreshFeatures {"AuthenticationManager::RefreshFeatures"};
 
     bool IsReadyToPlay() const { return _loggedIn && HasCompletedLogin; }
     bool IsSessionOpen() const { return _sessionOpen; }

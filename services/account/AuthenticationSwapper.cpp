@@ -132,7 +132,10 @@ void AuthenticationSwapper::Swap(const std::string& secret)
                     return;
                 // The recovery has succeeded: only now is the old account's data cleared, and the new
                 // account comes in within the same step.
-                (ClearAllData ? ClearAllData : ClearAllLocalData)(*component);
+                if (ClearAllData)
+                    ClearAllData(*component);
+                else
+                    ClearAllLocalData(*component);
                 CommonServiceFactory::GetService<UserService>().SwitchToRecoveredAccount(account, nullptr);
             });
         });

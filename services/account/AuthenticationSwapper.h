@@ -15,6 +15,7 @@
 // one nothing is swapped. A long-lived component. Main thread.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Seams.h"
 #include "services/account/AccountPrompts.h"
 
 #include <cstdint>
@@ -33,9 +34,10 @@ public:
     // A deep link arrived; answers whether it was a recovery link (then the swap has begun).
     bool HandleDeepLink(std::string_view link);
 
-    // Empties every preference, every file of the data folder and the disk cache. Replaceable, for the
-    // folders of downloaded content, which live elsewhere.
-    static inline std::function<void(engine::Component& host)> ClearAllData;
+    // Empties every preference, every file of the data folder and the disk cache. Empty (production): the local
+    // data only; replaceable, for the folders of downloaded content, which live elsewhere.
+    static inline engine::Hook<void(engine::Component& host)> ClearAllData {
+        "AuthenticationSwapper::ClearAllData", engine::OptionalHook {}};
     static void ClearAllLocalData(engine::Component& host);
 
 private:

@@ -31,6 +31,7 @@
 #include "core/common/messages/actions/ClientAction.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Seams.h"
 #include "services/core/PrivateFile.h"
 
 #include <cstdint>
@@ -62,8 +63,9 @@ public:
 
     using ReplyHandler = std::function<void(const Response<ClientActionsResponse>&)>;
     // When set, a batch goes to it instead of the server (tests, tools).
-    static inline std::function<void(std::shared_ptr<ClientActionsRequest>, ReplyHandler)>
-        RecordClientActionsServerInterceptor;
+    static inline engine::Hook<void(std::shared_ptr<ClientActionsRequest>, ReplyHandler)>
+        RecordClientActionsServerInterceptor {
+            "ClientActionLog::RecordClientActionsServerInterceptor", engine::OptionalHook {}};
 
     ClientActionLog() = delete;
 

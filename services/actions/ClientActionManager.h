@@ -8,6 +8,7 @@
 // Static; main thread.
 
 #include "core/common/messages/actions/ClientAction.h"
+#include "platform/engine/Seams.h"
 
 #include <functional>
 #include <map>
@@ -37,7 +38,8 @@ public:
     ClientActionManager() = delete;
 
     // Called before an executor runs; the log installs its recording here. False stops the execution.
-    static inline std::function<bool(const std::shared_ptr<ClientAction>&)> OnActionExecuting;
+    static inline engine::Hook<bool(const std::shared_ptr<ClientAction>&)> OnActionExecuting {
+        "ClientActionManager::OnActionExecuting"};
 
     // Registers the executor for its action type (a later one for the same type replaces it).
     template<class Executor> static void Register(std::shared_ptr<Executor> executor)

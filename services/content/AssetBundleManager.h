@@ -14,6 +14,7 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "services/content/AssetBundleMemCache.h"
 #include "services/content/DownloadableContentService.h"
 #include "services/core/DomainEvents.h"
@@ -126,7 +127,7 @@ public:
     static constexpr double ManifestRetryWaitSeconds = 3;
 
     // Facts of the game's start-up that the loads follow; its start-up sequence sets them.
-    static inline std::function<bool()> IsCriticalSection;
+    static inline engine::Hook<bool()> IsCriticalSection {"AssetBundleManager::IsCriticalSection"};
     static inline bool HasClientVersionChanged = false;
     static inline bool LoadAssetBundlesFromStreamingAssets = false;
 

@@ -413,7 +413,7 @@ void BackgroundWork::DestroyAfter(float)
 
 void BackgroundWork::NotifyRealtimeChannelPaused(bool paused)
 {
-    if (auto* channel = CommonServiceFactory::GetServiceIfExists<IRealtimeChannelPauseHandling>()) {
+    if (auto* channel = CommonServiceFactory::GetSeam<IRealtimeChannelPauseHandling>()) {
         if (paused) {
             channel->HandleApplicationPaused();
         } else {

@@ -40,6 +40,7 @@
 #include "core/wire/KeyValuePair.h"
 #include "core/wire/Record.h"
 #include "core/wire/TypeRegistry.h"
+#include "platform/engine/Seams.h"
 
 #include <any>
 #include <cstddef>
@@ -115,7 +116,8 @@ public:
 
     // Test support: called on the worker inside each commit, after the save checked that no delete dropped
     // it and before the file is written into place. Empty in the client.
-    static inline std::function<void(const std::string& filePath)> WhileCommittingForTesting;
+    static inline engine::Hook<void(const std::string& filePath)> WhileCommittingForTesting {
+        "LocalStorage::WhileCommittingForTesting", engine::OptionalHook {}};
 
     LocalStorage() = delete;
 

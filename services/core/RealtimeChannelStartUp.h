@@ -6,6 +6,7 @@
 // Main thread.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Seams.h"
 
 #include <functional>
 
@@ -15,9 +16,10 @@ struct RealtimeChannelStartUp {
     RealtimeChannelStartUp() = delete;
 
     // Takes the place of making the realtime channel service on the routine host.
-    static inline std::function<void(engine::Component& routineHost)> Start;
+    static inline engine::Hook<void(engine::Component& routineHost)> Start {
+        "RealtimeChannelStartUp::Start", engine::OptionalHook {}};
     // Takes the place of shutting the registered realtime channel service down.
-    static inline std::function<void()> ShutDown;
+    static inline engine::Hook<void()> ShutDown {"RealtimeChannelStartUp::ShutDown", engine::OptionalHook {}};
 };
 
 } // namespace ruvo

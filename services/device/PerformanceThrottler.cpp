@@ -40,9 +40,9 @@ void PerformanceThrottler::Update()
     FrameFacts facts;
     facts.SecondsSinceStart = world.GetTime().UnscaledTime();
     facts.FrameDuration = world.GetTime().UnscaledDeltaTime();
-    if (const auto* touches = CommonServiceFactory::GetServiceIfExists<ITouchInput>())
+    if (const auto* touches = CommonServiceFactory::GetSeam<ITouchInput>())
         facts.Touches = touches->TouchCount();
-    if (const auto* onboarding = CommonServiceFactory::GetServiceIfExists<ICoreLoopOnboarding>())
+    if (const auto* onboarding = CommonServiceFactory::GetSeam<ICoreLoopOnboarding>())
         facts.CoreLoopOnboarding = onboarding->CoreLoopOnboardingInProgress();
     if (const auto* quality = CommonServiceFactory::GetServiceIfExists<IDeviceQuality>())
         facts.PoorBatteryDevice = quality->IsPoorBatteryDevice();

@@ -458,9 +458,9 @@ RequestExecutionSettings NetworkService::ExecutionSettings(bool withOfflinePath)
     settings.OfflineIsError = OfflineIsError || !withOfflinePath;
     settings.DisableResponseSignatures = DisableResponseSignatures;
     settings.MaxSizeToCheckSignature = MaxSizeToCheckSignature;
-    settings.HandleReceivedGuestUser = HandleReceivedGuestUser;
-    settings.TryCompleteWithOfflineResponse = TryCompleteWithOfflineResponse;
-    settings.MockResponseInjector = MockResponseInjector;
+    settings.HandleReceivedGuestUser = HandleReceivedGuestUser.Get();
+    settings.TryCompleteWithOfflineResponse = TryCompleteWithOfflineResponse.Get();
+    settings.MockResponseInjector = MockResponseInjector.Get();
     settings.TrackRequestAnalytics = _trackRequestAnalytics;
     return settings;
 }

@@ -32,6 +32,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "platform/net/HttpTransport.h"
 #include "services/network/MockResponse.h"
 #include "services/network/NetworkConnectivity.h"
@@ -121,12 +122,15 @@ public:
     // The longest a request waits in the queue for another request to flush it (a lone Low request
     // would otherwise never travel); 0 or less waits for ever. Unscaled seconds.
     static inline double MaxLowPriorityWaitSeconds = 10.0;
-    // Hooks of the execution (see RequestExecutionSettings); none: not used.
-    static inline std::function<void(std::int64_t userId, const std::string& sessionToken)> HandleReceivedGuestUser;
-    static inline std::function<bool(const Request& request)> TryCompleteWithOfflineResponse;
+    // Hooks of the execution (see RequestExecutionSettings): the user service binds the guest hand-over and the
+    // connectivity's start-up the offline answers.
+    static inline engine::Hook<void(std::int64_t userId, const std::string& sessionToken)> HandleReceivedGuestUser {
+        "NetworkService::HandleReceivedGuestUser"};
+    static inline engine::Hook<bool(const Request& request)> TryCompleteWithOfflineResponse {
+        "NetworkService::TryCompleteWithOfflineResponse"};
     // Canned replies for test tools (MockResponse); nothing in the client sets it.
-    static inline std::function<std::optional<MockResponse>(HttpMethod method, const std::string& route)>
-        MockResponseInjector;
+    static inline engine::Hook<std::optional<MockResponse>(HttpMethod method, const std::string& route)>
+        MockResponseInjector {"NetworkService::MockResponseInjector", engine::OptionalHook {}};
 
     // Connectivity (NetworkConnectivity holds the state; these are the service's names for it).
     static bool IsOnline() { return NetworkConnectivity::IsOnline(); }

@@ -63,12 +63,6 @@ std::set<std::string>& OfflineResponseProvider::PendingRoutesToBake()
     return routes;
 }
 
-std::function<bool()>& OfflineResponseProvider::OfflineFeatureCheck()
-{
-    static std::function<bool()> check;
-    return check;
-}
-
 std::shared_ptr<ILogger> OfflineResponseProvider::Logger()
 {
     return LogManager::Instance().GetLogger("OfflineResponseProvider");
@@ -103,7 +97,7 @@ void OfflineResponseProvider::RestoreInitialState()
     Providers().clear();
     PendingRoutesToBake().clear();
     BakeAllResponses = false;
-    OfflineFeatureCheck() = nullptr;
+    _offlineFeatureCheck = nullptr;
     _runner = nullptr;
 }
 

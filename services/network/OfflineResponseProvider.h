@@ -26,6 +26,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "services/network/WireBodies.h"
 
 #include <filesystem>
@@ -86,8 +87,8 @@ public:
 
     // Whether the server-driven feature "Offline" is on. The account services install the check that
     // asks the feature service; until then the feature counts as off, so no offline path is taken.
-    static bool HasOfflineFeature() { return OfflineFeatureCheck() && OfflineFeatureCheck()(); }
-    static void SetOfflineFeatureCheck(std::function<bool()> check) { OfflineFeatureCheck() = std::move(check); }
+    static bool HasOfflineFeature() { return _offlineFeatureCheck && _offlineFeatureCheck(); }
+    static void SetOfflineFeatureCheck(std::function<bool()> check) { _offlineFeatureCheck = std::move(check); }
 
     // Empties the registry and every setting (a second start-up; tests).
     static void RestoreInitialState();
@@ -106,7 +107,7 @@ protected:
 private:
     static std::map<std::string, std::shared_ptr<OfflineResponseProvider>>& Providers();
     static std::set<std::string>& PendingRoutesToBake();
-    static std::function<bool()>& OfflineFeatureCheck();
+    static inline engine::Hook<bool()> _offlineFeatureCheck {"OfflineResponseProvider::OfflineFeatureCheck"};
 
     static inline engine::Handle<engine::Component> _runner;
 };

@@ -15,6 +15,7 @@
 
 #if RUVO_DEVELOPER
 
+#include "platform/engine/Seams.h"
 #include "services/network/NetworkService.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ public:
     // The logged-in user's id, "User not logged in yet", or "UserService not ready". The user service
     // installs its source; none: not ready.
     static std::string GetUserIdString();
-    static inline std::function<std::optional<std::int64_t>()> LoggedInUserId;
+    static inline engine::Hook<std::optional<std::int64_t>()> LoggedInUserId {"SimpleHttpMonitor::LoggedInUserId"};
 
     // Whether a route's calls are left out of the log (sign-in, account and purchase routes).
     static bool IsSensitiveRoute(std::string_view route);

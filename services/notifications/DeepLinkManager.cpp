@@ -58,7 +58,7 @@ std::string Trimmed(std::string_view text)
 bool DefaultIsReadyForLinks()
 {
     const auto* authentication = AuthenticationManager::Instance();
-    const auto* screens = CommonServiceFactory::GetServiceIfExists<IDeepLinkScreens>();
+    const auto* screens = CommonServiceFactory::GetSeam<IDeepLinkScreens>();
     return authentication && authentication->IsReadyToPlay() && screens && screens->IsInitialContentReadyToShow();
 }
 
@@ -144,7 +144,7 @@ void DeepLinkManager::RaiseDeepLink(const std::string& link, StartContext startC
         Raise(*uri, startContext);
         return;
     }
-    auto* screens = CommonServiceFactory::GetServiceIfExists<IDeepLinkScreens>();
+    auto* screens = CommonServiceFactory::GetSeam<IDeepLinkScreens>();
     if (!screens) {
         Log()->Warn("Refusing a deeplink that buys or spends: nobody can ask the player [" + uri->WithoutQuery() + "]");
         return;
@@ -242,7 +242,7 @@ engine::Routine DeepLinkManager::HandleRemoteNotificationDeepLink(std::string li
         if (from == parameters.end()) {
             Log()->Warn("Can't track analytics for app open from Imessage: Handling deeplink with no 'from' param");
         } else if (Lowered(from->second) == "imessageapp") {
-            if (auto* tracker = CommonServiceFactory::GetServiceIfExists<IMessengerAppOpenTracker>())
+            if (auto* tracker = CommonServiceFactory::GetSeam<IMessengerAppOpenTracker>())
                 tracker->TrackAppOpenFromImessage();
             else
                 Log()->Warn("Can't track analytics for app open from Imessage: Ruvo Analytics service not ready");
@@ -269,7 +269,7 @@ engine::Routine DeepLinkManager::HandleRemoteNotificationDeepLink(std::string li
 
     _awaitedLink = link;
     _spinnerUnderway = true;
-    if (auto* spinner = CommonServiceFactory::GetServiceIfExists<IBusySpinner>())
+    if (auto* spinner = CommonServiceFactory::GetSeam<IBusySpinner>())
         spinner->ShowBusy({"PleaseWait", "Please Wait..."});
 
     RaiseDeepLink(link, StartContext::Random);
@@ -282,7 +282,7 @@ engine::Routine DeepLinkManager::HandleRemoteNotificationDeepLink(std::string li
 void DeepLinkManager::CloseSpinner()
 {
     _spinnerUnderway = false;
-    if (auto* spinner = CommonServiceFactory::GetServiceIfExists<IBusySpinner>())
+    if (auto* spinner = CommonServiceFactory::GetSeam<IBusySpinner>())
         spinner->HideBusy();
 }
 
@@ -340,7 +340,7 @@ void DeepLinkManager::HandleDeepLinkRequested(const DeepLinkRequestedEvent& requ
         return;
     }
     if (uri->Host == Urls::Host::Game && Urls::PathEquals(uri->Path, Urls::AbsoluteUrl::Achievements::Open)) {
-        if (auto* screens = CommonServiceFactory::GetServiceIfExists<IDeepLinkScreens>())
+        if (auto* screens = CommonServiceFactory::GetSeam<IDeepLinkScreens>())
             screens->PopToMainLobbyThenAchievements();
         Answer(request);
     }
@@ -352,7 +352,7 @@ void DeepLinkManager::HandleScreenLinks(const DeepLinkRequestedEvent& request)
     if (!uri)
         return;
     if (uri->Host == Urls::Host::Game && Urls::PathEquals(uri->Path, Urls::AbsoluteUrl::NewGameOverlay::Open)) {
-        if (auto* screens = CommonServiceFactory::GetServiceIfExists<IDeepLinkScreens>())
+        if (auto* screens = CommonServiceFactory::GetSeam<IDeepLinkScreens>())
             screens->ShowNewGameOverlay([request] { Answer(request); });
     } else if (uri->Host == Urls::Host::App && Urls::PathEquals(uri->Path, Urls::AbsoluteUrl::Help::Open)) {
         HelpshiftManager::ShowHelp();

@@ -28,6 +28,7 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Seams.h"
 #include "services/core/UriExtensions.h"
 #include "services/sdk/PellidorPlatform.h"
 
@@ -56,7 +57,7 @@ public:
 
     // Whether a link from outside may be raised now; none: the authentication manager is ready to play
     // and the main lobby (IDeepLinkScreens) has its first content ready. Tests replace it.
-    static inline std::function<bool()> IsReadyForLinks;
+    static inline engine::Hook<bool()> IsReadyForLinks {"DeepLinkManager::IsReadyForLinks", engine::OptionalHook {}};
 
     // Raises the link (see above for what is refused). A start context of Random is replaced by the
     // one the link's "context" parameter gives.

@@ -17,6 +17,7 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Seams.h"
 #include "services/notifications/PushMessage.h"
 #include "services/sdk/PellidorPlatform.h"
 
@@ -35,9 +36,9 @@ public:
     static constexpr std::size_t MaxHandledIds = 1000;
     static constexpr int FramesBeforeDispatch = 3;
 
-    // Whether the game is still starting (the preloader screen shows); none: it is not. Tests and the
-    // preloader set it.
-    static inline std::function<bool()> IsPreloaderShowing;
+    // Whether the game is still starting (the preloader screen shows); none: it is not. The host binds it to the
+    // preloader; tests set it.
+    static inline engine::Hook<bool()> IsPreloaderShowing {"RemoteNotificationManager::IsPreloaderShowing"};
 
     static bool LaunchedAppFromRemoteNotification() { return _launchedAppFromRemoteNotification; }
     static void SetLaunchedAppFromRemoteNotification(bool launched) { _launchedAppFromRemoteNotification = launched; }

@@ -77,13 +77,10 @@ void FadeOutTriggerBinding::OnTriggerRaised(const engine::Value& /*data*/)
 
 // --- Root canvas tilt ---
 
-std::function<uikit::Canvas*()>& CameraShakeBinding::RootCanvasSource()
+uikit::Canvas* CameraShakeBinding::RootCanvasOfService()
 {
-    static std::function<uikit::Canvas*()> source = []() -> uikit::Canvas* {
-        auto* service = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
-        return service ? service->RootCanvas() : nullptr;
-    };
-    return source;
+    auto* service = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
+    return service ? service->RootCanvas() : nullptr;
 }
 
 void CameraShakeBinding::OnTriggerRaised(const engine::Value& /*data*/)
@@ -94,7 +91,7 @@ void CameraShakeBinding::OnTriggerRaised(const engine::Value& /*data*/)
 engine::Routine CameraShakeBinding::Shake()
 {
     engine::Handle<engine::Component> self(this);
-    uikit::Canvas* canvas = RootCanvasSource() ? RootCanvasSource()() : nullptr;
+    uikit::Canvas* canvas = RootCanvasSource();
     if (!canvas)
         co_return;
     engine::Handle<uikit::Canvas> canvasHandle(canvas);

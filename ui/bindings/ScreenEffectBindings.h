@@ -5,6 +5,7 @@
 // noise with a triangular envelope: nothing at the start and the end, full strength at mid-time).
 
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "platform/ui/Canvas.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
@@ -44,7 +45,9 @@ public:
     bool _restoreRenderMode = false;
 
     // The canvas shaken; the root canvas service's by default (tests and scenes without one set their own).
-    static std::function<uikit::Canvas*()>& RootCanvasSource();
+    static uikit::Canvas* RootCanvasOfService();
+    static inline engine::Hook<uikit::Canvas*()> RootCanvasSource {
+        "CameraShakeBinding::RootCanvasSource", &RootCanvasOfService};
 
 protected:
     void OnTriggerRaised(const engine::Value& data) override;

@@ -21,7 +21,7 @@ protected:
     }
     ~ScreenEffectTest() override
     {
-        CameraShakeBinding::RootCanvasSource() = {};
+        CameraShakeBinding::RootCanvasSource = nullptr;
         TandriApplication::ResetAfterShutdown();
     }
     float Alpha() { return Element->GetComponent<uikit::CanvasGroup>()->Alpha; }
@@ -85,7 +85,7 @@ TEST_F(ScreenEffectTest, CanvasShakeFollowsItsEnvelopeAndRestoresThePose)
 
     // The root canvas tilt puts the rotation back at its end and the render mode only when asked.
     canvas.RenderMode = uikit::CanvasRenderMode::ScreenSpaceOverlay;
-    CameraShakeBinding::RootCanvasSource() = [&canvas] { return &canvas; };
+    CameraShakeBinding::RootCanvasSource = [&canvas] { return &canvas; };
     auto& tilt = Element->AddComponent<CameraShakeBinding>();
     tilt._restoreRenderMode = true;
     StepFrames(1);

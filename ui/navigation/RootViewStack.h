@@ -121,6 +121,12 @@ public:
     {
         AddViewBehind(view, isIsolated, allowBack, data, [](ViewModel* v) { return dynamic_cast<T*>(v) != nullptr; });
     }
+    // Inserts the view right behind that view (at the top of its list when the view is not in it).
+    void AddViewBehindView(
+        ViewModel* view, const ViewModel* front, bool isIsolated, bool allowBack, const engine::Value& data = {})
+    {
+        AddViewBehind(view, isIsolated, allowBack, data, [front](ViewModel* v) { return v == front; });
+    }
     void Reset(ViewModel* except = nullptr);
     void Clear() { _stack.Clear(); }
 

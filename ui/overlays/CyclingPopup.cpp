@@ -273,7 +273,7 @@ void CyclingPopupItemViewModel::Start()
     ViewModel::Start();
     if (!_model || _model->ImageUrl.empty())
         return;
-    auto* textures = CommonServiceFactory::GetServiceIfExists<ITextureManager>();
+    auto* textures = CommonServiceFactory::GetSeam<ITextureManager>();
     if (!textures)
         return;
     const std::weak_ptr<bool> alive = _alive;
@@ -292,7 +292,7 @@ void CyclingPopupItemViewModel::HandleParentSegueComplete()
         return;
     if (!_sprite)
         return;
-    if (auto* textures = CommonServiceFactory::GetServiceIfExists<ITextureManager>())
+    if (auto* textures = CommonServiceFactory::GetSeam<ITextureManager>())
         textures->ReleaseSprite(_sprite, this);
     _sprite.reset();
 }

@@ -341,7 +341,7 @@ void ToastViewModelVeo::OnMessageClick()
         return;
     case NotificationType::Goals:
         if (auto* stack = Stack()) {
-            if (auto* goals = CommonServiceFactory::GetServiceIfExists<IGoalsScreen>())
+            if (auto* goals = CommonServiceFactory::GetSeam<IGoalsScreen>())
                 stack->Push(&goals->GoalsView(), false, true);
             else
                 engine::Console::LogWarning("A goals notification opens nothing: no goals screen is registered");

@@ -212,7 +212,7 @@ void VideoPopupViewModel::SetData(const engine::Value& data)
     else
         _popupModel = PopupPayloadAs<VideoPopupDto>(data);
     if (_popupModel && !_popupModel->ImageUrl.empty())
-        if (auto* textures = CommonServiceFactory::GetServiceIfExists<ITextureManager>()) {
+        if (auto* textures = CommonServiceFactory::GetSeam<ITextureManager>()) {
             const std::weak_ptr<bool> alive = _alive;
             const auto payload = _popupModel;
             textures->GetSprite(

@@ -237,7 +237,7 @@ engine::Routine FPSViewModel::Measure()
 
 std::string FPSViewModel::FramesPerSecondText() const
 {
-    const std::size_t bytes = AllocatedMemoryBytes ? AllocatedMemoryBytes() : 0;
+    const std::size_t bytes = AllocatedMemoryBytes();
     return Format("FPS: {0:n0}\nMem: {1:n0}", _framesPerSecond, static_cast<double>(bytes) / 1048576.0);
 }
 

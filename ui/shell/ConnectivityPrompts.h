@@ -16,7 +16,9 @@
 #include "core/common/messages/device/ClientUpdate.h"
 #include "core/wire/DateTime.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Memory.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "services/core/DomainEvents.h"
 #include "ui/shell/ShellViewModel.h"
 
@@ -107,8 +109,9 @@ private:
 
 class FPSViewModel final : public ShellViewModel {
 public:
-    // The engine's allocated memory in bytes; none known: 0.
-    static inline std::function<std::size_t()> AllocatedMemoryBytes;
+    // The engine's allocated memory in bytes: the heap in use; tests replace it.
+    static inline engine::Hook<std::size_t()> AllocatedMemoryBytes {
+        "FPSViewModel::AllocatedMemoryBytes", &engine::Memory::HeapBytesInUse};
 
     float FramesPerSecond() const { return _framesPerSecond; }
     std::string FramesPerSecondText() const;

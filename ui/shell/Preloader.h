@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShaderVariantCollection.h"
 #include "services/core/DomainEvents.h"
@@ -57,8 +58,9 @@ public:
     static constexpr const char* TermsOfServiceFaqId = "3375";
     static constexpr const char* PreloadedBundleName = "rivalrybadges";
 
-    // The free megabytes of the application's data folder, -1 when unknown. Default: the file system's answer.
-    static inline std::function<long long()> DeviceMbFree;
+    // The free megabytes of the application's data folder, -1 when unknown. Empty (production): the file system's
+    // answer; tests replace it.
+    static inline engine::Hook<long long()> DeviceMbFree {"PreloaderViewModel::DeviceMbFree", engine::OptionalHook {}};
     // The privacy-policy page (a deployment setting).
     std::string _privacyPolicyUrl;
 

@@ -40,7 +40,7 @@ DateTime Now()
 
 bool InterstitialDue(InterstitialAdContext context, int turnNumber)
 {
-    const auto* ads = CommonServiceFactory::GetServiceIfExists<IPushOptInInterstitials>();
+    const auto* ads = CommonServiceFactory::GetSeam<IPushOptInInterstitials>();
     return ads && ads->ShouldShowInterstitialAd(context, turnNumber);
 }
 
@@ -283,7 +283,7 @@ bool PushNotificationOptInManager::Decide(PushOptInPromptType promptType, const 
     if (count == 0) {
         switch (promptType) {
         case Type::Rivalries: {
-            const auto* rivalries = CommonServiceFactory::GetServiceIfExists<IPushOptInRivalries>();
+            const auto* rivalries = CommonServiceFactory::GetSeam<IPushOptInRivalries>();
             const auto rival = extraInfo.find(RivalriesUserIdDictKey);
             return rivalries
                 && rivalries->NumberOfTotalRivalries()

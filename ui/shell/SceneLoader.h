@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "services/core/DomainEventType.h"
 #include "ui/framework/bindings/SceneInitializationOperation.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
@@ -85,10 +86,11 @@ public:
     // Test mode: the start routine stops after sorting, and the request by class name loads nothing.
     static inline bool IsRunningTests = false;
     // Whether the player has finished the scripted first game (the tutorial's manager answers; none: not).
-    static inline std::function<bool()> HasFinishedTutorial;
-    // Whether a view model is in the navigation stack. Unset, the registered RootViewStack answers (none: never);
-    // a test sets it to answer instead.
-    static inline std::function<bool(const ui::ViewModel&)> IsViewInStack;
+    static inline engine::Hook<bool()> HasFinishedTutorial {"SceneLoader::HasFinishedTutorial"};
+    // Whether a view model is in the navigation stack. Empty (production), the registered RootViewStack answers
+    // (none: never); a test sets it to answer instead.
+    static inline engine::Hook<bool(const ui::ViewModel&)> IsViewInStack {
+        "SceneLoader::IsViewInStack", engine::OptionalHook {}};
     // Called once when the background pass begins.
     static inline std::vector<std::function<void()>> OnMainScenesLoaded;
 

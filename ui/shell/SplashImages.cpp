@@ -1,5 +1,6 @@
 #include "ui/shell/SplashImages.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Screen.h"
@@ -59,6 +60,12 @@ engine::Routine SplashScreenShower::ChangeScene()
     while (load && !load->IsDone())
         co_await engine::WaitForSeconds {0.5};
     if (!_delayLastScreenTillLoaded) {
+        CleanUp();
+        co_return;
+    }
+    // The main scenes may be in before the next scene's load was seen to be done (it is polled every 0.5 s): the
+    // notice has then gone, and the images go at once.
+    if (auto* loader = CommonServiceFactory::GetServiceIfExists<SceneLoader>(); loader && loader->MainScenesLoaded) {
         CleanUp();
         co_return;
     }

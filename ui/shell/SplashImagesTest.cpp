@@ -78,6 +78,24 @@ TEST_F(SplashImagesTest, TheLastImageStaysUntilTheMainScenesHaveLoaded)
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "Showing screen "), 2U);
 }
 
+// The next scene's load is polled every half second; a scene loader that has reported the main scenes loaded before
+// then sends no further notice, so the last image must not wait for one.
+TEST_F(SplashImagesTest, MainScenesLoadedBeforeTheNextSceneWasSeenTakeTheLastImageAwayAtOnce)
+{
+    World().RegisterScene("Shell", [](engine::World& world, engine::Scene) {
+        auto& loader = world.CreateGameObject("SceneLoader").AddComponent<SceneLoader>();
+        loader.MainScenesLoaded = true;
+    });
+    auto lists = std::make_shared<SplashScreenLists>();
+    lists->SplashScreensPhone = {Sprites[0]};
+    lists->SplashScreensTablet = {Sprites[0]};
+    lists->DelayLastScreenTillLoaded = true;
+    Build(lists)._nextSceneName = "Shell";
+    engine::Handle<engine::GameObject> splash(Splash);
+    AdvanceTime(1);
+    EXPECT_FALSE(splash);
+}
+
 TEST_F(SplashImagesTest, WithoutListsTheNextSceneStillLoadsAndTheSplashGoes)
 {
     Build(nullptr);

@@ -347,7 +347,7 @@ engine::Routine SplashScreenManager::RemovalRoutine(engine::Handle<ui::ViewModel
     while (true) {
         if (_minimumSplashScreenTime > 0)
             _minimumSplashScreenTime -= static_cast<float>(time.DeltaTime());
-        if (!target || !SplashScreenRemovalCondition || SplashScreenRemovalCondition(*target))
+        if (!target || SplashScreenRemovalCondition(*target))
             break;
         co_await engine::WaitForNextFrame {};
     }

@@ -14,6 +14,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellViewModel.h"
 #include "ui/theming/HeadToHeadConfig.h"
@@ -236,8 +237,11 @@ public:
 
     bool IsLoadingScene() const { return _isLoadingScene; }
     float MinimumSplashScreenTime() const { return _minimumSplashScreenTime; }
-    // The target's own readiness (Daily Gifting and the leagues overview override it); true by default.
-    static inline std::function<bool(const ui::ViewModel&)> SplashScreenRemovalCondition;
+    // The target's own readiness: by default the view model's own answer (Daily Gifting and the leagues overview
+    // override it); tests replace it.
+    static inline engine::Hook<bool(const ui::ViewModel&)> SplashScreenRemovalCondition {
+        "SplashScreenManager::SplashScreenRemovalCondition",
+        [](const ui::ViewModel& target) { return target.SplashScreenRemovalCondition(); }};
 
 protected:
     void Awake() override;

@@ -259,7 +259,7 @@ void SplashScreensViewModel::SetImage(SpriteSlot slot, const char* property, Spr
 
 void SplashScreensViewModel::FetchImage(SpriteSlot slot, const char* property, const std::optional<std::string>& url)
 {
-    auto* textures = CommonServiceFactory::GetServiceIfExists<ui::ITextureManager>();
+    auto* textures = CommonServiceFactory::GetSeam<ui::ITextureManager>();
     if (!textures || !url || url->empty())
         return;
     engine::Handle<SplashScreensViewModel> self(this);
@@ -281,7 +281,7 @@ void SplashScreensViewModel::ReleaseTreeClimbImage()
 {
     if (!TreeClimbImage)
         return;
-    if (auto* textures = CommonServiceFactory::GetServiceIfExists<ui::ITextureManager>())
+    if (auto* textures = CommonServiceFactory::GetSeam<ui::ITextureManager>())
         textures->ReleaseSprite(TreeClimbImage, this);
     TreeClimbImage.reset();
 }

@@ -2,9 +2,11 @@
 
 // What the start-up screens ask of screens and managers that are not built yet (the main lobby, the login
 // screen, the navigation stack, onboarding, remote notifications). Each answer has a neutral default, given
-// while its hook is empty; the owners set the hooks when they exist. Main thread.
+// while its hook is empty (and then the hook's seam warning is logged once); the owners bind the hooks, the host's
+// composition root those whose owners exist. Main thread.
 
-#include <functional>
+#include "platform/engine/Seams.h"
+
 #include <optional>
 #include <string>
 
@@ -14,21 +16,23 @@ struct StartupSeams {
     StartupSeams() = delete;
 
     // The main lobby is registered and reports its first content ready. Default: false.
-    static inline std::function<bool()> IsMainLobbyContentReady;
+    static inline engine::Hook<bool()> IsMainLobbyContentReady {"StartupSeams::IsMainLobbyContentReady"};
     // No user is logged in and the login screen is registered and ready to show. Default: false.
-    static inline std::function<bool()> IsLoginReadyToShow;
+    static inline engine::Hook<bool()> IsLoginReadyToShow {"StartupSeams::IsLoginReadyToShow"};
     // The names of the screens on the navigation stack. Default: empty (no stack).
-    static inline std::function<std::string()> ViewsInStack;
+    static inline engine::Hook<std::string()> ViewsInStack {"StartupSeams::ViewsInStack"};
     // The application was opened by tapping a remote notification. Default: false.
-    static inline std::function<bool()> LaunchedAppFromRemoteNotification;
+    static inline engine::Hook<bool()> LaunchedAppFromRemoteNotification {
+        "StartupSeams::LaunchedAppFromRemoteNotification"};
     // Onboarding holds the screen: the initial onboarding is not complete, a phase or the task list is open, or
     // the new-game overlay is on top of the navigation stack. Default: false.
-    static inline std::function<bool()> IsOnboardingHoldingScreen;
+    static inline engine::Hook<bool()> IsOnboardingHoldingScreen {"StartupSeams::IsOnboardingHoldingScreen"};
     // The core-loop onboarding phase is complete; none while the onboarding manager does not exist.
-    static inline std::function<std::optional<bool>()> HasCompletedCoreLoopOnboarding;
+    static inline engine::Hook<std::optional<bool>()> HasCompletedCoreLoopOnboarding {
+        "StartupSeams::HasCompletedCoreLoopOnboarding"};
 
     // Ends start-up's critical section (the first-run flow no longer holds back start-up requests).
-    static inline std::function<void()> EndCriticalSection;
+    static inline engine::Hook<void()> EndCriticalSection {"StartupSeams::EndCriticalSection"};
 
     static bool MainLobbyContentReady() { return IsMainLobbyContentReady && IsMainLobbyContentReady(); }
     static bool LoginReadyToShow() { return IsLoginReadyToShow && IsLoginReadyToShow(); }

@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "platform/engine/World.h"
+#include "services/account/AuthenticationManager.h"
 
 namespace ruvo::shell {
 
@@ -9,15 +10,21 @@ namespace {
 
 ITabletMenuOverlay* Overlay()
 {
-    return CommonServiceFactory::GetServiceIfExists<ITabletMenuOverlay>();
+    return CommonServiceFactory::GetSeam<ITabletMenuOverlay>();
 }
 
 ITabletViewStack* Stack()
 {
-    return CommonServiceFactory::GetServiceIfExists<ITabletViewStack>();
+    return CommonServiceFactory::GetSeam<ITabletViewStack>();
 }
 
 } // namespace
+
+bool PlayerIsReadyToPlay()
+{
+    auto* authentication = AuthenticationManager::Instance();
+    return authentication && authentication->IsReadyToPlay();
+}
 
 void PortraitTabletViewModel::Start()
 {
@@ -30,7 +37,7 @@ void PortraitTabletViewModel::Start()
 
 engine::Routine PortraitTabletViewModel::Open()
 {
-    while (!(IsReadyToPlay && IsReadyToPlay()))
+    while (!IsReadyToPlay())
         co_await engine::WaitForNextFrame {};
     if (auto* overlay = Overlay(); overlay && _gamesMenuAnchor) {
         overlay->Show(nullptr, *_gamesMenuAnchor);

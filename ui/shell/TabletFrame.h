@@ -8,6 +8,7 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/shell/ShellViewModel.h"
 
@@ -38,13 +39,18 @@ public:
     virtual void Clear() = 0;
 };
 
+// The authentication manager says the player may play (false without one).
+bool PlayerIsReadyToPlay();
+
 class PortraitTabletViewModel final : public ShellViewModel {
 public:
     static constexpr double HideDelaySeconds = 0.35;
-    // Whether the player is ready to play; none known: false.
-    static inline std::function<bool()> IsReadyToPlay;
-    // Loads the settings screen's scene and hands its view model over.
-    static inline std::function<void(std::function<void(ui::ViewModel&)>)> LoadSettings;
+    // Whether the player is ready to play: the authentication manager's answer (false without one); tests replace
+    // it.
+    static inline engine::Hook<bool()> IsReadyToPlay {"PortraitTabletViewModel::IsReadyToPlay", &PlayerIsReadyToPlay};
+    // Loads the settings screen's scene and hands its view model over (the settings screen binds it).
+    static inline engine::Hook<void(std::function<void(ui::ViewModel&)>)> LoadSettings {
+        "PortraitTabletViewModel::LoadSettings"};
 
     engine::Handle<uikit::RectTransform> _gamesMenuAnchor, _newGameMenuAnchor, _eventsMenuAnchor, _settingsMenuAnchor;
 

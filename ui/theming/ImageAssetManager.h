@@ -11,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +51,7 @@ public:
 
     // Whether the lists may be asked for; empty (the default): the services are initialised and the player is
     // ready to play. Tests answer instead.
-    static inline std::function<bool()> CanLoadLists;
+    static inline engine::Hook<bool()> CanLoadLists {"ImageAssetManager::CanLoadLists", engine::OptionalHook {}};
 
 private:
     engine::Routine LoadImageAssetDtos();

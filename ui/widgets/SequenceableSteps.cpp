@@ -207,8 +207,6 @@ void SequenceableMultiTween::Reset()
 
 // --- SequenceableBonusText ---
 
-std::function<std::string(std::int32_t, std::int32_t)> SequenceableBonusText::FormatBonusScore;
-
 void SequenceableBonusText::Show(std::int32_t points)
 {
     auto* text = _text.Get();

@@ -8,6 +8,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Seams.h"
 #include "platform/ui/Text.h"
 #include "services/core/IDomainEventHandler.h"
 #include "ui/widgets/AnimationEvents.h"
@@ -109,7 +110,8 @@ public:
 
     // The gameboard's bonus section formatting (current and maximum score); start-up binds it. Unbound, the step
     // warns and shows "current/maximum".
-    static std::function<std::string(std::int32_t, std::int32_t)> FormatBonusScore;
+    static inline engine::Hook<std::string(std::int32_t, std::int32_t)> FormatBonusScore {
+        "SequenceableBonusText::FormatBonusScore"};
 
     void Skip() override;
     engine::Routine Animate() override;

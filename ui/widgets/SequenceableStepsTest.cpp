@@ -57,8 +57,9 @@ protected:
 
 TEST_F(SequenceableStepsTest, ABonusTextCountsAtEvenIntervalsAndCompletesRightAfterTheFinalPoints)
 {
-    auto formatting = std::exchange(SequenceableBonusText::FormatBonusScore,
-        [](std::int32_t points, std::int32_t max) { return std::to_string(points) + " of " + std::to_string(max); });
+    auto formatting = SequenceableBonusText::FormatBonusScore.Get();
+    SequenceableBonusText::FormatBonusScore
+        = [](std::int32_t points, std::int32_t max) { return std::to_string(points) + " of " + std::to_string(max); };
     struct Case {
         std::int32_t Start, Final;
         float Duration;
@@ -104,7 +105,8 @@ TEST_F(SequenceableStepsTest, ABonusTextCountsAtEvenIntervalsAndCompletesRightAf
 
 TEST_F(SequenceableStepsTest, ABonusTextWithoutItsFormattingWarnsAndShowsThePlainScore)
 {
-    auto formatting = std::exchange(SequenceableBonusText::FormatBonusScore, nullptr);
+    auto formatting = SequenceableBonusText::FormatBonusScore.Get();
+    SequenceableBonusText::FormatBonusScore = nullptr;
     testing::ConsoleCapture console;
     auto& text = Host->AddComponent<uikit::Text>();
     auto& step = Host->AddComponent<SequenceableBonusText>();

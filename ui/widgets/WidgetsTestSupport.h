@@ -7,17 +7,15 @@
 
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ImageCompare.h"
-#include "platform/ui/Png.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
+#include "testing/ScreenReference.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,18 +27,7 @@ inline void ExpectScreenshot(const std::optional<media::RgbaImage>& screen, cons
     const std::filesystem::path& testdata, const std::string& name)
 {
     ASSERT_TRUE(screen.has_value());
-    std::filesystem::create_directories(shots);
-    ASSERT_TRUE(uikit::Png::WriteFile(shots / (name + ".png"), *screen));
-    const std::filesystem::path reference = testdata / (name + ".png");
-    if (const char* update = std::getenv("RUVO_UPDATE_SCREENSHOTS"); update && std::string(update) == "1") {
-        ASSERT_TRUE(uikit::Png::WriteFile(reference, *screen));
-        return;
-    }
-    auto expected = uikit::Png::ReadFile(reference);
-    ASSERT_TRUE(expected) << expected.error << " (RUVO_UPDATE_SCREENSHOTS=1 writes it)";
-    const auto difference = uikit::CompareImages(*screen, *expected.value, 8);
-    ASSERT_TRUE(difference.SameSize);
-    EXPECT_LE(difference.DifferentFraction(), 0.002) << name << ": " << difference.DifferentPixels << " pixels";
+    ruvo::testing::ExpectMatchesReference(*screen, shots / (name + ".png"), testdata / (name + ".png"), name);
 }
 
 #ifdef RUVO_WIDGETS_TESTDATA

@@ -19,7 +19,7 @@ public:
     // None while no towers manager is registered.
     static std::optional<ruvo::StartContext> Current()
     {
-        const auto* towers = CommonServiceFactory::GetServiceIfExists<ITowerPlayContext>();
+        const auto* towers = CommonServiceFactory::GetSeam<ITowerPlayContext>();
         return towers ? std::optional<ruvo::StartContext>(towers->StartContext()) : std::nullopt;
     }
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "services/device/DeviceQualityManager.h"
+#include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
 
 #include <cmath>
@@ -60,10 +61,16 @@ ScreenManager::AspectRatio ScreenManager::ScreenAspectRatio()
 {
     if (!SafeAreaHelper::HasNotchInformation)
         Log()->Error("Notch information not retrieved yet, unsafe to call ScreenManager.Resolution");
-    const uikit::Rect viewport = MainCamera ? MainCamera->ViewportRect : uikit::Rect {0, 0, 1, 1};
+    auto* camera = MainCamera();
+    const uikit::Rect viewport = camera ? camera->ViewportRect : uikit::Rect {0, 0, 1, 1};
     const float height = viewport.Height * static_cast<float>(uikit::Screen::Height());
     const float r = height > 0 ? viewport.Width * static_cast<float>(uikit::Screen::Width()) / height : 1.0f;
     return ClassifyAspectRatio(r);
+}
+
+uikit::Camera* ScreenManager::MainCamera()
+{
+    return CameraManager::MainCamera();
 }
 
 std::pair<int, int> ScreenManager::ScaledResolution(int width, int height, float scale)
@@ -133,9 +140,9 @@ engine::Routine ScreenManager::MetricsRoutine()
         log->Debug("ScreenManager: Screen metrics: " + _screenChangedEvent.ToString()
             + " IsLargeScreen = " + (IsLargeScreen() ? "True" : "False")
             + " IsLargePhysicalScreen = " + (IsLargePhysicalScreen() ? "True" : "False"));
-    if (MainCamera) {
-        auto min = MainCamera->ScreenToWorldPoint({0, 0});
-        auto max = MainCamera->ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height)});
+    if (auto* camera = MainCamera()) {
+        auto min = camera->ScreenToWorldPoint({0, 0});
+        auto max = camera->ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height)});
         if (min && max) {
             _screenMinWorldCoords = {min->X, min->Y};
             _screenMaxWorldCoords = {max->X, max->Y};

@@ -50,8 +50,9 @@ public:
     static ScreenManager* Instance() { return _instance; }
     // Stands for the tablet layout; set before start-up on a tablet start scene.
     static inline bool ForceLandscape = false;
-    // The camera the metrics and the aspect class are taken from (the start-up's main camera); may be null.
-    static inline uikit::Camera* MainCamera = nullptr;
+    // The camera the metrics and the aspect class are taken from: the main camera (CameraManager), whose viewport
+    // the safe area has set; null without one.
+    static uikit::Camera* MainCamera();
 
     float OriginalDpi() const { return _originalDpi; }
     int OriginalScreenWidth() const { return _originalScreenWidth; }

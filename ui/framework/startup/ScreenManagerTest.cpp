@@ -1,9 +1,11 @@
 #include "ui/framework/startup/ScreenManager.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
 
 namespace ruvo::shell {
@@ -19,6 +21,7 @@ protected:
     {
         EngineFixture::TearDown();
         DeviceQualityManager::Reset();
+        SafeAreaHelper::Reset();
         SafeAreaHelper::HasNotchInformation = false;
     }
 
@@ -119,6 +122,20 @@ TEST_F(ScreenManagerTest, MetricsWaitForTheSafeAreaAndIgnoreLaterScreenChanges)
     EXPECT_FALSE(manager.Layout().IsLandscape);
     EXPECT_FALSE(manager.IsLandscape());
     EXPECT_EQ(manager.OriginalScreenWidth(), 1080);
+}
+
+// The aspect class is the one the player sees: the main camera's viewport, which the safe area shrank.
+TEST_F(ScreenManagerTest, TheAspectClassIsThatOfTheMainCamerasSafeAreaViewport)
+{
+    // A tall screen (0.45) whose safe area leaves a 9:16 viewport.
+    ScopedScreen screen(ScreenFacts {1080, 2400, 400, {}, {0, 240, 1080, 1920}});
+    SafeAreaHelper::HasNotchInformation = true;
+    EXPECT_EQ(ScreenManager::ScreenAspectRatio(), ScreenManager::AspectRatio::TallerThan9_19) << "no camera yet";
+    auto& camera = World().CreateGameObject(CameraManager::MainCameraName).AddComponent<uikit::Camera>();
+    SafeAreaHelper::ApplySafeArea({0, 240, 1080, 1920});
+    ASSERT_EQ(ScreenManager::MainCamera(), &camera);
+    EXPECT_FLOAT_EQ(camera.ViewportRect.Height, 0.8f);
+    EXPECT_EQ(ScreenManager::ScreenAspectRatio(), ScreenManager::AspectRatio::EqualTo9_16);
 }
 
 } // namespace

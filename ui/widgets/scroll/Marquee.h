@@ -22,6 +22,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Seams.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Layout.h"
@@ -64,7 +65,7 @@ public:
 
     // The analytics screen type of the root screen's active page, read by the first swipe's analytics event. The
     // root screen sets it; until it does the screen type is empty and a warning says so.
-    static inline std::function<std::string()> CurrentActiveScreenType;
+    static inline engine::Hook<std::string()> CurrentActiveScreenType {"Marquee::CurrentActiveScreenType"};
 
     // Settings.
     ScrollMode _scrollMode = ScrollMode::Horizontal;

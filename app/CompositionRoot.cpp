@@ -1,0 +1,138 @@
+#include "app/CompositionRoot.h"
+
+#include "app/UiContent.h"
+#include "app/UiTypes.h"
+#include "core/common/CommonServiceFactory.h"
+#include "features/scenes/GameScenes.h"
+#include "game/manager/EndOfGameRewardFactory.h"
+#include "platform/sdk/Ads.h"
+#include "platform/sdk/NativePlatformSdk.h"
+#include "platform/sdk/UrlOpener.h"
+#include "services/account/AuthenticationManager.h"
+#include "services/content/AssetBundleManager.h"
+#include "services/device/DeviceQualityManager.h"
+#include "services/device/PerformanceThrottler.h"
+#include "services/features/FeatureService.h"
+#include "services/notifications/RemoteNotificationManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/RootViewStack.h"
+#include "ui/shell/NavigationAdapters.h"
+#include "ui/shell/Preloader.h"
+#include "ui/shell/StartupSeams.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace ruvo::app {
+
+namespace {
+
+// The device class the performance throttler asks for: the device quality manager's.
+class DeviceQuality final : public IDeviceQuality {
+public:
+    bool IsPoorBatteryDevice() const override { return DeviceQualityManager::IsPoorBatteryDevice(); }
+};
+
+// Registers the implementation in the locator for the life of the root.
+template<class Interface, class Implementation>
+void Provide(std::vector<std::function<void()>>& unbind, std::shared_ptr<Implementation> implementation)
+{
+    CommonServiceFactory::Register<Interface>(std::move(implementation));
+    unbind.push_back([] { CommonServiceFactory::Unregister<Interface>(); });
+}
+
+// Binds the hook for the life of the root.
+template<class HookType, class F> void Bind(std::vector<std::function<void()>>& unbind, HookType& hook, F&& function)
+{
+    hook = std::forward<F>(function);
+    unbind.push_back([&hook] { hook = nullptr; });
+}
+
+} // namespace
+
+CompositionRoot::CompositionRoot(engine::World& world, BootstrapOptions startUp)
+    : _world(world)
+    , _bootstrap(world, std::move(startUp))
+{
+    auto& steps = _bootstrap.Steps();
+    const auto singletons = std::find_if(
+        steps.begin(), steps.end(), [](const Bootstrap::Step& step) { return step.Name == "Singletons"; });
+    steps.insert(singletons == steps.end() ? steps.end() : std::next(singletons), {SeamsStep, [this] { BindSeams(); }});
+}
+
+CompositionRoot::~CompositionRoot()
+{
+    ShutDown();
+}
+
+bool CompositionRoot::Start()
+{
+    RegisterUiTypes();
+    RegisterUiResources(_world.GetResources());
+    RegisterPlatformImplementations();
+    InstallUiContent(_world);
+    // The start scene comes first, as the start-scene selector loads it: its main camera is there when the
+    // sequence's last step (the forced aspect ratio) looks for it, and its splash images start with the first frame.
+    _world.LoadScene(ui::scenes::SceneNames::Start);
+    _startedUp = true;
+    return _bootstrap.Run();
+}
+
+void CompositionRoot::ShutDown()
+{
+    if (_startedUp)
+        _bootstrap.ShutDown();
+    for (auto unbind = _unbind.rbegin(); unbind != _unbind.rend(); ++unbind)
+        (*unbind)();
+    _unbind.clear();
+}
+
+// No vendor SDK is on this machine: the platform layer's headless implementations are the production ones. They are
+// in the locator before anything asks for them (the platform bridge takes them when it wakes).
+void CompositionRoot::RegisterPlatformImplementations()
+{
+    Provide<sdk::INativePlatformSdk>(_unbind, std::make_shared<sdk::HeadlessNativePlatformSdk>());
+    Provide<sdk::IAnalyticsCollector>(_unbind, std::make_shared<sdk::HeadlessAnalyticsCollector>());
+    Provide<sdk::IAdsManager>(_unbind, std::make_shared<sdk::DisabledAdsManager>());
+    auto browser = std::make_shared<sdk::HeadlessUrlOpener>();
+    Provide<sdk::IUrlOpener>(_unbind, browser);
+    auto& application = _world.GetApplication();
+    application.OpenUrlHandler = [browser](const std::string& url) { browser->OpenURL(url); };
+    _unbind.push_back([&application] { application.OpenUrlHandler = nullptr; });
+}
+
+// The seams whose owners exist, bound to them. The singletons exist; the screens do not yet (they arrive with the
+// scenes), so every binding below looks its collaborator up when it is used.
+void CompositionRoot::BindSeams()
+{
+    // The start-up's own flags.
+    Bind(_unbind, AssetBundleManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
+    Bind(_unbind, shell::StartupSeams::EndCriticalSection, [] { Bootstrap::IsCriticalSection = false; });
+
+    // The navigation stack.
+    Bind(_unbind, shell::StartupSeams::ViewsInStack, [] {
+        auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+        return stack ? stack->ViewsInStackToString() : std::string();
+    });
+    Provide<shell::ISplashNavigationStack>(_unbind, std::make_shared<shell::RootViewStackSplashNavigation>());
+    Provide<shell::ITabletViewStack>(_unbind, std::make_shared<shell::RootViewStackTabletStack>());
+
+    // Whether the player opened the application from a notification: the remote notification manager knows.
+    Bind(_unbind, shell::StartupSeams::LaunchedAppFromRemoteNotification,
+        [] { return RemoteNotificationManager::LaunchedAppFromRemoteNotification(); });
+    Provide<IDeviceQuality>(_unbind, std::make_shared<DeviceQuality>());
+
+    // The preloader is showing while it is registered (it leaves the locator when it has finished).
+    Bind(_unbind, RemoteNotificationManager::IsPreloaderShowing,
+        [] { return CommonServiceFactory::GetServiceIfExists<shell::PreloaderViewModel>() != nullptr; });
+
+    // Texts of the end of a game come from the screens' localization.
+    Bind(_unbind, EndOfGameRewardFactory::Localize, [](const std::string& key, const std::string& fallback) {
+        return LocalizationManager::GetString(key).value_or(fallback);
+    });
+
+    // The feature list is refreshed before the first device open of each run.
+    Bind(_unbind, AuthenticationManager::RefreshFeatures, [] { FeatureService::Instance().RefreshFeatures(); });
+}
+
+} // namespace ruvo::app

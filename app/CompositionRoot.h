@@ -1,0 +1,49 @@
+#pragma once
+
+// CompositionRoot: the one place that creates the client and binds its seams. Start registers the UI classes and
+// resources, the platform SDK's implementations (the headless ones of this machine), and the game's scenes, loads
+// the start scene alone and runs the start-up sequence (Bootstrap) in the order of its steps; right after the
+// singletons exist, the "Seams" step binds every hook and locator interface whose owner is built to its production
+// implementation (BindSeams lists them). A seam whose owner is a later subsystem stays
+// unbound, is named in the seam table of docs/ARCHITECTURE.md and warns when used.
+//
+// ShutDown unbinds what the root bound and shuts the services down, once. Main thread; one per process at a time.
+
+#include "app/Bootstrap.h"
+#include "platform/engine/World.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ruvo::app {
+
+class CompositionRoot {
+public:
+    static constexpr const char* SeamsStep = "Seams";
+
+    CompositionRoot(engine::World& world, BootstrapOptions startUp);
+    ~CompositionRoot();
+    CompositionRoot(const CompositionRoot&) = delete;
+    CompositionRoot& operator=(const CompositionRoot&) = delete;
+
+    // The start-up sequence, with the seams step in it (a test may replace a step's body before Start).
+    Bootstrap& StartUp() { return _bootstrap; }
+
+    // False when the start-up sequence failed (Error()).
+    bool Start();
+    const std::string& Error() const { return _bootstrap.Error(); }
+    void ShutDown();
+
+private:
+    void RegisterPlatformImplementations();
+    void BindSeams();
+
+    engine::World& _world;
+    Bootstrap _bootstrap;
+    // Take back what this root bound.
+    std::vector<std::function<void()>> _unbind;
+    bool _startedUp = false;
+};
+
+} // namespace ruvo::app

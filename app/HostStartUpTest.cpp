@@ -1,0 +1,268 @@
+// The host's real start-up, headless, against the scripted HTTP exchange: the composition root loads the start
+// scene, runs the start-up sequence, the scene loader brings in the main scenes, the first launch's consent notice is
+// accepted by a tap, the preloader finishes and the root screen is the bottom of the navigation stack, with no error
+// line. The screen at three stages (the splash, the consent notice, the root screen) is compared with the references
+// in app/testdata (RUVO_UPDATE_SCREENSHOTS=1 writes them instead; look at them before committing). Then every seam
+// of the program is bound or named in the seam table of docs/ARCHITECTURE.md.
+
+#include "app/CompositionRoot.h"
+#include "app/HostScreenshots.h"
+
+#include "core/common/DeploymentSettings.h"
+#include "core/common/LogManager.h"
+#include "features/root/ApplicationRootViewModelVeo.h"
+#include "platform/engine/Seams.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RenderBackend.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiSystem.h"
+#include "services/account/AuthenticationManager.h"
+#include "services/content/AssetBundleManager.h"
+#include "services/core/DiskBasedCache.h"
+#include "services/core/DomainEvents.h"
+#include "services/device/DeviceQualityManager.h"
+#include "services/network/DeviceInfo.h"
+#include "services/network/NetworkService.h"
+#include "testing/EngineFixture.h"
+#include "testing/ScreenReference.h"
+#include "testing/ScriptedHttp.h"
+#include "testing/TestPointer.h"
+#include "testing/TestSecrets.h"
+#include "ui/framework/startup/PreloaderFinishedEvent.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/navigation/RootViewStack.h"
+#include "ui/shell/Preloader.h"
+#include "ui/shell/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace ruvo::app {
+namespace {
+
+constexpr const char* BaseUrl = "https://api.test.invalid";
+
+std::filesystem::path SourceFolder()
+{
+    return RUVO_SOURCE_DIR;
+}
+
+// The seam table of docs/ARCHITECTURE.md: the seam (in backticks) of each row after the heading "### Seam table".
+std::set<std::string> SeamTable()
+{
+    std::ifstream in(SourceFolder() / "docs" / "ARCHITECTURE.md");
+    std::set<std::string> listed;
+    std::string line;
+    bool inSection = false;
+    const std::regex row(R"(^\| `([^`]+)` \|)");
+    while (std::getline(in, line)) {
+        if (line.rfind("#", 0) == 0) {
+            inSection = line == "### Seam table";
+            continue;
+        }
+        std::smatch match;
+        if (inSection && std::regex_search(line, match, row))
+            listed.insert(match[1]);
+    }
+    return listed;
+}
+
+// The screen as last drawn, against its reference; the shot is also written to screenshots/ in the build folder.
+void ExpectScreen(const uikit::IRenderBackend& backend, const std::string& name)
+{
+    auto screen = backend.ReadScreen();
+    ASSERT_TRUE(screen.has_value());
+    const auto file = "HostStartUp" + name + ".png";
+    testing::ExpectMatchesReference(
+        *screen, std::filesystem::path("screenshots") / file, SourceFolder() / "app" / "testdata" / file, name);
+}
+
+class HostStartUpTest : public testing::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        _savedDeployment = DeploymentSettings::Current();
+        DeploymentSettings settings = _savedDeployment;
+        settings.SigningSecret = testing::TestSecrets::SigningSecret;
+        settings.DefaultSessionToken = testing::TestSecrets::DefaultSessionToken;
+        settings.ScrambleMask = 0xA7;
+        DeploymentSettings::Install(settings);
+        NetworkService::RestoreInitialState();
+        // The scripted exchange does not sign its answers as the server does.
+        NetworkService::DisableResponseSignatures = true;
+        // The platform SDK's configuration, as a deployment gives it.
+        DeploymentSettings::InstallPlatformSdkConfig(R"({"appKey": "host-start-up", "production": false})");
+        DeviceInfo::SetInstance(nullptr);
+        Preferences().SetInt(DeviceQualityManager::kSlowDeviceKey, 0);
+        DeviceQualityManager::Reset();
+        _savedLevel = LogManager::Instance().GetLogLevel();
+        Http = std::make_shared<testing::ScriptedHttp>(World(), BaseUrl);
+        // No server answers: every request fails as on a device without a connection, which start-up takes in its
+        // stride.
+        Http->SetDefault(testing::ScriptedHttp::TransportFailure());
+        ui::TandriApplication::ResetAfterShutdown();
+        _finished = DomainEvents::RegisterDomainEventHandler<shell::PreloaderFinishedEvent>(
+            [this](const shell::PreloaderFinishedEvent&) { ++Finished; });
+    }
+
+    void TearDown() override
+    {
+        DomainEvents::UnregisterDomainEventHandler<shell::PreloaderFinishedEvent>(*_finished);
+        Root.reset();
+        EngineFixture::TearDown();
+        ui::TandriApplication::ResetAfterShutdown();
+        NetworkService::RestoreInitialState();
+        DeviceInfo::SetInstance(nullptr);
+        DiskBasedCache::SetCacheVersionSuffix("");
+        DeploymentSettings::Install(_savedDeployment);
+        DeploymentSettings::InstallPlatformSdkConfig(std::nullopt);
+        shell::SafeAreaHelper::Reset();
+        shell::SceneLoader::OnMainScenesLoaded.clear();
+        Bootstrap::EnvironmentUrl.clear();
+        Bootstrap::HasClientVersionChanged = false;
+        AssetBundleManager::HasClientVersionChanged = false;
+        AppConfig::CurrentServiceConfig = ServerConfig::Production;
+        AppConfig::IsOrvantaServicesInitialized = false;
+        LogManager::Instance().SetLogLevel(_savedLevel);
+        DeviceQualityManager::Reset();
+    }
+
+    // The host's start-up as ruvo runs it, over the scripted exchange, as a player the server knows (a stored
+    // session: the developer build's impersonation preferences stand for it).
+    void StartHost()
+    {
+        Preferences().SetString(Bootstrap::ImpersonateSessionTokenKey, testing::TestSecrets::DefaultSessionToken);
+        Preferences().SetInt(Bootstrap::ImpersonateUserIdKey, 7);
+        BootstrapOptions options;
+        options.ServerUrl = BaseUrl;
+        options.Transport = Http;
+        Root = std::make_unique<CompositionRoot>(World(), std::move(options));
+        ASSERT_TRUE(Root->Start()) << Root->Error();
+    }
+
+    // Steps frames until the preloader has finished, tapping the consent notice's button when it shows (and
+    // comparing the notice with its reference first).
+    void RunUntilStartUpIsDone(testing::TestPointer& finger, const uikit::IRenderBackend& backend)
+    {
+        bool tapped = false;
+        int shownFor = 0;
+        for (int frame = 0; frame < 60 * 30 && Finished == 0; ++frame) {
+            // A few frames after the notice came up (with the main scenes in, the splash gone), so that it has been
+            // drawn.
+            auto* canvas = World().Find("Preloader Canvas");
+            auto* notice = canvas ? canvas->Find("Preloader/Consent/Notice") : nullptr;
+            const bool visible = notice && notice->ActiveInHierarchy() && !World().Find("Splash Screen");
+            if (!tapped && visible && ++shownFor == 3) {
+                ExpectScreen(backend, "Consent");
+                finger.Tap("Preloader Canvas/Preloader/Consent/Notice/Card/Accept");
+                tapped = true;
+            }
+            StepFrames(1);
+        }
+        EXPECT_TRUE(tapped) << "the consent notice of a first launch never showed";
+    }
+
+    std::shared_ptr<testing::ScriptedHttp> Http;
+    std::unique_ptr<CompositionRoot> Root;
+    int Finished = 0;
+
+private:
+    DeploymentSettings _savedDeployment;
+    LogLevel _savedLevel = LogLevel::Trace;
+    std::shared_ptr<GenericHandler<shell::PreloaderFinishedEvent>> _finished;
+    uikit::ScopedScreen _screen {{540, 960, 320, {}, {0, 0, 540, 960}}};
+};
+
+TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEverySeamBoundOrListed)
+{
+    // The host's own offscreen back end: it rasterizes only when a shot reads the screen.
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    const auto steps = Root->StartUp().StepNames();
+    const auto singletons = std::find(steps.begin(), steps.end(), "Singletons");
+    ASSERT_NE(singletons, steps.end());
+    EXPECT_EQ(*std::next(singletons), CompositionRoot::SeamsStep) << "the seams are bound once the singletons exist";
+    StepFrames(2);
+    ExpectScreen(*backend, "Splash");
+    RunUntilStartUpIsDone(finger, *backend);
+
+    // The preloader finished, the main scenes are in and the root screen is the bottom of the navigation stack.
+    EXPECT_EQ(Finished, 1);
+    auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->MainScenesLoaded);
+    EXPECT_EQ(loader->LoadedSceneCount(), loader->ScenesToLoadCount());
+    auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+    ASSERT_NE(stack, nullptr);
+    ASSERT_NE(ui::ApplicationRootViewModelVeo::Instance(), nullptr);
+    EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+    ASSERT_NE(AuthenticationManager::Instance(), nullptr);
+    EXPECT_TRUE(AuthenticationManager::Instance()->HasCompletedLogin);
+    EXPECT_EQ(World().Find("Splash Screen"), nullptr) << "the splash images go once the main scenes are in";
+    for (const auto& entry : Console().Entries())
+        EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
+    StepFrames(3);
+    ExpectScreen(*backend, "RootScreen");
+
+    // Every seam is bound, or listed in the table (and then unbound: a bound seam leaves the table).
+    const auto listed = SeamTable();
+    EXPECT_GT(listed.size(), 10U) << "the seam table was not found in docs/ARCHITECTURE.md";
+    std::set<std::string> declared;
+    int bound = 0;
+    for (const auto& seam : engine::Seams::All()) {
+        declared.insert(seam.Name);
+        const bool isBound = seam.Bound || seam.Optional;
+        bound += isBound ? 1 : 0;
+        if (isBound)
+            EXPECT_FALSE(listed.contains(seam.Name)) << seam.Name << " is bound: take it off the seam table";
+        else
+            EXPECT_TRUE(listed.contains(seam.Name))
+                << seam.Name << " is neither bound by the composition root nor listed in the seam table";
+    }
+    for (const auto& name : listed)
+        EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
+    std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
+}
+
+// A seam is declared by its type: a static hook is an engine::Hook, never a bare std::function, so that it is
+// listed and warns when unbound.
+TEST(HostSeams, NoStaticHookIsABareFunction)
+{
+    const std::regex bare(R"(static\s+(inline\s+)?std::function<)");
+    std::vector<std::string> found;
+    for (const char* area : {"platform", "core", "services", "game", "ui", "features", "app"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / area)) {
+            const auto& path = entry.path();
+            const auto name = path.filename().string();
+            if (path.extension() != ".h" || name.find("Test") != std::string::npos
+                || name.find("Fake") != std::string::npos)
+                continue;
+            std::ifstream in(path);
+            std::string line;
+            int number = 0;
+            while (std::getline(in, line)) {
+                ++number;
+                if (std::regex_search(line, bare))
+                    found.push_back(path.lexically_relative(SourceFolder()).string() + ":" + std::to_string(number));
+            }
+        }
+    EXPECT_TRUE(found.empty()) << "static std::function hooks (make them engine::Hook): "
+                               << ::testing::PrintToString(found);
+}
+
+} // namespace
+} // namespace ruvo::app

@@ -1,0 +1,51 @@
+#pragma once
+
+// The game's scenes, in code: each is a builder registered with the world under the scene's name.
+//
+// - "Start", the scene the host loads alone, before it runs the start-up sequence (whose forced aspect ratio needs
+//   the main camera): the cameras (the main one and the two notch letterboxes) and the splash images, which load
+//   "Shell" behind them from the first frame on and go once the main scenes are in.
+// - "Shell": the scene loader with the authored list below, the main canvas with the placement points the main
+//   scenes dock under ("Root", "Overlays", "Splash", "Popups", bottom to top), and the preloader on its own canvas
+//   above them.
+// - The authored list: the root screen (importance 0) and the overlays (1) load at once, blocking; the popups and
+//   the feature-lobby splash (2) in the background; the push opt-in popup is a lazy scene, loaded when its view
+//   model is asked for.
+//
+// Main thread.
+
+#include "platform/engine/Reflection.h"
+#include "platform/engine/World.h"
+
+#include <memory>
+#include <vector>
+
+namespace ruvo::shell {
+struct SceneLoadingOptions;
+}
+
+namespace ruvo::ui::scenes {
+
+struct SceneNames {
+    static constexpr const char* Start = "Start";
+    static constexpr const char* Shell = "Shell";
+    static constexpr const char* Root = "Root";
+    static constexpr const char* Overlays = "Overlays";
+    static constexpr const char* Popups = "Popups";
+    static constexpr const char* SplashScreens = "SplashScreens";
+    static constexpr const char* PushOptInPopup = "PushOptInPopup";
+};
+
+class GameScenes {
+public:
+    // Registers every scene of the game with the world.
+    static void Register(engine::World& world);
+    // Registers the view models of the game's screens that scenes bind by name (after the UI framework's).
+    static void RegisterTypes(engine::TypeRegistry& registry);
+    // The scene loader's list, as authored.
+    static std::vector<std::shared_ptr<shell::SceneLoadingOptions>> AuthoredSceneList();
+    // The names of the scenes Register adds.
+    static std::vector<std::string> Names();
+};
+
+} // namespace ruvo::ui::scenes
