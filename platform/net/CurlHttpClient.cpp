@@ -368,6 +368,31 @@ std::optional<std::string> Configure(
     return std::nullopt;
 }
 
+NetworkFailure FailureOf(CURLcode result)
+{
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+        return NetworkFailure::Refused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return NetworkFailure::HostNotFound;
+    case CURLE_SSL_CONNECT_ERROR:
+        return NetworkFailure::TlsHandshake;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return NetworkFailure::UntrustedPeer;
+    case CURLE_GOT_NOTHING:
+        return NetworkFailure::NoReply;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return NetworkFailure::Reset;
+    case CURLE_OPERATION_TIMEDOUT:
+        return NetworkFailure::TimedOut;
+    default:
+        return NetworkFailure::Other;
+    }
+}
+
 HttpReply MakeReply(State& state, CURLcode result)
 {
     HttpReply reply;
@@ -384,15 +409,19 @@ HttpReply MakeReply(State& state, CURLcode result)
     }
     if (state.Refusal) {
         reply.NetworkError = true;
+        reply.Failure = NetworkFailure::Other;
         reply.ErrorText = *state.Refusal;
     } else if (state.TooLarge) {
         reply.NetworkError = true;
+        reply.Failure = NetworkFailure::Other;
         reply.ErrorText = std::string(ReplyTooLargeError);
     } else if (state.ReceiverRefused) {
         reply.NetworkError = true;
+        reply.Failure = NetworkFailure::Other;
         reply.ErrorText = "the receive buffer refused the reply";
     } else if (result != CURLE_OK) {
         reply.NetworkError = true;
+        reply.Failure = FailureOf(result);
         // curl's text names the failure (host, TLS verification), never the request's headers or body.
         reply.ErrorText = state.ErrorBuffer[0] ? std::string(state.ErrorBuffer.data()) : curl_easy_strerror(result);
     }
