@@ -86,6 +86,7 @@ END {
     split(substr(players[g], 2), ps, " ")
     printf "game %d of %d (%s): %s against %s, %s\n", n, server_games, g, ps[1], ps[2], status[g]
     if (status[g] != "Won" && status[g] != "Tied") { printf "  the game is %s, not over\n", status[g]; bad = 1 }
+    printf "  turn %-8s %-62s %-14s %s\n", "player", "rolls, and the dice kept for the next", "cell", "points"
     # Both players fill 13 cells: 26 turns.
     for (t = 1; ((g, t) in turn) || t <= 26; t++) {
       if (!((g, t) in turn)) { printf "  %3d  NO CLIENT REPORTED THIS TURN\n", t; bad = 1; continue }
