@@ -25,7 +25,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,24 +48,20 @@ int ClosedPort()
     return ntohs(address.sin_port);
 }
 
-// User and system time of a process so far, from /proc/PID/stat (fields 14 and 15, in clock ticks).
+// The time every thread of a process has run so far, from the kernel's schedstat of each task (nanoseconds,
+// where /proc/PID/stat counts in clock ticks).
 double ProcessCpuSeconds(pid_t pid)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos)
-        return 0;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int index = 3; fields >> field; ++index) {
-        if (index == 14 || index == 15)
-            ticks += std::stod(field);
-        if (index == 15)
-            break;
+    double nanoseconds = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double ran = 0;
+        if (stat >> ran)
+            nanoseconds += ran;
     }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return nanoseconds * 1e-9;
 }
 
 void IdleHeadlessHost(benchmark::State& state)
