@@ -15,7 +15,7 @@
 // file writes of Put and the trims after Put run on the background worker, in the order they were asked. The index
 // map is guarded by one lock.
 
-#include "core/content/DiskLRUCacheCollection.h"
+#include "core/common/messages/local/DiskLRUCacheCollection.h"
 
 #include <cstdint>
 #include <map>
