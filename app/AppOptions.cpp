@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <tuple>
 
 namespace ruvo::app {
 
@@ -28,12 +29,16 @@ enum OptionId : int {
     Autoplay,
     Challenge,
     Games,
+    WindowOption,
+    DeviceOption,
 };
 
 const option LongOptions[] = {
     {"help", no_argument, nullptr, Help},
     {"version", no_argument, nullptr, Version},
     {"headless", no_argument, nullptr, Headless},
+    {"window", optional_argument, nullptr, WindowOption},
+    {"device", required_argument, nullptr, DeviceOption},
     {"until-quit", no_argument, nullptr, UntilQuit},
     {"data", required_argument, nullptr, Data},
     {"server", required_argument, nullptr, Server},
@@ -62,7 +67,53 @@ const char* LongName(int id)
     return "?";
 }
 
+// Digits, "x", digits: a size, though maybe out of range.
+bool LooksLikeWindowSize(std::string_view text)
+{
+    const auto x = text.find('x');
+    auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    return x != std::string_view::npos && digits(text.substr(0, x)) && digits(text.substr(x + 1));
+}
+
+// "WIDTHxHEIGHT" with sides of 1 to 8192 pixels.
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    int width = 0, height = 0;
+    auto side = [](std::string_view digits, int& out) {
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return !digits.empty() && ec == std::errc() && end == digits.data() + digits.size() && out >= 1 && out <= 8192;
+    };
+    if (!side(text.substr(0, x), width) || !side(text.substr(x + 1), height))
+        return std::nullopt;
+    return std::pair {width, height};
+}
+
 } // namespace
+
+const std::vector<DeviceProfile>& DeviceProfiles()
+{
+    // Common phone shapes: a 16:9 screen without insets, a tall one with a status bar, one with a notch and a
+    // home indicator.
+    static const std::vector<DeviceProfile> profiles = {
+        {"classic", 720, 1280, 320, 0, 0},
+        {"tall", 1080, 2400, 400, 72, 0},
+        {"notch", 1170, 2532, 460, 141, 102},
+    };
+    return profiles;
+}
+
+const DeviceProfile* FindDeviceProfile(std::string_view name)
+{
+    for (const DeviceProfile& profile : DeviceProfiles())
+        if (name == profile.Name)
+            return &profile;
+    return nullptr;
+}
 
 std::optional<ruvo::LogLevel> ParseLogLevel(std::string_view text)
 {
@@ -99,6 +150,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
     auto fail = [](std::string error) { return AppOptionsResult {std::nullopt, std::move(error)}; };
 
     AppOptions options;
+    bool windowSized = false;
     // "+": stop at the first argument that is not an option (the host takes none, so that is an
     // error below, whatever POSIXLY_CORRECT says); ":": report a missing value as ':'.
     optind = 0; // 0 re-initialises GNU getopt completely, so each call parses afresh
@@ -143,6 +195,31 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
         case Headless:
             options.Headless = true;
             break;
+        case WindowOption: {
+            options.Window = true;
+            // The size may follow as its own argument ("--window 540x960") as well as "--window=540x960".
+            if (!optarg && optind < argc && LooksLikeWindowSize(storage[optind]))
+                value = storage[optind++];
+            if (value.empty())
+                break;
+            const auto size = ParseWindowSize(value);
+            if (!size)
+                return fail("option --window needs a size WIDTHxHEIGHT (1 to 8192 pixels each), got " + Quoted(value));
+            std::tie(options.WindowWidth, options.WindowHeight) = *size;
+            windowSized = true;
+            break;
+        }
+        case DeviceOption: {
+            if (!FindDeviceProfile(value)) {
+                std::string names;
+                for (const DeviceProfile& profile : DeviceProfiles())
+                    names += (names.empty() ? "" : ", ") + std::string(profile.Name);
+                return fail("option --device needs one of " + names + ", got " + Quoted(value));
+            }
+            options.Window = true;
+            options.DeviceProfile = value;
+            break;
+        }
         case UntilQuit:
             options.Frames = AppOptions::FrameMode::UntilQuit;
             break;
@@ -203,6 +280,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
 #endif
     if (optind < argc)
         return fail("unexpected argument " + Quoted(storage[optind]));
+    if (options.Window && options.Headless)
+        return fail("options --window and --device show a window; --headless runs without one");
+    if (windowSized && !options.DeviceProfile.empty())
+        return fail("option --device sets the screen's size; give --window without a size");
     return {options, {}};
 }
 
@@ -214,6 +295,10 @@ std::string AppUsage()
            "  --frames N         run N frames, then quit\n"
            "  --until-quit       run until the application quits (default)\n"
            "  --headless         no display: frames run as fast as their work allows\n"
+           "  --window [WxH]     show the screen in a desktop window, W x H pixels (default 540x960); mouse,\n"
+           "                     touch and keys are the input, Escape the back key, closing it quits\n"
+           "  --device PROFILE   a window showing a phone shape: classic (720x1280), tall (1080x2400, status\n"
+           "                     bar) or notch (1170x2532, notch and home indicator)\n"
            "  --log-level LEVEL  trace, debug, info (default), warn, error or fatal\n"
            "  --log-file         also append the log to ruvo.log in the data folder\n"
 #if RUVO_DEVELOPER

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::app {
@@ -21,6 +22,12 @@ struct AppOptions {
     std::int64_t FrameCount = 0; // with FrameMode::Count
     // No display: frames are not paced to a display's rate but run as fast as their work allows.
     bool Headless = false;
+    // A desktop window shows the screen and takes mouse, touch and keys (else no window: the null back end).
+    bool Window = false;
+    int WindowWidth = 540;
+    int WindowHeight = 960;
+    // With a window: the phone shape it shows (DeviceProfiles), empty for a plain screen of the window's size.
+    std::string DeviceProfile;
     ruvo::LogLevel LogLevel = ruvo::LogLevel::Info;
     bool LogToFile = false; // also append the log to the data folder's log file
     // Developer builds: trust anchors (a PEM file) for a development server's certificate.
@@ -33,6 +40,18 @@ struct AppOptions {
     bool ShowVersion = false;
     bool ShowHelp = false;
 };
+
+// A phone shape for --device: the screen's pixels, its density and the insets of its safe area, upright.
+struct DeviceProfile {
+    const char* Name;
+    int Width;
+    int Height;
+    float Dpi;
+    int InsetTop;
+    int InsetBottom;
+};
+const std::vector<DeviceProfile>& DeviceProfiles();
+const DeviceProfile* FindDeviceProfile(std::string_view name);
 
 struct AppOptionsResult {
     std::optional<AppOptions> Options;

@@ -76,6 +76,15 @@ TEST(AppOptions, RejectsBadInputWithAClearError)
         // "--" ends the options; the host takes no other arguments.
         {{"--", "--headless"}, "unexpected argument \"--headless\""},
         {{"frames"}, "unexpected argument \"frames\""},
+        // The window's size and shape.
+        {{"--window=540"}, "option --window needs a size WIDTHxHEIGHT (1 to 8192 pixels each), got \"540\""},
+        {{"--window=0x960"}, "option --window needs a size WIDTHxHEIGHT (1 to 8192 pixels each), got \"0x960\""},
+        {{"--window", "9000x10"}, "option --window needs a size WIDTHxHEIGHT (1 to 8192 pixels each), got \"9000x10\""},
+        {{"--window", "big"}, "unexpected argument \"big\""},
+        {{"--device", "phablet"}, "option --device needs one of classic, tall, notch, got \"phablet\""},
+        {{"--window", "--headless"}, "options --window and --device show a window; --headless runs without one"},
+        {{"--device=notch", "--window=300x500"},
+            "option --device sets the screen's size; give --window without a size"},
     };
     for (const auto& c : cases) {
         auto result = ParseAppOptions(c.args);
@@ -84,6 +93,34 @@ TEST(AppOptions, RejectsBadInputWithAClearError)
     }
     // A parse starts afresh after an error.
     EXPECT_TRUE(ParseAppOptions({"--headless"}).Options);
+}
+
+TEST(AppOptions, WindowTakesASizeEitherWayAndDeviceAPhoneShape)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int width, height;
+        const char* device;
+    };
+    const Case cases[] = {
+        {{"--window"}, 540, 960, ""},
+        {{"--window", "300x500", "--frames", "2"}, 300, 500, ""},
+        {{"--window=1080x1920"}, 1080, 1920, ""},
+        {{"--device", "notch"}, 540, 960, "notch"},
+        {{"--window", "--device=tall"}, 540, 960, "tall"},
+    };
+    for (const auto& c : cases) {
+        auto result = ParseAppOptions(c.args);
+        ASSERT_TRUE(result.Options) << result.Error;
+        EXPECT_TRUE(result.Options->Window);
+        EXPECT_EQ(result.Options->WindowWidth, c.width);
+        EXPECT_EQ(result.Options->WindowHeight, c.height);
+        EXPECT_EQ(result.Options->DeviceProfile, c.device);
+    }
+    EXPECT_FALSE(ParseAppOptions({}).Options->Window) << "no window unless asked: scripts run without one";
+    const auto* notch = ruvo::app::FindDeviceProfile("notch");
+    ASSERT_NE(notch, nullptr);
+    EXPECT_GT(notch->InsetTop, 0) << "the notch profile has a notch";
 }
 
 TEST(AppOptions, DefaultDataFolderFollowsTheEnvironment)

@@ -41,12 +41,13 @@
 #include "services/notifications/RemoteNotificationManager.h"
 #include "services/realtime/PusherEndpoint.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shell/GameboardSplash.h"
 #include "ui/shell/PushNotificationOptIn.h"
-#include "ui/shell/SafeAreaHelper.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -403,8 +404,11 @@ void Bootstrap::BuildSteps()
                 const auto bundle = _bundle;
                 OrvantaServices::Initialize(
                     [buildType, bundle] {
-                        return std::static_pointer_cast<DeviceInfo>(
-                            std::make_shared<EngineDeviceInfo>(0, bundle, buildType));
+                        auto facts = std::make_shared<EngineDeviceInfo>(0, bundle, buildType);
+                        // The language the player chose (kept across restarts) is the locale the server hears.
+                        if (const auto& chosen = LocalizationManager::OverrideLanguage(); chosen && !chosen->empty())
+                            facts->OverrideLanguage(*chosen);
+                        return std::static_pointer_cast<DeviceInfo>(facts);
                     },
                     config);
                 _running = true;
@@ -460,6 +464,9 @@ void Bootstrap::BuildSteps()
                     object.AddComponent<DynamicGameboardService>();
                 else
                     object.AddComponent<GameboardServiceVeo>();
+                // The splash that covers a board while it loads: the shell's game-board splash.
+                CommonServiceFactory::Register<IGameboardSplash>(std::make_shared<shell::GameboardSplash>());
+                _unregister.push_back([] { CommonServiceFactory::Unregister<IGameboardSplash>(); });
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(
                     [this](const FeaturesUpdatedEvent&) { OnFeaturesUpdated(); });
                 _unregister.push_back([handler] { DomainEvents::UnregisterDomainEventHandler(*handler); });

@@ -22,8 +22,10 @@
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/TestSecrets.h"
-#include "ui/shell/SafeAreaHelper.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/shell/GameboardSplash.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,8 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<EndGameManager>(), nullptr);
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<RematchListManager>(), nullptr);
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
+    EXPECT_NE(
+        dynamic_cast<shell::GameboardSplash*>(CommonServiceFactory::GetServiceIfExists<IGameboardSplash>()), nullptr);
     // The server the host named, not the environment it stands in for.
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log,
                   "Running against the server [https://api.test.invalid] given by the host with app build [v"),
@@ -222,6 +226,23 @@ TEST_F(BootstrapTest, ClientVersionChangeIsSeenOnceAndTestCachesNeverRepeat)
     ASSERT_TRUE(Make().Run());
     EXPECT_TRUE(Bootstrap::HasClientVersionChanged);
     EXPECT_EQ(DeviceInfo::Instance()->ClientVersion, ClientVersion(7, 0, 0));
+}
+
+TEST_F(BootstrapTest, TheLanguageChosenBeforeARestartIsTheDeviceFactsLocale)
+{
+    ASSERT_TRUE(Make().Run());
+    const std::string hostLocale = DeviceInfo::Instance()->Locale;
+    LocalizationManager::SetOverrideLanguage("fr");
+    LocalizationManager::Reset(); // a new process: only the stored choice is left
+    ASSERT_TRUE(Make().Run());
+    EXPECT_EQ(DeviceInfo::Instance()->Locale, "fr");
+    EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "fr");
+
+    LocalizationManager::SetOverrideLanguage(std::nullopt);
+    LocalizationManager::Reset();
+    ASSERT_TRUE(Make().Run());
+    EXPECT_EQ(DeviceInfo::Instance()->Locale, hostLocale);
+    LocalizationManager::Reset();
 }
 
 TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)

@@ -7,7 +7,7 @@
 #include "services/app/AppConfig.h"
 #include "services/app/PreferenceStoreExtras.h"
 #include "services/device/DeviceQualityManager.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include <sys/utsname.h>
 

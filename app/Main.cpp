@@ -2,18 +2,26 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HostLog.h"
+#include "app/UiContent.h"
 #include "app/UiTypes.h"
 #if RUVO_DEVELOPER
 #include "app/automation/ScriptedPlayer.h"
 #endif
 #include "core/common/LogManager.h"
 #include "platform/engine/World.h"
+#include "platform/ui/DesktopWindow.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RenderBackend.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/WindowRenderBackend.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -33,6 +41,24 @@ std::filesystem::path AssetFolder()
     std::error_code error;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path("assets") : executable.parent_path() / "assets";
+}
+
+// The window's screen: a phone shape (--device) or a plain screen of the asked size (--window).
+ruvo::uikit::DesktopWindowOptions WindowOptions(const ruvo::app::AppOptions& options)
+{
+    ruvo::uikit::DesktopWindowOptions window;
+    window.Title = "ruvo";
+    window.ScreenWidth = options.WindowWidth;
+    window.ScreenHeight = options.WindowHeight;
+    if (const auto* profile = ruvo::app::FindDeviceProfile(options.DeviceProfile)) {
+        window.Title = std::string("ruvo (") + profile->Name + ")";
+        window.ScreenWidth = profile->Width;
+        window.ScreenHeight = profile->Height;
+        window.Dpi = profile->Dpi;
+        window.Insets.Top = profile->InsetTop;
+        window.Insets.Bottom = profile->InsetBottom;
+    }
+    return window;
 }
 
 } // namespace
@@ -78,14 +104,40 @@ int main(int argc, char** argv)
     auto log = ruvo::LogManager::Instance().GetLogger("Host");
     log->Info("data folder {0}, server {1}, {2}", worldOptions.Facts.PersistentDataPath.string(),
         options.ServerBaseUrl.empty() ? std::string("(configured environment)") : options.ServerBaseUrl,
-        options.Headless ? "headless" : "paced at the display rate");
+        options.Headless     ? "headless"
+            : options.Window ? "in a window"
+                             : "paced at the display rate");
     log->Debug("assets " + worldOptions.Facts.StreamingAssetsPath.string() + ", log level "
         + ruvo::ToString(options.LogLevel) + (options.LogToFile ? ", log file " + logFile.string() : std::string()));
 
+    // The display comes before the world and start-up: the screen manager measures the screen when it is created.
+    std::unique_ptr<ruvo::uikit::DesktopWindow> window;
+    std::shared_ptr<ruvo::uikit::IRenderBackend> backend;
+    if (options.Window) {
+        std::string error;
+        window = ruvo::uikit::DesktopWindow::Open(WindowOptions(options), error);
+        if (!window) {
+            std::cerr << "ruvo: " << error << "\n";
+            return 1;
+        }
+        backend = std::make_shared<ruvo::uikit::WindowRenderBackend>(*window);
+        const auto& screen = ruvo::uikit::Screen::Facts();
+        log->Info("window {0} x {1} ({2}), screen {3} x {4} at {5} dpi", window->PixelWidth(), window->PixelHeight(),
+            window->RendererName(), screen.Width, screen.Height, screen.Dpi);
+    }
+
     ruvo::engine::World world(std::move(worldOptions));
+    // The UI toolkit draws each frame into the window, or nowhere without one (the null back end), and the event
+    // system dispatches the window's input in the frame's input phase.
+    ruvo::uikit::UiSystem ui(world, backend);
+    ruvo::uikit::EventSystem events(world, ui);
+    ruvo::engine::PhaseHook pumpWindow;
+    if (window)
+        pumpWindow = window->PumpEachFrame(world, events);
     std::signal(SIGINT, HandleQuitSignal);
     std::signal(SIGTERM, HandleQuitSignal);
-    // The signal handler only sets a flag; the quit itself is asked for on the main thread.
+    // The signal handler only sets a flag; the quit itself is asked for on the main thread. Closing the window asks
+    // for the same quit.
     auto quitOnSignal = world.AddPhaseHook(ruvo::engine::FramePhase::Input, [&world] {
         if (g_quitSignalled.load())
             world.GetApplication().Quit();
@@ -105,6 +157,8 @@ int main(int argc, char** argv)
     }
 #endif
     ruvo::app::RegisterUiTypes();
+    ruvo::app::RegisterUiResources(world.GetResources());
+    ruvo::app::InstallUiContent(world);
     ruvo::app::Bootstrap bootstrap(world, std::move(startUp));
     if (!bootstrap.Run()) {
         bootstrap.ShutDown();

@@ -6,6 +6,7 @@
 #include "ui/overlays/OverlayTypes.h"
 #include "ui/popups/PopupTypes.h"
 #include "ui/shell/PushOptInPopup.h"
+#include "ui/transitions/TransitionCurves.h"
 
 namespace ruvo::app {
 
@@ -18,6 +19,11 @@ void RegisterUiTypes(engine::TypeRegistry& registry)
     ui::OverlayTypes::Register(registry);
     if (!registry.Find(typeid(shell::PushOptInPopupViewModel)))
         shell::PushOptInPopupViewModel::Register(registry);
+}
+
+void RegisterUiResources(engine::Resources& resources)
+{
+    ui::TransitionCurves::RegisterDefaults(resources);
 }
 
 } // namespace ruvo::app

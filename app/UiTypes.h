@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Reflection.h"
+#include "platform/engine/Resources.h"
 
 namespace ruvo::app {
 
@@ -8,5 +9,9 @@ namespace ruvo::app {
 // models and bindings, the binding library, popups and overlays), bases first. Copying a template whose class is
 // not registered throws, so the host calls this once before anything is loaded; calling it again changes nothing.
 void RegisterUiTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Shared());
+
+// Adds the interface's built-in resources to the world's: the named curves of the transitions (without them a
+// pop segue changes its views in one step).
+void RegisterUiResources(engine::Resources& resources);
 
 } // namespace ruvo::app

@@ -1,8 +1,10 @@
 #include "app/UiTypes.h"
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Instantiate.h"
 #include "testing/EngineFixture.h"
 #include "ui/bindings/FadeStack.h"
+#include "ui/transitions/TransitionCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,15 @@ TEST(UiTypes, EverySetIsRegisteredOnceAndTemplatesOfThemAreCopied)
     original.AddComponent<ui::FadeStack>();
     auto& copy = engine::Instantiate(original, nullptr, registry);
     EXPECT_NE(copy.GetComponent<ui::FadeStack>(), nullptr);
+}
+
+// The transitions' curves are among the host's resources, so a pop segue pops.
+TEST(UiTypes, TheHostsResourcesHoldTheTransitionCurves)
+{
+    testing::EngineHarness harness;
+    RegisterUiResources(harness.World().GetResources());
+    for (const auto name : {ui::TransitionCurves::Pulse, ui::TransitionCurves::Slide, ui::TransitionCurves::Spring})
+        EXPECT_NE(harness.World().GetResources().Load<engine::CurveAsset>(name), nullptr) << name;
 }
 
 } // namespace

@@ -9,14 +9,13 @@
 // waiting for the next frame and one waiting half a second of real time, for one second. Both report
 // cpu_ms_per_s (CPU milliseconds per second of wall time) and frames_per_s (the world only).
 #include "platform/engine/World.h"
+#include "testing/ClosedPort.h"
 #include "testing/TestSecrets.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,20 +32,6 @@ extern char** environ;
 
 namespace ruvo {
 namespace {
-
-// A port of 127.0.0.1 that nothing listens on (bound once, then let go).
-int ClosedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // The time every thread of a process has run so far, from the kernel's schedstat of each task (nanoseconds,
 // where /proc/PID/stat counts in clock ticks).
@@ -70,7 +55,7 @@ void IdleHeadlessHost(benchmark::State& state)
     const std::string program = chosen && *chosen ? chosen : RUVO_HOST_PROGRAM;
     const auto data = std::filesystem::temp_directory_path() / ("ruvo-idle-" + std::to_string(::getpid()));
     std::vector<std::string> arguments {program, "--headless", "--log-level", "error", "--data", data.string(),
-        "--server", "https://127.0.0.1:" + std::to_string(ClosedPort())};
+        "--server", "https://127.0.0.1:" + std::to_string(testing::ClosedPort())};
     std::vector<std::string> environment {std::string("RUVO_SIGNING_SECRET=") + testing::TestSecrets::SigningSecret,
         std::string("RUVO_DEFAULT_SESSION_TOKEN=") + testing::TestSecrets::DefaultSessionToken,
         "RUVO_SCRAMBLE_MASK=90"};

@@ -33,6 +33,11 @@ endfunction()
 # Every test is then its own process, so start-up cost counts once per test. A sanitized test binary
 # is linked without position independence: as a PIE the loader applies millions of relocations to
 # the sanitizers' per-check data at every start (0.30 s against 0.16 s for services_tests).
+#
+# LeakSanitizer reads cmake/lsan-window.supp in every entry: the X and display libraries under the window
+# tests keep a few allocations for the life of the process, which are theirs, not leaks of ours.
+set(RUVO_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-window.supp:print_suppressions=0"
+    CACHE INTERNAL "")
 function(ruvo_register_tests target)
   if(RUVO_SANITIZE AND NOT RUVO_EXTRA_SANITIZER)
     target_link_options(${target} PRIVATE -no-pie)
@@ -42,7 +47,7 @@ function(ruvo_register_tests target)
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS ${target})
+    PROPERTIES TIMEOUT 300 LABELS ${target} ENVIRONMENT ${RUVO_LSAN_OPTIONS})
 endfunction()
 
 function(_ruvo_filter_only out)

@@ -3,13 +3,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <thread>
 
 namespace ruvo::devserver {
 
 namespace {
 
 // Migration N brings the schema from version N-1 to N. Append only: a shipped step never changes.
-constexpr std::array<std::string_view, 1> Migrations = {
+constexpr std::array<std::string_view, 2> Migrations = {
     // 1: users with their hashed passwords and hashed session tokens, games as their encoded
     // records, the replies of applied state-changing requests by nonce, and server settings.
     R"sql(
@@ -39,13 +40,34 @@ CREATE TABLE applied_requests (
     created_at INTEGER NOT NULL
 );
 )sql",
+    // 2: applied requests are matched by nonce, caller, route and body, their replies are kept without
+    // session tokens, and they expire. The rows of version 1 held tokens in the clear: they are dropped.
+    R"sql(
+DROP TABLE applied_requests;
+CREATE TABLE applied_requests (
+    nonce TEXT PRIMARY KEY,
+    caller INTEGER NOT NULL,
+    route TEXT NOT NULL,
+    body_hash BLOB NOT NULL,
+    status INTEGER NOT NULL,
+    reply BLOB NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX applied_requests_by_age ON applied_requests(created_at);
+)sql",
 };
 
 void Check(sqlite3* db, int rc, const char* what)
 {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw DatabaseError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return;
+    const std::string message = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+        throw DatabaseBusy(message);
+    throw DatabaseError(message);
 }
+
+constexpr std::chrono::milliseconds BusyPollInterval {5};
 
 struct Statement {
     sqlite3_stmt* Handle = nullptr;
@@ -92,7 +114,10 @@ std::vector<std::uint8_t> SqlRow::Blob(std::size_t i) const
     return value ? *value : std::vector<std::uint8_t>();
 }
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait, std::shared_ptr<ILogger> log)
+    : _file(file)
+    , _busyWait(busyWait)
+    , _log(std::move(log))
 {
     const int rc = sqlite3_open_v2(
         file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -102,11 +127,13 @@ Database::Database(const std::filesystem::path& file)
         _db = nullptr;
         throw DatabaseError("opening the database: " + message);
     }
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_handler(_db, &Database::OnBusy, this);
     try {
         Query("PRAGMA journal_mode=WAL");
         Execute("PRAGMA foreign_keys=ON");
         Execute("PRAGMA synchronous=NORMAL");
+        // Expired replies and dropped rows leave no readable bytes behind in the file.
+        Execute("PRAGMA secure_delete=ON");
         Migrate();
     } catch (...) {
         sqlite3_close(_db);
@@ -181,8 +208,37 @@ std::int64_t Database::LastInsertId() const
     return sqlite3_last_insert_rowid(_db);
 }
 
+// SQLite's own time-out cannot say that it is waiting; this one logs the first wait of a statement,
+// then polls until the lock is free or the busy wait is over.
+int Database::OnBusy(void* self, int attempts)
+{
+    auto& db = *static_cast<Database*>(self);
+    const auto waited = BusyPollInterval * attempts;
+    if (waited >= db._busyWait)
+        return 0;
+    if (attempts == 0 && db._log)
+        db._log->Warn("the database is locked by another connection; waiting up to "
+            + std::to_string(db._busyWait.count()) + " ms");
+    std::this_thread::sleep_for(BusyPollInterval);
+    return 1;
+}
+
+void Database::CheckFileIsInPlace()
+{
+    int moved = 0;
+    if (!_fileLost && sqlite3_file_control(_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0) {
+        _fileLost = true;
+        if (_log)
+            _log->Error("the database file " + _file.string()
+                + " was deleted or replaced; every request fails until the server is restarted");
+    }
+    if (_fileLost)
+        throw DatabaseError("the database file was deleted or replaced while the server ran");
+}
+
 bool Database::InTransaction(const std::function<bool()>& work)
 {
+    CheckFileIsInPlace();
     Execute("BEGIN IMMEDIATE");
     bool commit = false;
     try {

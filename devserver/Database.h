@@ -1,13 +1,24 @@
 #pragma once
 
-// The development server's SQLite database: one file, WAL journal, foreign keys on, schema
-// migrations numbered in the code (PRAGMA user_version holds the last one applied). Every statement
-// is prepared with bound parameters; no outside text ever becomes SQL. Used from the server's one
-// I/O thread only.
+// The development server's SQLite database: one file, WAL journal, foreign keys on, deleted content
+// overwritten (secure_delete), schema migrations numbered in the code (PRAGMA user_version holds the
+// last one applied). Every statement is prepared with bound parameters; no outside text ever becomes
+// SQL.
+//
+// A database locked by another process is waited for at most the busy wait, then the statement fails
+// with DatabaseBusy. A database file deleted or replaced under the open connection is noticed at the
+// start of the next transaction, which fails (DatabaseError), as does every later one: writes would
+// otherwise go to a file that a restart no longer finds.
+//
+// Used from one thread at a time (the server's database thread).
 
+#include "core/common/ILogger.h"
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +36,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another connection held the database past the busy wait.
+class DatabaseBusy : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string, std::vector<std::uint8_t>>;
 
 // One result row, columns by position.
@@ -38,8 +55,12 @@ struct SqlRow {
 
 class Database {
 public:
-    // Opens (creating when missing) and migrates. DatabaseError when that fails.
-    explicit Database(const std::filesystem::path& file);
+    static constexpr std::chrono::milliseconds DefaultBusyWait {1000};
+
+    // Opens (creating when missing) and migrates. DatabaseError when that fails. A wait for another
+    // connection's lock is logged (when a log is given) once per statement.
+    explicit Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait = DefaultBusyWait,
+        std::shared_ptr<ILogger> log = nullptr);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -61,7 +82,15 @@ public:
 
 private:
     void Migrate();
+    // DatabaseError when the file the connection opened is no longer at its path.
+    void CheckFileIsInPlace();
+    static int OnBusy(void* self, int attempts);
+
     sqlite3* _db = nullptr;
+    std::filesystem::path _file;
+    std::chrono::milliseconds _busyWait;
+    std::shared_ptr<ILogger> _log;
+    bool _fileLost = false;
 };
 
 } // namespace ruvo::devserver

@@ -29,6 +29,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -49,6 +50,11 @@ namespace {
 
 constexpr auto ReadTimeout = 30s;
 constexpr auto PongTimeout = 30s;
+// Connections served at once; more are closed as they come, so that descriptors are left for the ones
+// being served.
+constexpr std::size_t MaxConnections = 256;
+constexpr std::chrono::steady_clock::duration FirstAcceptBackOff = 50ms;
+constexpr std::chrono::steady_clock::duration MaxAcceptBackOff = 1s;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path)
 {
@@ -134,7 +140,18 @@ struct DevServer::Impl {
     asio::ssl::context Tls {asio::ssl::context::tls_server};
     std::unique_ptr<asio::io_context> Io = std::make_unique<asio::io_context>();
     std::unique_ptr<tcp::acceptor> Acceptor;
+    // The accept loop's back-off. Held here, not in the loop's coroutine frame: a frame still waiting
+    // when the server stops is destroyed with the context, after the context's timer service, and a
+    // timer inside it would then reach a service that is gone. Stop destroys it while the context lives.
+    std::unique_ptr<asio::steady_timer> AcceptBackOff;
     std::thread Thread;
+    // The database thread: every request that reads or writes the database runs here, one at a time,
+    // so that a slow or locked database never holds the connections and the realtime channel.
+    std::unique_ptr<asio::io_context> DbIo = std::make_unique<asio::io_context>();
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> DbWork;
+    std::thread DbThread;
+    // Used on the I/O thread only.
+    std::size_t OpenConnections = 0;
     std::uint16_t BoundPort = 0;
     bool Stopped = false;
     // Armed by StopAfterNextTurn; used on the I/O thread only.
@@ -329,9 +346,16 @@ struct DevServer::Impl {
             const auto target = message.target();
             auto request = MakeApiRequest(std::string_view(method.data(), method.size()),
                 std::string_view(target.data(), target.size()), std::move(headers), std::move(message.body()), failure);
-            const auto turnsBefore = Api->TurnsApplied();
-            const HttpResult result = request ? Api->Handle(*request) : Api->Refuse(failure);
-            if (StopAfterTurn && Api->TurnsApplied() != turnsBefore) {
+            HttpResult result;
+            bool turnApplied = false;
+            if (!request) {
+                result = Api->Refuse(failure);
+            } else if (auto answered = Api->HandleWithoutDatabase(*request)) {
+                result = std::move(*answered);
+            } else {
+                std::tie(result, turnApplied) = co_await HandleOnDatabaseThread(*request);
+            }
+            if (StopAfterTurn && turnApplied) {
                 Log->Info("a turn is applied; stopping without answering it, as asked");
                 Going = true;
                 beast::error_code ignored;
@@ -347,8 +371,27 @@ struct DevServer::Impl {
         }
     }
 
+    // The request's reply from the database thread, and whether it applied a turn; the caller resumes on
+    // its own thread.
+    asio::awaitable<std::pair<HttpResult, bool>> HandleOnDatabaseThread(const ApiRequest& request)
+    {
+        co_return co_await asio::co_spawn(
+            DbIo->get_executor(),
+            [this, &request]() -> asio::awaitable<std::pair<HttpResult, bool>> {
+                const auto turnsBefore = Api->TurnsApplied();
+                HttpResult result = Api->Handle(request);
+                co_return std::pair {std::move(result), Api->TurnsApplied() != turnsBefore};
+            },
+            asio::use_awaitable);
+    }
+
     asio::awaitable<void> Connection(tcp::socket socket)
     {
+        ++OpenConnections;
+        struct Closed {
+            std::size_t& Count;
+            ~Closed() { --Count; }
+        } closed {OpenConnections};
         try {
             beast::tcp_stream transport(std::move(socket));
             if (Options.PlainHttp) {
@@ -364,10 +407,51 @@ struct DevServer::Impl {
         }
     }
 
+    // Accepts until the acceptor is closed. A failed accept is logged and the loop goes on; when the
+    // process is out of descriptors it waits a little longer before each try, until one is free again.
     asio::awaitable<void> AcceptLoop()
     {
-        for (;;) {
-            tcp::socket socket = co_await Acceptor->async_accept(asio::use_awaitable);
+        auto& backOff = *AcceptBackOff;
+        auto wait = FirstAcceptBackOff;
+        std::uint64_t failures = 0;
+        std::uint64_t refused = 0;
+        int failuresToFake = Options.FailedAcceptsForTesting;
+        while (Acceptor && Acceptor->is_open()) {
+            beast::error_code error;
+            tcp::socket socket(*Io);
+            if (failuresToFake > 0) {
+                --failuresToFake;
+                error = asio::error::no_descriptors;
+            } else {
+                socket = co_await Acceptor->async_accept(asio::redirect_error(asio::use_awaitable, error));
+            }
+            if (!Acceptor->is_open())
+                break;
+            if (error) {
+                if (failures++ == 0)
+                    Log->Warn("accepting a connection failed: " + error.message() + "; trying again");
+                const bool outOfDescriptors = error == asio::error::no_descriptors || error.value() == ENFILE
+                    || error == asio::error::no_buffer_space || error == asio::error::no_memory;
+                backOff.expires_after(outOfDescriptors ? wait : FirstAcceptBackOff);
+                if (outOfDescriptors)
+                    wait = std::min(wait * 2, MaxAcceptBackOff);
+                beast::error_code ignored;
+                co_await backOff.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+                continue;
+            }
+            if (failures > 0) {
+                Log->Info("accepting connections again after " + std::to_string(failures) + " failed accepts");
+                failures = 0;
+                wait = FirstAcceptBackOff;
+            }
+            if (OpenConnections >= MaxConnections) {
+                if (refused++ % 100 == 0)
+                    Log->Warn("serving " + std::to_string(OpenConnections) + " connections already; closing new ones ("
+                        + std::to_string(refused) + " so far)");
+                beast::error_code ignored;
+                socket.close(ignored);
+                continue;
+            }
             asio::co_spawn(*Io, Connection(std::move(socket)), asio::detached);
         }
     }
@@ -383,9 +467,11 @@ DevServer::DevServer(DevServerOptions options, std::shared_ptr<ILogger> log)
     std::filesystem::permissions(
         impl.Options.DataFolder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     impl.Certs = LoadOrMakeCertificates(impl.Options.DataFolder, *impl.Log);
-    impl.Db = std::make_unique<Database>(impl.Options.DataFolder / "devserver.db");
+    impl.Db
+        = std::make_unique<Database>(impl.Options.DataFolder / "devserver.db", impl.Options.DatabaseBusyWait, impl.Log);
     impl.Hub = std::make_unique<RealtimeHub>(LoadOrMakeRealtime(impl.Options.DataFolder), impl.Log);
-    impl.Api = std::make_unique<GameApi>(*impl.Db, *impl.Hub, impl.Log);
+    impl.Api = std::make_unique<GameApi>(*impl.Db, *impl.Hub, impl.Log,
+        [io = impl.Io.get()](std::function<void()> work) { asio::post(*io, std::move(work)); });
     if (!impl.Options.PlainHttp) {
         impl.Tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2
             | asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
@@ -409,14 +495,19 @@ DevServer::~DevServer()
 void DevServer::Start()
 {
     auto* impl = _impl.get();
+    impl->AcceptBackOff = std::make_unique<asio::steady_timer>(*impl->Io);
     asio::co_spawn(
         *impl->Io,
         [impl]() -> asio::awaitable<void> {
             try {
                 co_await impl->AcceptLoop();
-            } catch (const std::exception&) { }
+            } catch (const std::exception& e) {
+                impl->Log->Error(std::string("the accept loop ended: ") + e.what());
+            }
         },
         asio::detached);
+    impl->DbWork.emplace(impl->DbIo->get_executor());
+    impl->DbThread = std::thread([impl] { impl->DbIo->run(); });
     impl->Thread = std::thread([impl] { impl->Io->run(); });
     impl->Log->Info("serving " + BaseUrl() + " from " + impl->Options.DataFolder.string());
 }
@@ -430,7 +521,15 @@ void DevServer::Stop()
     impl.Io->stop();
     if (impl.Thread.joinable())
         impl.Thread.join();
-    // Pending connections (and their coroutine frames) go with the context, before what they use.
+    // The request being handled on the database thread is finished; queued ones are dropped.
+    impl.DbWork.reset();
+    impl.DbIo->stop();
+    if (impl.DbThread.joinable())
+        impl.DbThread.join();
+    // Pending connections (and their coroutine frames) go with the contexts, before what they use. A
+    // request waiting for the database thread is owned by that context's queue, so it goes first.
+    impl.DbIo.reset();
+    impl.AcceptBackOff.reset();
     impl.Acceptor.reset();
     impl.Io.reset();
     impl.Api.reset();

@@ -9,12 +9,16 @@
 // secret of the realtime channel, for tools that trigger events). Everything is kept across
 // restarts.
 //
-// One I/O thread runs every connection and every request; Stop (or destruction) ends them, joins
-// the thread and closes the database.
+// One I/O thread runs every connection, the realtime channel, the heartbeat and the events API; a
+// database thread runs the requests that use the database, one at a time. At most a few hundred
+// connections are served at once (more are closed as they come); a failed accept (out of
+// descriptors, say) is logged and tried again after a short wait. Stop (or destruction) ends them,
+// joins the threads and closes the database.
 
 #include "core/common/ILogger.h"
 #include "devserver/RealtimeHub.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +32,12 @@ struct DevServerOptions {
     // 0 picks a free port.
     std::uint16_t Port = 0;
     bool PlainHttp = false;
+    // How long a request waits for a database locked by another process before it is answered 503.
+    std::chrono::milliseconds DatabaseBusyWait = std::chrono::milliseconds(1000);
+    // Tests: the first this many accepts fail as they do when the process is out of descriptors. (Really
+    // running out in a sanitized test process also starves the sanitizers, which need descriptors for
+    // their own checks and then report errors that are not there.)
+    int FailedAcceptsForTesting = 0;
 };
 
 class DevServer {

@@ -15,6 +15,7 @@
 #include "devserver/RequestReader.h"
 #include "platform/crypto/LoopbackCertificates.h"
 #include "platform/net/CurlHttpClient.h"
+#include "testing/CapturedLog.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestSecrets.h"
 
@@ -23,6 +24,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 
 namespace ruvo::devserver::testsupport {
 
@@ -148,6 +151,18 @@ private:
     std::unique_ptr<net::CurlHttpClient> _client;
 };
 
+// Waits (at most 20 s) until the log holds an entry of that level with the text; whether it came.
+inline bool WaitForLog(const testing::CapturedLog& log, LogLevel level, std::string_view text)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (log.Count(level, text) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 // A running server in its own temporary folder; Restart keeps the folder.
 class ServerFixture : public ::testing::Test {
 protected:
@@ -155,8 +170,10 @@ protected:
 
     void Start()
     {
-        Server = std::make_unique<DevServer>(
-            DevServerOptions {Folder.Path(), 0, false}, LogManager::Instance().GetLogger());
+        DevServerOptions options {Folder.Path(), 0, false};
+        options.DatabaseBusyWait = DatabaseBusyWait;
+        options.FailedAcceptsForTesting = FailedAccepts;
+        Server = std::make_unique<DevServer>(options, LogManager::Instance().GetLogger());
         Server->Start();
     }
     void Restart()
@@ -168,6 +185,9 @@ protected:
 
     DeploymentScope Deployment;
     testing::TemporaryFolder Folder;
+    // Taken by the next Start (or Restart).
+    std::chrono::milliseconds DatabaseBusyWait = DevServerOptions().DatabaseBusyWait;
+    int FailedAccepts = 0;
     std::unique_ptr<DevServer> Server;
 };
 

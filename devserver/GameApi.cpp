@@ -58,6 +58,11 @@ constexpr std::string_view EncryptedHeader = "X-Orvanta-Encrypted";
 constexpr std::string_view ProtobufMime = "application/x-protobuf";
 constexpr std::size_t MaxBatchEntries = 50;
 constexpr int PasswordIterations = 20000;
+// Password hashes one request may cost (a batch of logins included): each is some milliseconds of the
+// database thread, which every other caller waits for.
+constexpr int PasswordChecksPerRequest = 4;
+// How long the reply of an applied request is kept for a retry with its nonce.
+constexpr std::int64_t AppliedRequestSeconds = 24 * 60 * 60;
 // Three free rolls of five dice.
 constexpr std::size_t DiceQueueLength = 15;
 constexpr std::size_t BoardCells = 13;
@@ -166,11 +171,19 @@ struct User {
 };
 
 // What one route made of one call: the reply envelope's bytes (before scrambling) and whether it
-// succeeded (a failed call changes nothing).
+// succeeded (a failed call changes nothing). A reply that hands out a session token also has the
+// form that may be stored for a retry: the same without the token.
 struct Outcome {
     ErrorPtr Error;
     Bytes Reply;
+    std::optional<Bytes> Kept;
 };
+
+// The routes whose reply hands out a session token.
+bool IssuesSession(std::string_view method, std::string_view route)
+{
+    return method == "POST" && (route == "users" || route == "me/sessions");
+}
 
 // One call: a request alone or one entry of a batch.
 struct Call {
@@ -193,7 +206,13 @@ struct GameApi::Impl {
     std::string DefaultToken = DeploymentSettings::RequireDefaultSessionToken();
     // Realtime events to send once the transaction that caused them is committed.
     std::vector<std::function<void()>> AfterCommit;
+    // Runs work on the realtime hub's thread.
+    std::function<void(std::function<void()>)> OnRealtimeThread;
     std::uint64_t TurnsApplied = 0;
+    // Password hashes the request being handled may still cost.
+    int PasswordChecksLeft = PasswordChecksPerRequest;
+    // The refusals of unreadable requests are written on the I/O thread, with a serializer of their own.
+    ClientProtobufSerializer RefusalSerializer {std::make_shared<Serializers>()};
 
     using Handler = Outcome (Impl::*)(Call&);
     std::map<std::string, Handler, std::less<>> Routes {
@@ -211,11 +230,15 @@ struct GameApi::Impl {
         {"POST games/turn", &Impl::SubmitTurn},
     };
 
-    Impl(Database& database, RealtimeHub& realtime, std::shared_ptr<ILogger> log)
+    Impl(Database& database, RealtimeHub& realtime, std::shared_ptr<ILogger> log,
+        std::function<void(std::function<void()>)> onRealtimeThread)
         : Db(database)
         , Realtime(realtime)
         , Log(std::move(log))
+        , OnRealtimeThread(std::move(onRealtimeThread))
     {
+        if (!OnRealtimeThread)
+            OnRealtimeThread = [](std::function<void()> work) { work(); };
         // Fails now rather than at the first scrambled call.
         DeploymentSettings::RequireScrambleMask();
     }
@@ -227,7 +250,7 @@ struct GameApi::Impl {
         auto bytes = Serializer.Serialize(Response<T>(std::move(data)));
         if (!bytes)
             return Fail(Errors::General::InternalServerError(), "encoding the reply failed");
-        return {nullptr, std::move(bytes).Value()};
+        return {nullptr, std::move(bytes).Value(), std::nullopt};
     }
 
     Outcome Fail(const ErrorPtr& error, std::string_view why)
@@ -235,7 +258,7 @@ struct GameApi::Impl {
         Log->Warn("refused: " + std::to_string(error->ErrorCode) + " " + error->Message.value_or("") + " ("
             + std::string(why) + ")");
         auto bytes = Serializer.Serialize(Response<>::Failure(error));
-        return {error, bytes ? std::move(bytes).Value() : Bytes {}};
+        return {error, bytes ? std::move(bytes).Value() : Bytes {}, std::nullopt};
     }
 
     template<class T> std::optional<T> Decode(const Call& call)
@@ -297,6 +320,40 @@ struct GameApi::Impl {
         return reply;
     }
 
+    // A reply that hands out the account's session token: the token goes to the caller, never into the
+    // applied-requests store (tokens are kept only as their hash); a retry gets a session anew
+    // (RestoreSessions).
+    Outcome WithSession(const std::shared_ptr<UserLoginResponse>& reply)
+    {
+        Outcome outcome = Ok(reply);
+        if (outcome.Error)
+            return outcome;
+        auto withoutToken = std::make_shared<UserLoginResponse>(*reply);
+        withoutToken->SecretKey.reset();
+        outcome.Kept = Ok(withoutToken).Reply;
+        return outcome;
+    }
+
+    // The session token of the account for the caller: the caller's own when they already hold that
+    // account's session, else a new one (which ends the account's earlier session).
+    std::string SessionFor(std::int32_t userId, const Call& call)
+    {
+        if (call.Caller && call.Caller->Id == userId && call.SessionToken)
+            return *call.SessionToken;
+        const std::string token = NewSessionToken();
+        Db.Execute("UPDATE users SET session_token_hash = ?1 WHERE id = ?2", {TokenHash(token), std::int64_t(userId)});
+        return token;
+    }
+
+    // The password hash of one login or account, within the request's budget; none when it is spent.
+    std::optional<Bytes> CheckedPasswordHash(std::string_view password, const Bytes& salt)
+    {
+        if (PasswordChecksLeft <= 0)
+            return std::nullopt;
+        --PasswordChecksLeft;
+        return HashPassword(password, salt);
+    }
+
     Outcome CreateAccount(Call& call)
     {
         auto request = Decode<UserCreateRequest>(call);
@@ -325,7 +382,10 @@ struct GameApi::Impl {
         if (request->Password && !request->Password->empty()) {
             Bytes saltBytes(16);
             crypto::FillSecureRandom(saltBytes);
-            hash = HashPassword(*request->Password, saltBytes);
+            auto checked = CheckedPasswordHash(*request->Password, saltBytes);
+            if (!checked)
+                return Fail(Errors::General::TooManyRequests(), "password checks of one request spent");
+            hash = std::move(*checked);
             salt = saltBytes;
         }
         const std::string token = NewSessionToken();
@@ -335,7 +395,7 @@ struct GameApi::Impl {
             {name, email ? SqlValue(*email) : SqlValue(nullptr), salt, hash, TokenHash(token), now});
         const User user {static_cast<std::int32_t>(Db.LastInsertId()), name, email, now};
         Log->Info("account " + std::to_string(user.Id) + " created");
-        return Ok(LoginReply(user, token, true));
+        return WithSession(LoginReply(user, token, true));
     }
 
     Outcome Login(Call& call)
@@ -350,14 +410,16 @@ struct GameApi::Impl {
             = Db.QueryOne("SELECT id, password_salt, password_hash FROM users WHERE email = ?1 OR name = ?1", {login});
         // The hash is computed also for an unknown name, so the reply time does not tell the two apart.
         const Bytes salt = row ? row->Blob(1) : Bytes(16, 0);
-        const Bytes hash = HashPassword(*request->Password, salt);
-        if (!row || row->IsNull(2) || row->Blob(2).size() != hash.size()
-            || CRYPTO_memcmp(row->Blob(2).data(), hash.data(), hash.size()) != 0)
+        const auto hash = CheckedPasswordHash(*request->Password, salt);
+        if (!hash)
+            return Fail(Errors::General::TooManyRequests(), "password checks of one request spent");
+        if (!row || row->IsNull(2) || row->Blob(2).size() != hash->size()
+            || CRYPTO_memcmp(row->Blob(2).data(), hash->data(), hash->size()) != 0)
             return Fail(Errors::Sessions::InvalidLogin(), "wrong user name or password");
         const auto user = UserBy(UserKey::Id, row->Int(0));
-        const std::string token = NewSessionToken();
-        Db.Execute("UPDATE users SET session_token_hash = ?1 WHERE id = ?2", {TokenHash(token), row->Int(0)});
-        return Ok(LoginReply(*user, token, false));
+        // A caller who already holds this account's session keeps it: the client checks an identity with a
+        // login while logged in, and goes on with the token it holds.
+        return WithSession(LoginReply(*user, SessionFor(user->Id, call), false));
     }
 
     Outcome AutoLogin(Call& call) { return Ok(LoginReply(*call.Caller, *call.SessionToken, false)); }
@@ -764,7 +826,7 @@ struct GameApi::Impl {
                 {"Base64Data", crypto::Base64Encode(eventBytes.Value())},
                 {"UniqueId", *game.GameId + ":" + std::to_string(game.Version)}};
             AfterCommit.push_back([this, channel = "private-" + std::to_string(opponentId), text = envelope.dump()] {
-                Realtime.Publish(channel, "GameGetResponse", text);
+                OnRealtimeThread([&hub = Realtime, channel, text] { hub.Publish(channel, "GameGetResponse", text); });
             });
         }
         auto reply = std::make_shared<GameGetResponse>();
@@ -805,32 +867,62 @@ struct GameApi::Impl {
         return (this->*handler)(call);
     }
 
-    Outcome Batch(const ApiRequest& http, Call& outer)
+    // One entry of a batch as the server reads it.
+    struct BatchEntry {
+        std::string Method;
+        std::string Route;
+        Bytes Body; // unscrambled
+        bool Obfuscated = false;
+    };
+
+    std::optional<std::vector<BatchEntry>> ReadBatch(const ApiRequest& http, const Bytes& body, std::string& problem)
     {
-        auto entries = Serializer.Deserialize<std::vector<BatchedRequest>>(outer.Body);
-        if (!entries)
-            return Fail(Errors::General::SerializationError(), "batch body: " + entries.Error().Message);
-        if (entries.Value().size() > MaxBatchEntries)
-            return Fail(Errors::General::BatchSizeLimitExceeded(), "batch too long");
-        BatchedResponse reply;
-        reply.Data.emplace();
+        auto entries = Serializer.Deserialize<std::vector<BatchedRequest>>(body);
+        if (!entries) {
+            problem = entries.Error().Message;
+            return std::nullopt;
+        }
+        std::vector<BatchEntry> read;
         for (const auto& entry : entries.Value()) {
-            Call call;
-            call.Method = std::string(wire::EnumToString(entry.Method));
-            std::transform(call.Method.begin(), call.Method.end(), call.Method.begin(),
+            BatchEntry one;
+            one.Method = std::string(wire::EnumToString(entry.Method));
+            std::transform(one.Method.begin(), one.Method.end(), one.Method.begin(),
                 [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
-            call.Route = entry.MethodName.value_or("");
-            call.Caller = outer.Caller;
-            call.SessionToken = outer.SessionToken;
+            one.Route = entry.MethodName.value_or("");
             if (entry.Content)
-                call.Body.assign(entry.Content->begin(), entry.Content->end());
+                one.Body.assign(entry.Content->begin(), entry.Content->end());
             std::optional<std::string> encrypted;
             if (entry.Headers)
                 encrypted = net::FindHeader(
                     net::HttpHeaderList(entry.Headers->begin(), entry.Headers->end()), EncryptedHeader);
-            const bool obfuscated = IsEncrypted(encrypted) || IsEncrypted(http.Header(EncryptedHeader));
-            if (obfuscated)
-                Scramble(call.Body);
+            one.Obfuscated = IsEncrypted(encrypted) || IsEncrypted(http.Header(EncryptedHeader));
+            if (one.Obfuscated)
+                Scramble(one.Body);
+            read.push_back(std::move(one));
+        }
+        return read;
+    }
+
+    Outcome Batch(const ApiRequest& http, Call& outer)
+    {
+        std::string problem;
+        auto entries = ReadBatch(http, outer.Body, problem);
+        if (!entries)
+            return Fail(Errors::General::SerializationError(), "batch body: " + problem);
+        if (entries->size() > MaxBatchEntries)
+            return Fail(Errors::General::BatchSizeLimitExceeded(), "batch too long");
+        BatchedResponse reply;
+        reply.Data.emplace();
+        BatchedResponse kept;
+        kept.Data.emplace();
+        bool keptDiffers = false;
+        for (auto& entry : *entries) {
+            Call call;
+            call.Method = entry.Method;
+            call.Route = entry.Route;
+            call.Body = std::move(entry.Body);
+            call.Caller = outer.Caller;
+            call.SessionToken = outer.SessionToken;
             Db.Execute("SAVEPOINT entry");
             Outcome outcome;
             try {
@@ -845,17 +937,71 @@ struct GameApi::Impl {
             if (outcome.Error)
                 Db.Execute("ROLLBACK TO entry");
             Db.Execute("RELEASE entry");
-            if (obfuscated)
+            if (entry.Obfuscated) {
                 Scramble(outcome.Reply);
+                if (outcome.Kept)
+                    Scramble(*outcome.Kept);
+            }
+            keptDiffers = keptDiffers || outcome.Kept.has_value();
+            kept.Data->push_back(outcome.Kept.value_or(outcome.Reply));
             reply.Data->push_back(std::move(outcome.Reply));
         }
         auto bytes = Serializer.Serialize(reply);
-        if (!bytes)
+        auto keptBytes = keptDiffers ? Serializer.Serialize(kept) : Serializer.Serialize(reply);
+        if (!bytes || !keptBytes)
             return Fail(Errors::General::InternalServerError(), "encoding the batch reply failed");
-        return {nullptr, std::move(bytes).Value()};
+        Outcome outcome {nullptr, std::move(bytes).Value(), std::nullopt};
+        if (keptDiffers)
+            outcome.Kept = std::move(keptBytes).Value();
+        return outcome;
     }
 
-    HttpResult Handle(const ApiRequest& request)
+    // A login reply stored without its token, with a session again: see SessionFor.
+    Bytes RestoreSession(Bytes stored, const Call& call)
+    {
+        auto reply = Serializer.Deserialize<Response<UserLoginResponse>>(stored);
+        if (!reply || !reply.Value().Succeeded() || !reply.Value().Data || reply.Value().Data->SecretKey)
+            return stored;
+        auto data = std::make_shared<UserLoginResponse>(*reply.Value().Data);
+        data->SecretKey = SessionFor(data->Id, call);
+        auto bytes = Serializer.Serialize(Response<UserLoginResponse>(std::move(data)));
+        return bytes ? std::move(bytes).Value() : stored;
+    }
+
+    // The stored reply of a request, as it goes out again: a session it handed out is handed out again
+    // (alone or as an entry of a batch), because the store never keeps the token.
+    Bytes RestoreSessions(const ApiRequest& http, const Call& call, Bytes stored)
+    {
+        if (call.Route != "$batch" && call.Route != "$batchparallel")
+            return IssuesSession(call.Method, call.Route) ? RestoreSession(std::move(stored), call) : stored;
+        std::string problem;
+        auto entries = ReadBatch(http, call.Body, problem);
+        auto replies = Serializer.Deserialize<BatchedResponse>(stored);
+        if (!entries || !replies || !replies.Value().Data)
+            return stored;
+        BatchedResponse batch = std::move(replies).Value();
+        bool changed = false;
+        for (std::size_t i = 0; i < std::min(entries->size(), batch.Data->size()); ++i) {
+            const BatchEntry& entry = (*entries)[i];
+            if (!IssuesSession(entry.Method, entry.Route))
+                continue;
+            Bytes one = (*batch.Data)[i];
+            if (entry.Obfuscated)
+                Scramble(one);
+            one = RestoreSession(std::move(one), call);
+            if (entry.Obfuscated)
+                Scramble(one);
+            (*batch.Data)[i] = std::move(one);
+            changed = true;
+        }
+        if (!changed)
+            return stored;
+        auto bytes = Serializer.Serialize(batch);
+        return bytes ? std::move(bytes).Value() : stored;
+    }
+
+    // Heartbeat and the realtime events API need no database: they are answered on the I/O thread.
+    std::optional<HttpResult> HandleWithoutDatabase(const ApiRequest& request)
     {
         if (request.Route == "heartbeat") {
             // The success envelope in JSON, both keys written without spaces: the client's reconnect probe
@@ -869,7 +1015,11 @@ struct GameApi::Impl {
         }
         if (Realtime.IsEventsApiRoute(request))
             return Dated(Realtime.HandleEventsApi(request));
+        return std::nullopt;
+    }
 
+    HttpResult Handle(const ApiRequest& request)
+    {
         const auto token = request.Header(SessionTokenHeader);
         const bool obfuscated = IsEncrypted(request.Header(EncryptedHeader));
         const auto reply = [&](const Outcome& outcome) {
@@ -893,43 +1043,63 @@ struct GameApi::Impl {
         call.Body = request.Body;
         if (obfuscated)
             Scramble(call.Body);
-        if (token) {
-            call.Caller = UserBy(UserKey::SessionTokenHash, TokenHash(*token));
-            if (!call.Caller)
-                return reply(Fail(Errors::Sessions::SessionTokenInvalid(), "unknown session"));
-            call.SessionToken = token;
-        }
-
-        const bool changesState = request.Method != "GET";
-        const auto nonce = request.QueryValue("c_nonce");
+        PasswordChecksLeft = PasswordChecksPerRequest;
+        AfterCommit.clear();
         Outcome outcome;
         int status = 200;
-        AfterCommit.clear();
         try {
+            if (token) {
+                call.Caller = UserBy(UserKey::SessionTokenHash, TokenHash(*token));
+                if (!call.Caller)
+                    return reply(Fail(Errors::Sessions::SessionTokenInvalid(), "unknown session"));
+                call.SessionToken = token;
+            }
+            // A state-changing request with a nonce is applied once: a retry from the same caller, with the same
+            // route and the same bytes, gets the reply of the first; the nonce reused for anything else is a
+            // conflict, and answers nothing of the first.
+            const bool changesState = request.Method != "GET";
+            const auto nonce = request.QueryValue("c_nonce");
+            const auto digest = crypto::Sha256(std::span<const std::uint8_t>(request.Body));
+            const Bytes bodyHash(digest.begin(), digest.end());
+            const std::int64_t callerId = call.Caller ? call.Caller->Id : 0;
             Db.InTransaction([&] {
+                const std::int64_t now = UnixNow();
                 if (changesState && nonce) {
-                    if (auto applied
-                        = Db.QueryOne("SELECT route, status, reply FROM applied_requests WHERE nonce = ?1", {*nonce})) {
-                        if (applied->Text(0) != request.Route) {
-                            outcome = Fail(Errors::General::EntityConflict(), "nonce reused for another route");
+                    if (auto applied = Db.QueryOne("SELECT caller, route, body_hash, status, reply FROM "
+                                                   "applied_requests WHERE nonce = ?1 AND created_at > ?2",
+                            {*nonce, now - AppliedRequestSeconds})) {
+                        if (applied->Int(0) != callerId || applied->Text(1) != request.Route
+                            || applied->Blob(2) != bodyHash) {
+                            outcome = Fail(
+                                Errors::General::EntityConflict(), "nonce reused by another caller, route or body");
                             return false;
                         }
                         Log->Info("request " + request.Route + " was applied before; sending its reply again");
-                        outcome.Reply = applied->Blob(2);
-                        status = static_cast<int>(applied->Int(1));
-                        return false;
+                        outcome.Reply = RestoreSessions(request, call, applied->Blob(4));
+                        status = static_cast<int>(applied->Int(3));
+                        return true; // a session handed out again is kept
                     }
                 }
                 outcome = request.Route == "$batch" || request.Route == "$batchparallel" ? Batch(request, call)
                                                                                          : Dispatch(call);
                 if (outcome.Error)
                     return false;
-                if (changesState && nonce)
-                    Db.Execute("INSERT INTO applied_requests (nonce, route, status, reply, created_at) "
-                               "VALUES (?1, ?2, 200, ?3, ?4)",
-                        {*nonce, request.Route, outcome.Reply, UnixNow()});
+                if (changesState && nonce) {
+                    Db.Execute("DELETE FROM applied_requests WHERE created_at <= ?1", {now - AppliedRequestSeconds});
+                    Db.Execute("INSERT OR REPLACE INTO applied_requests (nonce, caller, route, body_hash, status, "
+                               "reply, created_at) VALUES (?1, ?2, ?3, ?4, 200, ?5, ?6)",
+                        {*nonce, callerId, request.Route, bodyHash, outcome.Kept.value_or(outcome.Reply), now});
+                }
                 return true;
             });
+        } catch (const DatabaseBusy& busy) {
+            Log->Warn("request " + request.Route.substr(0, 80) + ": " + busy.what() + "; answering 503");
+            AfterCommit.clear();
+            auto error = std::make_shared<Error>(*Errors::General::ServiceUnavailable());
+            error->StatusCode = 503;
+            HttpResult result = reply(Fail(error, "the database is locked"));
+            result.Headers.emplace_back("Retry-After", "1");
+            return result;
         } catch (const std::exception& e) {
             Log->Error("request " + request.Route.substr(0, 80) + " failed: " + e.what());
             AfterCommit.clear();
@@ -953,11 +1123,17 @@ struct GameApi::Impl {
     }
 };
 
-GameApi::GameApi(Database& database, RealtimeHub& realtime, std::shared_ptr<ILogger> log)
-    : _impl(std::make_unique<Impl>(database, realtime, std::move(log)))
+GameApi::GameApi(Database& database, RealtimeHub& realtime, std::shared_ptr<ILogger> log,
+    std::function<void(std::function<void()>)> onRealtimeThread)
+    : _impl(std::make_unique<Impl>(database, realtime, std::move(log), std::move(onRealtimeThread)))
 { }
 
 GameApi::~GameApi() = default;
+
+std::optional<HttpResult> GameApi::HandleWithoutDatabase(const ApiRequest& request)
+{
+    return _impl->HandleWithoutDatabase(request);
+}
 
 HttpResult GameApi::Handle(const ApiRequest& request)
 {
@@ -977,7 +1153,7 @@ HttpResult GameApi::Refuse(const ReadFailure& failure)
     auto error = failure.Status == 413
         ? std::make_shared<Error>(*Errors::General::ParameterValidationFailed(), "request body too large")
         : std::make_shared<Error>(*Errors::General::ParameterValidationFailed(), failure.Reason);
-    auto bytes = _impl->Serializer.Serialize(Response<>::Failure(error));
+    auto bytes = _impl->RefusalSerializer.Serialize(Response<>::Failure(error));
     result.ContentType = std::string(ProtobufMime);
     if (bytes)
         result.Body = std::move(bytes).Value();

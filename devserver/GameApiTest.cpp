@@ -25,6 +25,7 @@
 #include "platform/crypto/Hmac.h"
 
 #include <atomic>
+#include <fstream>
 #include <functional>
 #include <numeric>
 
@@ -495,6 +496,200 @@ TEST_F(GameApiRoutes, RefusesBadInputWithoutChangingTheDatabase)
     EXPECT_EQ(huge.Http.StatusCode, 413);
 
     EXPECT_EQ(GameVersionInDatabase(*game->GameId), static_cast<std::int64_t>(game->Version));
+}
+
+// A nonce answers only the request it was applied for: another user, a caller without a session or
+// another body with the same nonce gets a conflict and nothing of the first reply.
+TEST_F(GameApiRoutes, AReplayedNonceAnswersOnlyItsOwnCallerRouteAndBody)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    const auto turn = ChanceTurn(*game, alice.Id);
+    const std::string nonce = Guid::NewGuid().ToString();
+    ASSERT_TRUE(alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce).Succeeded());
+
+    TestClient anonymous = NewClient();
+    auto otherBody = ChanceTurn(*game, alice.Id);
+    otherBody.StateVersion = "1";
+    DazuCreatePvPGameRequest otherRoute;
+    otherRoute.OpponentUserId = bob.Id;
+    struct Case {
+        const char* Name;
+        std::function<Response<GameGetResponse>()> Send;
+    };
+    const std::vector<Case> strangers = {
+        {"another user", [&] { return bob.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce); }},
+        {"no session", [&] { return anonymous.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce); }},
+        {"another body",
+            [&] { return alice.Client.Call<GameGetResponse>("POST", "games/turn", &otherBody, true, nonce); }},
+        {"another route",
+            [&] { return alice.Client.Call<GameGetResponse>("POST", "games/pvp", &otherRoute, true, nonce); }},
+    };
+    for (const auto& c : strangers) {
+        auto reply = c.Send();
+        ASSERT_TRUE(reply.Error) << c.Name;
+        EXPECT_EQ(reply.Error->ErrorCode, Errors::General::EntityConflict()->ErrorCode) << c.Name;
+        EXPECT_EQ(reply.Error->StatusCode, 409) << c.Name;
+        EXPECT_FALSE(reply.Data) << c.Name;
+    }
+    // The caller's own retry is still answered from what was applied.
+    auto retried = alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true, nonce);
+    ASSERT_TRUE(retried.Succeeded());
+    EXPECT_EQ(retried.Data->Game->GetPlayer(alice.Id)->State->TurnCount, 1);
+}
+
+// A login's nonce with a wrong password (or from a caller with a session of their own) gets no session;
+// the same caller's retry of a lost login reply gets one that works, and no token is kept on disk.
+TEST_F(GameApiRoutes, AReplayedLoginHandsNoSessionToAStrangerAndNoTokenIsKeptAtRest)
+{
+    auto alice = SignUp("alice");
+    auto carol = SignUp("carol");
+    UserLoginRequest login;
+    login.Email = "alice@example.org";
+    login.Password = testing::TestSecrets::Password;
+    const std::string nonce = Guid::NewGuid().ToString();
+    TestClient device = NewClient();
+    auto session = device.Call<UserLoginResponse>("POST", "me/sessions", &login, false, nonce);
+    ASSERT_TRUE(session.Succeeded());
+    ASSERT_TRUE(session.Data->SecretKey);
+    std::vector<std::string> tokens {*session.Data->SecretKey, *alice.Client.SessionToken, *carol.Client.SessionToken};
+
+    UserLoginRequest guess = login;
+    guess.Password = "wrong";
+    for (TestClient* attacker : {&carol.Client, static_cast<TestClient*>(nullptr)}) {
+        TestClient anonymous = NewClient();
+        TestClient& client = attacker ? *attacker : anonymous;
+        for (const UserLoginRequest* body : {&guess, &login}) {
+            if (!attacker && body == &login)
+                continue; // the same caller with the same body is the device's own retry
+            auto stolen = client.Call<UserLoginResponse>("POST", "me/sessions", body, false, nonce);
+            ASSERT_TRUE(stolen.Error);
+            EXPECT_EQ(stolen.Error->ErrorCode, Errors::General::EntityConflict()->ErrorCode);
+            EXPECT_FALSE(stolen.Data);
+        }
+    }
+
+    // The device never got its reply and sends the login again: it gets a working session.
+    TestClient retry = NewClient();
+    auto again = retry.Call<UserLoginResponse>("POST", "me/sessions", &login, false, nonce);
+    ASSERT_TRUE(again.Succeeded()) << (again.Error ? again.Error->ToString() : "");
+    EXPECT_EQ(again.Data->Id, alice.Id);
+    ASSERT_TRUE(again.Data->SecretKey);
+    tokens.push_back(*again.Data->SecretKey);
+    retry.SessionToken = again.Data->SecretKey;
+    EXPECT_TRUE((retry.Call<UserLoginResponse, int>("GET", "me/sessions", nullptr).Succeeded()));
+
+    // A batch that logs in, and an account created with a nonce and created again (its reply lost).
+    std::vector<BatchedRequest> entries(1);
+    entries[0].MethodName = "me/sessions";
+    entries[0].Method = HttpMethod::Post;
+    entries[0].Content = ByteList(device.Serializer.Serialize(login).Value());
+    const std::string batchNonce = Guid::NewGuid().ToString();
+    TestClient batcher = NewClient();
+    for (int i = 0; i < 2; ++i) {
+        auto batch = batcher.Call<std::vector<Bytes>>("POST", "$batch", &entries, false, batchNonce);
+        ASSERT_TRUE(batch.Succeeded() && batch.Data && batch.Data->size() == 1U);
+        auto inner = device.Serializer.Deserialize<Response<UserLoginResponse>>((*batch.Data)[0]).Value();
+        ASSERT_TRUE(inner.Succeeded() && inner.Data->SecretKey) << "entry " << i;
+        tokens.push_back(*inner.Data->SecretKey);
+    }
+    UserCreateRequest create;
+    create.Name = "dave";
+    create.Password = testing::TestSecrets::Password;
+    const std::string createNonce = Guid::NewGuid().ToString();
+    TestClient newcomer = NewClient();
+    for (int i = 0; i < 2; ++i) {
+        auto created = newcomer.Call<UserLoginResponse>("POST", "users", &create, true, createNonce);
+        ASSERT_TRUE(created.Succeeded()) << "attempt " << i << ": " << (created.Error ? created.Error->ToString() : "");
+        ASSERT_TRUE(created.Data->SecretKey);
+        tokens.push_back(*created.Data->SecretKey);
+        TestClient check = NewClient();
+        check.SessionToken = created.Data->SecretKey;
+        EXPECT_TRUE((check.Call<UserLoginResponse, int>("GET", "me/sessions", nullptr).Succeeded())) << i;
+    }
+
+    Server->Stop();
+    for (const auto& file : std::filesystem::directory_iterator(Folder.Path())) {
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& token : tokens)
+            EXPECT_EQ(bytes.find(token), std::string::npos) << file.path().filename() << " holds a session token";
+    }
+}
+
+// A caller that already holds an account's session and logs in to it again (the client checks an
+// identity that way while logged in) keeps that session; another caller's login starts a new one.
+TEST_F(GameApiRoutes, ALoginFromTheAccountsOwnSessionKeepsIt)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    const std::string held = *alice.Client.SessionToken;
+    UserLoginRequest login;
+    login.Email = "alice@example.org";
+    login.Password = testing::TestSecrets::Password;
+    auto probe = alice.Client.Call<UserLoginResponse>("POST", "me/sessions", &login);
+    ASSERT_TRUE(probe.Succeeded());
+    EXPECT_EQ(probe.Data->SecretKey, held);
+    EXPECT_TRUE((alice.Client.Call<UserLoginResponse, int>("GET", "me/sessions", nullptr).Succeeded()));
+
+    auto fromBob = bob.Client.Call<UserLoginResponse>("POST", "me/sessions", &login);
+    ASSERT_TRUE(fromBob.Succeeded());
+    EXPECT_NE(fromBob.Data->SecretKey, held);
+    EXPECT_TRUE((bob.Client.Call<UserLoginResponse, int>("GET", "me/sessions", nullptr).Succeeded()))
+        << "Bob's own session is untouched";
+}
+
+// The reply of an applied request is kept for a day; after that the nonce is a new request, and the old
+// row is deleted by the next one.
+TEST_F(GameApiRoutes, AppliedRequestsExpireAfterADay)
+{
+    UserCreateRequest create;
+    create.Name = "dave";
+    const std::string nonce = Guid::NewGuid().ToString();
+    TestClient client = NewClient();
+    ASSERT_TRUE(client.Call<UserLoginResponse>("POST", "users", &create, false, nonce).Succeeded());
+    Server->Stop();
+    {
+        Database db(Folder.Path() / "devserver.db");
+        EXPECT_EQ(db.Execute("UPDATE applied_requests SET created_at = created_at - 2 * 24 * 3600"), 1);
+    }
+    Restart();
+    client = NewClient();
+    auto again = client.Call<UserLoginResponse>("POST", "users", &create, false, nonce);
+    ASSERT_TRUE(again.Error) << "applied anew, not answered from the expired reply";
+    EXPECT_EQ(again.Error->ErrorCode, Errors::Users::UsernameInUse()->ErrorCode);
+    create.Name = "erin";
+    ASSERT_TRUE(
+        client.Call<UserLoginResponse>("POST", "users", &create, false, Guid::NewGuid().ToString()).Succeeded());
+    Server->Stop();
+    Database db(Folder.Path() / "devserver.db");
+    EXPECT_EQ(db.QueryOne("SELECT COUNT(*) FROM applied_requests")->Int(0), 1);
+}
+
+// One request costs at most a few password hashes: the logins of a batch beyond them are refused.
+TEST_F(GameApiRoutes, ABatchOfLoginsCostsAtMostAFewPasswordHashes)
+{
+    SignUp("alice");
+    UserLoginRequest login;
+    login.Email = "alice@example.org";
+    login.Password = "wrong";
+    TestClient client = NewClient();
+    std::vector<BatchedRequest> entries(6);
+    for (auto& entry : entries) {
+        entry.MethodName = "me/sessions";
+        entry.Method = HttpMethod::Post;
+        entry.Content = ByteList(client.Serializer.Serialize(login).Value());
+    }
+    auto batch = client.Call<std::vector<Bytes>>("POST", "$batch", &entries);
+    ASSERT_TRUE(batch.Succeeded() && batch.Data && batch.Data->size() == entries.size());
+    std::vector<std::int32_t> codes;
+    for (const auto& bytes : *batch.Data)
+        codes.push_back(client.Serializer.Deserialize<Response<>>(bytes).Value().Error->ErrorCode);
+    const auto invalid = Errors::Sessions::InvalidLogin()->ErrorCode;
+    const auto tooMany = Errors::General::TooManyRequests()->ErrorCode;
+    EXPECT_EQ(codes, (std::vector<std::int32_t> {invalid, invalid, invalid, invalid, tooMany, tooMany}));
 }
 
 } // namespace

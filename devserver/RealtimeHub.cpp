@@ -51,6 +51,17 @@ bool StartsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// At most `bytes` bytes of a UTF-8 text, never ending inside a character: a cut character would make the
+// JSON writer refuse the whole frame.
+std::string_view CutAtCharacter(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
+}
+
 } // namespace
 
 RealtimeHub::RealtimeHub(RealtimeCredentials credentials, std::shared_ptr<ILogger> log)
@@ -144,6 +155,17 @@ void RealtimeHub::SendError(Socket& socket, std::string_view message, std::optio
 
 void RealtimeHub::OnFrame(Socket& socket, std::string_view text)
 {
+    // A frame the hub cannot handle costs its sender an error frame, never the connection.
+    try {
+        HandleFrame(socket, text);
+    } catch (const std::exception& e) {
+        _log->Error("realtime: socket " + socket.SocketId + ": handling a frame failed: " + e.what());
+        SendError(socket, "The frame could not be handled");
+    }
+}
+
+void RealtimeHub::HandleFrame(Socket& socket, std::string_view text)
+{
     if (text.size() > MaxFrameBytes) {
         SendError(socket, "Frame too large");
         return;
@@ -214,7 +236,7 @@ void RealtimeHub::OnFrame(Socket& socket, std::string_view text)
                 other->SendText(text);
         return;
     }
-    SendError(socket, "Unsupported event " + event.substr(0, 64));
+    SendError(socket, "Unsupported event " + std::string(CutAtCharacter(event, 64)));
 }
 
 void RealtimeHub::Subscribe(
@@ -347,10 +369,12 @@ HttpResult RealtimeHub::HandleEventsApi(const ApiRequest& request)
     if (!StartsWith(request.Route, prefix))
         return EventsApiError(404, "Unknown app");
     const std::string action = request.Route.substr(prefix.size());
-    if (action != "events" && action != "batch_events")
+    const bool isTrigger = action == "events" || action == "batch_events";
+    const bool isQuery = action == "channels" || StartsWith(action, "channels/");
+    if (!isTrigger && !isQuery)
         return EventsApiError(404, "Unknown events API route");
-    if (request.Method != "POST")
-        return EventsApiError(405, "Only POST is served here");
+    if (request.Method != (isTrigger ? "POST" : "GET"))
+        return EventsApiError(405, isTrigger ? "Events are triggered with POST" : "Channels are queried with GET");
 
     // The signed query: every parameter but the signature, names sorted, "name=value" joined by "&".
     std::map<std::string, std::string> parameters;
@@ -392,6 +416,9 @@ HttpResult RealtimeHub::HandleEventsApi(const ApiRequest& request)
         return EventsApiError(401, "Timestamp expired");
     if (!request.Body.empty() && !ConstantTimeEquals(parameter("body_md5"), Md5Hex(request.Body)))
         return EventsApiError(401, "body_md5 does not match the body");
+    if (isQuery)
+        return QueryChannels(
+            action.substr(std::string_view("channels").size()), parameter("info"), parameter("filter_by_prefix"));
 
     Json body = Json::parse(request.Body.begin(), request.Body.end(), nullptr, false);
     if (body.is_discarded() || !body.is_object())
@@ -459,6 +486,83 @@ HttpResult RealtimeHub::HandleEventsApi(const ApiRequest& request)
     const std::string reply = action == "events" ? "{}" : Json {{"batch", Json::array()}}.dump();
     result.Body.assign(reply.begin(), reply.end());
     return result;
+}
+
+std::size_t RealtimeHub::UserCount(const Channel& channel)
+{
+    std::set<std::string> users;
+    for (const auto& [socket, member] : channel.Members)
+        users.insert(member.UserId);
+    return users.size();
+}
+
+HttpResult RealtimeHub::QueryChannels(std::string_view rest, std::string_view info, std::string_view prefix)
+{
+    std::set<std::string, std::less<>> attributes;
+    for (std::string_view list = info; !list.empty();) {
+        const std::size_t comma = std::min(list.find(','), list.size());
+        if (comma > 0)
+            attributes.emplace(list.substr(0, comma));
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    const bool userCount = attributes.contains("user_count");
+    const bool subscriptionCount = attributes.contains("subscription_count");
+    const auto answer = [](const Json& body) {
+        HttpResult result;
+        const std::string text = body.dump();
+        result.Body.assign(text.begin(), text.end());
+        return result;
+    };
+
+    // GET channels: the occupied channels, by prefix.
+    if (rest.empty()) {
+        if (userCount && !StartsWith(prefix, "presence-"))
+            return EventsApiError(400, "user_count may only be requested for presence channels");
+        Json channels = Json::object();
+        for (const auto& [name, channel] : _channels) {
+            if (!StartsWith(name, prefix))
+                continue;
+            Json attributesOf = Json::object();
+            if (userCount)
+                attributesOf["user_count"] = UserCount(channel);
+            if (subscriptionCount)
+                attributesOf["subscription_count"] = channel.Sockets.size();
+            channels[name] = std::move(attributesOf);
+        }
+        return answer(Json {{"channels", std::move(channels)}});
+    }
+
+    // GET channels/NAME and GET channels/NAME/users.
+    rest.remove_prefix(1);
+    const std::size_t slash = rest.find('/');
+    const std::string_view name = rest.substr(0, slash);
+    const std::string_view tail = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+    if (!IsValidChannelName(name))
+        return EventsApiError(400, "Invalid channel name");
+    const bool isPresence = StartsWith(name, "presence-");
+    const auto found = _channels.find(name);
+    if (tail == "/users") {
+        if (!isPresence)
+            return EventsApiError(400, "Users may only be listed for presence channels");
+        std::set<std::string> ids;
+        if (found != _channels.end())
+            for (const auto& [socket, member] : found->second.Members)
+                ids.insert(member.UserId);
+        Json users = Json::array();
+        for (const auto& id : ids)
+            users.push_back(Json {{"id", id}});
+        return answer(Json {{"users", std::move(users)}});
+    }
+    if (!tail.empty())
+        return EventsApiError(404, "Unknown events API route");
+    if (userCount && !isPresence)
+        return EventsApiError(400, "user_count may only be requested for presence channels");
+    Json body {{"occupied", found != _channels.end()}};
+    if (userCount)
+        body["user_count"] = found == _channels.end() ? 0 : UserCount(found->second);
+    if (subscriptionCount)
+        body["subscription_count"] = found == _channels.end() ? 0 : found->second.Sockets.size();
+    return answer(body);
 }
 
 std::size_t RealtimeHub::CloseAll()

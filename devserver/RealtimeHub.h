@@ -4,8 +4,8 @@
 // the reference JavaScript client's version 7 speaks the same frames for what is used here), private
 // channels authorized with "key:" + hex HMAC-SHA256 of "socket_id:channel" under the app secret
 // (presence channels add ":channel_data"), ping and pong, presence members, client events on private
-// and presence channels, and the HTTP events API that server libraries use to trigger events (a query
-// signed with the app secret, the body's MD5 in the query).
+// and presence channels, and the HTTP events API that server libraries use to trigger events and to
+// query channels (a query signed with the app secret, the body's MD5 in the query).
 //
 // Frames from sockets are outside input: each bad frame is answered with a "pusher:error" frame and a
 // log line, never a crash; the socket stays open. Runs on the server's one I/O thread: no locks.
@@ -74,7 +74,10 @@ public:
     std::size_t Publish(std::string_view channel, std::string_view event, std::string_view data,
         std::optional<std::string_view> excludeSocketId = std::nullopt);
 
-    // POST /apps/{id}/events and /apps/{id}/batch_events.
+    // POST /apps/{id}/events and /apps/{id}/batch_events; GET /apps/{id}/channels (the occupied
+    // channels, "filter_by_prefix", "info" user_count for presence channels and subscription_count),
+    // /apps/{id}/channels/{name} ("occupied" and the same counts) and /apps/{id}/channels/{name}/users
+    // (presence channels: each user's id once).
     bool IsEventsApiRoute(const ApiRequest& request) const;
     HttpResult HandleEventsApi(const ApiRequest& request);
 
@@ -93,12 +96,16 @@ private:
         std::map<Socket*, Member> Members;
     };
 
+    void HandleFrame(Socket& socket, std::string_view text);
     void SendError(Socket& socket, std::string_view message, std::optional<int> code = std::nullopt);
     void Subscribe(Socket& socket, const std::string& channel, const std::string& auth,
         const std::optional<std::string>& channelData);
     void Unsubscribe(Socket& socket, const std::string& channel, bool notify);
     std::string PresenceData(const Channel& channel) const;
     HttpResult EventsApiError(int status, std::string_view message);
+    // `rest` is what follows "channels" in the route ("", "/NAME" or "/NAME/users").
+    HttpResult QueryChannels(std::string_view rest, std::string_view info, std::string_view prefix);
+    static std::size_t UserCount(const Channel& channel);
 
     RealtimeCredentials _credentials;
     std::shared_ptr<ILogger> _log;

@@ -1,5 +1,6 @@
 #include "devserver/DevServerTestSupport.h"
 
+#include "core/common/errors/Errors.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
 #include "core/common/messages/events/ServerEventEnvelope.h"
@@ -8,6 +9,9 @@
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/TurnCreateRequest.h"
+#include "platform/crypto/HexDigit.h"
+#include "platform/crypto/Hmac.h"
+#include "testing/CapturedLog.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -18,7 +22,11 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <nlohmann/json.hpp>
 
+#include <sqlite3.h>
 #include <sys/socket.h>
+
+#include <atomic>
+#include <thread>
 
 namespace ruvo::devserver {
 
@@ -29,6 +37,7 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Json = nlohmann::json;
+using testsupport::SignedReply;
 
 // A realtime socket speaking the protocol frames by hand, over TLS verified against the server's CA.
 class RealtimeSocket {
@@ -148,7 +157,13 @@ TEST_F(RealtimeChannel, AnswersBadFramesWithAnErrorAndKeepsTheSocket)
 {
     std::string socketId;
     auto socket = Connect(socketId);
+    // An unknown event whose name is quoted back cut short: the cut falls inside a two-byte character.
+    std::string accented = R"({"event":"a)";
+    for (int i = 0; i < 40; ++i)
+        accented += "\xC3\xA9";
+    accented += R"("})";
     const std::vector<std::pair<std::string, std::string>> bad = {
+        {accented, "Unsupported event a\xC3\xA9"},
         {"not json", "Malformed frame"},
         {R"([1,2])", "Malformed frame"},
         {R"({"event":"pusher:subscribe","data":{}})", "no channel"},
@@ -192,6 +207,154 @@ TEST_F(RealtimeChannel, RefusesAnUnknownApplicationKey)
     const Json refused = socket.Read();
     EXPECT_EQ(refused["event"], "pusher:error");
     EXPECT_EQ(refused["data"]["code"], 4001);
+}
+
+// Another process holds the database's write lock, as a tool inspecting it would.
+class DatabaseLock {
+public:
+    explicit DatabaseLock(const std::filesystem::path& file)
+    {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~DatabaseLock() { Release(); }
+    void Release()
+    {
+        if (_db) {
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(_db);
+            _db = nullptr;
+        }
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+// A request waits for a database that another process holds: meanwhile the realtime channel and the
+// heartbeat are served, and the request goes through once the lock is gone.
+TEST_F(RealtimeChannel, ALockedDatabaseHoldsNeitherTheRealtimeChannelNorTheHeartbeat)
+{
+    testing::CapturedLog log;
+    DatabaseBusyWait = std::chrono::seconds(60);
+    Restart();
+    std::string socketId;
+    auto socket = Connect(socketId);
+    DatabaseLock lock(Folder.Path() / "devserver.db");
+    std::atomic<bool> answered {false};
+    int status = 0;
+    std::thread request([&] {
+        auto client = NewClient();
+        UserCreateRequest create;
+        create.Name = "alice";
+        status = client.Send("POST", "users", client.Serializer.Serialize(create).Value()).Http.StatusCode;
+        answered = true;
+    });
+    ASSERT_TRUE(testsupport::WaitForLog(log, LogLevel::Warn, "the database is locked by another connection"));
+
+    socket->Send(R"({"event":"pusher:ping","data":{}})");
+    EXPECT_EQ(socket->Read()["event"], "pusher:pong");
+    auto client = NewClient();
+    EXPECT_EQ(client.Raw({"GET", Server->BaseUrl() + "/heartbeat", {}, std::nullopt, false}).StatusCode, 200);
+    EXPECT_FALSE(answered) << "the request still waits for the database";
+
+    lock.Release();
+    request.join();
+    EXPECT_EQ(status, 200);
+}
+
+// A database held past the busy wait is answered 503 with a Retry-After, which the client backs off on.
+TEST_F(RealtimeChannel, ADatabaseLockedPastTheBusyWaitIsAnswered503WithRetryAfter)
+{
+    DatabaseBusyWait = std::chrono::milliseconds(100);
+    Restart();
+    auto client = NewClient();
+    UserCreateRequest create;
+    create.Name = "alice";
+    {
+        DatabaseLock lock(Folder.Path() / "devserver.db");
+        SignedReply raw;
+        auto busy = client.Call<UserLoginResponse>("POST", "users", &create, false, std::nullopt, &raw);
+        EXPECT_EQ(raw.Http.StatusCode, 503);
+        EXPECT_EQ(raw.Http.Header("Retry-After"), "1");
+        ASSERT_TRUE(busy.Error);
+        EXPECT_EQ(busy.Error->ErrorCode, Errors::General::ServiceUnavailable()->ErrorCode);
+    }
+    EXPECT_TRUE(client.Call<UserLoginResponse>("POST", "users", &create).Succeeded());
+}
+
+// The channel queries of the events API, signed as server libraries sign them.
+TEST_F(RealtimeChannel, EventsApiAnswersTheChannelQueries)
+{
+    const auto& realtime = Server->Realtime();
+    const RealtimeHub hub(realtime, LogManager::Instance().GetLogger());
+    std::vector<std::unique_ptr<RealtimeSocket>> sockets;
+    const auto subscribe = [&](const std::string& channel, std::optional<std::string> userId) {
+        std::string socketId;
+        sockets.push_back(Connect(socketId));
+        Json data {{"channel", channel}};
+        if (userId) {
+            const std::string member = Json {{"user_id", *userId}}.dump();
+            data["auth"] = hub.ChannelAuth(socketId, channel, member);
+            data["channel_data"] = member;
+        } else {
+            data["auth"] = hub.ChannelAuth(socketId, channel);
+        }
+        sockets.back()->Send(Json {{"event", "pusher:subscribe"}, {"data", data}}.dump());
+        EXPECT_EQ(sockets.back()->Read()["event"], "pusher_internal:subscription_succeeded");
+    };
+    subscribe("presence-room", "7");
+    subscribe("presence-room", "7");
+    subscribe("presence-room", "8");
+    subscribe("private-42", std::nullopt);
+
+    auto client = NewClient();
+    const auto get = [&](const std::string& path, std::map<std::string, std::string> parameters,
+                         const std::string& method = "GET") -> std::pair<int, Json> {
+        parameters["auth_key"] = realtime.Key;
+        parameters["auth_timestamp"] = std::to_string(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        parameters["auth_version"] = "1.0";
+        std::string query;
+        for (const auto& [name, value] : parameters)
+            query += (query.empty() ? "" : "&") + name + "=" + value;
+        const std::string route = "/apps/" + realtime.AppId + path;
+        query += "&auth_signature="
+            + crypto::LowerHex(crypto::HmacSha256(realtime.Secret, method + "\n" + route + "\n" + query));
+        const auto reply = client.Raw({method, Server->BaseUrl() + route + "?" + query, {}, std::nullopt, false});
+        const std::string body(reply.Body.begin(), reply.Body.end());
+        return {reply.StatusCode, Json::parse(body, nullptr, false)};
+    };
+
+    EXPECT_EQ(get("/channels", {}).second, Json::parse(R"({"channels":{"presence-room":{},"private-42":{}}})"));
+    EXPECT_EQ(get("/channels", {{"filter_by_prefix", "presence-"}, {"info", "user_count"}}).second,
+        Json::parse(R"({"channels":{"presence-room":{"user_count":2}}})"));
+    EXPECT_EQ(get("/channels/presence-room", {{"info", "user_count,subscription_count"}}).second,
+        Json::parse(R"({"occupied":true,"user_count":2,"subscription_count":3})"));
+    EXPECT_EQ(get("/channels/private-42", {{"info", "subscription_count"}}).second,
+        Json::parse(R"({"occupied":true,"subscription_count":1})"));
+    EXPECT_EQ(get("/channels/private-7", {}).second, Json::parse(R"({"occupied":false})"));
+    EXPECT_EQ(get("/channels/presence-room/users", {}).second, Json::parse(R"({"users":[{"id":"7"},{"id":"8"}]})"));
+
+    struct Refusal {
+        std::string Path;
+        std::map<std::string, std::string> Parameters;
+        int Status;
+    };
+    const std::vector<Refusal> refused = {
+        {"/channels", {{"info", "user_count"}}, 400},
+        {"/channels/private-42", {{"info", "user_count"}}, 400},
+        {"/channels/private-42/users", {}, 400},
+        {"/channels/bad!name", {}, 400},
+        {"/channels/presence-room/members", {}, 404},
+    };
+    for (const auto& r : refused)
+        EXPECT_EQ(get(r.Path, r.Parameters).first, r.Status) << r.Path;
+    EXPECT_EQ(get("/channels", {}, "POST").first, 405);
+    EXPECT_EQ(client.Raw({"GET", Server->BaseUrl() + "/apps/" + realtime.AppId + "/channels", {}, std::nullopt, false})
+                  .StatusCode,
+        401);
 }
 
 TEST_F(RealtimeChannel, EventsApiRefusesAnUnsignedOrStaleTrigger)

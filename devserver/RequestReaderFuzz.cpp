@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the development server's readers: as an HTTP request (parsed, then
 // served by the game API over an in-memory database, so the signature check, the route table and the
-// events API see it too) and as a realtime frame from a connected socket. Whatever arrives, the
-// server answers with an error value and never crashes or throws.
+// events API see it too, and its target checked as a realtime upgrade's), as an upgrade target and as
+// a realtime frame from a connected socket. Whatever arrives, the server answers with an error value
+// and never crashes or throws.
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "devserver/Database.h"
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -55,13 +58,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const std::span<const std::uint8_t> bytes(data, size);
         ReadFailure failure;
+        const std::string_view text(reinterpret_cast<const char*>(data), size);
         if (auto request = ReadHttpRequest(bytes, failure)) {
-            server.Api->Handle(*request);
+            if (!server.Api->HandleWithoutDatabase(*request))
+                server.Api->Handle(*request);
+            // The target of a WebSocket upgrade, as the realtime channel checks it before accepting.
+            const std::string target
+                = "/" + request->Route + (request->RawQuery.empty() ? "" : "?" + request->RawQuery);
+            if (auto refusal = server.Hub->CheckConnectTarget(target); refusal && refusal->empty()) {
+                std::fprintf(stderr, "a refused upgrade must carry its error frame\n");
+                std::abort();
+            }
         } else if (failure.Reason.empty()) {
             std::fprintf(stderr, "a refused request must say why\n");
             std::abort();
         }
-        server.Hub->OnFrame(*server.Socket, std::string_view(reinterpret_cast<const char*>(data), size));
+        (void)server.Hub->CheckConnectTarget(text);
+        server.Hub->OnFrame(*server.Socket, text);
     } catch (...) {
         std::fprintf(stderr, "the request reader threw\n");
         std::abort();

@@ -45,6 +45,7 @@ struct Session {
     std::deque<std::string> Outbox;
     bool Writing = false;
     bool Open = false;
+    bool Ended = false;
 };
 
 } // namespace
@@ -100,7 +101,9 @@ struct LoopbackWebSocketServer::Impl {
             beast::flat_buffer buffer;
             co_await beast::http::async_read(session->Stream.next_layer(), buffer, upgrade, asio::use_awaitable);
             session->Stream.read_message_max(64U * 1024U * 1024U);
-            co_await session->Stream.async_accept(upgrade, asio::use_awaitable);
+            // Recorded before the upgrade is answered: a client may look at the connection as soon as it
+            // hears the answer, before this coroutine runs again (what is asked of it meanwhile waits for
+            // the answer to be written, OnSession).
             {
                 std::lock_guard lock(Mutex);
                 id = static_cast<int>(Targets.size());
@@ -108,8 +111,9 @@ struct LoopbackWebSocketServer::Impl {
                 Frames.emplace_back();
                 IsOpen.push_back(true);
             }
-            session->Open = true;
             Sessions[id] = session;
+            co_await session->Stream.async_accept(upgrade, asio::use_awaitable);
+            session->Open = true;
             if (Callbacks.OnOpen)
                 Callbacks.OnOpen(id, std::string(upgrade.target()));
             for (;;) {
@@ -127,6 +131,7 @@ struct LoopbackWebSocketServer::Impl {
             // The client left, or refused our certificate.
         }
         session->Open = false;
+        session->Ended = true;
         if (id >= 0) {
             MarkClosed(id);
             Sessions.erase(id);
@@ -141,12 +146,18 @@ struct LoopbackWebSocketServer::Impl {
         }
     }
 
+    // Runs the action on the server's thread once the connection is open; a connection whose upgrade is
+    // still being answered is waited for, one that has ended is left alone.
     template<class F> void OnSession(int id, F action)
     {
         asio::post(Io, [this, id, action = std::move(action)]() mutable {
             auto found = Sessions.find(id);
-            if (found != Sessions.end() && found->second->Open)
+            if (found == Sessions.end() || found->second->Ended)
+                return;
+            if (found->second->Open)
                 action(found->second);
+            else
+                OnSession(id, std::move(action));
         });
     }
 };

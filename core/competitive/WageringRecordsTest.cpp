@@ -1,6 +1,8 @@
 #include "core/competitive/DazuCreateCompetitiveGameRequest.h"
 #include "core/competitive/LeaguesAndTournaments.h"
 #include "core/competitive/PvPWageringReplies.h"
+#include "core/competitive/TournamentXGameModeDto.h"
+#include "core/wire/Serializers.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,25 @@ TEST(WageringRecords, WageringGameBytes)
     EXPECT_EQ(wire::KeyOf<Response<VictoryRushResponse>>, 922);
     (void)ValueOf<Response<PvPWageringPallosListResponse>>(Bytes {});
     (void)ValueOf<TournamentXDto>(Bytes {});
+}
+
+TEST(TournamentXGameModeDto, WritesItsScoreAlwaysAndItsTextsWhenSet)
+{
+    EXPECT_EQ(wire::KeyOf<TournamentXGameModeDto>, 897);
+    EXPECT_TRUE(Serializers::IsBuilt(897));
+    EXPECT_EQ(BytesOf(TournamentXGameModeDto {}), Hex("40 00"));
+    TournamentXGameModeDto mode;
+    mode.GameModeType = "quintara_stars";
+    mode.HeaderArtUrl = "h";
+    mode.GameModeSoloWinConditionScore = 150;
+    const Bytes bytes = BytesOf(mode);
+    EXPECT_EQ(
+        bytes, Concat({Delimited({0x12}, Text("quintara_stars")), Delimited({0x3A}, Text("h")), Hex("40 96 01")}));
+    const auto back = ValueOf<TournamentXGameModeDto>(bytes);
+    EXPECT_EQ(back.GameModeType, "quintara_stars");
+    EXPECT_EQ(back.HeaderArtUrl, "h");
+    EXPECT_FALSE(back.Name);
+    EXPECT_EQ(back.GameModeSoloWinConditionScore, 150);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/wire/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,11 @@
 namespace ruvo {
 
 // A half-played turn as the games manager caches it by game id: the turn and the values still waiting
-// in the dice queue after its last roll. (Not the played-turn record of common::GameTurnDto.)
+// in the dice queue after its last roll. (Not the played-turn record of common::GameTurnDto.) The turn
+// data is written only when present; a record without it restores no turn.
 struct GameTurnDto {
     std::optional<std::string> gameId;
-    TurnDataDto turnDataDto;
+    std::shared_ptr<TurnDataDto> turnDataDto;
     std::vector<std::int32_t> rolledDazuLeft;
 
     static constexpr auto WireFields()

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -103,17 +104,51 @@ TEST(LocalGameRecords, RollDataFlagsAndBotCacheLists)
     EXPECT_EQ(bots.TurnsModuleOnboardingBots->size(), 1U);
 }
 
+// Where each top-level field of well-formed bytes ends, found without the reader under test: tags and
+// varints by their continuation bits, length-delimited values by their length.
+std::set<std::size_t> TopLevelFieldEnds(const Bytes& bytes)
+{
+    std::size_t at = 0;
+    const auto varint = [&] {
+        std::uint64_t value = 0;
+        for (int shift = 0; at < bytes.size(); shift += 7) {
+            const auto byte = bytes[at++];
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+                break;
+        }
+        return value;
+    };
+    std::set<std::size_t> ends;
+    while (at < bytes.size()) {
+        const auto wireType = varint() & 7;
+        if (wireType == 0)
+            varint();
+        else if (wireType == 2)
+            at += static_cast<std::size_t>(varint());
+        else
+            at += wireType == 1 ? 8 : 4;
+        ends.insert(at);
+    }
+    return ends;
+}
+
 TEST(LocalGameRecords, DamagedBytesAreAReadError)
 {
     LocalGameData game;
     game.SetPlayer1Gameboard(Grid(13, 4));
     game.player1LastRoll->Ruvo = Grid {1, 2, 3, 4, 5};
     const Bytes good = BytesOf(game);
+    const auto boundaries = TopLevelFieldEnds(good);
+    ASSERT_GT(boundaries.size(), 5U);
     for (std::size_t cut = 1; cut < good.size(); ++cut) {
         const Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
         auto read = ReadWire<LocalGameData>(truncated);
         // A cut at a field boundary is a shorter, well-formed record; anywhere else it is refused.
-        if (!read.Ok()) {
+        if (boundaries.contains(cut)) {
+            EXPECT_TRUE(read.Ok()) << cut << ": " << read.Error.Message;
+        } else {
+            ASSERT_FALSE(read.Ok()) << "a record cut inside a field at " << cut << " was accepted";
             EXPECT_EQ(read.Error.Kind, wire::WireErrorKind::Malformed) << cut;
         }
     }

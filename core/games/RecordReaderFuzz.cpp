@@ -5,6 +5,12 @@
 // layouts, local game files, showdown, computer-opponent and do-over exchanges through the dispatch by
 // key. Any input must end in a value or an error value; what is read must write, and what is written
 // must read back.
+//
+// Each input goes to one reader, named by its first two bytes (little endian): 0 to 12 the typed and
+// type-erased readers in the order of TypedReaders, a position of KeyedPositions its record read by key,
+// any other value the reader at that value modulo their number. One decode per input, and the plain
+// schedule (LLVMFuzzerInitialize), keep the executions per second high enough for the fuzzer to get
+// anywhere: every reader on every input under the default schedule ran at a few per second.
 #include "core/common/messages/BatchedRequest.h"
 #include "core/common/messages/BatchedResponse.h"
 #include "core/common/messages/Error.h"
@@ -29,6 +35,7 @@
 #include "core/games/RigType.h"
 #include "core/wire/ClientProtobufSerializer.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cstddef>
@@ -96,35 +103,80 @@ void ReadWriteReadByKey(const Serializers& model, std::int32_t key, std::span<co
     }
 }
 
+// The type-erased dispatch, with a length that may cut the message short.
+template<class T> void ReadErased(std::span<const std::uint8_t> bytes)
+{
+    const ISerializer& erased = Serializer();
+    const auto size = bytes.size();
+    const auto length = static_cast<std::int32_t>(size > 0 ? size - bytes[0] % (size + 1) : 0);
+    (void)erased.Deserialize(bytes, length, typeid(T));
+}
+
+// The readers by number: the typed front end, then the type-erased dispatch with a length that may cut
+// the message short (the length comes from the input's first byte).
+const std::vector<void (*)(std::span<const std::uint8_t>)>& TypedReaders()
+{
+    static const std::vector<void (*)(std::span<const std::uint8_t>)> readers {
+        &ReadWriteRead<Response<>>,
+        &ReadWriteRead<Response<GameGetResponse>>,
+        &ReadWriteRead<BatchedResponse>,
+        &ReadWriteRead<std::shared_ptr<Error>>,
+        &ReadWriteRead<GameDto>,
+        &ReadWriteRead<PlayerDto>,
+        &ReadWriteRead<Response<UserLoginResponse>>,
+        &ReadWriteRead<Response<OpenResponse>>,
+        &ReadWriteRead<std::vector<BatchedRequest>>,
+        &ReadErased<Response<GameGetResponse>>,
+        &ReadErased<std::shared_ptr<GameDto>>,
+        &ReadErased<std::shared_ptr<Error>>,
+        &ReadErased<BatchedResponse>,
+    };
+    return readers;
+}
+
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The entropic schedule weighs every coverage feature on every run; with the many thousands of features of
+// the record model, that bookkeeping rather than the reading took nearly all the time. The plain schedule
+// comes first in the arguments, so a flag given on the command line still overrides it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    std::span<const std::uint8_t> bytes(data, size);
-    ReadWriteRead<Response<>>(bytes);
-    ReadWriteRead<Response<GameGetResponse>>(bytes);
-    ReadWriteRead<BatchedResponse>(bytes);
-    ReadWriteRead<std::shared_ptr<Error>>(bytes);
-    ReadWriteRead<GameDto>(bytes);
-    ReadWriteRead<PlayerDto>(bytes);
-    ReadWriteRead<Response<UserLoginResponse>>(bytes);
-    ReadWriteRead<Response<OpenResponse>>(bytes);
-    ReadWriteRead<std::vector<BatchedRequest>>(bytes);
-
-    // The type-erased dispatch, with a length that may cut the message short.
-    const ISerializer& erased = Serializer();
-    const auto length = static_cast<std::int32_t>(size > 0 ? size - data[0] % (size + 1) : 0);
-    for (const std::type_info* type : {&typeid(Response<GameGetResponse>), &typeid(std::shared_ptr<GameDto>),
-             &typeid(std::shared_ptr<Error>), &typeid(BatchedResponse)})
-        (void)erased.Deserialize(bytes, length, *type);
-
-    static const Serializers model;
+    static char plainSchedule[] = "-entropic=0";
+    static std::vector<char*> arguments;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + (arguments.empty() ? 0 : 1), plainSchedule);
+    arguments.push_back(nullptr);
+    *argc = static_cast<int>(arguments.size() - 1);
+    *argv = arguments.data();
     for (std::int32_t key : KeyedPositions) {
         if (!Serializers::IsBuilt(key)) {
             std::fprintf(stderr, "position %d is not linked into the fuzz target\n", static_cast<int>(key));
             std::abort();
         }
-        ReadWriteReadByKey(model, key, bytes);
     }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const auto selector = static_cast<std::int32_t>(data[0] | (data[1] << 8));
+    const std::span<const std::uint8_t> bytes(data + 2, size - 2);
+    const auto& typed = TypedReaders();
+    static const Serializers model;
+    if (selector < static_cast<std::int32_t>(typed.size())) {
+        typed[static_cast<std::size_t>(selector)](bytes);
+        return 0;
+    }
+    if (std::find(KeyedPositions.begin(), KeyedPositions.end(), selector) != KeyedPositions.end()) {
+        ReadWriteReadByKey(model, selector, bytes);
+        return 0;
+    }
+    const auto any = static_cast<std::size_t>(selector) % (typed.size() + KeyedPositions.size());
+    if (any < typed.size())
+        typed[any](bytes);
+    else
+        ReadWriteReadByKey(model, KeyedPositions[any - typed.size()], bytes);
     return 0;
 }

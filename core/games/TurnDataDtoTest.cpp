@@ -67,19 +67,30 @@ namespace {
 
 using namespace testing;
 
-TEST(CachedTurnRecords, AHalfPlayedTurnWritesItsGameTurnAndDiceLeft)
+TEST(CachedTurnRecords, AHalfPlayedTurnWritesItsTurnDataOnlyWhenPresent)
 {
     EXPECT_EQ(wire::KeyOf<GameTurnDto>, 580);
     EXPECT_TRUE(Serializers::IsBuilt(580));
+    EXPECT_EQ(BytesOf(GameTurnDto {}), Bytes {}) << "a new record writes nothing at all";
+    EXPECT_TRUE(ValueOf<GameTurnDto>(Bytes {}).rolledDazuLeft.empty());
+
     GameTurnDto cached;
     cached.gameId = "g";
     cached.rolledDazuLeft = {6, 2};
     const Bytes bytes = BytesOf(cached);
-    EXPECT_EQ(bytes, Hex("0A 01 67  12 02 10 00  18 06 18 02"));
+    EXPECT_EQ(bytes, Hex("0A 01 67  18 06 18 02"));
     const GameTurnDto read = ValueOf<GameTurnDto>(bytes);
     EXPECT_EQ(read.gameId, "g");
-    EXPECT_FALSE(read.turnDataDto.rollDataDtos);
+    EXPECT_FALSE(read.turnDataDto);
     EXPECT_EQ(read.rolledDazuLeft, (std::vector<std::int32_t> {6, 2}));
+
+    cached.turnDataDto = std::make_shared<TurnDataDto>();
+    EXPECT_EQ(BytesOf(cached), Hex("0A 01 67  12 02 10 00  18 06 18 02"));
+    const GameTurnDto withTurn = ValueOf<GameTurnDto>(BytesOf(cached));
+    ASSERT_TRUE(withTurn.turnDataDto);
+    EXPECT_FALSE(withTurn.turnDataDto->rollDataDtos);
+    // One packed field 3 reads as the same values.
+    EXPECT_EQ(ValueOf<GameTurnDto>(Hex("1A 03 04 01 06")).rolledDazuLeft, (std::vector<std::int32_t> {4, 1, 6}));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // JavaScript client connects to the server's WebSocket endpoint, has a private channel authorized
 // by the server's own signed "pusher/authenticate" route (as the game client does), and receives an
 // event that the Node server library triggers through the events API. A channel of another user is
-// refused. The server is then stopped with SIGTERM and must exit cleanly.
+// refused. The server library's channel queries (the channel list, one channel, a presence channel's
+// users) are answered. The server is then stopped with SIGTERM and must exit cleanly.
 //
 // Usage: node conformance.js PATH-TO-ruvo-devserver
 // The libraries come from testing/peers (pinned by its package-lock.json; scripts/setup installs them).
@@ -144,6 +145,12 @@ async function peer(settings) {
     disableStats: true,
     channelAuthorization: {
       customHandler: ({ socketId, channelName }, callback) => {
+        if (channelName.startsWith('presence-')) {
+          // The game server authorizes only the caller's private channel; a presence channel is signed here
+          // by the server library, as a service of the app would.
+          callback(null, server.authorizeChannel(socketId, channelName, { user_id: 'member-' + alice.id }));
+          return;
+        }
         const body = Buffer.concat([stringField(1, channelName), stringField(2, socketId)]);
         call(settings, 'pusher/authenticate', body, alice.token)
           .then((reply) => callback(null, { auth: reply.get(1).toString('utf8') }))
@@ -194,8 +201,35 @@ async function peer(settings) {
       done();
     });
   });
-  client.disconnect();
   console.log('conformance: private channel authorized, event received, foreign channel refused');
+
+  // The channel queries of the server library: the channel list (by prefix, with user counts), one
+  // channel's state and a presence channel's users.
+  const room = 'presence-room-' + crypto.randomBytes(3).toString('hex');
+  await new Promise((resolve, reject) => {
+    const presence = client.subscribe(room);
+    presence.bind('pusher:subscription_error', (status) => reject(new Error('presence refused: ' + JSON.stringify(status))));
+    presence.bind('pusher:subscription_succeeded', resolve);
+  });
+  const query = async (path, params) => {
+    const reply = await server.get({ path, params });
+    return reply.json();
+  };
+  const expect = (what, actual, expected) => {
+    if (JSON.stringify(actual) !== JSON.stringify(expected))
+      throw new Error(what + ': got ' + JSON.stringify(actual) + ', expected ' + JSON.stringify(expected));
+  };
+  const all = await query('/channels', {});
+  expect('the channel list', Object.keys(all.channels).sort(), [own, room].sort());
+  expect('presence channels with user counts', await query('/channels', { filter_by_prefix: 'presence-', info: 'user_count' }),
+    { channels: { [room]: { user_count: 1 } } });
+  expect('one channel', await query('/channels/' + own, { info: 'subscription_count' }),
+    { occupied: true, subscription_count: 1 });
+  expect('a presence channel', await query('/channels/' + room, { info: 'user_count' }), { occupied: true, user_count: 1 });
+  expect('an empty channel', await query('/channels/private-0', {}), { occupied: false });
+  expect('the presence users', await query('/channels/' + room + '/users', {}), { users: [{ id: 'member-' + alice.id }] });
+  client.disconnect();
+  console.log('conformance: channel list, channel state and presence users answered');
 }
 
 // ---- the driver: a fresh data folder, the server on a free port, the peer, a clean stop

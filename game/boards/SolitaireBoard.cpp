@@ -20,6 +20,11 @@ SolitaireGameLayout::SolitaireGameLayout(const std::shared_ptr<GameLayoutDto>& d
     }
 }
 
+std::shared_ptr<SolitaireGameLayout> SolitaireGameLayout::GetTestSolitaireGameLayout()
+{
+    return std::make_shared<SolitaireGameLayout>(ReadGameLayoutResource("SolitaireGameLayout", true));
+}
+
 const std::vector<std::shared_ptr<SolitaireGameCellDto>>* SolitaireGameLayout::Cells() const
 {
     return _solitaireLayout && _solitaireLayout->GameCells ? &*_solitaireLayout->GameCells : nullptr;

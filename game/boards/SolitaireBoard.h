@@ -21,6 +21,10 @@ class SolitaireGameLayout : public GameLayout {
 public:
     explicit SolitaireGameLayout(const std::shared_ptr<GameLayoutDto>& dto);
 
+    // A sample board for previews, from the application resource "SolitaireGameLayout". A missing or
+    // malformed resource is logged and throws DefaultGameLayoutError.
+    static std::shared_ptr<SolitaireGameLayout> GetTestSolitaireGameLayout();
+
     // From the cell index, where a later cell with a repeated id wins.
     std::optional<RollCategory> GetRollCategoryByCellId(int cellId) const override;
     std::vector<std::shared_ptr<const GameCellDto>> GetAllGameCellDtos() const override;

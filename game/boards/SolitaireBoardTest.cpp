@@ -1,6 +1,7 @@
 #include "game/boards/SolitaireBoard.h"
 
 #include "game/boards/BoardTestSupport.h"
+#include "game/model/TextResources.h"
 #include "testing/CapturedLog.h"
 #include "testing/WireBytes.h"
 
@@ -177,6 +178,37 @@ TEST(SolitaireBoard, LayoutLookUpsAndOrder)
     SolitaireRow three(3), one(1);
     EXPECT_GT(three.CompareTo(&one), 0);
     EXPECT_EQ(one.CompareTo(nullptr), 1);
+}
+
+} // namespace
+} // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+// The sample board of the previews comes from the application's resource; without it there is no board.
+TEST(SolitaireBoard, TheSampleLayoutComesFromItsResource)
+{
+    const auto sample = SolitaireGameLayout::GetTestSolitaireGameLayout();
+    ASSERT_TRUE(sample);
+    EXPECT_TRUE(sample->IsSolitaireLayout());
+    EXPECT_EQ(sample->CellCount(), 12);
+    EXPECT_EQ(sample->BonusPoints(), 35);
+    EXPECT_EQ(sample->MaxColumnIndex(), 3);
+    EXPECT_EQ(sample->MaxRowIndex(), 1);
+    const auto second = sample->GetSolitaireGameCellDto(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->StackPosition, 1);
+    EXPECT_EQ(second->Category, RollCategory::Twos);
+
+    for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("[")}) {
+        testing::CapturedLog log;
+        TextResources::ScopedOverride replaced("SolitaireGameLayout", text);
+        EXPECT_THROW(SolitaireGameLayout::GetTestSolitaireGameLayout(), DefaultGameLayoutError);
+        EXPECT_EQ(
+            log.Count(LogLevel::Warn, "Failed reading default game layout from SolitaireGameLayout.json, exception: "),
+            1U);
+    }
 }
 
 } // namespace

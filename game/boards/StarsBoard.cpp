@@ -23,6 +23,11 @@ StarsGameLayout::StarsGameLayout(const std::shared_ptr<GameLayoutDto>& dto)
     }
 }
 
+std::shared_ptr<StarsGameLayout> StarsGameLayout::GetTestStarsGameLayout()
+{
+    return std::make_shared<StarsGameLayout>(ReadGameLayoutResource("StarsGameLayout", false));
+}
+
 const std::vector<std::shared_ptr<StarsGameCellDto>>* StarsGameLayout::Cells() const
 {
     return _starsLayout && _starsLayout->GameCells ? &*_starsLayout->GameCells : nullptr;

@@ -6,6 +6,7 @@
 #include "game/model/GameboardCategoryCellInfo.h"
 #include "game/model/ReusableGameModesGameData.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@ public:
     static constexpr int NumberOfStarsColumns = 3;
 
     explicit StarsGameLayout(const std::shared_ptr<GameLayoutDto>& dto);
+
+    // A sample board for previews, from the application resource "StarsGameLayout"; an empty layout
+    // without the resource. A malformed resource is logged and throws DefaultGameLayoutError.
+    static std::shared_ptr<StarsGameLayout> GetTestStarsGameLayout();
 
     const std::shared_ptr<const StarsGameLayoutDto>& StarsGameCellDto() const { return _starsLayout; }
 
@@ -154,6 +159,23 @@ struct StarsTipsDisplayEvent {
         : GameLayout(std::move(layout))
     { }
     std::shared_ptr<const StarsGameLayout> GameLayout;
+};
+
+// What the combo overlay shows: the number of combos (lines of three) made at once and the layout's bonus
+// points by number of lines (entry 0 for one line).
+struct StarsComboOverlayModel {
+    StarsComboOverlayModel(int rows, std::vector<std::int32_t> comboBonuses)
+        : Rows(rows)
+        , ComboBonuses(std::move(comboBonuses))
+    { }
+    int Rows = 0;
+    std::vector<std::int32_t> ComboBonuses;
+};
+
+// The combo animation of the scored cells has finished: the combo overlay opens with the bonus earned. Made
+// without arguments; the raiser sets the model.
+struct StarsComboAchievedEvent {
+    std::shared_ptr<StarsComboOverlayModel> OverlayModel;
 };
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #include "game/boards/StarsBoard.h"
 
 #include "game/boards/BoardTestSupport.h"
+#include "game/model/TextResources.h"
 #include "testing/CapturedLog.h"
 #include "testing/WireBytes.h"
 
@@ -204,6 +205,40 @@ TEST(StarsBoard, WindowAndCombos)
     StarsCellInfo first(Reel(1, RollCategory::Ones, 0, 1, 1));
     EXPECT_LT(first.CompareTo(&hidden), 0);
     EXPECT_EQ(first.CompareTo(nullptr), 1);
+}
+
+} // namespace
+} // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+// The sample board of the previews: three reels of five cells with a three-row window, read from the
+// application's resource; without it the layout is empty, a malformed one is refused with a warning.
+TEST(StarsBoard, TheSampleLayoutComesFromItsResource)
+{
+    const auto sample = StarsGameLayout::GetTestStarsGameLayout();
+    ASSERT_TRUE(sample);
+    EXPECT_TRUE(sample->IsStarsLayout());
+    EXPECT_EQ(sample->CellCount(), 15);
+    EXPECT_EQ(sample->NumColumns(), 3);
+    EXPECT_EQ(sample->VisibleStarsCellDtos().size(), 9U);
+    EXPECT_EQ(sample->ComboBonuses(), (std::vector<std::int32_t> {25, 75, 150, 300, 500}));
+    EXPECT_EQ(sample->GetCenterVisibleCellIndexInColumn(StarsGameLayout::MiddleColumn), 1);
+    EXPECT_EQ(sample->GetRollCategoryByCellId(15), RollCategory::ThreeOfAKind);
+
+    {
+        TextResources::ScopedOverride missing("StarsGameLayout", std::nullopt);
+        const auto empty = StarsGameLayout::GetTestStarsGameLayout();
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->CellCount(), 0);
+        EXPECT_FALSE(empty->IsStarsLayout());
+    }
+    testing::CapturedLog log;
+    TextResources::ScopedOverride broken("StarsGameLayout", std::string(R"({"StarsLayout": {"GameCells": 4}})"));
+    EXPECT_THROW(StarsGameLayout::GetTestStarsGameLayout(), DefaultGameLayoutError);
+    EXPECT_EQ(
+        log.Count(LogLevel::Warn, "Failed reading default game layout from StarsGameLayout.json, exception: "), 1U);
 }
 
 } // namespace

@@ -173,7 +173,7 @@ void DefaultOnlineTurnSubmitter::HandleTurnFailed(const ErrorPtr& error, bool ou
         [self = std::static_pointer_cast<DefaultOnlineTurnSubmitter>(shared_from_this())] { self->NavigateBack(); },
         false);
     if (outcomeUnknown) {
-        DownloadAgain();
+        DownloadAgain(copy.State.TurnCount);
     }
 }
 
@@ -191,7 +191,7 @@ void DefaultOnlineTurnSubmitter::Restore(const LocalCopy& copy)
     DomainEvents::Raise(GameDataUpdateEvent(copy.GameData, GameDataUpdateContext::GameDataRefresh));
 }
 
-void DefaultOnlineTurnSubmitter::DownloadAgain()
+void DefaultOnlineTurnSubmitter::DownloadAgain(std::int32_t turnCountBefore)
 {
     auto* games = GamesManager();
     const auto gameId = GameIdText();
@@ -199,9 +199,18 @@ void DefaultOnlineTurnSubmitter::DownloadAgain()
         return;
     }
     games->DownloadGame(gameId,
-        [self = std::static_pointer_cast<DefaultOnlineTurnSubmitter>(shared_from_this())](
+        [self = std::static_pointer_cast<DefaultOnlineTurnSubmitter>(shared_from_this()), gameId, turnCountBefore](
             const GameDownloadResult& result) {
             if (result.GameData) {
+                // The half-played turn of a turn the server took would come back onto the next turn, whose
+                // queue no longer holds its dice; the board must start that turn empty.
+                const auto device = result.GameData->DevicePlayer();
+                const auto state = device ? device->GetGameStateBase() : nullptr;
+                if (state && state->TurnCount() > turnCountBefore) {
+                    if (auto* manager = GamesManager()) {
+                        manager->RemoveCachedGameTurnDtos(gameId);
+                    }
+                }
                 // The game as the server holds it, whether or not it took the turn.
                 DomainEvents::Raise(GameDataUpdateEvent(result.GameData, GameDataUpdateContext::GameDataRefresh));
             } else {

@@ -61,7 +61,9 @@ private:
     void HandleTurnFailed(const ErrorPtr& error, bool outcomeUnknown, const LocalCopy& copy);
     // Puts the copy back unless the game data was replaced meanwhile (a newer game is the truth then).
     void Restore(const LocalCopy& copy);
-    void DownloadAgain();
+    // Asks the server for the game after a turn whose outcome is unknown; a game that counts more turns of
+    // the device player than turnCountBefore took the turn, so the cached half-played turn goes.
+    void DownloadAgain(std::int32_t turnCountBefore);
     void RaiseGameOverWhenScoresSettle(std::function<void()> raise);
     void RefreshInventory();
     void NavigateBack();

@@ -224,6 +224,43 @@ TEST_F(OnlineSubmitterTest, AFailedTurnRestoresTheLocalCopy)
     }
 }
 
+// After a failure that may have passed, the downloaded game tells whether the server took the turn: if it
+// did, the half-played turn must not come back onto the next turn (its dice are no longer in the queue).
+TEST_F(OnlineSubmitterTest, TheGameDownloadedAfterAnUnknownOutcomeDecidesTheCachedTurn)
+{
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "the server took the turn" : "the server never saw it");
+        auto game = std::make_shared<PvpGameData>(OnlineGame());
+        auto submitter = std::make_shared<DefaultOnlineTurnSubmitter>(game);
+        Games->Cache["game-1"] = std::make_shared<GameTurnDto>();
+        Games->Downloads = 0;
+        Games->NextDownload = [taken](int) {
+            auto server = OnlineGame();
+            if (taken) {
+                server->Player1->State->TurnCount = 1;
+                server->CurrentPlayerId = OpponentUserId;
+            }
+            return GameDownloadResult {std::nullopt, std::make_shared<PvpGameData>(server), false};
+        };
+        std::size_t cachedAtRefresh = 99;
+        auto handle = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>(
+            std::function<void(const GameDataUpdateEvent&)>([&](const GameDataUpdateEvent& event) {
+                if (event.GameData != game)
+                    cachedAtRefresh = Games->Cache.count("game-1");
+            }));
+
+        submitter->SubmitTurn(Turn, 12, 50, 0, std::nullopt);
+        Games->Answer(Errors::General::NetworkingError(), nullptr);
+        DomainEvents::UnregisterDomainEventHandler<GameDataUpdateEvent>(*handle);
+
+        EXPECT_EQ(Games->Downloads, 1);
+        EXPECT_EQ(Games->Cache.count("game-1"), taken ? 0U : 1U);
+        EXPECT_EQ(cachedAtRefresh, taken ? 0U : 1U) << "decided before the board hears of the downloaded game";
+        submitter->Dispose();
+    }
+    Games->NextDownload = nullptr;
+}
+
 TEST_F(OnlineSubmitterTest, TheLastTurnOfAWageringGameEndsItAsPvpOnceTheScoreSpinIsOver)
 {
     class Host final : public IGameboardHost {

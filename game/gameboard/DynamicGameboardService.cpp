@@ -20,6 +20,7 @@
 #include "game/model/PvpGameData.h"
 #include "game/model/ReusableGameModesGameData.h"
 #include "services/core/DomainEvents.h"
+#include "services/device/DeviceQualityManager.h"
 #include "services/features/FeatureService.h"
 
 #include <optional>
@@ -307,31 +308,102 @@ engine::Routine DynamicGameboardService::ShowGameboardWhenReady(
         co_return;
     }
     auto* pregame = PregameAnimationService();
-    if (!pregame) {
-        PushGameboard(gameboard, false, false, true, false);
-        co_return;
-    }
-    if (pregame->IsTransitioning()) {
+    if (pregame && pregame->IsTransitioning()) {
         Log()->Warn("Trying an open a gameboard when there is already a gameboard transition in queue");
         ReleaseRootInput();
         co_return;
     }
-    pregame->SetIsTransitioning(true);
+    if (pregame) {
+        pregame->SetIsTransitioning(true);
+    }
+    const auto& data = gameboard->GameData();
+    const auto scene = data ? data->LoadScene() : std::nullopt;
+    const bool willLoadTournamentScene
+        = scene && gameboard->EventType() == GameEventType::TournamentsX && !HasSceneLoaded(*scene);
+    auto onLoaded = [this, gameboard, initiatedFrom, rivalry, willLoadTournamentScene](bool didShowSplashScreen) {
+        return StartTransition(gameboard, initiatedFrom, rivalry, willLoadTournamentScene, didShowSplashScreen);
+    };
+    if (ShouldShowSplash(*gameboard, true)) {
+        ShowSplashThenLoad(*gameboard, true,
+            [this, gameboard, onLoaded] { StartCoroutine(LoadGameboardThenHideSplash(gameboard, onLoaded)); });
+        co_return;
+    }
+    onLoaded(false);
+}
+
+std::shared_ptr<const bool> DynamicGameboardService::StartTransition(const std::shared_ptr<Gameboard>& gameboard,
+    engine::Handle<engine::GameObject> initiatedFrom, std::shared_ptr<RivalryDto> rivalry, bool willLoadTournamentScene,
+    bool didShowSplashScreen)
+{
+    auto* pregame = PregameAnimationService();
+    if (!pregame) {
+        if (!didShowSplashScreen) {
+            PushGameboard(gameboard, false, false, true, false);
+        }
+        return std::make_shared<const bool>(true);
+    }
     PregameTransition transition;
     transition.Gameboard = gameboard;
     transition.GameData = gameboard->GameData();
     transition.InitiatedFrom = initiatedFrom;
     transition.Rivalry = std::move(rivalry);
     transition.Screen = GameboardViewModel();
+    transition.WillLoadTournamentScene = willLoadTournamentScene;
     transition.EventData = gameboard->GameEventData();
     transition.IsComplete = [] {
         const auto* screen = CommonServiceFactory::GetServiceIfExists<IDynamicGameboardScreen>();
         return !screen || screen->TransitionSegueComplete();
     };
-    StartPregameTransition(
-        *pregame, std::move(transition), [this, gameboard](bool didShowPregameAnim, bool skipSnapshot) {
-            PushGameboard(gameboard, didShowPregameAnim, false, skipSnapshot, false);
+    // Behind a splash the board has been pushed already.
+    return StartPregameTransition(*pregame, std::move(transition),
+        [this, gameboard, didShowSplashScreen](bool didShowPregameAnim, bool skipSnapshot) {
+            if (!didShowSplashScreen) {
+                PushGameboard(gameboard, didShowPregameAnim, false, skipSnapshot, false);
+            }
         });
+}
+
+bool DynamicGameboardService::ShouldShowLoadingSplashScreen(const ruvo::GameData* gameData) const
+{
+    if (!gameData || !gameData->ShouldShowLoadingSplashScreen()) {
+        return false;
+    }
+    return gameData->ShouldAlwaysShowLoadingSplashScreen() || !HasSceneLoaded(gameData->LoadScene().value_or(""));
+}
+
+bool DynamicGameboardService::ShouldShowSplash(const Gameboard& gameboard, bool isPush) const
+{
+    const auto& data = gameboard.GameData();
+    if (!data || !GameboardSplash()) {
+        return false;
+    }
+    if (ShouldShowLoadingSplashScreen(data.get())) {
+        return true;
+    }
+    // No board has a vanity gameboard yet: the pre-game intro decides. The onboarding bot's game never comes this
+    // way (it opens through the tutorial).
+    const auto* features = CommonServiceFactory::GetServiceIfExists<FeatureService>();
+    const auto* pregame = PregameAnimationService();
+    return isPush && features && features->HasFeature("Head2HeadEndOfGameAnimationsV2") && pregame
+        && pregame->ShouldShowPregameAnim(*data, false);
+}
+
+engine::Routine DynamicGameboardService::LoadGameboardThenHideSplash(
+    std::shared_ptr<Gameboard> gameboard, std::function<std::shared_ptr<const bool>(bool didShowSplashScreen)> onLoaded)
+{
+    // The board wait. The score-sheet scenes of the board variants do not exist yet: a variant's scene counts as
+    // loaded once its first board is up behind the splash, so later boards of that kind come without one.
+    if (const auto& data = gameboard->GameData()) {
+        if (const auto scene = data->LoadScene()) {
+            SceneLoaded(*scene, true);
+        }
+    }
+    PushGameboard(gameboard, false, true, true, true);
+    co_await engine::WaitForSeconds {DeviceQualityManager::IsSlowDevice() ? WaitAfterGameboardSegueCompleteSlowDevice
+                                                                          : WaitAfterGameboardSegueComplete};
+    // The pre-game wait.
+    auto revealed = onLoaded ? onLoaded(true) : std::make_shared<const bool>(true);
+    co_await HideSplashWhenRevealed(std::move(revealed), gameboard->GameId());
 }
 
 void DynamicGameboardService::PushGameboard(const std::shared_ptr<Gameboard>& gameboard, bool didShowPregameAnim,
@@ -352,6 +424,11 @@ void DynamicGameboardService::PopBackToGameboard()
     const auto& gameboard = CurrentGameboard();
     if (gameboard && IsOverlayBoard(*gameboard)) {
         PushGameboard(gameboard, false, false, true, false);
+        return;
+    }
+    if (gameboard && ShouldShowSplash(*gameboard, false)) {
+        ShowSplashThenLoad(
+            *gameboard, false, [this, gameboard] { StartCoroutine(LoadGameboardThenHideSplash(gameboard, nullptr)); });
         return;
     }
     // The board is under the view on top: popping that view uncovers it.

@@ -3,6 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
 #include "core/economy/EquippedVanityItems.h"
+#include "game/gameboard/GameboardTexts.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
 #include "game/rules/AbstractRollService.h"
 #include "services/network/LoggedInUser.h"
@@ -22,8 +23,6 @@ std::shared_ptr<ILogger> Logger()
 {
     return LogManager::Instance().GetLogger("Gameboard");
 }
-
-constexpr const char* TurnWithNoScoreMessage = "Tap on a score combination on the scoreboard before playing your dice";
 
 } // namespace
 
@@ -218,9 +217,9 @@ void Gameboard::LoadCachedTurnData(const std::shared_ptr<GameTurnDto>& gameTurnD
         return;
     }
     std::vector<std::int32_t> left = queue;
-    if (gameTurnDto && gameTurnDto->gameId == _gameData->GameId() && !isPreturnSubmitted
-        && ruvo::TurnData::ValidTurnDataDto(gameTurnDto->turnDataDto)) {
-        _turnData = std::make_shared<ruvo::TurnData>(ruvo::TurnData::FromTurnDataDto(gameTurnDto->turnDataDto));
+    if (gameTurnDto && gameTurnDto->gameId == _gameData->GameId() && !isPreturnSubmitted && gameTurnDto->turnDataDto
+        && ruvo::TurnData::ValidTurnDataDto(*gameTurnDto->turnDataDto)) {
+        _turnData = std::make_shared<ruvo::TurnData>(ruvo::TurnData::FromTurnDataDto(*gameTurnDto->turnDataDto));
         left = gameTurnDto->rolledDazuLeft;
     } else {
         _turnData = std::make_shared<ruvo::TurnData>();
@@ -236,7 +235,7 @@ void Gameboard::SaveTurn() const
     }
     auto turn = std::make_shared<GameTurnDto>();
     turn->gameId = GameId();
-    turn->turnDataDto = _turnData->ToTurnDataDto();
+    turn->turnDataDto = std::make_shared<TurnDataDto>(_turnData->ToTurnDataDto());
     turn->rolledDazuLeft = _rollService->GetRolledDazuLeft();
     games->UpdateCachedGameTurnDtos(std::move(turn));
 }
@@ -347,7 +346,10 @@ bool Gameboard::TrySubmitTurn(bool skipContextualPromptsCheck, GameAutoplayMode 
         // a submission is under way
     } else if (!_selectedCellId || _pendingScore == DefaultPendingScoreValue || !_rulesService || !_turnData) {
         if (auto* presenter = Service<IGameboardPresenter>()) {
-            presenter->ShowAlert("", TurnWithNoScoreMessage);
+            presenter->ShowAlert("",
+                GameboardTexts::Get("TurnWithNoScore",
+                    "Tap on a score combination on the scoreboard before playing your dice",
+                    "This message is called when a user tries to submit their turn without playing any die."));
         }
         result = true;
     } else {

@@ -11,6 +11,8 @@
 #include "game/model/ClientPlayerData.h"
 #include "game/model/GameDataUpdateEvent.h"
 #include "game/model/TurnData.h"
+#include "platform/engine/Handle.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +45,53 @@ struct DazuStateChangedEvent : DazuEvent {
     bool IsHeld = false;
     bool SkipTransition = false;
 };
+
+// The developer dice tool's bonus-roll and triple-replay effects, for the shiny-dice animation.
+struct BonusRollEvent : DazuEvent { };
+struct TripleReplayEvent : DazuEvent { };
+// The shiny-dice configuration was acquired (the index is not set).
+struct DazuConfigUpdatedEvent : DazuEvent { };
+// A die's disappear animation has ended.
+struct DazuFaceChangeReadyEvent : DazuEvent { };
+// The device player's dice view reset the dice states (the index is not set).
+struct DazuGameboardSlotResetEvent : DazuEvent { };
+// The dice roll view animates a die of a device-player roll that is not held.
+struct DazuRolledEvent : DazuEvent {
+    // The roll number of the turn.
+    int CurrentRollSequence = 0;
+};
+
+// The submit sound of a score entered for the device player.
+struct DazuSubmitAnimationAudioEvent : SharedGameboardEvent<DazuSubmitAnimationAudioEvent> { };
+
+// A score cell entered a score: the dice fly to the target. Made for the device player, it cues the submit
+// sound (DazuSubmitAnimationAudioEvent) once.
+struct DazuSubmitAnimationEvent : DazuEvent {
+    DazuSubmitAnimationEvent(engine::Handle<uikit::RectTransform> targetTransform, bool isDevicePlayer,
+        std::optional<ruvo::RollCategory> rollCategory = std::nullopt, int rollCellId = -1, bool isTutorial = false);
+    // Where the dice fly to.
+    engine::Handle<uikit::RectTransform> TargetTransform;
+    bool IsDevicePlayer = false;
+    std::optional<ruvo::RollCategory> RollCategory;
+    // -1 when no cell id was given.
+    int RollCellId = -1;
+    bool IsTutorial = false;
+};
+
+// The device player's dice view or the tutorial toggled a die (a sound cue).
+struct DieHeldEvent : SharedGameboardEvent<DieHeldEvent> { };
+
+// The board menu: its chat, help and score-tips buttons; the menu opening at a screen position, closing, and
+// being asked to open (the score-tips prompt).
+struct GameboardButtonClickEvent : SharedGameboardEvent<GameboardButtonClickEvent> { };
+struct GameboardMenuOpenedEvent {
+    bool IsTutorial = false;
+    uikit::Vector2 TargetPosition;
+};
+struct GameboardMenuClosedEvent { };
+struct GameboardOpenMenuEvent { };
+// A gameboard skin was equipped; the cells of every board redraw.
+struct GameboardSkinChangedEvent { };
 
 // Roll sound cues.
 struct BonusRollAudioEvent : SharedGameboardEvent<BonusRollAudioEvent> { };

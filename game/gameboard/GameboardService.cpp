@@ -12,6 +12,7 @@
 #include "game/manager/LocalGameDataExtensions.h"
 #include "game/model/PvpGameData.h"
 #include "services/core/DomainEvents.h"
+#include "services/features/FeatureService.h"
 
 namespace ruvo {
 namespace {
@@ -138,22 +139,46 @@ engine::Routine GameboardServiceVeo::ShowRoutine(std::shared_ptr<ruvo::GameData>
         co_return;
     }
     pregame->SetIsTransitioning(true);
-    PregameTransition transition;
-    transition.Gameboard = CurrentGameboard();
-    transition.GameData = gameData;
-    transition.InitiatedFrom = initiatedFrom;
-    transition.Rivalry = rivalry;
-    transition.Screen = ClassicScreen();
-    transition.IsComplete = [this] {
-        const auto* screen = ClassicScreen();
-        return !screen || screen->TransitionSegueComplete();
-    };
-    StartPregameTransition(*pregame, std::move(transition), [this](bool didShowPregameAnim, bool skipSnapshot) {
-        if (auto* screen = ClassicScreen()) {
-            screen->Show(didShowPregameAnim, false, skipSnapshot, false);
+    auto startTransition = [this, gameData, initiatedFrom, rivalry]() -> std::shared_ptr<const bool> {
+        auto* pregame = PregameAnimationService();
+        if (!pregame) { // gone while the splash came up
+            if (auto* screen = ClassicScreen()) {
+                screen->Show(false, false, false, false);
+            }
+            ReleaseRootInput();
+            return std::make_shared<const bool>(true);
         }
-        ReleaseRootInput();
-    });
+        PregameTransition transition;
+        transition.Gameboard = CurrentGameboard();
+        transition.GameData = gameData;
+        transition.InitiatedFrom = initiatedFrom;
+        transition.Rivalry = rivalry;
+        transition.Screen = ClassicScreen();
+        transition.IsComplete = [this] {
+            const auto* screen = ClassicScreen();
+            return !screen || screen->TransitionSegueComplete();
+        };
+        return StartPregameTransition(
+            *pregame, std::move(transition), [this](bool didShowPregameAnim, bool skipSnapshot) {
+                if (auto* screen = ClassicScreen()) {
+                    screen->Show(didShowPregameAnim, false, skipSnapshot, false);
+                }
+                ReleaseRootInput();
+            });
+    };
+    // The skin decision. No board has a vanity gameboard yet, so only the simulated download of the developer
+    // setting loads behind the splash: the intro starts once the splash is up, and the splash goes once the board is
+    // revealed.
+    const auto* features = CommonServiceFactory::GetServiceIfExists<FeatureService>();
+    const auto* splash = GameboardSplash();
+    if (features && features->HasFeature("VanityGameboards") && splash && splash->FakeGameboardDownload()) {
+        const auto gameboard = CurrentGameboard();
+        ShowSplashThenLoad(*gameboard, true, [this, gameboard, startTransition] {
+            StartCoroutine(HideSplashWhenRevealed(startTransition(), gameboard->GameId()));
+        });
+        co_return;
+    }
+    startTransition();
 }
 
 } // namespace ruvo

@@ -36,7 +36,9 @@ private:
 };
 
 // The earlier service with the pre-game transition: the show waits (at most WaitTimeoutSeconds) for the
-// intro, refuses to start while another transition runs, and lets the intro put the board up.
+// intro, refuses to start while another transition runs, and lets the intro put the board up. With the
+// feature "VanityGameboards" and the splash's simulated download, the intro starts only once the
+// game-board splash is up, and the splash goes once the board is revealed.
 class GameboardServiceVeo : public GameboardService {
 public:
     using GameboardService::GameboardService;

@@ -139,8 +139,8 @@ void GameboardServiceBase::ReleaseRootInput()
     }
 }
 
-void GameboardServiceBase::StartPregameTransition(IPregameAnimationService& pregame, PregameTransition transition,
-    std::function<void(bool didShowPregameAnim, bool skipSnapshot)> push)
+std::shared_ptr<const bool> GameboardServiceBase::StartPregameTransition(IPregameAnimationService& pregame,
+    PregameTransition transition, std::function<void(bool didShowPregameAnim, bool skipSnapshot)> push)
 {
     auto pushed = std::make_shared<bool>(false);
     const auto gameId = transition.Gameboard ? transition.Gameboard->GameId() : std::string();
@@ -154,6 +154,62 @@ void GameboardServiceBase::StartPregameTransition(IPregameAnimationService& preg
     pregame.RunTransitionAnimation(std::move(transition));
     if (!*pushed) {
         StartCoroutine(WatchPregameTransition(pushed, gameId));
+    }
+    return pushed;
+}
+
+IGameboardSplash* GameboardServiceBase::GameboardSplash()
+{
+    return CommonServiceFactory::GetServiceIfExists<IGameboardSplash>();
+}
+
+void GameboardServiceBase::ShowSplashThenLoad(const Gameboard& gameboard, bool isPush, std::function<void()> load)
+{
+    auto* splash = GameboardSplash();
+    auto started = std::make_shared<bool>(false);
+    auto start = [alive = AliveToken(), started, load = std::move(load)] {
+        if (!alive.expired() && !*started) {
+            *started = true;
+            load();
+        }
+    };
+    if (!splash) {
+        start();
+        return;
+    }
+    GameboardSplashRequest request;
+    request.GameData = gameboard.GameData();
+    request.EventData = gameboard.GameEventData();
+    request.FakeDownload = splash->FakeGameboardDownload();
+    request.OnDownloadAndTransitionComplete = start;
+    splash->ShowSplash(std::move(request), isPush);
+    if (!*started) {
+        StartCoroutine(LoadIfSplashNeverCompletes(started, std::move(start), gameboard.GameId()));
+    }
+}
+
+engine::Routine GameboardServiceBase::LoadIfSplashNeverCompletes(
+    std::shared_ptr<const bool> started, std::function<void()> start, std::string gameId)
+{
+    const bool* done = started.get();
+    engine::WaitUntil untilStarted([done] { return *done; }, WaitTimeoutSeconds);
+    if (co_await untilStarted) {
+        co_return;
+    }
+    Log()->Warn("The splash of game " + gameId + " did not come up in time; loading the gameboard behind it anyway");
+    start();
+}
+
+engine::Routine GameboardServiceBase::HideSplashWhenRevealed(std::shared_ptr<const bool> revealed, std::string gameId)
+{
+    const bool* shown = revealed.get();
+    engine::WaitUntil untilShown([shown] { return *shown; }, WaitTimeoutSeconds);
+    const bool inTime = co_await untilShown;
+    if (!inTime) {
+        Log()->Warn("The gameboard of game " + gameId + " was not revealed in time; removing its splash");
+    }
+    if (auto* splash = GameboardSplash()) {
+        splash->RemoveSplashImmediately();
     }
 }
 

@@ -82,8 +82,18 @@ protected:
     // Runs the pre-game transition with a show action that calls push once. When the intro has not
     // put the board up within WaitTimeoutSeconds, its transitioning flag is cleared and the input
     // released.
-    void StartPregameTransition(IPregameAnimationService& pregame, PregameTransition transition,
+    // Gives the flag that turns true once the intro has revealed the board (its show action ran, or it was given
+    // up on).
+    std::shared_ptr<const bool> StartPregameTransition(IPregameAnimationService& pregame, PregameTransition transition,
         std::function<void(bool didShowPregameAnim, bool skipSnapshot)> push);
+
+    static IGameboardSplash* GameboardSplash();
+    // Shows the game-board splash for the board and runs load once the splash reports its download and transition
+    // complete. A splash that never does is given up on after WaitTimeoutSeconds (logged): the board then loads
+    // all the same, so the player is never left behind it.
+    void ShowSplashThenLoad(const Gameboard& gameboard, bool isPush, std::function<void()> load);
+    // Removes the splash once the board is revealed (at most WaitTimeoutSeconds later).
+    engine::Routine HideSplashWhenRevealed(std::shared_ptr<const bool> revealed, std::string gameId);
 
     // Replies and alerts that come back after the service is gone do nothing.
     std::weak_ptr<bool> AliveToken() const { return _alive; }
@@ -91,6 +101,8 @@ protected:
 private:
     engine::Routine WatchPregameTransition(std::shared_ptr<bool> pushed, std::string gameId);
     engine::Routine WatchTutorialLoad(std::shared_ptr<bool> loaded);
+    engine::Routine LoadIfSplashNeverCompletes(
+        std::shared_ptr<const bool> started, std::function<void()> start, std::string gameId);
 
     std::shared_ptr<IGameboardFactory> _factory;
     std::shared_ptr<Gameboard> _currentGameboard;

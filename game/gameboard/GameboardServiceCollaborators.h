@@ -1,8 +1,8 @@
 #pragma once
 
 // What the gameboard services and the game-entry paths of the games manager ask of the screens layer
-// above them (the gameboard screens, the pre-game intro, the navigation stack, alerts, the busy spinner
-// and the root screen's input block). Each is a small interface that the screens register in the
+// above them (the gameboard screens, the pre-game intro, the loading splash, the navigation stack, alerts,
+// the busy spinner and the root screen's input block). Each is a small interface that the screens register in the
 // service locator (CommonServiceFactory); the services look them up at the point of use and do
 // without any that is missing.
 
@@ -131,6 +131,33 @@ public:
     // Plays the intro when due, calls the show action, waits for the completion test, then clears the
     // transitioning flag.
     virtual void RunTransitionAnimation(PregameTransition transition) = 0;
+    // Whether the intro will play for the game: a board it opens then loads behind the game-board splash. The
+    // intro screen decides; one that does not say has no intro for any game.
+    virtual bool ShouldShowPregameAnim(const ruvo::GameData& /*gameData*/, bool /*isOnboardingBotGame*/) const
+    {
+        return false;
+    }
+};
+
+// What the game-board splash is asked to show.
+struct GameboardSplashRequest {
+    std::shared_ptr<ruvo::GameData> GameData;
+    std::shared_ptr<ruvo::GameEventData> EventData;
+    // The download bar is simulated (the developer setting of the splash).
+    bool FakeDownload = false;
+    // Called once the splash is on screen: its transition has ended, and so has any skin download it shows.
+    std::function<void()> OnDownloadAndTransitionComplete;
+};
+
+// The loading splash that covers a board while it loads (the shell's game-board splash, which start-up registers).
+class IGameboardSplash {
+public:
+    virtual ~IGameboardSplash() = default;
+    // The developer setting that simulates the download of a board's skin behind the splash.
+    virtual bool FakeGameboardDownload() const = 0;
+    // Pushes the splash over the current screen (isPush), or puts it in that screen's place.
+    virtual void ShowSplash(GameboardSplashRequest request, bool isPush) = 0;
+    virtual void RemoveSplashImmediately() = 0;
 };
 
 // The navigation stack as the services and the game-entry paths use it.

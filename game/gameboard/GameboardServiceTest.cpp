@@ -2,6 +2,7 @@
 #include "core/competitive/LeaguesAndTournaments.h"
 #include "core/games/ColumnDto.h"
 #include "core/games/GameLayoutDto.h"
+#include "core/games/GridGameLayoutDto.h"
 #include "core/live_events/GameEventResponse.h"
 #include "game/manager/GameEntryTestSupport.h"
 #include "game/manager/GameOverEvents.h"
@@ -20,6 +21,31 @@ protected:
     std::string StoredConfirmations() const
     {
         return Service->GetWorld().GetPreferences().GetString(GameboardServiceBase::GameIdsShownConfirmationKey);
+    }
+
+    static std::shared_ptr<GameEventResponse> SolitaireGame(const char* id)
+    {
+        auto response = EventGame(id, GameEventType::TournamentsX, false);
+        response->Game->GameLayout->SolitaireLayout = std::make_shared<SolitaireGameLayoutDto>();
+        return response;
+    }
+    static void TurnOn(const char* feature)
+    {
+        auto device = std::make_shared<DeviceInfo>();
+        device->ClientVersion = {6, 0, 0};
+        DeviceInfo::SetInstance(device);
+        FeatureService::Instance().SetFeatureVersions({{feature, {5, 0, 0}}});
+        FeatureService::Instance().SetFeature(feature);
+    }
+    static void TurnFeaturesOff()
+    {
+        CommonServiceFactory::Unregister<FeatureService>();
+        DeviceInfo::SetInstance(nullptr);
+    }
+    FakeSplash& Splash()
+    {
+        CommonServiceFactory::Register<IGameboardSplash>(Doubles->Splash);
+        return *Doubles->Splash;
     }
 
     static std::shared_ptr<GameEventResponse> EventGame(const char* id, GameEventType type, bool columns)
@@ -335,6 +361,79 @@ TEST_F(GameboardServiceTest, ARivalryMatchWaitsForTheRivalryAtMostTheTimeOut)
     DeviceInfo::SetInstance(nullptr);
 }
 
+// The first board of a variant loads behind the game-board splash, and nothing of it loads before the splash says
+// it is up: then the board is pushed behind it, the intro starts 0.5 s later (its show action does not push again),
+// and the splash goes once the intro has revealed the board. The variant's next board comes without a splash; a
+// head-to-head board gets one only when the intro will play for it.
+TEST_F(GameboardServiceTest, ABoardThatLoadsBehindTheSplashLoadsOnlyOnceTheSplashIsUp)
+{
+    auto& splash = Splash();
+    ASSERT_TRUE(Service->RequestGameboard(SolitaireGame("S1")));
+    Step(2);
+    ASSERT_EQ(splash.Shown.size(), 1U);
+    EXPECT_TRUE(splash.Pushed[0]);
+    EXPECT_EQ(splash.Shown[0].GameData, Service->CurrentGameboard()->GameData());
+    EXPECT_EQ(splash.Shown[0].EventData, Service->CurrentGameboard()->GameEventData());
+    AdvanceTime(3);
+    EXPECT_EQ(Screen().Shows, 0) << "nothing loads before the splash is up";
+    EXPECT_EQ(Pregame().Runs, 0);
+    EXPECT_TRUE(Pregame().Transitioning) << "no other board may open meanwhile";
+
+    splash.Complete();
+    EXPECT_EQ(Screen().Shows, 1);
+    EXPECT_TRUE(Screen().ShownBehindSplash);
+    EXPECT_TRUE(Service->HasSceneLoaded("LoadScene.Solitaire"));
+    AdvanceTime(DynamicGameboardService::WaitAfterGameboardSegueComplete - 0.1);
+    EXPECT_EQ(Pregame().Runs, 0);
+    EXPECT_EQ(splash.Removed, 0);
+    AdvanceTime(0.2);
+    EXPECT_EQ(Pregame().Runs, 1);
+    EXPECT_EQ(Screen().Shows, 1) << "behind the splash the intro's show action pushes nothing";
+    EXPECT_EQ(splash.Removed, 1);
+    EXPECT_FALSE(Presenter().InputBlocked);
+
+    ASSERT_TRUE(Service->RequestGameboard(SolitaireGame("S2")));
+    Step(2);
+    EXPECT_EQ(splash.Shown.size(), 1U) << "the variant's scene is loaded now";
+    EXPECT_EQ(Screen().Shows, 2);
+    EXPECT_FALSE(Screen().ShownBehindSplash);
+
+    TurnOn("Head2HeadEndOfGameAnimationsV2");
+    ASSERT_TRUE(Service->RequestGameboard(HeadToHead("G1"), {}, false));
+    Step(2);
+    EXPECT_EQ(splash.Shown.size(), 1U) << "no intro for it";
+    EXPECT_EQ(Screen().Shows, 3);
+    Pregame().PlaysIntro = true;
+    ASSERT_TRUE(Service->RequestGameboard(HeadToHead("G2"), {}, false));
+    Step(2);
+    ASSERT_EQ(splash.Shown.size(), 2U);
+    EXPECT_EQ(Screen().Shows, 3);
+    splash.Complete();
+    AdvanceTime(1);
+    EXPECT_EQ(Screen().Shows, 4);
+    EXPECT_EQ(splash.Removed, 2);
+    TurnFeaturesOff();
+}
+
+// A splash that never says it is up does not keep the player out: the board loads behind it after the time-out.
+TEST_F(GameboardServiceTest, ASplashThatNeverComesUpIsGivenUpOnAfterTheTimeOut)
+{
+    auto& splash = Splash();
+    ASSERT_TRUE(Service->RequestGameboard(SolitaireGame("S1")));
+    AdvanceTime(GameboardServiceBase::WaitTimeoutSeconds - 1);
+    EXPECT_EQ(Screen().Shows, 0);
+    AdvanceTime(2);
+    EXPECT_EQ(Screen().Shows, 1);
+    AdvanceTime(1);
+    EXPECT_EQ(Pregame().Runs, 1);
+    EXPECT_EQ(splash.Removed, 1);
+    splash.Complete();
+    AdvanceTime(1);
+    EXPECT_EQ(Screen().Shows, 1) << "a late completion loads nothing twice";
+    EXPECT_EQ(Pregame().Runs, 1);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "did not come up in time"), 1U);
+}
+
 TEST_F(GameboardServiceTest, TheEarlierServiceOpensOnlyHeadToHeadAndLocalGamesOnTheClassicScreen)
 {
     World().Destroy(&Service->GetGameObject());
@@ -367,6 +466,41 @@ TEST_F(GameboardServiceTest, TheEarlierServiceOpensOnlyHeadToHeadAndLocalGamesOn
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(screen->Shows, 2);
     DomainEvents::UnregisterDomainEventHandler<GameOverEvent>(*listener);
+}
+
+// The earlier service's skin decision: with the feature "VanityGameboards" and the splash's simulated download, the
+// intro starts only once the splash is up, and the splash goes once the board is revealed; without the simulated
+// download the board opens at once.
+TEST_F(GameboardServiceTest, TheEarlierServiceLoadsBehindTheSplashForASimulatedDownload)
+{
+    World().Destroy(&Service->GetGameObject());
+    Step(1);
+    auto& classic = World().CreateGameObject("ClassicService").AddComponent<GameboardServiceVeo>(Doubles->Factory);
+    auto screen = std::make_shared<FakeClassicScreen>();
+    CommonServiceFactory::Register<IClassicGameboardScreen>(screen);
+    auto& splash = Splash();
+    TurnOn("VanityGameboards");
+
+    ASSERT_TRUE(classic.RequestGameboard(HeadToHead("G1"), {}, false));
+    Step(2);
+    EXPECT_EQ(screen->Shows, 1) << "no simulated download: no splash";
+    EXPECT_TRUE(splash.Shown.empty());
+
+    splash.FakeDownload = true;
+    ASSERT_TRUE(classic.RequestGameboard(HeadToHead("G2"), {}, false));
+    Step(2);
+    ASSERT_EQ(splash.Shown.size(), 1U);
+    EXPECT_TRUE(splash.Shown[0].FakeDownload);
+    AdvanceTime(3);
+    EXPECT_EQ(Pregame().Runs, 1) << "the first board's intro only";
+    EXPECT_EQ(screen->Shows, 1);
+    splash.Complete();
+    EXPECT_EQ(Pregame().Runs, 2);
+    EXPECT_EQ(screen->Shows, 2);
+    Step(1);
+    EXPECT_EQ(splash.Removed, 1);
+    EXPECT_FALSE(Presenter().InputBlocked);
+    TurnFeaturesOff();
 }
 
 } // namespace

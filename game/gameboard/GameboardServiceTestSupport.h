@@ -1,8 +1,8 @@
 #pragma once
 
 // Test doubles of the gameboard services' neighbours (included by *Test.cpp only): a factory that
-// builds classic boards, the screens, the pre-game intro, the navigation stack and a presenter that
-// records alerts, the busy spinner and the root screen's input block.
+// builds classic boards, the screens, the pre-game intro, the loading splash, the navigation stack and
+// a presenter that records alerts, the busy spinner and the root screen's input block.
 
 #include "core/common/CommonServiceFactory.h"
 #include "game/gameboard/GameboardServiceCollaborators.h"
@@ -44,10 +44,15 @@ public:
     bool IsTransitioning() const override { return Transitioning; }
     bool TransitionSegueComplete() const override { return Shows > 0; }
     void SetData(const GameboardScreenData& data) override { Data = data; }
-    void Show(bool, bool, bool, bool) override { ++Shows; }
+    void Show(bool, bool, bool, bool didShowSplashScreen) override
+    {
+        ++Shows;
+        ShownBehindSplash = didShowSplashScreen;
+    }
 
     bool Transitioning = false;
     int Shows = 0;
+    bool ShownBehindSplash = false; // of the last Show
     GameboardScreenData Data;
 };
 using FakeDynamicScreen = FakeScreenOf<IDynamicGameboardScreen>;
@@ -72,9 +77,29 @@ public:
         transition.ShowAction(true, false);
         Transitioning = false;
     }
+    bool ShouldShowPregameAnim(const ruvo::GameData&, bool) const override { return PlaysIntro; }
     bool Transitioning = false;
     bool Hang = false;
+    bool PlaysIntro = false;
     int Runs = 0;
+};
+
+// Records what it is asked to show; the test decides when the splash is up (Complete).
+class FakeSplash final : public IGameboardSplash {
+public:
+    bool FakeGameboardDownload() const override { return FakeDownload; }
+    void ShowSplash(GameboardSplashRequest request, bool isPush) override
+    {
+        Shown.push_back(std::move(request));
+        Pushed.push_back(isPush);
+    }
+    void RemoveSplashImmediately() override { ++Removed; }
+    void Complete() const { Shown.back().OnDownloadAndTransitionComplete(); }
+
+    bool FakeDownload = false;
+    std::vector<GameboardSplashRequest> Shown;
+    std::vector<bool> Pushed;
+    int Removed = 0;
 };
 
 class FakeEntryPresenter final : public IGameEntryPresenter {
@@ -122,12 +147,15 @@ struct GameboardServiceDoubles {
         CommonServiceFactory::Unregister<IPregameAnimationService>();
         CommonServiceFactory::Unregister<IGameEntryPresenter>();
         CommonServiceFactory::Unregister<IGameboardNavigation>();
+        CommonServiceFactory::Unregister<IGameboardSplash>();
     }
     std::shared_ptr<FakeGameboardFactory> Factory = std::make_shared<FakeGameboardFactory>();
     std::shared_ptr<FakeDynamicScreen> Screen = std::make_shared<FakeDynamicScreen>();
     std::shared_ptr<FakePregame> Pregame = std::make_shared<FakePregame>();
     std::shared_ptr<FakeEntryPresenter> Presenter = std::make_shared<FakeEntryPresenter>();
     std::shared_ptr<FakeNavigation> Navigation = std::make_shared<FakeNavigation>();
+    // Not registered unless a test registers it: without a splash, boards load as they always did.
+    std::shared_ptr<FakeSplash> Splash = std::make_shared<FakeSplash>();
 };
 
 } // namespace ruvo::testing_gameboard

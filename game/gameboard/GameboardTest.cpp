@@ -4,6 +4,8 @@
 #include "game/rules/AbstractRollService.h"
 #include "game/rules/DefaultRulesService.h"
 
+#include "services/settings/IConfigLocalization.h"
+
 #include <gtest/gtest.h>
 
 namespace ruvo {
@@ -155,7 +157,7 @@ TEST_F(GameboardTest, HoldsKeepTheirQueuePositionsAndRerollsDrawTheNextOnes)
 
     // The cached turn carries every roll and exactly the values still waiting.
     const auto& cached = Games->Cache.at("game-1");
-    EXPECT_EQ(cached->turnDataDto.rollDataDtos->size(), 3U);
+    EXPECT_EQ(cached->turnDataDto->rollDataDtos->size(), 3U);
     EXPECT_EQ(cached->rolledDazuLeft, (std::vector<std::int32_t>(4, 2)));
 
     // A board opened again on the same game resumes the turn with the same dice left.
@@ -331,10 +333,25 @@ TEST_F(GameboardTest, RefusesToSubmitWithoutAScore)
     EXPECT_EQ(log.Names.size(), 3U);
     EXPECT_EQ(Game->Record->Player1->State->GameBoard->at(12), -1);
 
+    // With the localization present the alert shows the text of its key.
+    struct Localization final : IConfigLocalization {
+        std::optional<std::string> GetString(
+            const std::string& key, const std::optional<std::string>&, const std::optional<std::string>&) override
+        {
+            return key == "TurnWithNoScore" ? std::optional<std::string>("Touchez une case") : std::nullopt;
+        }
+        void InitializeConfigStringsOverrides() override { }
+    };
+    CommonServiceFactory::Register<IConfigLocalization>(std::make_shared<Localization>());
+    EXPECT_TRUE(Board->TrySubmitTurn());
+    CommonServiceFactory::Unregister<IConfigLocalization>();
+    ASSERT_EQ(Presenter->Alerts.size(), 4U);
+    EXPECT_EQ(Presenter->Alerts[3], "|Touchez une case");
+
     // While a submission is under way nothing goes out and no alert shows.
     Submitter->Submitting = true;
     EXPECT_FALSE(Board->TrySubmitTurn());
-    EXPECT_EQ(Presenter->Alerts.size(), 3U);
+    EXPECT_EQ(Presenter->Alerts.size(), 4U);
 }
 
 TEST_F(GameboardTest, AnnouncesTheSubmissionInOrder)
@@ -361,7 +378,9 @@ TEST_F(GameboardTest, RestoresOnlyItsOwnValidCachedTurn)
     // A turn of another game is ignored: the roll service gets the whole issued queue.
     auto other = std::make_shared<GameTurnDto>();
     other->gameId = "game-1";
-    other->turnDataDto = TurnDataDto({std::make_shared<RollDataDto>()}, false); // a roll without dice: invalid
+    // a roll without dice: invalid
+    other->turnDataDto = std::make_shared<TurnDataDto>(
+        std::vector<std::shared_ptr<RollDataDto>> {std::make_shared<RollDataDto>()}, false);
     Games->Cache["game-1"] = other;
     Open(queue);
     EXPECT_EQ(Board->CurrentRollSequence(), 0);

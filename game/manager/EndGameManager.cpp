@@ -34,6 +34,22 @@ std::string PathOfAppliedGames()
     return IOUtility::PersistentDataPath() + "/" + EndGameManager::GrantedRewardsFileName;
 }
 
+std::string PathOfOwedClaims()
+{
+    return IOUtility::PersistentDataPath() + "/" + EndGameManager::OwedClaimsFileName;
+}
+
+// Appends the id unless it is there; the oldest go first beyond the bound.
+void Remember(std::vector<std::string>& ids, const std::string& id)
+{
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        ids.push_back(id);
+    }
+    while (ids.size() > EndGameManager::MaxRememberedGames) {
+        ids.erase(ids.begin());
+    }
+}
+
 } // namespace
 
 void EndGameManager::Awake()
@@ -45,6 +61,7 @@ void EndGameManager::Awake()
 void EndGameManager::Start()
 {
     StartCoroutine(StartRoutine());
+    StartCoroutine(ClaimOwedWhenReady());
 }
 
 void EndGameManager::OnDestroy()
@@ -89,8 +106,64 @@ void EndGameManager::ReadAppliedGames()
             }
             _appliedOrder = std::move(order);
             _appliedGameIds = {_appliedOrder.begin(), _appliedOrder.end()};
-            _appliedGamesLoaded = true;
+            _appliedGamesLoaded = --_filesToRead == 0;
         });
+    LocalStorage::GetListAsync<std::string>(
+        PathOfOwedClaims(), [this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::vector<std::string>> ids) {
+            if (alive.expired()) {
+                return;
+            }
+            // A missing or damaged file owes nothing; claims owed meanwhile cannot exist, since applying waits
+            // for both files.
+            _owedClaims = ids.value_or(std::vector<std::string> {});
+            _appliedGamesLoaded = --_filesToRead == 0;
+        });
+}
+
+bool EndGameManager::OwesClaim(const std::string& gameId) const
+{
+    return std::find(_owedClaims.begin(), _owedClaims.end(), gameId) != _owedClaims.end();
+}
+
+engine::Routine EndGameManager::ClaimOwedWhenReady()
+{
+    // Claims that failed before the last exit are tried again once the files are read and the inbox exists.
+    while (!_appliedGamesLoaded || !CommonServiceFactory::GetServiceIfExists<IRewardInbox>()) {
+        co_await engine::WaitForNextFrame {};
+    }
+    const auto owed = _owedClaims;
+    for (const auto& gameId : owed) {
+        Claim(gameId);
+    }
+}
+
+void EndGameManager::Claim(const std::string& gameId)
+{
+    auto* inbox = CommonServiceFactory::GetServiceIfExists<IRewardInbox>();
+    if (!inbox || !_claimsInFlight.insert(gameId).second) {
+        return; // still owed: the next start or the next apply of this game tries again
+    }
+    inbox->ClaimRewardsForGameId(gameId, [this, alive = std::weak_ptr<bool>(_alive), gameId](bool claimed) {
+        if (alive.expired()) {
+            return;
+        }
+        _claimsInFlight.erase(gameId);
+        if (claimed) {
+            ForgetClaim(gameId);
+        } else {
+            Log()->Warn("The reward claim of game " + gameId + " failed; it is tried again later");
+        }
+    });
+}
+
+void EndGameManager::ForgetClaim(const std::string& gameId)
+{
+    const auto found = std::find(_owedClaims.begin(), _owedClaims.end(), gameId);
+    if (found == _owedClaims.end()) {
+        return;
+    }
+    _owedClaims.erase(found);
+    LocalStorage::SaveListAsync(PathOfOwedClaims(), _owedClaims, nullptr);
 }
 
 bool EndGameManager::IsLocalGame() const
@@ -184,7 +257,8 @@ void EndGameManager::Apply()
     const std::string gameId = FinishedGame ? FinishedGame->GameId.value_or("") : "";
     if (!gameId.empty() && !_appliedGameIds.contains(gameId)) {
         // Recorded (and its file write queued) before the inventory changes, so that a second end of the
-        // same game never pays again, whatever happens after this point.
+        // same game never pays again, whatever happens after this point. The claim is owed from the same
+        // moment, until the inbox confirms it.
         _appliedGameIds.insert(gameId);
         _appliedOrder.push_back(gameId);
         while (_appliedOrder.size() > MaxRememberedGames) {
@@ -192,14 +266,17 @@ void EndGameManager::Apply()
             _appliedOrder.erase(_appliedOrder.begin());
         }
         LocalStorage::SaveListAsync(PathOfAppliedGames(), _appliedOrder, nullptr);
+        Remember(_owedClaims, gameId);
+        LocalStorage::SaveListAsync(PathOfOwedClaims(), _owedClaims, nullptr);
         if (_finishedRewards) {
             GrantDirectRewards(*_finishedRewards);
         }
-        if (auto* inbox = CommonServiceFactory::GetServiceIfExists<IRewardInbox>()) {
-            inbox->ClaimRewardsForGameId(gameId);
-        }
+        Claim(gameId);
     } else if (!gameId.empty()) {
         Log()->Info("The rewards of game " + gameId + " were applied already");
+        if (OwesClaim(gameId)) {
+            Claim(gameId);
+        }
     }
     if (auto* games = CommonServiceFactory::GetServiceIfExists<GamesManager>()) {
         games->RefreshGames(nullptr, true);

@@ -5,9 +5,11 @@
 // scratchers and tells which game types use the new end-of-game overlay.
 //
 // Applying the rewards mirrors the ones the server granted straight away (not through the reward inbox)
-// into the cached inventory, summed per commodity in 64 bits, and claims the game's inbox entry. That is
-// done once per game: the ids of the games whose rewards were applied are kept in a local file, so a game
+// into the cached inventory, summed per commodity in 64 bits, and claims the game's inbox entry. The mirror
+// is done once per game: the ids of the games whose rewards were applied are kept in a local file, so a game
 // whose end arrives again (a retried reply, a result screen shown again after a restart) is not paid twice.
+// The claim is owed until the inbox confirms it: the owed ids are kept in a second file, and a claim that
+// failed is tried again when the game's end is applied again and at every start.
 //
 // A long-lived singleton component; found in the service locator. Main thread.
 
@@ -37,6 +39,7 @@ class IEventManager;
 class EndGameManager : public engine::Component {
 public:
     static constexpr const char* GrantedRewardsFileName = "EndGameRewardsGranted-v1.dat";
+    static constexpr const char* OwedClaimsFileName = "EndGameRewardClaims-v1.dat";
     // The newest ids kept in the file; a game ends long before that many more have ended.
     static constexpr std::size_t MaxRememberedGames = 500;
 
@@ -65,6 +68,8 @@ public:
 
     // Whether the rewards of that game have been applied on this device.
     bool HasAppliedRewards(const std::string& gameId) const { return _appliedGameIds.contains(gameId); }
+    // Whether the reward-inbox claim of that game has yet to be confirmed.
+    bool OwesClaim(const std::string& gameId) const;
 
     // The value for that type in the registered manager; false when absent.
     static bool IsNewEogoActive(GameType gameType);
@@ -79,7 +84,10 @@ protected:
 private:
     engine::Routine StartRoutine();
     engine::Routine ApplyWhenLoaded();
+    engine::Routine ClaimOwedWhenReady();
     void ReadAppliedGames();
+    void Claim(const std::string& gameId);
+    void ForgetClaim(const std::string& gameId);
     void Apply();
     void GrantDirectRewards(const EndGameRewardsDto& rewards) const;
     void HandleRematchReply(const ErrorPtr& error, const std::shared_ptr<GameGetResponse>& data);
@@ -90,11 +98,16 @@ private:
     IEventManager* _eventManager = nullptr;
     std::shared_ptr<EndGameRewardsDto> _finishedRewards;
     bool _isRequestingRematch = false;
+    // Both files have been read.
     bool _appliedGamesLoaded = false;
+    int _filesToRead = 2;
     bool _applyPending = false;
     // Applied ids, and the same in the order they were applied (the file keeps the newest).
     std::set<std::string> _appliedGameIds;
     std::vector<std::string> _appliedOrder;
+    // Games whose inbox claim is not confirmed yet, oldest first, and the claims on their way.
+    std::vector<std::string> _owedClaims;
+    std::set<std::string> _claimsInFlight;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

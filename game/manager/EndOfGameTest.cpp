@@ -84,7 +84,13 @@ struct FakeInbox final : IRewardInbox {
             completion();
         }
     }
-    void ClaimRewardsForGameId(const std::string& gameId) override { Claimed.push_back(gameId); }
+    // Whether the inbox confirms the claims.
+    bool Confirms = true;
+    void ClaimRewardsForGameId(const std::string& gameId, std::function<void(bool)> completion) override
+    {
+        Claimed.push_back(gameId);
+        completion(Confirms);
+    }
 };
 
 struct FakeScratchers final : IScratchersManager {
@@ -261,6 +267,41 @@ TEST_F(EndOfGameTest, AGameEndingGrantsItsRewardsOnceAcrossARetryAndARestart)
     EndOf(restarted, FinishedGame("G2"), Rewards());
     EXPECT_EQ(Held("Stars"), 2010);
     EXPECT_EQ(Inbox.Claimed, (std::vector<std::string> {"G1", "G2"}));
+}
+
+// A claim the inbox does not confirm stays owed: it is tried again when the game's end comes again and at the
+// next start, until it is confirmed; the rewards it mirrors are still paid once.
+TEST_F(EndOfGameTest, AFailedRewardClaimIsTriedAgainUntilTheInboxConfirmsIt)
+{
+    Hold("Stars", 10);
+    Inbox.Confirms = false;
+    auto& manager = StartEndGame();
+    Step(2);
+    EndOf(manager, FinishedGame("G1"), Rewards());
+    EXPECT_TRUE(manager.OwesClaim("G1"));
+    EndOf(manager, FinishedGame("G1"), Rewards());
+    EXPECT_EQ(Inbox.Claimed, (std::vector<std::string> {"G1", "G1"}));
+    EXPECT_EQ(Held("Stars"), 1010) << "the mirrored rewards are paid once";
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(FileOf(EndGameManager::OwedClaimsFileName)));
+
+    // After a restart the owed claim goes again without the game's end; this time it is confirmed.
+    DestroyEndGame();
+    Inbox.Confirms = true;
+    StartEndGame(false);
+    Settle();
+    Step(2);
+    EXPECT_EQ(Inbox.Claimed, (std::vector<std::string> {"G1", "G1", "G1"}));
+    Settle();
+
+    // Confirmed: nothing is owed at the next start.
+    DestroyEndGame();
+    auto& again = StartEndGame(false);
+    Settle();
+    Step(2);
+    EXPECT_FALSE(again.OwesClaim("G1"));
+    EXPECT_EQ(Inbox.Claimed.size(), 3U);
+    EXPECT_EQ(Held("Stars"), 1010);
 }
 
 TEST_F(EndOfGameTest, RewardsAreSummedInSixtyFourBitsAndNeverWrap)

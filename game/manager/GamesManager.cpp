@@ -257,9 +257,11 @@ void GamesManager::ReadGameTurnDtos()
 {
     ReadList<std::shared_ptr<GameTurnDto>>(GameTurnDtosFileName, &GamesManager::_gameTurnDtosLoaded,
         [this](std::vector<std::shared_ptr<GameTurnDto>>& list) {
-            // A turn with an invalid roll is not offered; it stays in the file until the next rewrite.
-            std::erase_if(
-                list, [](const auto& turn) { return !turn || !TurnData::ValidTurnDataDto(turn->turnDataDto); });
+            // A turn without turn data or with an invalid roll is not offered; it stays in the file until the
+            // next rewrite.
+            std::erase_if(list, [](const auto& turn) {
+                return !turn || !turn->turnDataDto || !TurnData::ValidTurnDataDto(*turn->turnDataDto);
+            });
             _gameTurnDtosById.clear();
             PutAll(_gameTurnDtosById, list, &GameTurnDto::gameId);
         });

@@ -95,8 +95,10 @@ class IRewardInbox : public IPropertyNotifyingManager {
 public:
     // Fetches the reward inbox, then runs the completion (when given).
     virtual void UpdateRewards(std::function<void()> completion) = 0;
-    // Claims the inbox entry that holds the rewards of that game.
-    virtual void ClaimRewardsForGameId(const std::string& gameId) = 0;
+    // Claims the inbox entry that holds the rewards of that game, then runs the completion (once, on the main
+    // thread) with whether the inbox holds no entry of the game any more: claimed now, or nothing to claim. A
+    // refresh or claim that failed answers false.
+    virtual void ClaimRewardsForGameId(const std::string& gameId, std::function<void(bool claimed)> completion) = 0;
 };
 
 // Announces "Towers".

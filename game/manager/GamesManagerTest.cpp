@@ -173,17 +173,19 @@ TEST_F(GamesManagerTest, AHalfPlayedTurnWaitsForItsFileAndAnInvalidOneIsDroppedA
     Settle();
     auto valid = std::make_shared<GameTurnDto>();
     valid->gameId = "G1";
-    valid->turnDataDto.rollDataDtos.emplace();
+    valid->turnDataDto = std::make_shared<TurnDataDto>();
+    valid->turnDataDto->rollDataDtos.emplace();
     std::vector<std::shared_ptr<DieDto>> dice;
     for (int value : {1, 2, 3, 4, 5}) {
         dice.push_back(std::make_shared<DieDto>(value, value == 3));
     }
-    valid->turnDataDto.rollDataDtos->push_back(std::make_shared<RollDataDto>(dice));
+    valid->turnDataDto->rollDataDtos->push_back(std::make_shared<RollDataDto>(dice));
     valid->rolledDazuLeft = {6, 6};
     auto invalid = std::make_shared<GameTurnDto>();
     invalid->gameId = "G2";
-    invalid->turnDataDto.rollDataDtos.emplace();
-    invalid->turnDataDto.rollDataDtos->push_back(
+    invalid->turnDataDto = std::make_shared<TurnDataDto>();
+    invalid->turnDataDto->rollDataDtos.emplace();
+    invalid->turnDataDto->rollDataDtos->push_back(
         std::make_shared<RollDataDto>(std::vector<std::shared_ptr<DieDto>> {std::make_shared<DieDto>(9, false)}));
     manager.UpdateCachedGameTurnDtos(valid);
     manager.UpdateCachedGameTurnDtos(invalid);
@@ -209,7 +211,7 @@ TEST_F(GamesManagerTest, AHalfPlayedTurnWaitsForItsFileAndAnInvalidOneIsDroppedA
     EXPECT_EQ(answers, 2);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->rolledDazuLeft, (std::vector<std::int32_t> {6, 6}));
-    EXPECT_TRUE(first->turnDataDto.rollDataDtos->at(0)->dieDtos->at(2)->isHeld);
+    EXPECT_TRUE(first->turnDataDto->rollDataDtos->at(0)->dieDtos->at(2)->isHeld);
     EXPECT_EQ(second, nullptr);
 }
 

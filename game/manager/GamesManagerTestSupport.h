@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -143,6 +145,16 @@ protected:
                 std::this_thread::yield();
             }
             Frames(1);
+        }
+    }
+
+    // The harness's clock advance, but each frame after the workers are idle: a reply that the request
+    // worker is still reading must not be outrun by the fake clock when the machine is busy.
+    void AdvanceTime(double seconds)
+    {
+        const auto target = Clock().Monotonic() + std::chrono::nanoseconds(static_cast<std::int64_t>(seconds * 1e9));
+        while (Clock().Monotonic() < target) {
+            Step(1);
         }
     }
 

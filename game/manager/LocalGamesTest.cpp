@@ -4,8 +4,13 @@
 #include "game/manager/GamesManagerTestSupport.h"
 #include "game/manager/LocalGameDataExtensions.h"
 #include "game/model/Game.h"
+#include "services/core/ObfuscatedFileStream.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace ruvo::gamestest {
 namespace {
@@ -266,6 +271,54 @@ TEST_F(LocalGamesTest, ADamagedLocalGamesFileNeverCostsAGameHeldInMemory)
     restarted.GetLocalGame(*first.GameId, [&](std::shared_ptr<Game> game) { reloaded = std::move(game); });
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->GameId, first.GameId);
+}
+
+// Local games exist only on this device. A local-games file that reads as damaged (a byte flipped, or only its digest
+// file garbled) costs the games it held from memory, but not from the disk: the save of the next local game keeps it
+// beside the new file, byte for byte.
+TEST_F(LocalGamesTest, ADamagedLocalGamesFileIsKeptBesideTheNextOne)
+{
+    const auto file = FileOf(GamesManager::LocalGamesFileName);
+    const auto digest = ObfuscatedFileStream::DigestPathFor(file);
+    auto kept = file;
+    kept += LocalStorage::DamagedFileSuffix;
+    const auto bytesOf = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Damage;
+    } cases[] = {
+        {"a byte flipped", [this] { Damage(GamesManager::LocalGamesFileName); }},
+        {"its digest file garbled", [&digest] { std::ofstream(digest, std::ios::trunc) << "x\n"; }},
+    };
+    GamesManager* manager = &StartManager();
+    Settle();
+    std::string lastGame;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Local::PrepareLocalGame(*manager);
+        Settle();
+        c.Damage();
+        const auto damaged = bytesOf(file);
+        const auto damagedDigest = bytesOf(digest);
+
+        manager = &Restart();
+        Settle();
+        lastGame = *Local::PrepareLocalGame(*manager).GameId;
+        Settle();
+        EXPECT_EQ(bytesOf(kept), damaged);
+        EXPECT_EQ(bytesOf(ObfuscatedFileStream::DigestPathFor(kept)), damagedDigest);
+        EXPECT_NE(bytesOf(file), damaged);
+    }
+    // The new file is whole: it holds the game saved after the damage.
+    auto& restarted = Restart();
+    Settle();
+    std::shared_ptr<Game> reloaded;
+    restarted.GetLocalGame(lastGame, [&](std::shared_ptr<Game> game) { reloaded = std::move(game); });
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->GameId, lastGame);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ struct FakeInbox final : Announcing<IRewardInbox> {
             completion();
         }
     }
-    void ClaimRewardsForGameId(const std::string&) override { }
+    void ClaimRewardsForGameId(const std::string&, std::function<void(bool)>) override { }
 };
 
 struct FakeWorld final : Announcing<IZaveVirerManager> {

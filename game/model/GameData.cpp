@@ -1,6 +1,7 @@
 #include "game/model/GameData.h"
 
 #include "core/common/LogManager.h"
+#include "core/wire/WireEnum.h"
 #include "game/model/PlayerDtoClientPlayerData.h"
 #include "game/rules/IRulesService.h"
 #include "services/network/LoggedInUser.h"
@@ -251,11 +252,11 @@ std::string GameData::ToString() const
     auto lastRoll = LastRoll();
     std::ostringstream out;
     out << "[GameData: GameId=" << GameId().value_or(std::string())
-        << ", StartContext=" << static_cast<int>(StartContext()) << ", Player1=" << PlayerText(Player1())
+        << ", StartContext=" << wire::EnumToString(StartContext()) << ", Player1=" << PlayerText(Player1())
         << ", Player2=" << PlayerText(Player2()) << ", IsAccepted=" << Flag(IsAccepted()) << ", LastRoll="
         << (lastRoll ? std::to_string(lastRoll->CategoryOrdinal()) + ":" + std::to_string(lastRoll->Points) : "")
-        << ", CurrentPlayerId=" << CurrentPlayerId() << ", GameType=" << static_cast<int>(GameType())
-        << ", GameOutcome=" << static_cast<int>(GameOutcome()) << ", GameStatus=" << static_cast<int>(GameStatus())
+        << ", CurrentPlayerId=" << CurrentPlayerId() << ", GameType=" << wire::EnumToString(GameType())
+        << ", GameOutcome=" << wire::EnumToString(GameOutcome()) << ", GameStatus=" << wire::EnumToString(GameStatus())
         << ", CreatedDate=" << CreatedDate().Ticks()
         << ", LastMoveDate=" << (LastMoveDate() ? std::to_string(LastMoveDate()->Ticks()) : "")
         << ", TurnTimeLimitMinutes=" << Text(TurnTimeLimitMinutes()) << ", IsGiftingGame=" << Flag(IsGiftingGame())

@@ -300,31 +300,97 @@ RollCategory ReadCategory(const json& value)
     return static_cast<RollCategory>(ReadInt(value, "Category"));
 }
 
+void ReadIntInto(const json& item, const char* key, std::int32_t& value)
+{
+    if (const auto* member = Member(item, key, "a cell")) {
+        value = ReadInt(*member, key);
+    }
+}
+
+void ReadCell(const json& item, GameCellDto& cell)
+{
+    ReadIntInto(item, "GameCellId", cell.GameCellId);
+    if (const auto* category = Member(item, "Category", "a cell")) {
+        cell.Category = ReadCategory(*category);
+    }
+    if (const auto* multiplier = Member(item, "Multiplier", "a cell")) {
+        if (!multiplier->is_number()) {
+            Malformed("Multiplier is not a number");
+        }
+        cell.Multiplier = multiplier->get<float>();
+    }
+}
+
+void ReadGridCell(const json& item, GridGameCellDto& cell)
+{
+    ReadCell(item, cell);
+    ReadIntInto(item, "Row", cell.Row);
+    ReadIntInto(item, "Column", cell.Column);
+}
+
+// The cell list of a layout part, each cell of type Cell read by read; none when the part has none.
+template<class Cell, class Read>
+std::optional<std::vector<std::shared_ptr<Cell>>> ReadCells(const json& part, const char* where, Read read)
+{
+    const auto* cells = Member(part, "GameCells", where);
+    if (!cells) {
+        return std::nullopt;
+    }
+    if (!cells->is_array()) {
+        Malformed("GameCells is not an array");
+    }
+    std::vector<std::shared_ptr<Cell>> list;
+    for (const auto& item : *cells) {
+        auto cell = std::make_shared<Cell>();
+        read(item, *cell);
+        list.push_back(std::move(cell));
+    }
+    return list;
+}
+
+std::shared_ptr<StarsGameLayoutDto> ReadStarsLayout(const json& value)
+{
+    auto layout = std::make_shared<StarsGameLayoutDto>();
+    layout->GameCells = ReadCells<StarsGameCellDto>(value, "StarsLayout", [](const json& item, StarsGameCellDto& cell) {
+        ReadGridCell(item, cell);
+        ReadIntInto(item, "VisibleRowIndex", cell.VisibleRowIndex);
+        if (const auto* visible = Member(item, "IsVisible", "a cell")) {
+            if (!visible->is_boolean()) {
+                Malformed("IsVisible is not a boolean");
+            }
+            cell.IsVisible = visible->get<bool>();
+        }
+    });
+    if (const auto* bonuses = Member(value, "ComboBonuses", "StarsLayout")) {
+        if (!bonuses->is_array()) {
+            Malformed("ComboBonuses is not an array");
+        }
+        layout->ComboBonuses.emplace();
+        for (const auto& bonus : *bonuses) {
+            layout->ComboBonuses->push_back(ReadInt(bonus, "ComboBonuses"));
+        }
+    }
+    return layout;
+}
+
+std::shared_ptr<SolitaireGameLayoutDto> ReadSolitaireLayout(const json& value)
+{
+    auto layout = std::make_shared<SolitaireGameLayoutDto>();
+    layout->GameCells
+        = ReadCells<SolitaireGameCellDto>(value, "SolitaireLayout", [](const json& item, SolitaireGameCellDto& cell) {
+              ReadGridCell(item, cell);
+              ReadIntInto(item, "StackPosition", cell.StackPosition);
+          });
+    if (const auto* bonus = Member(value, "BonusPoints", "SolitaireLayout")) {
+        layout->BonusPoints = ReadInt(*bonus, "BonusPoints");
+    }
+    return layout;
+}
+
 std::shared_ptr<ColumnDto> ReadColumn(const json& value, const char* where)
 {
     auto column = std::make_shared<ColumnDto>();
-    if (const auto* cells = Member(value, "GameCells", where)) {
-        if (!cells->is_array()) {
-            Malformed("GameCells is not an array");
-        }
-        column->GameCells.emplace();
-        for (const auto& item : *cells) {
-            auto cell = std::make_shared<GameCellDto>();
-            if (const auto* id = Member(item, "GameCellId", "a cell")) {
-                cell->GameCellId = ReadInt(*id, "GameCellId");
-            }
-            if (const auto* category = Member(item, "Category", "a cell")) {
-                cell->Category = ReadCategory(*category);
-            }
-            if (const auto* multiplier = Member(item, "Multiplier", "a cell")) {
-                if (!multiplier->is_number()) {
-                    Malformed("Multiplier is not a number");
-                }
-                cell->Multiplier = multiplier->get<float>();
-            }
-            column->GameCells->push_back(std::move(cell));
-        }
-    }
+    column->GameCells = ReadCells<GameCellDto>(value, where, ReadCell);
     if (const auto* bonus = Member(value, "Bonus", where)) {
         column->Bonus = std::make_shared<ColumnBonusDto>();
         if (const auto* threshold = Member(*bonus, "BonusScoreThreshold", "Bonus")) {
@@ -359,7 +425,36 @@ std::shared_ptr<GameLayoutDto> ReadGameLayoutJson(std::string_view text)
             dto->ColumnLayout->RightColumn = ReadColumn(*right, "RightColumn");
         }
     }
+    if (const auto* stars = Member(document, "StarsLayout", "the layout")) {
+        dto->StarsLayout = ReadStarsLayout(*stars);
+    }
+    if (const auto* solitaire = Member(document, "SolitaireLayout", "the layout")) {
+        dto->SolitaireLayout = ReadSolitaireLayout(*solitaire);
+    }
     return dto;
+}
+
+std::shared_ptr<GameLayoutDto> ReadGameLayoutResource(
+    const std::string& name, bool missingIsError, const std::function<void(const GameLayoutDto&)>& check)
+{
+    try {
+        auto text = TextResources::Load(name);
+        if (!text) {
+            if (!missingIsError) {
+                return nullptr;
+            }
+            throw DefaultGameLayoutError("no resource named " + name);
+        }
+        auto record = ReadGameLayoutJson(*text);
+        if (check) {
+            check(*record);
+        }
+        return record;
+    } catch (const std::exception& error) {
+        LogManager::Instance().GetLogger()->Warn(
+            "Failed reading default game layout from " + name + ".json, exception: " + error.what());
+        throw DefaultGameLayoutError(error.what());
+    }
 }
 
 namespace {
@@ -382,22 +477,11 @@ std::shared_ptr<TwoColumnGameLayout> TwoColumnGameLayout::GetDefaultLayout()
     auto& holder = TheDefaultLayout();
     std::lock_guard lock(holder.Lock);
     if (!holder.Record) {
-        try {
-            auto text = TextResources::Load("DefaultGameLayout");
-            if (!text) {
-                throw DefaultGameLayoutError("no resource named DefaultGameLayout");
-            }
-            auto record = ReadGameLayoutJson(*text);
-            if (!record->ColumnLayout) {
+        holder.Record = ReadGameLayoutResource("DefaultGameLayout", true, [](const GameLayoutDto& record) {
+            if (!record.ColumnLayout) {
                 throw DefaultGameLayoutError("malformed game layout: no ColumnLayout");
             }
-            holder.Record = std::move(record);
-        } catch (const std::exception& error) {
-            LogManager::Instance().GetLogger()->Warn(
-                std::string("Failed reading default game layout from DefaultGameLayout.json, exception: ")
-                + error.what());
-            throw DefaultGameLayoutError(error.what());
-        }
+        });
     }
     return std::make_shared<TwoColumnGameLayout>(holder.Record);
 }

@@ -5,6 +5,7 @@
 #include "core/games/GameLayoutDto.h"
 #include "core/games/RollCategory.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -133,7 +134,15 @@ private:
 };
 
 // Reads the JSON form of a layout record (keys are the field names; a category is its number or its
-// name). Throws DefaultGameLayoutError naming what is wrong.
+// name): the column, stars and solitaire layouts, nothing else. Throws DefaultGameLayoutError naming what is
+// wrong.
 std::shared_ptr<GameLayoutDto> ReadGameLayoutJson(std::string_view json);
+
+// The layout record of the application resource of that name (JSON), checked by check when given (it throws
+// DefaultGameLayoutError for a record it refuses); none for a missing resource unless missingIsError. A
+// failure writes the warning "Failed reading default game layout from <name>.json, exception: " with the
+// reason and throws DefaultGameLayoutError.
+std::shared_ptr<GameLayoutDto> ReadGameLayoutResource(
+    const std::string& name, bool missingIsError, const std::function<void(const GameLayoutDto&)>& check = {});
 
 } // namespace ruvo

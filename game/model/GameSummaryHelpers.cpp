@@ -1,9 +1,12 @@
 #include "game/model/GameSummaryHelpers.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/competitive/TournamentXGameModeDto.h"
 #include "services/network/LoggedInUser.h"
 
 #include <functional>
+#include <mutex>
 
 namespace ruvo {
 
@@ -131,6 +134,19 @@ std::shared_ptr<PresenceDto> GetOpponentPresence(const GameInfoDto& game)
     return opponent ? opponent->Presence : nullptr;
 }
 
+std::string GetOpponentPresenceString(const GameInfoDto& game)
+{
+    const auto presence = GetOpponentPresence(game);
+    switch (presence ? presence->Status : PresenceStatus::Unknown) {
+    case PresenceStatus::Yellow:
+        return "<sprite name=\"PresenceYellow\">";
+    case PresenceStatus::Green:
+        return "<sprite name=\"PresenceGreen\">";
+    default:
+        return std::string();
+    }
+}
+
 bool CanShowAcceptPvpWageringGamePopUp(const GameInfoDto& game)
 {
     return game.PvPWageringTier && game.Status == GameStatus::Requested && game.Player2
@@ -162,7 +178,48 @@ std::optional<std::string> OpponentPreferredName(const GameInfoDto& game)
 {
     return game.OpponentDisplayName ? game.OpponentDisplayName : game.OpponentName;
 }
+
+std::shared_ptr<uikit::Sprite> GetWageringResultsSprite(const GameInfoDto& game)
+{
+    const auto* assets = CommonServiceFactory::GetServiceIfExists<IPvpWageringAssetsManager>();
+    if (!assets) {
+        // Until the wagering feature registers its art, no game has a result picture; said once.
+        static std::once_flag told;
+        std::call_once(told, [] {
+            LogManager::Instance().GetLogger()->Warn(
+                "No wagering art service is registered: wagering games show no result picture");
+        });
+        return nullptr;
+    }
+    if (!game.IsGameOver()) {
+        return nullptr;
+    }
+    switch (game.Status) {
+    case GameStatus::Rejected:
+        return assets->WagerDecline();
+    case GameStatus::Tied:
+        return assets->WagerTie();
+    default:
+        return assets->WagerWinLose();
+    }
+}
 } // namespace GameInfoExtensions
+
+namespace GameModeExtensions {
+std::shared_ptr<GameModeTypeDto> ToGameModeTypeDto(const std::shared_ptr<TournamentXGameModeDto>& gameMode)
+{
+    if (!gameMode) {
+        return nullptr;
+    }
+    auto dto = std::make_shared<GameModeTypeDto>();
+    dto->Name = gameMode->Name;
+    dto->GameModeTypeId = gameMode->GameModeType;
+    dto->IconUrl = gameMode->IconUrl;
+    dto->HeaderArtUrl = gameMode->HeaderArtUrl;
+    dto->FtueVideoUrl = gameMode->GameModeTypeFtueVideoUrl;
+    return dto;
+}
+} // namespace GameModeExtensions
 
 namespace ResponseExtensions {
 void LogFailure(const std::string& text, LogLevel level, bool surpressLogs)

@@ -4,6 +4,7 @@
 #include "core/common/messages/Response.h"
 #include "core/games/GameDto.h"
 #include "core/games/GameInfoDto.h"
+#include "core/games/GameModeTypeDto.h"
 #include "core/games/GameType.h"
 #include "game/model/GameDataUpdateEvent.h"
 
@@ -12,7 +13,13 @@
 #include <string>
 #include <string_view>
 
+namespace ruvo::uikit {
+class Sprite;
+}
+
 namespace ruvo {
+
+struct TournamentXGameModeDto;
 
 // Announces that opening a game failed.
 struct GameLoadErrorEvent {
@@ -26,6 +33,16 @@ struct GameLoadErrorEvent {
 struct GameInfoComparer {
     bool Equals(const GameInfoDto* x, const GameInfoDto* y) const;
     std::size_t GetHashCode(const GameInfoDto* item) const;
+};
+
+// The wagering art service: the pictures that mark a declined, a tied and a decided wagering game in the games
+// list. The wagering feature registers it in the service locator; without it a game has no such picture.
+class IPvpWageringAssetsManager {
+public:
+    virtual ~IPvpWageringAssetsManager() = default;
+    virtual std::shared_ptr<uikit::Sprite> WagerDecline() const = 0;
+    virtual std::shared_ptr<uikit::Sprite> WagerTie() const = 0;
+    virtual std::shared_ptr<uikit::Sprite> WagerWinLose() const = 0;
 };
 
 // Tests and fix-ups on a games-list summary and on a head-to-head record. The device user is the
@@ -44,6 +61,9 @@ void Populate(GameInfoDto& game);
 void UpdateClientFields(GameInfoDto& game);
 void UpdateClientFields(GameDto& game);
 std::shared_ptr<PresenceDto> GetOpponentPresence(const GameInfoDto& game);
+// The rich-text sprite tag of the opponent's presence dot (green or yellow); empty for any other presence and
+// without an opponent summary.
+std::string GetOpponentPresenceString(const GameInfoDto& game);
 bool CanShowAcceptPvpWageringGamePopUp(const GameInfoDto& game);
 bool OpponentResigned(const GameInfoDto& game);
 bool OpponentWon(const GameInfoDto& game);
@@ -51,7 +71,15 @@ bool DeviceUserResigned(const GameInfoDto& game);
 bool DeviceUserWon(const GameInfoDto& game);
 // The display name when set (also when empty), else the name.
 std::optional<std::string> OpponentPreferredName(const GameInfoDto& game);
+// The wagering art service's picture of a finished game: declined, tied, or won and lost; none while the game
+// is not over or without the service.
+std::shared_ptr<uikit::Sprite> GetWageringResultsSprite(const GameInfoDto& game);
 } // namespace GameInfoExtensions
+
+namespace GameModeExtensions {
+// The game-mode description of a tournament's game mode; none for none.
+std::shared_ptr<GameModeTypeDto> ToGameModeTypeDto(const std::shared_ptr<TournamentXGameModeDto>& gameMode);
+} // namespace GameModeExtensions
 
 namespace GameTypeExtensions {
 inline bool IsType(GameType current, GameType target)

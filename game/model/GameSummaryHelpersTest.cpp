@@ -1,6 +1,8 @@
 #include "game/model/GameSummaryHelpers.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/competitive/TournamentXGameModeDto.h"
+#include "platform/ui/Texture.h"
 #include "services/network/LoggedInUser.h"
 #include "testing/CapturedLog.h"
 
@@ -129,6 +131,73 @@ TEST_F(GameSummaries, OpponentAndResults)
     CommonServiceFactory::Unregister<ILoggedInUser>();
     offer.IsRandom = false;
     EXPECT_FALSE(GameInfoExtensions::CanShowAcceptPvpWageringGamePopUp(offer));
+}
+
+TEST_F(GameSummaries, OpponentPresenceTag)
+{
+    GameInfoDto game;
+    game.Player1 = Info(10, "me");
+    EXPECT_EQ(GameInfoExtensions::GetOpponentPresenceString(game), "") << "no opponent summary";
+    game.Player2 = Info(20, "bob");
+    const std::pair<PresenceStatus, const char*> cases[] = {{PresenceStatus::Unknown, ""}, {PresenceStatus::None, ""},
+        {PresenceStatus::Yellow, "<sprite name=\"PresenceYellow\">"},
+        {PresenceStatus::Green, "<sprite name=\"PresenceGreen\">"}};
+    for (const auto& [status, tag] : cases) {
+        game.Player2->Presence->Status = status;
+        EXPECT_EQ(GameInfoExtensions::GetOpponentPresenceString(game), tag) << static_cast<int>(status);
+    }
+    game.Player2->Presence = nullptr;
+    EXPECT_EQ(GameInfoExtensions::GetOpponentPresenceString(game), "");
+}
+
+TEST_F(GameSummaries, WageringResultPictureByOutcome)
+{
+    struct Assets final : IPvpWageringAssetsManager {
+        std::shared_ptr<uikit::Sprite> Make(const char* name) const
+        {
+            return uikit::Sprite::Create(uikit::Texture2D::WhiteTexture(), {0, 0, 1, 1}, {0.5F, 0.5F}, 100, {}, name);
+        }
+        std::shared_ptr<uikit::Sprite> Decline = Make("decline");
+        std::shared_ptr<uikit::Sprite> Tie = Make("tie");
+        std::shared_ptr<uikit::Sprite> WinLose = Make("winlose");
+        std::shared_ptr<uikit::Sprite> WagerDecline() const override { return Decline; }
+        std::shared_ptr<uikit::Sprite> WagerTie() const override { return Tie; }
+        std::shared_ptr<uikit::Sprite> WagerWinLose() const override { return WinLose; }
+    };
+    GameInfoDto game;
+    game.Status = GameStatus::Rejected;
+    EXPECT_EQ(GameInfoExtensions::GetWageringResultsSprite(game), nullptr) << "no art service";
+
+    auto assets = std::make_shared<Assets>();
+    CommonServiceFactory::Register<IPvpWageringAssetsManager>(assets);
+    const std::pair<GameStatus, std::shared_ptr<uikit::Sprite>> cases[]
+        = {{GameStatus::Playing, nullptr}, {GameStatus::Requested, nullptr}, {GameStatus::Rejected, assets->Decline},
+            {GameStatus::Tied, assets->Tie}, {GameStatus::Won, assets->WinLose},
+            {GameStatus::Resigned, assets->WinLose}, {GameStatus::Expired, assets->WinLose}};
+    for (const auto& [status, picture] : cases) {
+        game.Status = status;
+        EXPECT_EQ(GameInfoExtensions::GetWageringResultsSprite(game), picture) << static_cast<int>(status);
+    }
+    CommonServiceFactory::Unregister<IPvpWageringAssetsManager>();
+}
+
+TEST_F(GameSummaries, ATournamentGameModeBecomesAGameModeDescription)
+{
+    EXPECT_EQ(GameModeExtensions::ToGameModeTypeDto(nullptr), nullptr);
+    auto mode = std::make_shared<TournamentXGameModeDto>();
+    mode->GameModeId = "m1";
+    mode->GameModeType = "quintara_stars";
+    mode->Name = "Stars";
+    mode->IconUrl = "icon";
+    mode->HeaderArtUrl = "header";
+    mode->GameModeTypeFtueVideoUrl = "video";
+    const auto dto = GameModeExtensions::ToGameModeTypeDto(mode);
+    ASSERT_TRUE(dto);
+    EXPECT_EQ(dto->GameModeTypeId, "quintara_stars");
+    EXPECT_EQ(dto->Name, "Stars");
+    EXPECT_EQ(dto->IconUrl, "icon");
+    EXPECT_EQ(dto->HeaderArtUrl, "header");
+    EXPECT_EQ(dto->FtueVideoUrl, "video");
 }
 
 TEST_F(GameSummaries, PhantomOpponentName)

@@ -279,6 +279,26 @@ TEST_F(HeadToHeadGameData, PvpGameTypeByRecord)
     }
 }
 
+// The wagering tier is the record's tier key; the log text names the enumerations' values.
+TEST_F(HeadToHeadGameData, PvpWageringTierAndTheLogTextComeFromTheRecord)
+{
+    auto record = Game();
+    record->GameMode = GameMode::PvP;
+    record->StartContext = StartContext::PostGameRematch;
+    PvpGameData plain(record);
+    EXPECT_EQ(plain.PvpWageringTier(), std::nullopt);
+
+    record->PvPWageringTier = std::make_shared<PvPWageringTierDto>();
+    record->PvPWageringTier->TierKey = "gold";
+    PvpGameData wager(record);
+    EXPECT_EQ(wager.PvpWageringTier(), "gold");
+    const auto text = wager.ToString();
+    for (const char* expected : {"StartContext=PostGameRematch,", "GameType=PvPWagering,", "GameOutcome=Unknown,",
+             "GameStatus=Playing,", "PvpWageringTier=gold,"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    }
+}
+
 TEST_F(HeadToHeadGameData, PvpRecordWithoutPlayersHasNoDeviceOrOpponent)
 {
     LogIn(0);

@@ -122,9 +122,7 @@ bool PvpGameData::IsGiftingGame() const
 
 std::optional<std::string> PvpGameData::PvpWageringTier() const
 {
-    // The tier record carries no fields yet (the competitive-mode messages complete it), so no tier key
-    // can be read from it.
-    return std::nullopt;
+    return _gameDto && _gameDto->PvPWageringTier ? _gameDto->PvPWageringTier->TierKey : std::nullopt;
 }
 
 bool PvpGameData::IsPhantom() const

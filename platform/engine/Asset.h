@@ -69,9 +69,11 @@ public:
 
     // A new active copy under parent (a root of the active scene for nullptr), awake when this returns. Throws
     // std::logic_error when the tree it copies has been destroyed.
+    // World::TemplateInstantiated hears of every copy.
     GameObject& Instantiate(World& world, GameObject* parent = nullptr) const;
 
 private:
+    GameObject& MakeCopy(World& world, GameObject* parent) const;
     TemplateBuilder _builder;
     std::shared_ptr<const TemplateAsset> _registered;
     std::weak_ptr<const Object> _treeLife;

@@ -22,6 +22,11 @@ class World;
 //   OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit   while active and enabled
 //   OnDisable   each time it stops being active and enabled (also before OnDestroy)
 //   OnDestroy   once, in the destroy phase after Destroy, when it had awoken
+// Two notices about the tree come whenever it changes, to every live component of the object concerned, also before
+// Awake and on inactive objects (what they are for, cached placement, must follow the tree at all times):
+//   OnTransformParentChanged     the object got another parent (or became a root)
+//   OnTransformChildrenChanged   a child was added to the object, left it (moved away or destroyed) or moved among
+//                                its siblings
 // A callback that throws is logged with its component and object and does not stop the other components.
 // Components are made by GameObject::AddComponent, which constructs them completely before any callback runs, so
 // overridden callbacks always run (do the wiring in Awake, not in the constructor: the component is not on its
@@ -66,6 +71,8 @@ protected:
     virtual void OnApplicationQuit() { }
     virtual void OnDisable() { }
     virtual void OnDestroy() { }
+    virtual void OnTransformParentChanged() { }
+    virtual void OnTransformChildrenChanged() { }
 
 private:
     friend class World;

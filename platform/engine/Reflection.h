@@ -40,6 +40,9 @@ public:
 class Reflectable {
 public:
     virtual ~Reflectable() = default;
+    // After a setting of this object was written by name (a template's copy, a themer): settings are plain fields,
+    // so a class that caches what they produce drops the cache here.
+    virtual void OnSettingWritten() { }
 };
 
 // How well a value fits a parameter or field type.
@@ -48,6 +51,7 @@ enum class Fit { No = 0, Convertible = 1, Exact = 2 };
 struct ValueType {
     std::string Name;
     Fit (*Accepts)(const Value&) = nullptr;
+    bool Enumeration = false; // a reflected enumeration (its Name is the enumeration's)
 
     template<class D> static ValueType Of();
 };
@@ -194,6 +198,7 @@ template<class D> ValueType ValueType::Of()
     } else if constexpr (DescribedEnum<D>) {
         type.Name = Value::TypeNameOf<D>();
         type.Accepts = [](const Value& value) { return value.IsEnum<D>() ? Fit::Exact : Fit::No; };
+        type.Enumeration = true;
     } else {
         type.Name = Value::TypeNameOf<D>();
         type.Accepts = [](const Value& value) { return value.Is<D>() ? Fit::Exact : Fit::No; };
@@ -223,6 +228,7 @@ public:
             [field](const Reflectable& target) { return detail::ToValue(Self(target).*field); },
             [field](Reflectable& target, const Value& value) {
                 Self(target).*field = detail::FromValue<F>(Checked<F>(value));
+                target.OnSettingWritten();
             },
             {}};
         _type._settings.push_back(std::move(info));

@@ -44,6 +44,8 @@ public:
     int _count = 0;
     float _speed = 1.5f;
     std::string _hidden = "unregistered";
+    int Written = 0;
+    void OnSettingWritten() override { ++Written; }
 };
 
 class Derived : public Base {
@@ -167,8 +169,10 @@ TEST_F(ReflectionTest, WritesAndCopiesOnlyRegisteredSettingsOfTheRightType)
     EXPECT_EQ(copy._speed, 2.5f);
     EXPECT_EQ(copy._hidden, "unregistered");
 
+    EXPECT_EQ(copy.Written, 2) << "a class that caches what its settings give hears of each write";
     registry.WriteSetting(copy, "_speed", Value(4.0f));
     EXPECT_EQ(copy._speed, 4.0f);
+    EXPECT_EQ(copy.Written, 3);
     EXPECT_THROW(registry.WriteSetting(copy, "_speed", Value(4.0)), ReflectionError); // double into float
     EXPECT_THROW(registry.WriteSetting(copy, "_hidden", Value("x")), ReflectionError);
     EXPECT_THROW(registry.SetProperty(copy, "Title", Value("x")), ReflectionError); // read-only

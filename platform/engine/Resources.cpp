@@ -25,10 +25,18 @@ TemplateAsset::TemplateAsset(std::string name, std::shared_ptr<const TemplateAss
 
 GameObject& TemplateAsset::Instantiate(World& world, GameObject* parent) const
 {
+    RunningWorld running(world);
+    GameObject& copy = MakeCopy(world, parent);
+    world.TemplateInstantiated().Invoke(*this, copy);
+    return copy;
+}
+
+GameObject& TemplateAsset::MakeCopy(World& world, GameObject* parent) const
+{
     if (_registered) {
         if (IsDestroyed())
             throw std::logic_error("template '" + Name() + "' has been unloaded");
-        GameObject& copy = _registered->Instantiate(world, parent);
+        GameObject& copy = _registered->MakeCopy(world, parent);
         copy.SetName(Name());
         return copy;
     }
@@ -70,6 +78,15 @@ void Resources::Remove(std::string_view path)
 {
     if (auto it = _assets.find(path); it != _assets.end())
         _assets.erase(it);
+}
+
+std::vector<std::string> Resources::TemplatePaths() const
+{
+    std::vector<std::string> paths;
+    for (const auto& [path, asset] : _assets)
+        if (std::dynamic_pointer_cast<TemplateAsset>(asset))
+            paths.push_back(path);
+    return paths;
 }
 
 std::shared_ptr<Asset> Resources::Find(std::string_view path) const

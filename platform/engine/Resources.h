@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ruvo::engine {
 
@@ -18,6 +19,9 @@ public:
     std::shared_ptr<TemplateAsset> AddTemplate(std::string path, TemplateBuilder builder);
     std::shared_ptr<TemplateAsset> AddTemplate(std::string path, GameObject& inactiveTree);
     void Remove(std::string_view path);
+
+    // The paths of the registered templates, in path order.
+    std::vector<std::string> TemplatePaths() const;
 
     // The asset of that path and class (or a class derived from it); nullptr when there is none.
     template<class T = Asset> std::shared_ptr<T> Load(std::string_view path) const

@@ -101,6 +101,15 @@ TEST_F(SceneLoadTest, TemplatesAreBuildersOrInactiveTreesLoadedByPath)
     World().CreateGameObject("Face", &tree);
     resources.AddTemplate("Card", tree);
 
+    // Whoever checks what was loaded hears of every copy, once it is awake, and of every scene.
+    std::vector<std::string> loaded;
+    World().TemplateInstantiated().Subscribe([&](const TemplateAsset& asset, GameObject& copy) {
+        loaded.push_back(asset.Name() + ":" + copy.Name() + (copy.GetComponent<Tag>()->Awakes ? " awake" : ""));
+    });
+    World().SceneLoaded().Subscribe([&](Scene scene) { loaded.push_back("scene " + scene.Name()); });
+    World().RegisterScene("Lobby", [](engine::World&, Scene) {});
+    World().LoadScene("Lobby", LoadSceneMode::Additive);
+
     GameObject& toast = resources.Load<TemplateAsset>("Tandri.Toast")->Instantiate(World());
     EXPECT_TRUE(toast.ActiveInHierarchy());
     EXPECT_EQ(toast.GetComponent<Tag>()->LabelAtAwake, "toast");
@@ -113,6 +122,7 @@ TEST_F(SceneLoadTest, TemplatesAreBuildersOrInactiveTreesLoadedByPath)
     EXPECT_EQ(card.GetComponent<Tag>()->LabelAtAwake, "card");
     EXPECT_NE(card.Find("Face"), nullptr);
     EXPECT_EQ(original.Awakes, 0); // the template itself never ran
+    EXPECT_THAT(loaded, ElementsAre("scene Lobby", "Tandri.Toast:Tandri.Toast awake", "Card:Card awake"));
 
     EXPECT_EQ(resources.Load<TemplateAsset>("Missing"), nullptr);
     EXPECT_EQ(resources.Load<TextAsset>("Card"), nullptr);

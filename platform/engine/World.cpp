@@ -13,8 +13,9 @@ namespace ruvo::engine {
 
 namespace {
 
-// Live worlds, oldest first; the newest is the current one.
+// Live worlds, oldest first; the newest is the current one unless a world is running on this thread.
 std::vector<World*> g_worlds;
+thread_local World* t_running = nullptr;
 
 std::string TypeName(const std::type_info& type)
 {
@@ -119,6 +120,7 @@ World::World(WorldOptions options)
 
 World::~World()
 {
+    RunningWorld running(*this);
     _shuttingDown = true;
     _scheduler.StopAll();
     // OnDestroy may create or destroy objects; a few passes settle that, and anything left after them is
@@ -144,12 +146,28 @@ World::~World()
     }
     _components.clear();
     _objects.clear();
+    _contexts.clear();
+    while (!_contextOrder.empty())
+        _contextOrder.pop_back();
     std::erase(g_worlds, this);
 }
 
 World* World::Current()
 {
+    if (t_running)
+        return t_running;
     return g_worlds.empty() ? nullptr : g_worlds.back();
+}
+
+RunningWorld::RunningWorld(World& world)
+    : _previous(t_running)
+{
+    t_running = &world;
+}
+
+RunningWorld::~RunningWorld()
+{
+    t_running = _previous;
 }
 
 // --- callbacks
@@ -158,6 +176,7 @@ template<class Callback> void World::Invoke(Component& component, const char* ca
 {
     // Keeps the component alive through its own callback, whatever the callback destroys.
     auto keepAlive = component.shared_from_this();
+    RunningWorld running(*this);
     try {
         callback();
     } catch (...) {
@@ -265,11 +284,32 @@ GameObject& World::CreateGameObject(std::string name, GameObject* parent)
         created._parent = parent;
         parent->_children.push_back(&created);
         created._activeInHierarchy = parent->_activeInHierarchy;
+        NotifyChildrenChanged(parent);
     } else {
         created._sceneId = SceneForNewRoot();
         RootsOf(created._sceneId).push_back(&created);
     }
     return created;
+}
+
+void World::NotifyParentChanged(GameObject& object)
+{
+    if (_shuttingDown)
+        return;
+    auto components = object._components;
+    for (auto& component : components)
+        if (!component->IsDestroyed() && component->_gameObject == &object)
+            Invoke(*component, "OnTransformParentChanged", [&] { component->OnTransformParentChanged(); });
+}
+
+void World::NotifyChildrenChanged(GameObject* parent)
+{
+    if (!parent || _shuttingDown || parent->IsDestroyed())
+        return;
+    auto components = parent->_components;
+    for (auto& component : components)
+        if (!component->IsDestroyed() && component->_gameObject == parent)
+            Invoke(*component, "OnTransformChildrenChanged", [&] { component->OnTransformChildrenChanged(); });
 }
 
 int World::SceneForNewRoot()
@@ -329,6 +369,7 @@ void World::SetParent(GameObject& child, GameObject* parent)
             throw std::logic_error("SetParent would make '" + child.Name() + "' its own ancestor");
     }
     int sceneId = child.Root()._sceneId;
+    GameObject* previous = child._parent;
     DetachFromTree(child);
     child._parent = parent;
     if (parent) {
@@ -337,6 +378,10 @@ void World::SetParent(GameObject& child, GameObject* parent)
         child._sceneId = sceneId;
         RootsOf(sceneId).push_back(&child);
     }
+    auto keepAlive = child.shared_from_this();
+    NotifyParentChanged(child);
+    NotifyChildrenChanged(previous);
+    NotifyChildrenChanged(parent);
     RefreshHierarchy(child);
 }
 
@@ -345,9 +390,13 @@ void World::SetSiblingIndex(GameObject& object, std::size_t index)
     if (object.IsDestroyed())
         return;
     auto& siblings = object._parent ? object._parent->_children : RootsOf(object.Root()._sceneId);
+    auto at = std::find(siblings.begin(), siblings.end(), &object);
+    std::size_t before = static_cast<std::size_t>(at - siblings.begin());
     std::erase(siblings, &object);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), &object);
+    if (index != before)
+        NotifyChildrenChanged(object._parent);
 }
 
 void World::Destroy(Object* object, double delaySeconds)
@@ -364,6 +413,7 @@ void World::Destroy(Object* object, double delaySeconds)
         DetachFromTree(*gameObject);
         MarkDestroyed(*gameObject);
         _pendingObjects.push_back(std::static_pointer_cast<GameObject>(gameObject->shared_from_this()));
+        NotifyChildrenChanged(gameObject->_parent);
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         component->_destroyed = true;
         StopRoutinesOf(*component);
@@ -602,6 +652,7 @@ Scene World::LoadSceneNow(const SceneRegistration& registration, int buildIndex,
     if (mode == LoadSceneMode::Single || !FindScene(_activeSceneId))
         _activeSceneId = id;
     Scene scene(this, id);
+    RunningWorld running(*this);
     _scenesUnderConstruction.push_back(id);
     {
         ActivationBatch batch(*this);
@@ -613,6 +664,13 @@ Scene World::LoadSceneNow(const SceneRegistration& registration, int buildIndex,
                 + "': " + ExceptionText(std::current_exception()));
         }
         _scenesUnderConstruction.pop_back();
+    }
+    try {
+        _sceneLoaded.Invoke(scene);
+    } catch (...) {
+        Console::LogError(
+            "Exception after loading scene '" + registration.Name + "': " + ExceptionText(std::current_exception()));
+        throw;
     }
     return scene;
 }
@@ -630,6 +688,14 @@ void World::UnloadSceneNow(int sceneId)
         _scenes.erase(it);
     if (_activeSceneId == sceneId)
         _activeSceneId = _scenes.empty() ? 0 : _scenes.front().Id;
+}
+
+std::vector<std::string> World::RegisteredSceneNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& registration : _registry)
+        names.push_back(registration.Name);
+    return names;
 }
 
 bool World::IsSceneRegistered(std::string_view name) const
@@ -795,6 +861,7 @@ void World::Step()
     if (_inStep)
         throw std::logic_error("World::Step called from inside a frame");
     _inStep = true;
+    RunningWorld running(*this);
     struct Guard {
         bool& Flag;
         ~Guard() { Flag = false; }

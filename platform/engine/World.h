@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Application.h"
+#include "platform/engine/CallbackList.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -21,9 +22,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace ruvo::engine {
+
+class TemplateAsset;
 
 // Frame phases that other layers hook into (input, layout, render) and the end-of-frame callbacks.
 enum class FramePhase { Input, Layout, Render, EndOfFrame };
@@ -97,8 +103,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world of the process (the newest one that still exists); for code that, like the engine's
-    // static facades, has no other way to reach it.
+    // The world whose frame or callback is running on this thread (Step, a component's callback, a scene's
+    // builder), else the newest one that still exists; for code that, like the engine's static facades, has no
+    // other way to reach it. So two worlds can run side by side: each one's code finds its own world.
     static World* Current();
 
     // Between the frames of a loop without pacing (TargetFrameRate 0, a host without a display) Run does not
@@ -179,6 +186,8 @@ public:
     Scene PersistentScene() const { return Scene(this, PersistentSceneId); }
     // Whether a scene of that name has been registered.
     bool IsSceneRegistered(std::string_view name) const;
+    // The registered scenes' names, in registration order (build index order).
+    std::vector<std::string> RegisteredSceneNames() const;
     // Frames that the next ...Async scene operations take (values below 1 count as 1).
     int AsyncSceneFrames() const { return _asyncSceneFrames; }
     void SetAsyncSceneFrames(int frames) { _asyncSceneFrames = frames < 1 ? 1 : frames; }
@@ -200,6 +209,36 @@ public:
     void DeliverApplicationQuit();
 
     PhaseHook AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // After a scene has been built and its objects woken (LoadScene and the ...Async loads).
+    CallbackList<Scene>& SceneLoaded() { return _sceneLoaded; }
+    // After a template's copy has been made and woken (TemplateAsset::Instantiate), with the copy's root.
+    CallbackList<const TemplateAsset&, GameObject&>& TemplateInstantiated() { return _templateInstantiated; }
+
+    // --- per-world state of the layers above the engine (the toolkit's update registry, the framework host, the
+    // event system): one object of each type, made on first use (given the world when it takes one) and destroyed
+    // with the world after its objects, newest first. State that belongs to one running application lives here
+    // rather than in statics, so two worlds do not share it.
+    template<class T> T& Context()
+    {
+        auto found = _contexts.find(std::type_index(typeid(T)));
+        if (found != _contexts.end())
+            return *static_cast<T*>(found->second.get());
+        std::shared_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, World&>)
+            made = std::make_shared<T>(*this);
+        else
+            made = std::make_shared<T>();
+        T& result = *made;
+        _contextOrder.push_back(made);
+        _contexts.emplace(std::type_index(typeid(T)), std::move(made));
+        return result;
+    }
+    template<class T> T* FindContext() const
+    {
+        auto found = _contexts.find(std::type_index(typeid(T)));
+        return found == _contexts.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
 
 private:
     friend class Component;
@@ -263,6 +302,8 @@ private:
     Coroutine StartCoroutineOn(Component& owner, Routine routine);
     void StopCoroutineOf(const Component* owner, const Coroutine& coroutine);
     void RunHooks(FramePhase phase);
+    void NotifyParentChanged(GameObject& object);
+    void NotifyChildrenChanged(GameObject* parent);
     void DeliverApplicationNotifications();
     void Compact();
     template<class Callback> void Invoke(Component& component, const char* callbackName, Callback&& callback);
@@ -299,10 +340,27 @@ private:
     std::shared_ptr<PhaseHook::Table> _hooks;
     mutable std::mutex _idleWaiterMutex;
     std::weak_ptr<IdleWaiter> _idleWaiter;
+    CallbackList<Scene> _sceneLoaded;
+    CallbackList<const TemplateAsset&, GameObject&> _templateInstantiated;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _contexts;
+    std::vector<std::shared_ptr<void>> _contextOrder;
     bool _inStep = false;
     bool _shuttingDown = false;
 
     friend class ActivationBatch;
+};
+
+// While one lives, World::Current() on this thread is that world (the engine opens one around every frame, callback
+// and scene builder; code that drives a world from outside, like a test with two worlds, may open its own).
+class RunningWorld {
+public:
+    explicit RunningWorld(World& world);
+    ~RunningWorld();
+    RunningWorld(const RunningWorld&) = delete;
+    RunningWorld& operator=(const RunningWorld&) = delete;
+
+private:
+    World* _previous;
 };
 
 // While one lives, components added and objects activated wake (Awake, OnEnable) only when the outermost batch

@@ -519,5 +519,99 @@ TEST_F(WorldTest, TearingDownTheWorldDestroysEverything)
     EXPECT_THAT(local, ::testing::UnorderedElementsAre("p.OnDisable", "p.OnDestroy", "s.OnDisable", "s.OnDestroy"));
 }
 
+// Notes the tree notices it hears.
+class TreeListener : public Component {
+public:
+    TreeListener(Journal& journal, std::string tag)
+        : _journal(journal)
+        , _tag(std::move(tag))
+    { }
+
+protected:
+    void OnTransformParentChanged() override { _journal.push_back(_tag + ".ParentChanged"); }
+    void OnTransformChildrenChanged() override { _journal.push_back(_tag + ".ChildrenChanged"); }
+
+private:
+    Journal& _journal;
+    std::string _tag;
+};
+
+TEST_F(WorldTest, TreeNoticesReachTheObjectsWhoseParentOrChildrenChanged)
+{
+    GameObject& a = World().CreateGameObject("A");
+    GameObject& b = World().CreateGameObject("B");
+    a.AddComponent<TreeListener>(journal, "a");
+    b.AddComponent<TreeListener>(journal, "b");
+    GameObject& child = World().CreateGameObject("Child", &a);
+    // Inactive objects hear them too: cached placement must follow the tree while nothing runs.
+    child.SetActive(false);
+    child.AddComponent<TreeListener>(journal, "child");
+    GameObject& second = World().CreateGameObject("Second", &a);
+    EXPECT_THAT(journal, ElementsAre("a.ChildrenChanged", "a.ChildrenChanged"));
+
+    journal.clear();
+    child.SetParent(&b);
+    EXPECT_THAT(journal, ElementsAre("child.ParentChanged", "a.ChildrenChanged", "b.ChildrenChanged"));
+    journal.clear();
+    second.SetAsFirstSibling();
+    EXPECT_THAT(journal, IsEmpty()) << "already first";
+    World().CreateGameObject("Third", &a).SetAsFirstSibling();
+    World().Destroy(&second);
+    EXPECT_THAT(journal, ElementsAre("a.ChildrenChanged", "a.ChildrenChanged", "a.ChildrenChanged"));
+}
+
+struct Counter {
+    int Value = 0;
+};
+struct WorldState {
+    explicit WorldState(World& world)
+        : Of(&world)
+    { }
+    World* Of;
+    static inline int Destroyed = 0;
+    ~WorldState() { ++Destroyed; }
+};
+
+// Asks for its world's state in its callbacks, as the framework's statics do.
+class StateUser : public Component {
+public:
+    std::vector<World*> Seen;
+
+protected:
+    void Awake() override { Seen.push_back(World::Current()); }
+    void Update() override
+    {
+        Seen.push_back(World::Current());
+        ++World::Current()->Context<Counter>().Value;
+    }
+};
+
+TEST(WorldContext, EachWorldHasItsOwnStateAndItsCodeFindsItsOwnWorld)
+{
+    WorldState::Destroyed = 0;
+    testing::EngineHarness first;
+    {
+        testing::EngineHarness second;
+        EXPECT_EQ(World::Current(), &second.World()) << "outside any frame: the newest world";
+        auto& inFirst = first.World().CreateGameObject("A").AddComponent<StateUser>();
+        auto& inSecond = second.World().CreateGameObject("B").AddComponent<StateUser>();
+        first.StepFrames(3);
+        second.StepFrames(1);
+        EXPECT_THAT(inFirst.Seen, ElementsAre(&first.World(), &first.World(), &first.World(), &first.World()));
+        EXPECT_THAT(inSecond.Seen, ElementsAre(&second.World(), &second.World()));
+        EXPECT_EQ(first.World().Context<Counter>().Value, 3);
+        EXPECT_EQ(second.World().Context<Counter>().Value, 1);
+        EXPECT_EQ(second.World().Context<WorldState>().Of, &second.World()) << "made with its world";
+        EXPECT_EQ(first.World().FindContext<WorldState>(), nullptr);
+        {
+            RunningWorld running(first.World());
+            EXPECT_EQ(World::Current(), &first.World());
+        }
+        EXPECT_EQ(World::Current(), &second.World());
+    }
+    EXPECT_EQ(WorldState::Destroyed, 1) << "the state goes with its world";
+    EXPECT_EQ(World::Current(), &first.World());
+}
+
 } // namespace
 } // namespace ruvo::engine

@@ -1,15 +1,11 @@
 #include "platform/net/CurlHttpClient.h"
 
+#include "testing/ClosedPort.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TestCertificates.h"
 #include "testing/TestSecrets.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -265,20 +261,6 @@ TEST(CurlHttpClient, RefusesAPeerThatTheTrustedAuthoritiesDidNotCertify)
     EXPECT_EQ(server.RequestCount(), 0U);
 }
 
-// A port of 127.0.0.1 that nothing listens on (bound once, then let go).
-int ClosedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 // The kinds of failure the client explains to whoever runs it come out of the transport as such, over
 // real sockets.
 TEST(CurlHttpClient, TellsTheKindOfEachConnectionFailure)
@@ -294,7 +276,7 @@ TEST(CurlHttpClient, TellsTheKindOfEachConnectionFailure)
         NetworkFailure Expected;
     };
     const std::vector<Case> cases {
-        {"a port nothing listens on", "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/x",
+        {"a port nothing listens on", "https://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/x",
             TestCertificates::Get().CaCertificatePem, NetworkFailure::Refused},
         {"https to a plain HTTP server", withScheme(plain.BaseUrl(), "https"), TestCertificates::Get().CaCertificatePem,
             NetworkFailure::TlsHandshake},

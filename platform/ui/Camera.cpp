@@ -12,9 +12,8 @@ namespace ruvo::uikit {
 std::vector<Camera*> Camera::AllCameras(const engine::World& world)
 {
     std::vector<Camera*> cameras;
-    for (Camera* camera : world.FindObjectsOfType<Camera>())
-        if (camera->IsActiveAndEnabled())
-            cameras.push_back(camera);
+    if (const auto* registry = world.FindContext<CanvasUpdateRegistry>())
+        cameras = registry->Cameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
     return cameras;
 }
@@ -66,6 +65,27 @@ std::optional<Vector3> Camera::ScreenToWorldPoint(Vector2 screen, float distance
     Vector3 eye = WorldPosition();
     return Vector3 {eye.X + (screen.X - pixels.X - pixels.Width / 2) / scale,
         eye.Y + (screen.Y - pixels.Y - pixels.Height / 2) / scale, eye.Z + distance};
+}
+
+void Camera::OnEnable()
+{
+    _seen.Reset(Settings());
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Watch(*this);
+    registry.AddCamera(*this);
+}
+
+void Camera::OnDisable()
+{
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Unwatch(*this);
+    registry.RemoveCamera(*this);
+}
+
+void Camera::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        CanvasUpdateRegistry::Of(GetWorld()).CameraChanged();
 }
 
 } // namespace ruvo::uikit

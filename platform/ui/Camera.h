@@ -2,10 +2,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Geometry.h"
 
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace ruvo::uikit {
@@ -18,7 +20,10 @@ enum class CameraClearFlags { SolidColor, Nothing };
 // object (the origin without one). It draws into the screen or into its target texture, inside its viewport (a
 // fraction of the target). Cameras draw in the order of their depth (lower first, equal depths in creation order);
 // overlay canvases are drawn after every camera.
-class Camera : public engine::Component, public engine::Reflectable {
+//
+// Its settings, place and target are compared once per canvas update (IWatchedSettings): a change remakes what is
+// drawn through it.
+class Camera : public engine::Component, public engine::Reflectable, public IWatchedSettings {
 public:
     float Depth = 0;
     CameraClearFlags ClearFlags = CameraClearFlags::SolidColor;
@@ -41,6 +46,20 @@ public:
     std::optional<Vector3> ScreenToWorldPoint(Vector2 screen, float distance = 0) const;
     // Target pixels per world unit.
     float PixelsPerUnit() const;
+
+    void CheckSettings() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    auto Settings() const
+    {
+        return std::tuple(
+            Depth, ClearFlags, BackgroundColor, PixelRect(), OrthographicSize, TargetTexture.get(), WorldPosition());
+    }
+    SettingsSeen<float, CameraClearFlags, Color, Rect, float, Texture2D*, Vector3> _seen;
 };
 
 } // namespace ruvo::uikit

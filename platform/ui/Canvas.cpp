@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -26,7 +27,13 @@ std::vector<std::string>& LayerList()
     static std::vector<std::string> layers {"Default"};
     return layers;
 }
+std::uint64_t g_layersVersion = 1;
 } // namespace
+
+std::uint64_t SortingLayer::Version()
+{
+    return g_layersVersion;
+}
 
 const std::vector<std::string>& SortingLayer::Layers()
 {
@@ -42,6 +49,7 @@ void SortingLayer::SetLayers(std::vector<std::string> names)
     if (std::find(layers.begin(), layers.end(), "Default") == layers.end())
         layers.insert(layers.begin(), "Default");
     LayerList() = std::move(layers);
+    ++g_layersVersion;
 }
 
 int SortingLayer::IndexOf(std::string_view name)
@@ -73,7 +81,43 @@ float Canvas::ScaleFactor() const
 
 void Canvas::SetScaleFactor(float scale)
 {
-    _scaleFactor = std::isfinite(scale) && scale > 0 ? scale : 1;
+    float checked = std::isfinite(scale) && scale > 0 ? scale : 1;
+    if (checked == _scaleFactor)
+        return;
+    _scaleFactor = checked;
+    // Texts render their glyphs at the scale.
+    QueueGraphicsBelow();
+}
+
+void Canvas::QueueGraphicsBelow()
+{
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    for (Graphic* graphic : GetComponentsInChildren<Graphic>(true))
+        registry.QueueGraphic(*graphic);
+    registry.MarkDrawList();
+}
+
+void Canvas::OnEnable()
+{
+    _seen.Reset(Settings());
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.AddCanvas(*this);
+    registry.Watch(*this);
+    QueueGraphicsBelow();
+}
+
+void Canvas::OnDisable()
+{
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.RemoveCanvas(*this);
+    registry.Unwatch(*this);
+    QueueGraphicsBelow();
+}
+
+void Canvas::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList();
 }
 
 int Canvas::EffectiveSortingOrder() const
@@ -208,6 +252,27 @@ template<class Visit> void WalkGroups(const engine::GameObject& object, Visit vi
     }
 }
 } // namespace
+
+void CanvasGroup::OnEnable()
+{
+    _seen.Reset({Alpha, IgnoreParentGroups});
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Watch(*this);
+    registry.MarkDrawList();
+}
+
+void CanvasGroup::OnDisable()
+{
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Unwatch(*this);
+    registry.MarkDrawList();
+}
+
+void CanvasGroup::CheckSettings()
+{
+    if (_seen.Changed({Alpha, IgnoreParentGroups}))
+        CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList();
+}
 
 float CanvasGroup::EffectiveAlpha(const engine::GameObject& object)
 {

@@ -4,10 +4,13 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Geometry.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,8 @@ public:
     // Empty names and repeats are dropped.
     static void SetLayers(std::vector<std::string> names);
     static int IndexOf(std::string_view name);
+    // Changes with every SetLayers (the list is the project's, one for the process).
+    static std::uint64_t Version();
 };
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -33,7 +38,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace 
 // its world space is target pixels. A world-space canvas keeps its rect transform and is drawn through its camera.
 // A canvas below another one draws with its root, unless it overrides sorting. Canvases draw by sorting layer, then
 // sorting order (lower first); equal ones keep the order in which they were created.
-class Canvas : public engine::Component, public engine::Reflectable {
+class Canvas : public engine::Component, public engine::Reflectable, public IWatchedSettings {
 public:
     CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
     engine::Handle<Camera> WorldCamera;
@@ -62,8 +67,22 @@ public:
     // Makes a screen-space root cover its screen; nothing for other canvases.
     void UpdateRootRect();
 
+    void CheckSettings() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSettingWritten() override { CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList(); }
+
 private:
+    // Every graphic below is checked at the next canvas update (which canvas it is on, or its scale, changed).
+    void QueueGraphicsBelow();
+    auto Settings() const
+    {
+        return std::tuple(RenderMode, WorldCamera.Get(), SortingLayerName, SortingOrder, OverrideSorting);
+    }
     float _scaleFactor = 1;
+    SettingsSeen<CanvasRenderMode, Camera*, std::string, int, bool> _seen;
 };
 
 // Sets its canvas's scale factor from the screen, once per frame before drawing.
@@ -95,7 +114,7 @@ public:
 // Fades and switches a subtree: alpha multiplies into every graphic below it, interactable and blocks-raycasts
 // switch input off below it. Enclosing groups combine (alphas multiply, flags must all be on) up to and including
 // a group that ignores its parents. Disabled groups and groups on inactive objects do not count.
-class CanvasGroup : public engine::Component, public engine::Reflectable {
+class CanvasGroup : public engine::Component, public engine::Reflectable, public IWatchedSettings {
 public:
     float Alpha = 1;
     bool Interactable = true;
@@ -105,6 +124,16 @@ public:
     static float EffectiveAlpha(const engine::GameObject& object);
     static bool IsInteractable(const engine::GameObject& object);
     static bool BlocksRaycastsAt(const engine::GameObject& object);
+
+    void CheckSettings() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSettingWritten() override { CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList(); }
+
+private:
+    SettingsSeen<float, bool> _seen;
 };
 
 } // namespace ruvo::uikit

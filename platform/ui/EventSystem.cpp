@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <memory>
 
 namespace ruvo::uikit {
 
@@ -14,11 +14,11 @@ namespace {
 using engine::GameObject;
 using engine::Handle;
 
-std::unordered_map<const engine::World*, EventSystem*>& Systems()
-{
-    static std::unordered_map<const engine::World*, EventSystem*> systems;
-    return systems;
-}
+// The event system of a world, kept with the world (shared, so that an event system that outlives its world can
+// tell).
+struct EventSystemSlot {
+    std::shared_ptr<EventSystem*> Current = std::make_shared<EventSystem*>(nullptr);
+};
 
 template<class Handler, class Call> void Send(GameObject* object, Call&& call)
 {
@@ -37,22 +37,22 @@ EventSystem::EventSystem(engine::World& world, UiSystem& ui)
     : _world(world)
     , _ui(ui)
 {
-    Systems()[&world] = this;
+    auto& slot = world.Context<EventSystemSlot>();
+    *slot.Current = this;
+    _slot = slot.Current;
     _hook = world.AddPhaseHook(engine::FramePhase::Input, [this] { Process(); });
 }
 
 EventSystem::~EventSystem()
 {
-    auto& systems = Systems();
-    if (auto found = systems.find(&_world); found != systems.end() && found->second == this)
-        systems.erase(found);
+    if (auto slot = _slot.lock(); slot && *slot == this)
+        *slot = nullptr;
 }
 
 EventSystem* EventSystem::Of(const engine::World& world)
 {
-    auto& systems = Systems();
-    auto found = systems.find(&world);
-    return found == systems.end() ? nullptr : found->second;
+    const auto* slot = world.FindContext<EventSystemSlot>();
+    return slot ? *slot->Current : nullptr;
 }
 
 GameObject* EventSystem::RaycastObject(Vector2 screenPoint) const
@@ -86,8 +86,18 @@ void EventSystem::SetSelectedGameObject(GameObject* object)
     _selecting = false;
 }
 
+bool EventSystem::GetKeyDown(KeyCode key) const
+{
+    return _keysFrame == _world.GetTime().FrameCount()
+        && std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
+}
+
 void EventSystem::Process()
 {
+    if (_keysFrame != _world.GetTime().FrameCount()) {
+        _keysFrame = _world.GetTime().FrameCount();
+        _keysDown.clear();
+    }
     while (!_input.Empty()) {
         RawInputEvent event = _input.Pop();
         using Kind = RawInputEvent::Kind;
@@ -130,6 +140,9 @@ void EventSystem::Process()
             break;
         }
         case Kind::Key:
+            _keysDown.push_back(event.Key);
+            HandleKey(event);
+            break;
         case Kind::Text:
             HandleKey(event);
             break;

@@ -5,8 +5,10 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Input.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace ruvo::uikit {
@@ -197,6 +199,8 @@ public:
 
     // Takes and dispatches everything that is queued now (the input phase does this each frame).
     void Process();
+    // Whether the key went down in this frame's input (code that polls a key once per frame, as the back key is).
+    bool GetKeyDown(KeyCode key) const;
 
 private:
     void PointerDown(PointerEventData& data);
@@ -206,12 +210,16 @@ private:
     void HandleKey(const RawInputEvent& event);
 
     engine::World& _world;
+    std::weak_ptr<EventSystem*> _slot; // this world's entry (EventSystem::Of)
     UiSystem& _ui;
     Input _input;
     engine::PhaseHook _hook;
     std::map<int, PointerEventData> _pointers;
     engine::Handle<engine::GameObject> _selected;
     bool _selecting = false;
+    // The keys that went down in frame _keysFrame.
+    std::vector<KeyCode> _keysDown;
+    std::int64_t _keysFrame = -1;
 };
 
 } // namespace ruvo::uikit

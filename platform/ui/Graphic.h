@@ -2,18 +2,22 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/VertexHelper.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace ruvo::uikit {
 
 class Camera;
 class Canvas;
+class CanvasUpdateRegistry;
 class Material;
-class RectTransform;
 class Texture2D;
 
 // What a mesh effect implements: rewrite the mesh a graphic has just built, before it is drawn.
@@ -32,7 +36,11 @@ public:
 //
 // A build clears the builder, lets OnPopulateMesh fill it, then hands it to every enabled mesh effect
 // (IMeshModifier) on the same object in component order. Main thread only.
-class Graphic : public engine::Component, public engine::Reflectable {
+//
+// Nothing polls a graphic: the setters and its rect transform (of which it is a listener) queue it in its world's
+// CanvasUpdateRegistry, and the canvas update checks only the queued ones. Its mesh in target pixels (what the draw
+// list carries) is kept too and made again only when the mesh or the placement changed.
+class Graphic : public engine::Component, public engine::Reflectable, public ITransformListener {
 public:
     const Color& GetColor() const { return _color; }
     // Does nothing when the colour is approximately the current one.
@@ -49,8 +57,8 @@ public:
     // The nearest enabled canvas at or above its object.
     Canvas* GetCanvas() const;
 
-    void SetVerticesDirty() { _verticesDirty = true; }
-    void SetMaterialDirty() { ++_materialVersion; }
+    void SetVerticesDirty();
+    void SetMaterialDirty();
     void SetAllDirty()
     {
         SetVerticesDirty();
@@ -71,13 +79,37 @@ public:
     void SetRenderAlpha(float alpha);
     // Fades the render alpha to alpha over duration seconds of game time (real time with ignoreTimeScale).
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // True while a fade is under way.
+    bool IsFading() const;
 
     // True when the point (screen pixels of the canvas's target) is inside its rectangle.
     virtual bool Raycast(Vector2 screenPoint, const Camera* camera) const;
 
+    // ITransformListener: the rect transform moved (the draw commands follow) or changed its rectangle (the mesh
+    // is checked).
+    void OnTransformChanged(bool rectChanged) override;
+
+    // The mesh placed in target pixels as the draw list carries it (vertex colours without canvas-group or render
+    // alpha), kept until the mesh or the placement changes.
+    struct PlacedMesh {
+        std::vector<DrawVertex> Vertices;
+        std::optional<Rect> Bounds;
+        std::uint64_t MeshVersion = 0, PlacementVersion = 0, CameraVersion = 0;
+        const Camera* Through = nullptr;
+        bool Valid = false;
+    };
+    // The placed mesh for drawing through this camera (nullptr: the canvas's world space is target pixels).
+    const PlacedMesh& Placed(Camera* camera, std::uint64_t cameraVersion);
+    // True when the mesh certainly lies outside the clip (its bounding box, placed, does): a list cell scrolled out
+    // of view is not placed vertex by vertex.
+    bool CertainlyOutside(Camera* camera, const Rect& clip);
+
 protected:
-    void OnEnable() override { SetAllDirty(); }
-    void OnDisable() override { SetAllDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override { SetAllDirty(); }
+    void OnSettingWritten() override { SetAllDirty(); }
+    CanvasUpdateRegistry& Registry() const;
     // Default: one quad over the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
     // True when something only the subclass knows of makes the built mesh stale (checked with the dirty flag).
@@ -87,6 +119,7 @@ protected:
 
 private:
     friend struct ToolkitTypes;
+    friend class CanvasUpdateRegistry;
     Color _color = Colors::White;
     std::shared_ptr<Material> _material;
     bool _verticesDirty = true;
@@ -95,6 +128,16 @@ private:
     Mesh _mesh;
     VertexHelper _builder;
     int _rebuildCount = 0;
+    std::uint64_t _meshVersion = 0;
+    std::uint64_t _placementVersion = 1;
+    PlacedMesh _placed;
+    // The mesh's bounding box in its own space (for the mesh version it was taken of).
+    struct LocalBox {
+        Vector3 Min, Max;
+        std::uint64_t MeshVersion = 0;
+    };
+    LocalBox _box;
+    bool _queued = false;
     struct Fade {
         float From = 1, To = 1;
         double Start = 0, Duration = 0;

@@ -1,6 +1,8 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -8,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace ruvo::uikit {
 
@@ -28,40 +31,102 @@ float RectSize(const RectTransform& rect, int axis)
     return axis == 0 ? r.Width : r.Height;
 }
 
+template<class T> constexpr unsigned KindOf()
+{
+    if constexpr (std::is_same_v<T, ILayoutController>)
+        return ComponentKind::LayoutController;
+    else
+        return ComponentKind::LayoutElement; // ILayoutElement and LayoutElement
+}
+
+// The enabled components of the object in that layout role, in component order. The toolkit's own layout
+// components answer their roles themselves; any other class that takes one on is asked by a cast.
+template<class T, class Visit> void ForEachEnabled(const engine::GameObject& object, Visit visit)
+{
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->IsActiveAndEnabled())
+            continue;
+        const unsigned kinds = KindsOf(*component);
+        if (!(kinds & KindOf<T>()))
+            continue;
+        T* match = nullptr;
+        if (kinds & ComponentKind::WatchedLayout) {
+            auto* own = static_cast<WatchedLayoutComponent*>(component.get());
+            if constexpr (std::is_same_v<T, ILayoutController>)
+                match = own->AsLayoutController();
+            else if constexpr (std::is_same_v<T, ILayoutElement>)
+                match = own->AsLayoutElement();
+            else
+                match = dynamic_cast<T*>(component.get());
+        } else {
+            match = dynamic_cast<T*>(component.get());
+        }
+        if (match)
+            visit(match);
+    }
+}
+
 template<class T> std::vector<T*> Enabled(const engine::GameObject& object)
 {
     std::vector<T*> found;
-    for (const auto& component : object.Components())
-        if (component && !component->IsDestroyed() && component->IsActiveAndEnabled())
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                found.push_back(match);
+    ForEachEnabled<T>(object, [&](T* match) { found.push_back(match); });
     return found;
 }
 
+RectTransform* RectOf(const engine::GameObject& object)
+{
+    return FirstOfKind<RectTransform>(object, ComponentKind::RectTransform);
+}
+
+// The enabled layout elements of an object, gathered once for the three sizes (a layout asks every child for them
+// several times per pass).
+struct Elements {
+    static constexpr std::size_t Capacity = 8;
+    ILayoutElement* Items[Capacity] {};
+    std::size_t Count = 0;
+    std::vector<ILayoutElement*> More; // an object with more than Capacity of them
+
+    explicit Elements(const engine::GameObject& object)
+    {
+        ForEachEnabled<ILayoutElement>(object, [this](ILayoutElement* element) {
+            if (Count < Capacity)
+                Items[Count++] = element;
+            else
+                More.push_back(element);
+        });
+    }
+    template<class Visit> void ForEach(Visit visit) const
+    {
+        for (std::size_t i = 0; i < Count; ++i)
+            visit(*Items[i]);
+        for (ILayoutElement* element : More)
+            visit(*element);
+    }
+};
+
 // The value of the highest-priority elements that have one (the largest among equals), or fallback.
-float LayoutProperty(
-    const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property, float fallback)
+template<class Property> float LayoutProperty(const Elements& elements, Property property, float fallback)
 {
     float value = fallback;
     int priority = std::numeric_limits<int>::min();
-    for (ILayoutElement* element : Enabled<ILayoutElement>(rect.GetGameObject())) {
-        float v = property(*element);
+    elements.ForEach([&](const ILayoutElement& element) {
+        float v = property(element);
         if (v < 0)
-            continue;
-        int p = element->LayoutPriority();
+            return;
+        int p = element.LayoutPriority();
         if (p > priority) {
             priority = p;
             value = v;
         } else if (p == priority && v > value) {
             value = v;
         }
-    }
+    });
     return value;
 }
 
 float TextPreferred(const RectTransform& rect, int axis)
 {
-    Text* text = rect.GetGameObject().GetComponent<Text>();
+    Text* text = FirstOfKind<Text>(rect.GetGameObject(), ComponentKind::Text);
     if (!text || !text->IsActiveAndEnabled())
         return -1;
     return axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
@@ -69,40 +134,131 @@ float TextPreferred(const RectTransform& rect, int axis)
 
 bool IgnoresLayout(const RectTransform& rect)
 {
-    for (LayoutElement* element : Enabled<LayoutElement>(rect.GetGameObject()))
-        if (element->IgnoreLayout)
-            return true;
-    return false;
+    bool ignores = false;
+    ForEachEnabled<LayoutElement>(
+        rect.GetGameObject(), [&](LayoutElement* element) { ignores = ignores || element->IgnoreLayout; });
+    return ignores;
 }
 
 } // namespace
 
+void WatchedLayoutComponent::MarkLayout()
+{
+    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
+        CanvasUpdateRegistry::Of(GetWorld()).MarkLayout(*rect);
+}
+
+void WatchedLayoutComponent::OnEnable()
+{
+    TakeSettings();
+    CanvasUpdateRegistry::Of(GetWorld()).Watch(*this);
+    MarkLayout();
+}
+
+void WatchedLayoutComponent::OnDisable()
+{
+    CanvasUpdateRegistry::Of(GetWorld()).Unwatch(*this);
+    MarkLayout();
+}
+
+void LayoutElement::TakeSettings()
+{
+    _seen.Reset(Settings());
+}
+
+void LayoutElement::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        MarkLayout();
+}
+
+void HorizontalOrVerticalLayoutGroup::TakeSettings()
+{
+    _seen.Reset(Settings());
+}
+
+void HorizontalOrVerticalLayoutGroup::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        MarkLayout();
+}
+
+void GridLayoutGroup::TakeSettings()
+{
+    _seen.Reset(Settings());
+}
+
+void GridLayoutGroup::CheckSettings()
+{
+    if (_seen.Changed(Settings()))
+        MarkLayout();
+}
+
+void ContentSizeFitter::TakeSettings()
+{
+    _seen.Reset({HorizontalFit, VerticalFit});
+}
+
+void ContentSizeFitter::CheckSettings()
+{
+    if (_seen.Changed({HorizontalFit, VerticalFit}))
+        MarkLayout();
+}
+
 namespace LayoutUtility {
+
+namespace {
+
+float MinOf(const Elements& elements, int axis)
+{
+    return LayoutProperty(
+        elements, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0);
+}
+
+float PreferredOf(const RectTransform& rect, const Elements& elements, int axis, float min)
+{
+    float preferred = LayoutProperty(
+        elements, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); }, 0);
+    // A text counts as an element of priority 0 with its text's preferred size.
+    bool higher = false;
+    elements.ForEach([&](const ILayoutElement& element) {
+        if (element.LayoutPriority() > 0 && (axis == 0 ? element.PreferredWidth() : element.PreferredHeight()) >= 0)
+            higher = true;
+    });
+    if (!higher)
+        preferred = std::max(preferred, TextPreferred(rect, axis));
+    return std::max(min, preferred);
+}
+
+float FlexibleOf(const Elements& elements, int axis)
+{
+    return LayoutProperty(
+        elements, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0);
+}
+
+} // namespace
 
 float GetMinSize(const RectTransform& rect, int axis)
 {
-    return LayoutProperty(
-        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0);
+    return MinOf(Elements(rect.GetGameObject()), axis);
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis)
 {
-    float preferred = LayoutProperty(
-        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); }, 0);
-    // A text counts as an element of priority 0 with its text's preferred size.
-    bool higher = false;
-    for (ILayoutElement* element : Enabled<ILayoutElement>(rect.GetGameObject()))
-        if (element->LayoutPriority() > 0 && (axis == 0 ? element->PreferredWidth() : element->PreferredHeight()) >= 0)
-            higher = true;
-    if (!higher)
-        preferred = std::max(preferred, TextPreferred(rect, axis));
-    return std::max(GetMinSize(rect, axis), preferred);
+    Elements elements(rect.GetGameObject());
+    return PreferredOf(rect, elements, axis, MinOf(elements, axis));
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis)
 {
-    return LayoutProperty(
-        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0);
+    return FlexibleOf(Elements(rect.GetGameObject()), axis);
+}
+
+Sizes GetSizes(const RectTransform& rect, int axis)
+{
+    Elements elements(rect.GetGameObject());
+    const float min = MinOf(elements, axis);
+    return {min, PreferredOf(rect, elements, axis, min), FlexibleOf(elements, axis)};
 }
 
 } // namespace LayoutUtility
@@ -118,7 +274,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     for (engine::GameObject* child : GetGameObject().Children()) {
         if (!child->ActiveInHierarchy())
             continue;
-        RectTransform* rect = RectTransform::Of(*child);
+        RectTransform* rect = RectOf(*child);
         if (rect && !IgnoresLayout(*rect))
             _rectChildren.push_back(rect);
     }
@@ -175,9 +331,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        min = sizes.Min;
+        preferred = sizes.Preferred;
+        flexible = sizes.Flexible;
     }
     if (forceExpand)
         flexible = std::max(flexible, 1.0f);
@@ -440,7 +597,9 @@ void SetLayout(engine::GameObject& object, int axis)
 
 bool HasController(const engine::GameObject& object)
 {
-    return !Enabled<ILayoutController>(object).empty();
+    bool has = false;
+    ForEachEnabled<ILayoutController>(object, [&](ILayoutController*) { has = true; });
+    return has;
 }
 
 } // namespace
@@ -454,22 +613,47 @@ void ForceRebuildLayoutImmediate(RectTransform& root)
     SetLayout(object, 1);
 }
 
+void MarkLayoutForRebuild(RectTransform& rect)
+{
+    CanvasUpdateRegistry::Of(rect.GetWorld()).MarkLayout(rect);
+}
+
 void RebuildAll(engine::World& world)
 {
-    // Roots: objects with a controller none of whose ancestors has one.
-    std::vector<RectTransform*> roots;
-    for (RectTransform* rect : world.FindObjectsOfType<RectTransform>()) {
-        engine::GameObject& object = rect->GetGameObject();
-        if (!HasController(object))
-            continue;
-        bool nested = false;
-        for (engine::GameObject* up = object.Parent(); up && !nested; up = up->Parent())
-            nested = HasController(*up);
-        if (!nested)
-            roots.push_back(rect);
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(world);
+    registry.CheckSettings();
+    // A root's rebuild may mark others (a rectangle it resizes feeds a layout elsewhere): rounds until none is left,
+    // bounded so that two layouts that keep resizing each other cannot hold the frame.
+    for (int round = 0; round < 8 && registry.HasLayoutMarks(); ++round) {
+        // The root of a mark is the topmost object at or above it with an enabled controller (none: the change
+        // feeds no layout).
+        std::vector<RectTransform*> roots;
+        for (const auto& mark : registry.TakeLayoutMarks()) {
+            auto* rect = static_cast<RectTransform*>(mark.Get());
+            if (!rect || !rect->GetGameObject().ActiveInHierarchy())
+                continue;
+            RectTransform* root = nullptr;
+            for (engine::GameObject* at = &rect->GetGameObject(); at; at = at->Parent())
+                if (HasController(*at))
+                    if (RectTransform* atRect = RectOf(*at))
+                        root = atRect;
+            if (root && std::find(roots.begin(), roots.end(), root) == roots.end())
+                roots.push_back(root);
+        }
+        std::sort(roots.begin(), roots.end(),
+            [](const RectTransform* a, const RectTransform* b) { return a->InstanceId() < b->InstanceId(); });
+        for (RectTransform* root : roots) {
+            registry.BeginLayoutOf(root);
+            try {
+                ForceRebuildLayoutImmediate(*root);
+            } catch (...) {
+                registry.BeginLayoutOf(nullptr);
+                throw;
+            }
+            registry.BeginLayoutOf(nullptr);
+            registry.CountLayoutRebuild();
+        }
     }
-    for (RectTransform* root : roots)
-        ForceRebuildLayoutImmediate(*root);
 }
 
 } // namespace LayoutRebuilder

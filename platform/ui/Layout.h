@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/World.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Text.h"
 
@@ -38,9 +39,26 @@ public:
     virtual void SetLayoutVertical() = 0;
 };
 
+// A layout component's plain settings are compared once per canvas update (IWatchedSettings): a change, like
+// switching the component on or off, marks the layout above its object for rebuilding.
+class WatchedLayoutComponent : public engine::Component, public engine::Reflectable, public IWatchedSettings {
+public:
+    // Its layout roles, reached without a cross cast (the layout asks them of every component it meets).
+    virtual ILayoutElement* AsLayoutElement() { return nullptr; }
+    virtual ILayoutController* AsLayoutController() { return nullptr; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSettingWritten() override { MarkLayout(); }
+    void MarkLayout();
+    // Takes the settings now in use as seen (when switched on).
+    virtual void TakeSettings() = 0;
+};
+
 // Sizes an object asks of the layout group it is in; a value below 0 is unset. IgnoreLayout takes it out of the
 // group (the group neither places nor counts it).
-class LayoutElement : public engine::Component, public engine::Reflectable, public ILayoutElement {
+class LayoutElement : public WatchedLayoutComponent, public ILayoutElement {
 public:
     bool IgnoreLayout = false;
     float MinWidthValue = -1, MinHeightValue = -1;
@@ -55,6 +73,20 @@ public:
     float PreferredHeight() const override { return PreferredHeightValue; }
     float FlexibleHeight() const override { return FlexibleHeightValue; }
     int LayoutPriority() const override { return Priority; }
+    ILayoutElement* AsLayoutElement() override { return this; }
+
+    void CheckSettings() override;
+
+protected:
+    void TakeSettings() override;
+
+private:
+    auto Settings() const
+    {
+        return std::tuple(IgnoreLayout, MinWidthValue, MinHeightValue, PreferredWidthValue, PreferredHeightValue,
+            FlexibleWidthValue, FlexibleHeightValue, Priority);
+    }
+    SettingsSeen<bool, float, float, float, float, float, float, int> _seen;
 };
 
 // The sizes the layout sees of an object (0 for an object that says nothing; a text's preferred size is its text's).
@@ -62,20 +94,23 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
+// The three at once (one look at the object's components).
+struct Sizes {
+    float Min = 0, Preferred = 0, Flexible = 0;
+};
+Sizes GetSizes(const RectTransform& rect, int axis);
 } // namespace LayoutUtility
 
 struct RectOffset {
     int Left = 0, Right = 0, Top = 0, Bottom = 0;
     int Horizontal() const { return Left + Right; }
     int Vertical() const { return Top + Bottom; }
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 // Places the active children of its object (those with a rect transform that do not ignore layout) inside its
 // rectangle less the padding, and is itself a layout element of the sizes they need.
-class LayoutGroup : public engine::Component,
-                    public engine::Reflectable,
-                    public ILayoutElement,
-                    public ILayoutController {
+class LayoutGroup : public WatchedLayoutComponent, public ILayoutElement, public ILayoutController {
 public:
     RectOffset Padding;
     TextAnchor ChildAlignment = TextAnchor::UpperLeft;
@@ -88,6 +123,8 @@ public:
     float PreferredHeight() const override { return _totalPreferred[1]; }
     float FlexibleHeight() const override { return _totalFlexible[1]; }
     int LayoutPriority() const override { return 0; }
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutController* AsLayoutController() override { return this; }
 
 protected:
     RectTransform& Rect() const;
@@ -119,11 +156,20 @@ public:
     bool ChildControlWidth = false;
     bool ChildControlHeight = false;
 
+    void CheckSettings() override;
+
 protected:
+    void TakeSettings() override;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
+    auto Settings() const
+    {
+        return std::tuple(Padding, ChildAlignment, Spacing, ChildForceExpandWidth, ChildForceExpandHeight,
+            ChildControlWidth, ChildControlHeight);
+    }
+    SettingsSeen<RectOffset, TextAnchor, float, bool, bool, bool, bool> _seen;
     void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
         float& preferred, float& flexible) const;
 };
@@ -163,13 +209,23 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override { SetCells(0); }
     void SetLayoutVertical() override { SetCells(1); }
+    void CheckSettings() override;
+
+protected:
+    void TakeSettings() override;
 
 private:
     void SetCells(int axis);
+    auto Settings() const
+    {
+        return std::tuple(
+            Padding, ChildAlignment, StartCorner, StartAxis, CellSize, Spacing, ConstraintMode, ConstraintCount);
+    }
+    SettingsSeen<RectOffset, TextAnchor, Corner, Axis, Vector2, Vector2, Constraint, int> _seen;
 };
 
 // Sizes its own rectangle to its content's minimum or preferred size along each axis that is not unconstrained.
-class ContentSizeFitter : public engine::Component, public engine::Reflectable, public ILayoutController {
+class ContentSizeFitter : public WatchedLayoutComponent, public ILayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode HorizontalFit = FitMode::Unconstrained;
@@ -177,17 +233,28 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    ILayoutController* AsLayoutController() override { return this; }
+    void CheckSettings() override;
+
+protected:
+    void TakeSettings() override;
 
 private:
     void Fit(int axis);
+    SettingsSeen<FitMode, FitMode> _seen;
 };
 
-// Runs layouts. The UI system rebuilds every layout root of the world (an object with an enabled layout controller
-// below no other) in the frame's layout phase, before the canvases are drawn, and again in ForceUpdateCanvases;
-// nothing is cached between frames, so no change needs to be announced. ForceRebuildLayoutImmediate rebuilds one
-// subtree now, for code that reads the results in the same frame.
+// Runs layouts. A layout root is an object with an enabled layout controller below no other. Every change that
+// feeds a layout (a rectangle's size, anchors or pivot, a child added, removed, moved or switched on or off, a
+// layout component's settings or state, a text's preferred size) marks the root above it; the UI system rebuilds
+// the marked roots in the frame's layout phase and again, for what changed since, in ForceUpdateCanvases, in
+// creation order. Within a root: inputs bottom-up, then sizes top-down, horizontal before vertical.
+// ForceRebuildLayoutImmediate rebuilds one subtree now, for code that reads the results in the same frame.
 namespace LayoutRebuilder {
 void ForceRebuildLayoutImmediate(RectTransform& root);
+// Marks the layout root above the rectangle for rebuilding.
+void MarkLayoutForRebuild(RectTransform& rect);
+// Brings every layout of the world up to date: the marked roots are rebuilt (the rest are up to date already).
 void RebuildAll(engine::World& world);
 } // namespace LayoutRebuilder
 

@@ -8,8 +8,11 @@ namespace ruvo::uikit {
 
 void RectMask2D::AddClippable(IClippable* clippable)
 {
-    if (clippable && std::find(_clippables.begin(), _clippables.end(), clippable) == _clippables.end())
+    if (clippable && std::find(_clippables.begin(), _clippables.end(), clippable) == _clippables.end()) {
         _clippables.push_back(clippable);
+        // It hears its rectangle when the draw list is made next.
+        CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList();
+    }
 }
 
 void RectMask2D::RemoveClippable(IClippable* clippable)
@@ -29,11 +32,58 @@ void RectMask2D::PerformClipping(const Rect& clipRect)
             clippable->SetClipRect(clipRect, true);
 }
 
+void RectMask2D::OnEnable()
+{
+    _seen.Reset({Padding});
+    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
+        rect->AddListener(this);
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Watch(*this);
+    registry.MarkDrawList();
+}
+
 void RectMask2D::OnDisable()
 {
+    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
+        rect->RemoveListener(this);
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Unwatch(*this);
+    registry.MarkDrawList();
     auto clippables = _clippables;
     for (IClippable* clippable : clippables)
         clippable->SetClipRect({}, false);
+}
+
+void RectMask2D::CheckSettings()
+{
+    if (_seen.Changed({Padding}))
+        CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList();
+}
+
+void RectMask2D::OnTransformChanged(bool)
+{
+    CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList();
+}
+
+void Mask::OnEnable()
+{
+    _seen.Reset({ShowMaskGraphic});
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Watch(*this);
+    registry.MarkDrawList();
+}
+
+void Mask::OnDisable()
+{
+    CanvasUpdateRegistry& registry = CanvasUpdateRegistry::Of(GetWorld());
+    registry.Unwatch(*this);
+    registry.MarkDrawList();
+}
+
+void Mask::CheckSettings()
+{
+    if (_seen.Changed({ShowMaskGraphic}))
+        CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList();
 }
 
 Graphic* Mask::GetGraphic() const

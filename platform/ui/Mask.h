@@ -2,7 +2,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/RectTransform.h"
 
 #include <vector>
 
@@ -22,7 +24,10 @@ public:
 // Clips everything below it to its rectangle (moved in by Padding: left, bottom, right, top) without a stencil:
 // draw commands carry the rectangle as a scissor, and graphics entirely outside it are not drawn. Nested masks
 // intersect. A rotated mask clips to the bounding box of its corners.
-class RectMask2D : public engine::Component, public engine::Reflectable {
+class RectMask2D : public engine::Component,
+                   public engine::Reflectable,
+                   public IWatchedSettings,
+                   public ITransformListener {
 public:
     Vector4 Padding;
 
@@ -31,26 +36,43 @@ public:
     void RemoveClippable(IClippable* clippable);
     const std::vector<IClippable*>& Clippables() const { return _clippables; }
 
-    // The clip rectangle of the last frame drawn, in target pixels.
+    // The clip rectangle of the last draw list made, in target pixels.
     const Rect& CanvasRect() const { return _clipRect; }
-    // Called by the toolkit once per frame with the new rectangle.
+    // Called by the toolkit with the new rectangle whenever it makes the draw list (every frame in which something
+    // drawn changed; a frame that changes nothing keeps the last list and its clips).
     void PerformClipping(const Rect& clipRect);
 
+    void CheckSettings() override;
+    void OnTransformChanged(bool rectChanged) override;
+
 protected:
+    void OnEnable() override;
     void OnDisable() override;
+    void OnSettingWritten() override { CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList(); }
 
 private:
     std::vector<IClippable*> _clippables;
     Rect _clipRect;
+    SettingsSeen<Vector4> _seen;
 };
 
 // Clips everything below it to the shape of the graphic on its object (its alpha, through a stencil), drawing
 // that graphic itself only with ShowMaskGraphic. Without an enabled graphic it masks nothing.
-class Mask : public engine::Component, public engine::Reflectable {
+class Mask : public engine::Component, public engine::Reflectable, public IWatchedSettings {
 public:
     bool ShowMaskGraphic = true;
     Graphic* GetGraphic() const;
     bool MaskEnabled() const;
+
+    void CheckSettings() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSettingWritten() override { CanvasUpdateRegistry::Of(GetWorld()).MarkDrawList(); }
+
+private:
+    SettingsSeen<bool> _seen;
 };
 
 } // namespace ruvo::uikit

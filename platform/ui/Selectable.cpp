@@ -11,10 +11,14 @@ namespace ruvo::uikit {
 
 namespace {
 
-std::vector<Selectable*>& AllEnabled()
+// The enabled selectables of one world (per world: automatic navigation never leaves its world).
+struct EnabledSelectables {
+    std::vector<Selectable*> List;
+};
+
+std::vector<Selectable*>& AllEnabled(engine::World& world)
 {
-    static std::vector<Selectable*> enabled;
-    return enabled;
+    return world.Context<EnabledSelectables>().List;
 }
 
 Vector2 Centre(const engine::GameObject& object)
@@ -30,7 +34,9 @@ Vector2 Centre(const engine::GameObject& object)
 
 const std::vector<Selectable*>& Selectable::AllSelectables()
 {
-    return AllEnabled();
+    static const std::vector<Selectable*> none;
+    engine::World* world = engine::World::Current();
+    return world ? AllEnabled(*world) : none;
 }
 
 void Selectable::Awake()
@@ -41,13 +47,13 @@ void Selectable::Awake()
 
 void Selectable::OnEnable()
 {
-    AllEnabled().push_back(this);
+    AllEnabled(GetWorld()).push_back(this);
     UpdateState();
 }
 
 void Selectable::OnDisable()
 {
-    std::erase(AllEnabled(), this);
+    std::erase(AllEnabled(GetWorld()), this);
     _pointerInside = _pointerDown = _hasSelection = false;
     if (EventSystem* events = EventSystem::Of(GetWorld());
         events && events->CurrentSelectedGameObject() == &GetGameObject())
@@ -209,9 +215,8 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const
     Vector2 from = Centre(GetGameObject());
     Selectable* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
-    for (Selectable* other : AllEnabled()) {
-        if (other == this || &other->GetWorld() != &GetWorld() || !other->IsInteractable()
-            || other->Nav.NavigationMode == Mode::None)
+    for (Selectable* other : AllEnabled(GetWorld())) {
+        if (other == this || !other->IsInteractable() || other->Nav.NavigationMode == Mode::None)
             continue;
         Vector2 to = Centre(other->GetGameObject());
         Vector2 d {to.X - from.X, to.Y - from.Y};

@@ -63,7 +63,7 @@ public:
     void Select();
     // The enabled, interactable selectable the arrow would move to, or null.
     Selectable* FindSelectable(MoveDirection direction) const;
-    // Every enabled selectable of the world, in enable order.
+    // Every enabled selectable of the current world (World::Current), in enable order.
     static const std::vector<Selectable*>& AllSelectables();
 
     void OnPointerEnter(PointerEventData& data) override;

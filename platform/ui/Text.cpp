@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
 
@@ -223,6 +224,46 @@ void Text::SetText(std::string text)
     Change(_text, std::move(text));
 }
 
+void Text::MarkLayout()
+{
+    if (RectTransform* rect = GetRectTransform())
+        CanvasUpdateRegistry::Of(GetWorld()).MarkLayout(*rect);
+}
+
+void Text::TextChanged()
+{
+    SetVerticesDirty();
+    Preferred before = _preferred;
+    _preferred = {};
+    // Only a layout asks for the preferred size: when none has, there is none to tell; when one has, it is told
+    // only if the answer changed.
+    if (!before.Width && !before.Height)
+        return;
+    bool changed
+        = (before.Width && *before.Width != PreferredWidth()) || (before.Height && *before.Height != PreferredHeight());
+    if (changed)
+        MarkLayout();
+}
+
+void Text::OnEnable()
+{
+    Graphic::OnEnable();
+    MarkLayout();
+}
+
+void Text::OnDisable()
+{
+    Graphic::OnDisable();
+    MarkLayout();
+}
+
+void Text::OnSettingWritten()
+{
+    Graphic::OnSettingWritten();
+    _preferred = {};
+    MarkLayout();
+}
+
 std::shared_ptr<Font> Text::GetFont() const
 {
     return _font ? _font : Font::Default();
@@ -233,7 +274,8 @@ void Text::SetFont(std::shared_ptr<Font> font)
     if (font == _font)
         return;
     _font = std::move(font);
-    SetAllDirty();
+    SetMaterialDirty();
+    TextChanged();
 }
 
 void Text::SetFontSize(int size)
@@ -307,12 +349,20 @@ TextGenerationSettings Text::GenerationSettings() const
 
 float Text::PreferredWidth() const
 {
-    return TextGenerator::PreferredWidth(_text, GenerationSettings());
+    if (!_preferred.Width)
+        _preferred.Width = TextGenerator::PreferredWidth(_text, GenerationSettings());
+    return *_preferred.Width;
 }
 
 float Text::PreferredHeight() const
 {
-    return TextGenerator::PreferredHeight(_text, GenerationSettings());
+    // Wrapping depends on the width only; the rest of the rectangle does not change the height.
+    TextGenerationSettings settings = GenerationSettings();
+    if (!_preferred.Height || _preferred.HeightForWidth != settings.Extents.Width) {
+        _preferred.Height = TextGenerator::PreferredHeight(_text, settings);
+        _preferred.HeightForWidth = settings.Extents.Width;
+    }
+    return *_preferred.Height;
 }
 
 std::shared_ptr<Texture2D> Text::MainTexture() const

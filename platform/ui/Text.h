@@ -87,6 +87,10 @@ float PreferredHeight(std::string_view text, const TextGenerationSettings& setti
 // A text element: the text laid out in its rect transform, drawn with its font's glyph atlas. Layout is in canvas
 // units; glyphs are rendered at the canvas's scale (size times scale factor, placed on whole pixels), so text on
 // a scaled canvas stays sharp, and a change of the scale rebuilds the mesh.
+//
+// Its preferred sizes (what a layout asks of it) are kept for its text, font, size and style and, for the height,
+// the width it wraps at. Once a layout has asked for them, a change of the text marks the layout only when they
+// change, so a label that keeps its size costs its mesh and nothing more.
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
@@ -127,6 +131,9 @@ public:
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
     bool MeshOutdated() const override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSettingWritten() override;
 
 private:
     float CanvasScale() const;
@@ -135,8 +142,11 @@ private:
         if (field == value)
             return;
         field = std::move(value);
-        SetVerticesDirty();
+        TextChanged();
     }
+    // A setting changed: the mesh is rebuilt, and the layout above is told when the preferred size changed.
+    void TextChanged();
+    void MarkLayout();
 
     friend struct ToolkitTypes;
     std::string _text;
@@ -153,6 +163,12 @@ private:
     int _maxSize = 40;
     TextLayout _layout;
     float _builtScale = 0;
+    struct Preferred {
+        std::optional<float> Width;
+        std::optional<float> Height;
+        float HeightForWidth = 0;
+    };
+    mutable Preferred _preferred;
 };
 
 } // namespace ruvo::uikit

@@ -1,6 +1,7 @@
 #include "platform/ui/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace ruvo::uikit {
@@ -59,11 +60,16 @@ void Texture2D::SetPixel(int x, int y, Color32 color)
 
 void Texture2D::Fill(Color32 color)
 {
-    for (std::size_t i = 0; i + 3 < _image.pixels.size(); i += 4) {
-        _image.pixels[i] = color.R;
-        _image.pixels[i + 1] = color.G;
-        _image.pixels[i + 2] = color.B;
-        _image.pixels[i + 3] = color.A;
+    // One pixel, then copies of what is filled so far, each twice as long: a few calls for the whole
+    // texture instead of a store per channel, which debug and instrumented builds pay dearly for (a font's
+    // atlas is a million pixels).
+    auto& pixels = _image.pixels;
+    const std::size_t size = pixels.size() / 4 * 4;
+    if (size > 0) {
+        const std::uint8_t first[4] = {color.R, color.G, color.B, color.A};
+        std::memcpy(pixels.data(), first, sizeof first);
+        for (std::size_t filled = 4; filled < size; filled *= 2)
+            std::memcpy(pixels.data() + filled, pixels.data(), std::min(filled, size - filled));
     }
     ++_version;
 }

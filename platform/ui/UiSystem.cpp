@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
@@ -22,14 +24,60 @@ struct UiSystem::Walk {
     int Stencil = 0;
     std::optional<Rect> Clip;
     bool ToScreen = true;
+    // The canvas groups from the top down: per object that has any, its groups' alphas in component order, and
+    // whether one of them ignores its parents (CanvasGroup::EffectiveAlpha, kept as the walk goes down).
+    struct Groups {
+        std::size_t Begin = 0, End = 0;
+        bool Stop = false;
+    };
+    std::vector<float> GroupAlphas;
+    std::vector<Groups> GroupObjects;
+
+    // The same product, in the same order, as CanvasGroup::EffectiveAlpha: the nearest object's groups first.
+    float Alpha() const
+    {
+        float alpha = 1;
+        for (auto it = GroupObjects.rbegin(); it != GroupObjects.rend(); ++it) {
+            for (std::size_t i = it->Begin; i < it->End; ++i)
+                alpha *= GroupAlphas[i];
+            if (it->Stop)
+                break;
+        }
+        return alpha;
+    }
+    // Pushes the groups of one object; false when it has none.
+    bool PushGroups(const engine::GameObject& object)
+    {
+        Groups groups {GroupAlphas.size(), GroupAlphas.size(), false};
+        for (const auto& component : object.Components()) {
+            if (component->IsDestroyed() || !(KindsOf(*component) & ComponentKind::CanvasGroup))
+                continue;
+            auto* group = static_cast<CanvasGroup*>(component.get());
+            if (!group->Enabled())
+                continue;
+            GroupAlphas.push_back(std::clamp(group->Alpha, 0.0f, 1.0f));
+            groups.Stop = groups.Stop || group->IgnoreParentGroups;
+        }
+        groups.End = GroupAlphas.size();
+        if (groups.Begin == groups.End)
+            return false;
+        GroupObjects.push_back(groups);
+        return true;
+    }
+    void PopGroups()
+    {
+        GroupAlphas.resize(GroupObjects.back().Begin);
+        GroupObjects.pop_back();
+    }
 };
 
 UiSystem::UiSystem(engine::World& world, std::shared_ptr<IRenderBackend> backend)
     : _world(world)
+    , _registry(CanvasUpdateRegistry::Of(world))
     , _backend(backend ? std::move(backend) : std::make_shared<NullRenderBackend>())
 {
     _hook = _world.AddPhaseHook(engine::FramePhase::Render, [this] { Render(); });
-    // The canvas update: layouts are brought up to date before anything is drawn.
+    // The canvas update: layouts with a change are brought up to date before anything is drawn.
     _layoutHook = _world.AddPhaseHook(engine::FramePhase::Layout, [this] { LayoutRebuilder::RebuildAll(_world); });
 }
 
@@ -68,14 +116,27 @@ void UiSystem::Render()
             engine::Console::LogError(std::string("will-render-canvases callback failed: ") + error.what());
         }
     }
-    _lastList = BuildDrawList();
+    ForceUpdateCanvases();
+    if (DrawListChanged())
+        MakeDrawList(_lastList);
     _backend->Render(_lastList);
+}
+
+bool UiSystem::DrawListChanged()
+{
+    bool changed = _registry.TakeDrawListChange();
+    if (Screen::Facts() != _drawnScreen || SortingLayer::Version() != _drawnLayers) {
+        _drawnScreen = Screen::Facts();
+        _drawnLayers = SortingLayer::Version();
+        changed = true;
+    }
+    return changed;
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const
 {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : _world.FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : _registry.Canvases())
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
             roots.push_back(canvas);
     return roots;
@@ -88,10 +149,20 @@ void UiSystem::ForceUpdateCanvases()
             scaler->Handle();
         canvas->UpdateRootRect();
     }
+    // Compares the watched settings first, so a plain field changed since the layout phase counts too.
     LayoutRebuilder::RebuildAll(_world);
-    for (Graphic* graphic : _world.FindObjectsOfType<Graphic>())
+    // Only the graphics that something queued: a graphic off or on no canvas waits for the change that brings it
+    // back (being switched on, or a canvas above it), which queues it again. Its rectangle is read all the same, so
+    // that the next change of it is heard.
+    for (const auto& handle : _registry.TakeQueuedGraphics()) {
+        auto* graphic = static_cast<Graphic*>(handle.Get());
+        if (!graphic)
+            continue;
         if (graphic->IsActiveAndEnabled() && graphic->GetCanvas())
             graphic->Rebuild();
+        else if (RectTransform* rect = graphic->GetRectTransform())
+            rect->GetRect();
+    }
 }
 
 namespace {
@@ -99,20 +170,6 @@ namespace {
 Vector2 ToPixels(Vector3 world, Camera* camera)
 {
     return camera ? camera->WorldToScreenPoint(world) : Vector2 {world.X, world.Y};
-}
-
-std::optional<Rect> Bounds(const std::vector<DrawVertex>& vertices)
-{
-    if (vertices.empty())
-        return std::nullopt;
-    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (const DrawVertex& v : vertices) {
-        x0 = std::min(x0, v.Position.X);
-        y0 = std::min(y0, v.Position.Y);
-        x1 = std::max(x1, v.Position.X);
-        y1 = std::max(y1, v.Position.Y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
 }
 
 // The mask's rectangle, moved in by its padding, as target pixels (the bounding box of its corners).
@@ -133,124 +190,158 @@ Rect MaskRect(const RectMask2D& mask, const RectTransform& rect, Camera* camera)
     return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-DrawCommand MakeCommand(
-    Graphic& graphic, DrawCommandKind kind, int stencil, const std::optional<Rect>& clip, Camera* camera, float alpha)
+bool Culled(const Graphic::PlacedMesh& placed, const Mesh& mesh, const std::optional<Rect>& clip)
 {
-    DrawCommand command;
-    command.Kind = kind;
-    command.Texture = graphic.MainTexture();
-    if (!command.Texture)
-        command.Texture = Texture2D::WhiteTexture();
-    command.Material = graphic.GetMaterial();
-    command.Clip = clip;
-    command.StencilLevel = stencil;
-    command.SourceId = graphic.InstanceId();
-    const Mesh& mesh = graphic.GetMesh();
-    RectTransform* rect = graphic.GetRectTransform();
-    Matrix4x4 m = rect ? rect->LocalToWorldMatrix() : Matrix4x4::Identity();
-    command.Vertices.reserve(mesh.Vertices.size());
-    for (const UIVertex& v : mesh.Vertices) {
-        Vector3 world = m.MultiplyPoint(v.Position);
-        Vector2 p = ToPixels(world, camera);
-        Color32 c = v.Color;
-        c.A = static_cast<std::uint8_t>(std::lround(c.A * std::clamp(alpha, 0.0f, 1.0f)));
-        command.Vertices.push_back({{p.X, p.Y, world.Z}, {v.Uv0.X, v.Uv0.Y}, {v.Uv1.X, v.Uv1.Y}, c});
-    }
-    command.Indices = mesh.Indices;
-    return command;
+    if (mesh.Indices.empty())
+        return true;
+    if (!clip)
+        return false;
+    const auto& bounds = placed.Bounds;
+    return !bounds || bounds->XMax() < clip->XMin() || bounds->XMin() > clip->XMax() || bounds->YMax() < clip->YMin()
+        || bounds->YMin() > clip->YMax() || clip->Width <= 0 || clip->Height <= 0;
 }
 
-bool Culled(const DrawCommand& command)
-{
-    if (command.Indices.empty())
-        return true;
-    if (!command.Clip)
-        return false;
-    auto bounds = Bounds(command.Vertices);
-    return !bounds || bounds->XMax() < command.Clip->XMin() || bounds->XMin() > command.Clip->XMax()
-        || bounds->YMax() < command.Clip->YMin() || bounds->YMin() > command.Clip->YMax() || command.Clip->Width <= 0
-        || command.Clip->Height <= 0;
-}
+// The first live component of each kind the walk looks at, in one pass over the object's components.
+struct ObjectParts {
+    Canvas* OwnCanvas = nullptr;
+    Graphic* OwnGraphic = nullptr;
+    Mask* OwnMask = nullptr;
+    RectMask2D* OwnRectMask = nullptr;
+    RectTransform* Rect = nullptr;
+    bool HasGroups = false;
+
+    explicit ObjectParts(const engine::GameObject& object)
+    {
+        for (const auto& component : object.Components()) {
+            engine::Component* c = component.get();
+            if (c->IsDestroyed())
+                continue;
+            const unsigned kinds = KindsOf(*c);
+            if (!Rect && (kinds & ComponentKind::RectTransform))
+                Rect = static_cast<RectTransform*>(c);
+            if (!OwnGraphic && (kinds & ComponentKind::Graphic))
+                OwnGraphic = static_cast<Graphic*>(c);
+            if (!OwnCanvas && (kinds & ComponentKind::Canvas))
+                OwnCanvas = static_cast<Canvas*>(c);
+            if (!OwnMask && (kinds & ComponentKind::Mask))
+                OwnMask = static_cast<Mask*>(c);
+            if (!OwnRectMask && (kinds & ComponentKind::RectMask2D))
+                OwnRectMask = static_cast<RectMask2D*>(c);
+            HasGroups = HasGroups || (kinds & ComponentKind::CanvasGroup);
+        }
+    }
+};
 
 } // namespace
 
+void UiSystem::VisitObject(engine::GameObject& object, bool layerRoot, Walk& walk)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    ObjectParts parts(object);
+    if (!layerRoot && parts.OwnCanvas && parts.OwnCanvas->IsActiveAndEnabled() && parts.OwnCanvas->OverrideSorting)
+        return;
+    bool pushedGroups = parts.HasGroups && walk.PushGroups(object);
+    Graphic* graphic = parts.OwnGraphic;
+    if (graphic && (!graphic->IsActiveAndEnabled() || !parts.Rect))
+        graphic = nullptr;
+    Mask* mask = parts.OwnMask;
+    bool masking = graphic && mask && mask->MaskEnabled() && walk.Stencil < 255;
+    float alpha = graphic ? walk.Alpha() * graphic->GetRenderAlpha() : 0;
+
+    const Graphic::PlacedMesh* placed = nullptr;
+    auto emit = [&](DrawCommandKind kind, float commandAlpha) {
+        if (walk.Clip && graphic->CertainlyOutside(walk.WorldCamera, *walk.Clip))
+            return;
+        if (!placed)
+            placed = &graphic->Placed(walk.WorldCamera, _registry.CameraVersion());
+        if (Culled(*placed, graphic->GetMesh(), walk.Clip))
+            return;
+        DrawCommand command;
+        command.Kind = kind;
+        command.Texture = graphic->MainTexture();
+        if (!command.Texture)
+            command.Texture = Texture2D::WhiteTexture();
+        command.Material = graphic->GetMaterial();
+        command.Clip = walk.Clip;
+        command.StencilLevel = walk.Stencil;
+        command.SourceId = graphic->InstanceId();
+        command.Vertices = placed->Vertices;
+        float a = std::clamp(commandAlpha, 0.0f, 1.0f);
+        if (a != 1)
+            for (DrawVertex& v : command.Vertices)
+                v.Color.A = static_cast<std::uint8_t>(std::lround(v.Color.A * a));
+        command.Indices = graphic->GetMesh().Indices;
+        walk.Out->push_back(std::move(command));
+    };
+    if (masking) {
+        ++walk.Stencil;
+        emit(DrawCommandKind::BeginMask, 1);
+        if (mask->ShowMaskGraphic && alpha > 0)
+            emit(DrawCommandKind::Triangles, alpha);
+    } else if (graphic && alpha > 0) {
+        emit(DrawCommandKind::Triangles, alpha);
+    }
+    if (graphic && walk.ToScreen)
+        _drawn.push_back({graphic, walk.WorldCamera, walk.WorldCamera != nullptr, walk.Clip});
+
+    std::optional<Rect> savedClip = walk.Clip;
+    if (RectMask2D* rectMask = parts.OwnRectMask; rectMask && rectMask->IsActiveAndEnabled() && parts.Rect) {
+        Rect r = MaskRect(*rectMask, *parts.Rect, walk.WorldCamera);
+        walk.Clip = walk.Clip ? walk.Clip->Intersect(r) : r;
+        rectMask->PerformClipping(*walk.Clip);
+    }
+    // Children by index: nothing here changes the tree (meshes were built before the walk).
+    const auto& children = object.Children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        VisitObject(*children[i], false, walk);
+    walk.Clip = savedClip;
+    if (masking) {
+        // The same shape again, culled against the clip outside the mask.
+        emit(DrawCommandKind::EndMask, 1);
+        --walk.Stencil;
+    }
+    if (pushedGroups)
+        walk.PopGroups();
+}
+
 void UiSystem::WalkCanvas(Canvas& layer, Walk& walk)
 {
-    // The masks above a canvas that sorts on its own still clip it.
-    for (engine::GameObject* o = layer.GetGameObject().Parent(); o; o = o->Parent())
+    // The masks above a canvas that sorts on its own still clip it, and the canvas groups above it still fade it.
+    std::vector<engine::GameObject*> above;
+    for (engine::GameObject* o = layer.GetGameObject().Parent(); o; o = o->Parent()) {
+        above.push_back(o);
         if (RectMask2D* mask = o->GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled())
             if (RectTransform* rect = RectTransform::Of(*o)) {
                 Rect r = MaskRect(*mask, *rect, walk.WorldCamera);
                 walk.Clip = walk.Clip ? walk.Clip->Intersect(r) : r;
             }
-
-    std::function<void(engine::GameObject&, bool)> visit = [&](engine::GameObject& object, bool layerRoot) {
-        if (!object.ActiveInHierarchy())
-            return;
-        if (!layerRoot)
-            if (Canvas* canvas = object.GetComponent<Canvas>();
-                canvas && canvas->IsActiveAndEnabled() && canvas->OverrideSorting)
-                return;
-        Graphic* graphic = object.GetComponent<Graphic>();
-        if (graphic && (!graphic->IsActiveAndEnabled() || !graphic->GetRectTransform()))
-            graphic = nullptr;
-        Mask* mask = object.GetComponent<Mask>();
-        bool masking = graphic && mask && mask->MaskEnabled() && walk.Stencil < 255;
-        float alpha = graphic ? CanvasGroup::EffectiveAlpha(object) * graphic->GetRenderAlpha() : 0;
-
-        auto emit = [&](DrawCommandKind kind, float commandAlpha) {
-            DrawCommand command = MakeCommand(*graphic, kind, walk.Stencil, walk.Clip, walk.WorldCamera, commandAlpha);
-            if (Culled(command))
-                return false;
-            walk.Out->push_back(std::move(command));
-            return true;
-        };
-        if (masking) {
-            ++walk.Stencil;
-            emit(DrawCommandKind::BeginMask, 1);
-            if (mask->ShowMaskGraphic && alpha > 0)
-                emit(DrawCommandKind::Triangles, alpha);
-        } else if (graphic && alpha > 0) {
-            emit(DrawCommandKind::Triangles, alpha);
-        }
-        if (graphic && walk.ToScreen)
-            _drawn.push_back({graphic, walk.WorldCamera, walk.WorldCamera != nullptr, walk.Clip});
-
-        std::optional<Rect> savedClip = walk.Clip;
-        if (RectMask2D* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->IsActiveAndEnabled())
-            if (RectTransform* rect = RectTransform::Of(object)) {
-                Rect r = MaskRect(*rectMask, *rect, walk.WorldCamera);
-                walk.Clip = walk.Clip ? walk.Clip->Intersect(r) : r;
-                rectMask->PerformClipping(*walk.Clip);
-            }
-        // A child list copy: nothing here changes the tree, but a graphic's build must not invalidate the walk.
-        std::vector<engine::GameObject*> children = object.Children();
-        for (engine::GameObject* child : children)
-            visit(*child, false);
-        walk.Clip = savedClip;
-        if (masking) {
-            DrawCommand end
-                = MakeCommand(*graphic, DrawCommandKind::EndMask, walk.Stencil, walk.Clip, walk.WorldCamera, 1);
-            if (!Culled(end))
-                walk.Out->push_back(std::move(end));
-            --walk.Stencil;
-        }
-    };
-    visit(layer.GetGameObject(), true);
+    }
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        walk.PushGroups(**it);
+    VisitObject(layer.GetGameObject(), true, walk);
 }
 
 DrawList UiSystem::BuildDrawList()
 {
     ForceUpdateCanvases();
-    _drawn.clear();
     DrawList list;
+    MakeDrawList(list);
+    return list;
+}
+
+void UiSystem::MakeDrawList(DrawList& list)
+{
+    _registry.CountDrawListBuild();
+    _drawn.clear();
+    list.Passes.clear();
     list.ScreenWidth = Screen::Width();
     list.ScreenHeight = Screen::Height();
 
     // Layers: root canvases and canvases below them that sort on their own, by sorting layer and order, then as
     // created.
     std::vector<Canvas*> layers;
-    for (Canvas* canvas : _world.FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : _registry.Canvases())
         if (canvas->IsActiveAndEnabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting))
             layers.push_back(canvas);
     std::stable_sort(layers.begin(), layers.end(), [](Canvas* a, Canvas* b) {
@@ -299,7 +390,6 @@ DrawList UiSystem::BuildDrawList()
         WalkCanvas(*layer, walk);
     }
     list.Passes.push_back(std::move(overlay));
-    return list;
 }
 
 std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const

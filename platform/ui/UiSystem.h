@@ -3,9 +3,11 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RenderBackend.h"
+#include "platform/ui/Screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +19,17 @@ namespace ruvo::uikit {
 
 class Canvas;
 
-// The toolkit's frame: in the world's layout phase it rebuilds the layouts (LayoutRebuilder::RebuildAll); in the
-// render phase it announces that canvases will render, sizes the root
-// canvases to the screen (canvas scalers first), builds the meshes that are dirty, tells rectangular masks their
-// clip rectangles, makes the draw list and hands it to the back end. One per world; it reaches the scene through
-// the world (every enabled root canvas of an active object, and every camera). Main thread only.
+// The toolkit's frame: in the world's layout phase it rebuilds the layouts with a change (LayoutRebuilder::
+// RebuildAll); in the render phase it announces that canvases will render, sizes the root canvases to the screen
+// (canvas scalers first), lays out what changed since, builds the meshes that are stale, and, when something drawn
+// changed, tells rectangular masks their clip rectangles and makes the draw list; it hands the back end the list
+// (the last one again when nothing changed). One per world; it reaches the scene through the world's
+// CanvasUpdateRegistry (every enabled canvas and camera). Main thread only.
+//
+// Nothing is found by scanning the world each frame: the setters that change a layout, a mesh or what is drawn
+// report to the registry, and a frame that changes nothing lays nothing out, builds no mesh and makes no draw list
+// (the registry counts each). Each graphic keeps its mesh placed in target pixels, so a new draw list copies the
+// meshes that did not move instead of transforming them again.
 class UiSystem {
 public:
     // Null back end: draws nothing (headless).
@@ -43,8 +51,9 @@ public:
     void Render();
     // Root rectangles, scale factors, layouts and dirty meshes brought up to date, without drawing.
     void ForceUpdateCanvases();
-    // The draw list of the scene as it is now (ForceUpdateCanvases first).
+    // The draw list of the scene as it is now (ForceUpdateCanvases first), made afresh.
     DrawList BuildDrawList();
+    CanvasUpdateRegistry& Registry() const { return _registry; }
     const DrawList& LastDrawList() const { return _lastList; }
 
     // Graphics of the last draw list under a screen point (screen pixels of overlay canvases and cameras drawing
@@ -62,8 +71,13 @@ private:
     struct Walk;
     std::vector<Canvas*> RootCanvases() const;
     void WalkCanvas(Canvas& canvas, Walk& walk);
+    void VisitObject(engine::GameObject& object, bool layerRoot, Walk& walk);
+    void MakeDrawList(DrawList& list);
+    // Whether the draw list must be made again this frame (the registry's changes, the screen, the sorting layers).
+    bool DrawListChanged();
 
     engine::World& _world;
+    CanvasUpdateRegistry& _registry;
     std::shared_ptr<IRenderBackend> _backend;
     engine::PhaseHook _hook;
     engine::PhaseHook _layoutHook;
@@ -71,6 +85,8 @@ private:
     CallbackId _nextId = 1;
     DrawList _lastList;
     std::vector<Drawn> _drawn;
+    ScreenFacts _drawnScreen;
+    std::uint64_t _drawnLayers = 0;
 };
 
 } // namespace ruvo::uikit

@@ -12,6 +12,7 @@
 #include "services/core/OrvantaServices.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/ServerDateTime.h"
+#include "services/notifications/PushMessage.h"
 #include "services/realtime/PusherService.h"
 
 #include <algorithm>
@@ -56,6 +57,8 @@ void AuthenticationManager::OnDestroy()
     *_alive = false;
     if (_onLoggedIn)
         DomainEvents::UnregisterDomainEventHandler<UserLoggedInEvent>(*_onLoggedIn);
+    if (_onPushTokenUpdated)
+        DomainEvents::UnregisterDomainEventHandler<PushTokenUpdatedEvent>(*_onPushTokenUpdated);
     if (_instance == this)
         _instance = nullptr;
 }
@@ -64,17 +67,22 @@ void AuthenticationManager::Start()
 {
     _pushToken = GetWorld().GetPreferences().GetString(LastOpenedPushTokenKey);
     if (auto* sdk = Sdk()) {
-        sdk->OnPushTokenReceived([this, alive = std::weak_ptr<bool>(_alive)](const std::string& announced) {
+        // The platform announces a token it already holds, so the notice is not handed back to it: that would
+        // announce the token again, without end.
+        sdk->OnPushTokenReceived([this, alive = std::weak_ptr<bool>(_alive)](const std::string&) {
             if (alive.expired() || !*alive.lock())
                 return;
-            if (!announced.empty())
-                Tell("HandleNativePushTokenReceived",
-                    [&](sdk::IPlatformSdk& platform) { platform.HandleNativePushTokenReceived(announced); });
             // The announced value is not trusted on its own: the update reads the platform's current token.
             if (_sessionOpen && UpdatePushToken())
                 Reopen();
         });
     }
+    _onPushTokenUpdated
+        = DomainEvents::RegisterDomainEventHandler<PushTokenUpdatedEvent>([this](const PushTokenUpdatedEvent& update) {
+              if (!update.PushToken.empty())
+                  Tell("HandleNativePushTokenReceived",
+                      [&](sdk::IPlatformSdk& platform) { platform.HandleNativePushTokenReceived(update.PushToken); });
+          });
     _onLoggedIn = DomainEvents::RegisterDomainEventHandler<UserLoggedInEvent>([this](const UserLoggedInEvent&) {
         // A newly logged-in account gets its own device open (without a push token it does not).
         if (_sessionOpen && !_pushToken.empty())
@@ -147,8 +155,10 @@ engine::Routine AuthenticationManager::OpenSessionRoutine()
                   outcome->Opened = true;
               };
         users.Open(_pushToken, std::nullopt, std::move(onOpened), true);
-        std::function<bool()> answered = [outcome] { return outcome->Done; };
-        co_await engine::WaitUntil(answered);
+        // The wait is a local of the frame, and is awaited only while the answer is still to come.
+        engine::WaitUntil answered([outcome] { return outcome->Done; });
+        if (!outcome->Done)
+            co_await answered;
         if (outcome->Opened)
             _sessionOpen = true;
         if (_sessionOpen)

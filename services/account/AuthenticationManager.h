@@ -33,6 +33,7 @@ class IPlatformSdk;
 }
 template<class T> class GenericHandler;
 struct UserLoggedInEvent;
+struct PushTokenUpdatedEvent;
 struct ClientUpdate;
 
 // The open reply asked for a newer client.
@@ -104,6 +105,7 @@ private:
     std::string _pushToken;
     std::optional<std::chrono::system_clock::time_point> _whenApplicationClosed;
     std::shared_ptr<GenericHandler<UserLoggedInEvent>> _onLoggedIn;
+    std::shared_ptr<GenericHandler<PushTokenUpdatedEvent>> _onPushTokenUpdated;
     // Shared with the open callbacks of the runs, which may outlive the component.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

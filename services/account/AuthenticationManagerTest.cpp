@@ -8,6 +8,8 @@
 #include "platform/sdk/FakePlatformSdk.h"
 #include "services/account/UserServiceTestSupport.h"
 #include "services/network/ServerDateTime.h"
+#include "services/notifications/PushMessage.h"
+#include "services/sdk/PellidorPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,34 @@ TEST_F(LoginFlow, AThrowingPlatformCallIsCaught)
     ASSERT_EQ(Opens().size(), 1U);
     EXPECT_FALSE(Opens()[0].PushToken.has_value() && !Opens()[0].PushToken->empty());
     EXPECT_GE(Logs->Count(LogLevel::Warn, "Platform call"), 1U);
+}
+
+// With the real platform bridge: a native token notice reaches the manager once (it is not handed back to the
+// platform, which would announce it again without end) and re-opens the open session; a token the game raises is
+// handed to the platform, once.
+TEST_F(LoginFlow, ANativePushTokenNoticeReopensTheSessionOnceWithoutLooping)
+{
+    CommonServiceFactory::Unregister<sdk::IPlatformSdk>();
+    auto& platform = PellidorPlatform::Instance();
+    StartWith(Account(3, Secrets::SessionToken));
+    Http->On("device/open", Reply(Opened(3)));
+    auto& manager = StartManager();
+    Exchange();
+    ASSERT_TRUE(manager.IsSessionOpen());
+    ASSERT_EQ(Opens().size(), 1U);
+
+    platform.HandleNativePushTokenReceived("push-native-1");
+    Exchange();
+    ASSERT_EQ(Opens().size(), 2U);
+    EXPECT_EQ(Opens()[1].PushToken, "push-native-1");
+
+    DomainEvents::Raise(PushTokenUpdatedEvent {"push-native-2"});
+    DomainEvents::Raise(PushTokenUpdatedEvent {""});
+    Exchange();
+    EXPECT_EQ(platform.PushToken(), "push-native-2");
+    ASSERT_EQ(Opens().size(), 3U);
+    EXPECT_EQ(Opens()[2].PushToken, "push-native-2");
+    EXPECT_TRUE(manager.IsSessionOpen());
 }
 
 // The login count of the day restarts on another day or a record it cannot read.

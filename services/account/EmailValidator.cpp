@@ -1,14 +1,39 @@
 #include "services/account/EmailValidator.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 namespace ruvo::EmailValidator {
 namespace {
 
-bool IsWord(unsigned char c)
+// A word character in the Unicode sense: a letter, a combining mark, a decimal digit or connector
+// punctuation (the underscore among them).
+bool IsWord(UChar32 c)
 {
-    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    constexpr std::uint32_t WordCategories = U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK | U_GC_PC_MASK;
+    return (U_GET_GC_MASK(c) & WordCategories) != 0;
+}
+
+// Whether every code point of the UTF-8 text passes; text that is not UTF-8 never does.
+template<class Predicate> bool EveryCodePoint(std::string_view text, Predicate passes)
+{
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        return false;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0 || !passes(c))
+            return false;
+    }
+    return true;
 }
 
 bool IsAsciiLetter(char c)
@@ -36,13 +61,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 
 bool IsLocalPart(std::string_view local)
 {
-    static constexpr std::string_view specials = "!#$%&'*+-/=?^_{|}~`";
+    static constexpr std::u32string_view specials = U"!#$%&'*+-/=?^_{|}~`";
     for (const auto atom : Split(local, '.')) {
-        if (atom.empty())
+        const bool valid = !atom.empty() && EveryCodePoint(atom, [](UChar32 c) {
+            return IsWord(c) || specials.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+        });
+        if (!valid)
             return false;
-        for (const char c : atom)
-            if (!IsWord(static_cast<unsigned char>(c)) && specials.find(c) == std::string_view::npos)
-                return false;
     }
     return true;
 }
@@ -58,11 +83,8 @@ bool IsNamedDomain(const std::vector<std::string_view>& labels)
         if (!IsAsciiLetter(c))
             return false;
     for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
-        if (labels[i].empty())
+        if (labels[i].empty() || !EveryCodePoint(labels[i], [](UChar32 c) { return IsWord(c) || c == '-'; }))
             return false;
-        for (const char c : labels[i])
-            if (!IsWord(static_cast<unsigned char>(c)) && c != '-')
-                return false;
     }
     return true;
 }

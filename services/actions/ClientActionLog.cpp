@@ -73,8 +73,11 @@ void ClientActionLog::Initialize(engine::Handle<engine::Component> routineRunner
     _inFlight.clear();
     _flushing = false;
     _serviced = false;
+    _loading = false;
     _shutDown = false;
     _notBefore = 0;
+    ++_generation;
+    ++_batchNumber;
     _sessionStart = Now();
     Reset();
     ClientActionManager::OnActionExecuting = [](const std::shared_ptr<ClientAction>& action) { return Record(action); };
@@ -138,6 +141,53 @@ std::optional<std::int32_t> ClientActionLog::OwnerOf(const std::string& id)
     return std::nullopt;
 }
 
+std::optional<std::vector<std::uint8_t>> ClientActionLog::EncodeStoredAction(
+    const std::shared_ptr<ClientAction>& action, std::int32_t owner, const PrivateFile::InstallKey& key,
+    std::string& error)
+{
+    Bytes bytes(std::begin(Magic), std::end(Magic));
+    const auto ownerBits = static_cast<std::uint32_t>(owner);
+    for (std::size_t i = 0; i < sizeof(ownerBits); ++i)
+        bytes.push_back(static_cast<std::uint8_t>(ownerBits >> (8 * i)));
+    Bytes body;
+    wire::ProtoWriter writer(body);
+    wire::WriteTopLevel(writer, std::vector<std::shared_ptr<ClientAction>> {action});
+    writer.Finish();
+    if (!writer.Ok()) {
+        error = writer.Error().Message;
+        return std::nullopt;
+    }
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    const auto tag = crypto::HmacSha256(key, bytes);
+    bytes.insert(bytes.end(), tag.begin(), tag.end());
+    return bytes;
+}
+
+std::optional<ClientActionLog::StoredAction> ClientActionLog::DecodeStoredAction(
+    std::span<const std::uint8_t> bytes, const PrivateFile::InstallKey& key)
+{
+    if (bytes.size() < HeaderSize + TagSize || !std::equal(std::begin(Magic), std::end(Magic), bytes.begin()))
+        return std::nullopt;
+    const std::span<const std::uint8_t> signedPart(bytes.data(), bytes.size() - TagSize);
+    const auto tag = crypto::HmacSha256(key, signedPart);
+    // Constant-time comparison: the tag is a secret-keyed check.
+    std::uint8_t difference = 0;
+    for (std::size_t i = 0; i < TagSize; ++i)
+        difference |= static_cast<std::uint8_t>(tag[i] ^ bytes[signedPart.size() + i]);
+    if (difference != 0)
+        return std::nullopt;
+    std::uint32_t owner = 0;
+    for (std::size_t i = 0; i < sizeof(owner); ++i)
+        owner |= static_cast<std::uint32_t>(bytes[sizeof(Magic) + i]) << (8 * i);
+    const std::span<const std::uint8_t> body = signedPart.subspan(HeaderSize);
+    std::vector<std::shared_ptr<ClientAction>> actions;
+    wire::ProtoReader reader(body);
+    wire::ReadTopLevel(reader, actions);
+    if (!reader.Ok() || actions.size() != 1 || !actions.front())
+        return std::nullopt;
+    return StoredAction {actions.front(), static_cast<std::int32_t>(owner)};
+}
+
 void ClientActionLog::Persist(const Entry& entry)
 {
     const auto name = ClientActionFileName(entry.Action->Id);
@@ -146,24 +196,13 @@ void ClientActionLog::Persist(const Entry& entry)
         Logger()->Error("Failed to persist ClientAction: no file name or key");
         return;
     }
-    Bytes bytes(std::begin(Magic), std::end(Magic));
-    const auto owner = static_cast<std::uint32_t>(entry.Owner);
-    for (std::size_t i = 0; i < sizeof(owner); ++i)
-        bytes.push_back(static_cast<std::uint8_t>(owner >> (8 * i)));
-    {
-        Bytes body;
-        wire::ProtoWriter writer(body);
-        wire::WriteTopLevel(writer, std::vector<std::shared_ptr<ClientAction>> {entry.Action});
-        writer.Finish();
-        if (!writer.Ok()) {
-            Logger()->Error("Failed to persist ClientAction: " + writer.Error().Message);
-            return;
-        }
-        bytes.insert(bytes.end(), body.begin(), body.end());
+    std::string error;
+    auto bytes = EncodeStoredAction(entry.Action, entry.Owner, *key, error);
+    if (!bytes) {
+        Logger()->Error("Failed to persist ClientAction: " + error);
+        return;
     }
-    const auto tag = crypto::HmacSha256(*key, bytes);
-    bytes.insert(bytes.end(), tag.begin(), tag.end());
-    LocalStorage::SaveDataAsync(PathOf(*name), std::move(bytes), [path = PathOf(*name)](const SaveResult& result) {
+    LocalStorage::SaveDataAsync(PathOf(*name), std::move(*bytes), [path = PathOf(*name)](const SaveResult& result) {
         if (!result.Ok())
             Logger()->Error("Failed to persist ClientAction: " + path + ": " + *result.Error);
     });
@@ -188,62 +227,68 @@ void ClientActionLog::Reject(const std::string& path, const std::string& reason)
     fs::remove(path + ".sha256", error);
 }
 
-std::optional<ClientActionLog::Entry> ClientActionLog::Decode(const std::vector<std::uint8_t>& bytes)
+std::optional<ClientActionLog::Entry> ClientActionLog::Decode(
+    const std::vector<std::uint8_t>& bytes, const std::optional<PrivateFile::InstallKey>& key)
 {
-    const auto key = Key();
-    if (!key || bytes.size() < HeaderSize + TagSize || !std::equal(std::begin(Magic), std::end(Magic), bytes.begin()))
+    auto stored = key ? DecodeStoredAction(bytes, *key) : std::nullopt;
+    if (!stored)
         return std::nullopt;
-    const std::span<const std::uint8_t> signedPart(bytes.data(), bytes.size() - TagSize);
-    const auto tag = crypto::HmacSha256(*key, signedPart);
-    // Constant-time comparison: the tag is a secret-keyed check.
-    std::uint8_t difference = 0;
-    for (std::size_t i = 0; i < TagSize; ++i)
-        difference |= static_cast<std::uint8_t>(tag[i] ^ bytes[signedPart.size() + i]);
-    if (difference != 0)
-        return std::nullopt;
-    std::uint32_t owner = 0;
-    for (std::size_t i = 0; i < sizeof(owner); ++i)
-        owner |= static_cast<std::uint32_t>(bytes[sizeof(Magic) + i]) << (8 * i);
-    const std::span<const std::uint8_t> body = signedPart.subspan(HeaderSize);
-    std::vector<std::shared_ptr<ClientAction>> actions;
-    wire::ProtoReader reader(body);
-    wire::ReadTopLevel(reader, actions);
-    if (!reader.Ok() || actions.size() != 1 || !actions.front())
-        return std::nullopt;
-    return Entry {actions.front(), static_cast<std::int32_t>(owner), 0};
+    return Entry {std::move(stored->Action), stored->Owner, 0};
 }
 
 void ClientActionLog::LoadStoredActions()
 {
-    std::vector<Entry> loaded;
-    std::error_code error;
-    const fs::path folder(StorageFolder());
-    std::vector<fs::path> files;
-    if (OrvantaServices::IsFilePersistenceEnabled.load() && fs::is_directory(folder, error)) {
-        for (const auto& item : fs::directory_iterator(folder, error))
-            if (item.is_regular_file(error) && item.path().extension() == FileExtension)
-                files.push_back(item.path());
-    }
+    _loading = true;
+    const auto generation = _generation;
+    // The key is read here, on the main thread, where recording reads it too.
+    auto key = Key();
+    auto loaded = std::make_shared<std::vector<Entry>>();
+    // On the storage worker, after the saves queued before it: listing, reading, checking and setting aside.
+    LocalStorage::ScheduleInOrder(
+        [loaded, key = std::move(key), folder = fs::path(StorageFolder())] {
+            std::error_code error;
+            std::vector<fs::path> files;
+            if (OrvantaServices::IsFilePersistenceEnabled.load() && fs::is_directory(folder, error)) {
+                for (const auto& item : fs::directory_iterator(folder, error))
+                    if (item.is_regular_file(error) && item.path().extension() == FileExtension)
+                        files.push_back(item.path());
+            }
+            for (const auto& file : files) {
+                const std::string path = file.string();
+                std::optional<Bytes> data;
+                LocalStorage::GetData(path, [&](std::optional<Bytes> bytes) { data = std::move(bytes); });
+                auto entry = data ? Decode(*data, key) : std::nullopt;
+                if (!entry) {
+                    Reject(path, data ? "it fails the integrity check or does not decode" : "it cannot be read");
+                    continue;
+                }
+                // The name must be the one the action itself gives, or a renamed file could be sent twice.
+                if (ClientActionFileName(entry->Action->Id) != file.filename().string()) {
+                    Reject(path, "its name does not match its action");
+                    continue;
+                }
+                loaded->push_back(std::move(*entry));
+            }
+        },
+        [loaded, generation] {
+            if (generation == _generation)
+                QueueStoredActions(std::move(*loaded));
+        });
+}
+
+void ClientActionLog::QueueStoredActions(std::vector<Entry> stored)
+{
+    _loading = false;
+    // What this run recorded (and may already have sent) is not queued a second time.
     std::set<std::string> known;
     for (const auto& entry : _queue)
         known.insert(entry.Action->Id.value_or(""));
-    for (const auto& file : files) {
-        const std::string path = file.string();
-        std::optional<Bytes> data;
-        LocalStorage::GetData(path, [&](std::optional<Bytes> bytes) { data = std::move(bytes); });
-        auto entry = data ? Decode(*data) : std::nullopt;
-        if (!entry) {
-            Reject(path, data ? "it fails the integrity check or does not decode" : "it cannot be read");
-            continue;
-        }
-        // The name must be the one the action itself gives, or a renamed file could be sent twice.
-        if (ClientActionFileName(entry->Action->Id) != file.filename().string()) {
-            Reject(path, "its name does not match its action");
-            continue;
-        }
-        if (known.insert(*entry->Action->Id).second)
-            loaded.push_back(std::move(*entry));
-    }
+    for (const auto& entry : _inFlight)
+        known.insert(entry.Action->Id.value_or(""));
+    std::vector<Entry> loaded;
+    for (auto& entry : stored)
+        if (known.insert(*entry.Action->Id).second)
+            loaded.push_back(std::move(entry));
     Logger()->Trace("ClientActionLog: Loaded " + std::to_string(loaded.size())
         + " pending client actions from disk while resuming service");
     std::stable_sort(loaded.begin(), loaded.end(),
@@ -302,8 +347,9 @@ void ClientActionLog::Update()
     if (_shutDown)
         return;
     if (!_serviced) {
-        LoadStoredActions();
-        return; // the first batch leaves in the next frame
+        if (!_loading)
+            LoadStoredActions();
+        return; // the first batch leaves once the stored actions are queued
     }
     UpdateDrains();
     if (_flushing || _queue.empty() || Now() < _notBefore)
@@ -333,13 +379,18 @@ void ClientActionLog::Flush(std::int32_t owner)
     for (const auto& entry : _inFlight)
         batch->ClientActions->push_back(entry.Action);
     Logger()->Trace("ClientActionLog: Sending " + std::to_string(_inFlight.size()) + " ClientActions to server");
+    // The reply of a batch that was dropped meanwhile (a purge, a shut-down, a new start) is not this batch's.
+    ReplyHandler handler = [batchNumber = ++_batchNumber](const Response<ClientActionsResponse>& response) {
+        if (batchNumber == _batchNumber)
+            HandleReply(response);
+    };
     if (RecordClientActionsServerInterceptor) {
-        RecordClientActionsServerInterceptor(batch, HandleReply);
+        RecordClientActionsServerInterceptor(batch, std::move(handler));
         return;
     }
     static const NetworkRequestFactory fallback;
     const auto* factory = CommonServiceFactory::GetServiceIfExists<NetworkRequestFactory>();
-    NetworkService::QueueNetworkRequest((factory ? *factory : fallback).RecordClientActions(batch, HandleReply));
+    NetworkService::QueueNetworkRequest((factory ? *factory : fallback).RecordClientActions(batch, std::move(handler)));
 }
 
 void ClientActionLog::HandleReply(const Response<ClientActionsResponse>& response)
@@ -405,7 +456,16 @@ void ClientActionLog::HandleReply(const Response<ClientActionsResponse>& respons
 
 void ClientActionLog::PurgeStorage()
 {
+    // The batch on its way goes too: its reply is ignored and nothing of it is sent again. A reload under
+    // way may have read files that are deleted here; it is dropped and the next frame reads again.
     _queue.clear();
+    _inFlight.clear();
+    _flushing = false;
+    ++_batchNumber;
+    if (_loading) {
+        _loading = false;
+        ++_generation;
+    }
     std::error_code error;
     const fs::path folder(StorageFolder());
     if (!fs::is_directory(folder, error))
@@ -432,6 +492,9 @@ void ClientActionLog::Shutdown()
     _flushing = false;
     _shutDown = true;
     _serviced = false;
+    _loading = false;
+    ++_generation;
+    ++_batchNumber;
     _drains.clear();
     if (_forcedOffline) {
         _forcedOffline = false;

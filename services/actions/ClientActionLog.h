@@ -6,8 +6,8 @@
 // file and queued. A per-frame driver (ClientActionsFlusher, on the runner's object) sends the queue
 // in batches of at most ActionBatchLimit, one batch in flight at a time, oldest first; an action's
 // file is deleted once the server has processed it or failed it for good. At start-up the files left
-// by the previous run are reloaded and queued again in Timestamp order, ahead of what was recorded
-// meanwhile.
+// by the previous run are reloaded (read on the storage worker) and queued again in Timestamp order,
+// ahead of what was recorded meanwhile.
 //
 // Ownership: an action is sent only while its owner is the logged-in user, so a logout holds the
 // actions made before it (on disk and in memory) until that user logs in again; they never travel
@@ -31,12 +31,14 @@
 #include "core/common/messages/actions/ClientAction.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "services/core/PrivateFile.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,7 +84,8 @@ public:
     // until those actions are sent. Nothing is called after a shut-down.
     static void DrainPendingClientActions(double timeoutSeconds, std::function<void()> completion);
 
-    // Deletes every stored action file (rejected ones included) and empties the queue.
+    // Deletes every stored action file (rejected ones included) and empties the queue, the batch in flight
+    // included (its reply is ignored).
     static void PurgeStorage();
     static void Reset() { _numberOfSuccessfullySentActions = 0; }
     static void Shutdown();
@@ -99,6 +102,18 @@ public:
 
     static std::string StorageFolder();
 
+    // The stored form of an action ("RCA1", the owner, the action's wire form, the HMAC-SHA256 of it all
+    // under the key), and its reading: none for bytes that are short, fail the check or do not decode to
+    // exactly one action.
+    struct StoredAction {
+        std::shared_ptr<ClientAction> Action;
+        std::int32_t Owner = 0;
+    };
+    static std::optional<std::vector<std::uint8_t>> EncodeStoredAction(const std::shared_ptr<ClientAction>& action,
+        std::int32_t owner, const PrivateFile::InstallKey& key, std::string& error);
+    static std::optional<StoredAction> DecodeStoredAction(
+        std::span<const std::uint8_t> bytes, const PrivateFile::InstallKey& key);
+
 private:
     struct Entry {
         std::shared_ptr<ClientAction> Action;
@@ -106,11 +121,14 @@ private:
         int RetryableFailures = 0;
     };
 
+    // Reads the stored actions on the storage worker; QueueStoredActions puts them ahead of the queue.
     static void LoadStoredActions();
+    static void QueueStoredActions(std::vector<Entry> stored);
     static void Persist(const Entry& entry);
     static void DeleteFile(const std::string& id);
     static void Reject(const std::string& path, const std::string& reason);
-    static std::optional<Entry> Decode(const std::vector<std::uint8_t>& bytes);
+    static std::optional<Entry> Decode(
+        const std::vector<std::uint8_t>& bytes, const std::optional<PrivateFile::InstallKey>& key);
     static void Flush(std::int32_t owner);
     static void HandleReply(const Response<ClientActionsResponse>& response);
     static double Now();
@@ -120,6 +138,11 @@ private:
     static inline std::vector<Entry> _inFlight;
     static inline bool _flushing = false;
     static inline bool _serviced = false;
+    static inline bool _loading = false;
+    // Counts the starts and shut-downs, so that a load of an earlier start queues nothing.
+    static inline std::uint64_t _generation = 0;
+    // Counts the batches sent; a reply is handled only for the last one.
+    static inline std::uint64_t _batchNumber = 0;
     static inline bool _shutDown = false;
     static inline double _sessionStart = 0;
     static inline double _notBefore = 0;

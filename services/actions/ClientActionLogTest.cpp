@@ -180,6 +180,47 @@ TEST_F(ClientActionLogTest, ActionsSurviveARestartAndAreSentInOrderExactlyOnce)
     EXPECT_EQ(Batches().size(), 1U) << "acknowledged actions are never sent again";
 }
 
+// The stored actions are listed and read on the storage worker, not in the frame: the frame that starts the
+// reload does not hold them yet, and they are queued once the worker is done.
+TEST_F(ClientActionLogTest, StoredActionsAreReadOnTheStorageWorker)
+{
+    auto first = Recorded();
+    auto second = Recorded();
+    Restart();
+    Settle();
+    Http->Set("clientactions", ScriptedHttp::Protobuf(Reply({*first->Id, *second->Id}, {})));
+
+    Frames(1);
+    EXPECT_FALSE(ClientActionLog::HasPendingClientActionsToSend()) << "the frame did not read the files itself";
+    Settle();
+    Frames(1);
+    EXPECT_TRUE(ClientActionLog::HasPendingClientActionsToSend());
+    Run(6);
+    EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>> {{*first->Id, *second->Id}}));
+}
+
+// A purge forgets the batch on its way as well: its late reply changes nothing and none of it goes again.
+TEST_F(ClientActionLogTest, APurgeDropsTheBatchInFlightAndIgnoresItsReply)
+{
+    Run(1);
+    auto purged = Recorded();
+    ScriptedHttp::Answer late = ScriptedHttp::Protobuf(Reply({}, {})); // nothing processed
+    late.DelayFrames = 30;
+    Http->Set("clientactions", late);
+    Run(3);
+    ASSERT_TRUE(ClientActionLog::IsFlushing());
+    ClientActionLog::PurgeStorage();
+    EXPECT_FALSE(ClientActionLog::HasPendingClientActionsToSend());
+    EXPECT_FALSE(fs::exists(FileOf(purged)));
+
+    auto next = Recorded();
+    Http->Set("clientactions", ScriptedHttp::Protobuf(Reply({*next->Id}, {})));
+    Wait(1.5);
+    EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>> {{*purged->Id}, {*next->Id}}));
+    EXPECT_FALSE(ClientActionLog::HasPendingClientActionsToSend());
+    EXPECT_EQ(ClientActionLog::NumberOfSuccessfullySentActions(), 1);
+}
+
 TEST_F(ClientActionLogTest, UnprocessedActionsAreSentAgainAndServerErrorsKeepTheBatch)
 {
     auto a = Recorded();
@@ -346,6 +387,10 @@ TEST_F(ClientActionLogTest, AFailedExecutionIsNeverRecordedAsDone)
     auto action = NewAction();
     EXPECT_FALSE(ClientActionManager::Execute(action)) << "no executor";
     EXPECT_FALSE(ClientActionLog::HasPendingClientActionsToSend());
+    EXPECT_EQ(Logs->Count(LogLevel::Error,
+                  "because no ClientActionExecutor is available for it - annotate an implementation of "
+                  "IClientActionExecutor with the [ClientActionExecutor] attribute for this type of ClientAction"),
+        1U);
 
     struct Case {
         bool Fail, Throws, Done;

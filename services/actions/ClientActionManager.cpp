@@ -29,7 +29,8 @@ bool ClientActionManager::Execute(const std::shared_ptr<ClientAction>& action)
     const auto found = Executors().find(std::type_index(typeid(*action)));
     if (found == Executors().end()) {
         Logger()->Error("Unable to execute ClientAction of type " + wire::TypeDisplayName(typeid(*action))
-            + " because no ClientActionExecutor is available for it");
+            + " because no ClientActionExecutor is available for it - annotate an implementation of "
+              "IClientActionExecutor with the [ClientActionExecutor] attribute for this type of ClientAction");
         return false;
     }
     if (OnActionExecuting && !OnActionExecuting(action))

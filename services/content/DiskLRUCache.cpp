@@ -41,6 +41,19 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
         engine::Console::LogError("Failed to write cache content file " + path);
 }
 
+// Whether an index entry names a file of the cache's own form: "<folder>/<64 lower-case hex digits>", under its
+// own key. The index is a file on disk, and a forged one must not have the purge delete anything else.
+bool IsOwnFile(const std::string& folder, const std::string& key, const DiskLRUCacheEntry& entry)
+{
+    if (entry.Filename != key)
+        return false;
+    const fs::path path(key);
+    const std::string name = path.filename().string();
+    return path.parent_path() == fs::path(folder) && name.size() == 64
+        && std::all_of(
+            name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 } // namespace
 
 DiskLRUCache::DiskLRUCache(std::string cacheName)
@@ -80,12 +93,19 @@ void DiskLRUCache::Start()
             std::lock_guard guard(index->Lock);
             index->Entries.clear();
             index->TotalSize = 0;
+            std::size_t foreign = 0;
             if (collection && collection->Entries)
-                for (const auto& [path, entry] : *collection->Entries)
-                    if (entry) {
-                        index->Entries[path] = entry;
-                        index->TotalSize += entry->Size;
+                for (const auto& [path, entry] : *collection->Entries) {
+                    if (!entry || !IsOwnFile(folder, path, *entry)) {
+                        ++foreign;
+                        continue;
                     }
+                    index->Entries[path] = entry;
+                    index->TotalSize += entry->Size;
+                }
+            if (foreign > 0)
+                engine::Console::LogWarning("Dropped " + std::to_string(foreign)
+                    + " cache manifest entries that name no file of the cache folder");
             index->Purge(maxSize);
         },
         [this, alive = std::weak_ptr<bool>(_alive)] {

@@ -5,7 +5,9 @@
 //
 // Files: "<data>/RemoteContentCache<name>/<sha-256 of the whole address, lower-case hex>", unscrambled. The whole
 // address is hashed, scheme included, so a reply fetched over http never answers a request for https. Index:
-// "<data>/CacheManifest-v3.dat<name>" (a DiskLRUCacheCollection).
+// "<data>/CacheManifest-v3.dat<name>" (a DiskLRUCacheCollection). An index entry that names anything but a file of
+// that form in the cache folder, under its own key, is dropped when the index is loaded (with a warning), so a forged
+// index never has a file outside the cache deleted.
 //
 // Size: at start-up, and whenever a Put takes the total past MaxSize, the least recently used files are deleted until
 // the total is at most half of MaxSize; data larger than MaxSize is not cached at all. A Get whose file is gone

@@ -180,5 +180,50 @@ TEST_F(DiskLRUCacheTest, GetAnswersOnlyForFilesThatExistAndTheIndexSurvivesARest
     EXPECT_TRUE(Entries(damaged.CacheDirectory()).empty());
 }
 
+// A forged index names files outside the cache folder, or a cached file's key with another file to delete: those
+// entries are dropped when the index is read, so the purge deletes only the cache's own files.
+TEST_F(DiskLRUCacheTest, AForgedIndexNeverHasAFileOutsideTheCacheDeleted)
+{
+    DiskLRUCache cache("v6");
+    cache.MaxSize = 100;
+    fs::create_directories(cache.CacheDirectory());
+    const fs::path victim = DataFolder() / "Session";
+    const fs::path nested = fs::path(cache.CacheDirectory()) / "sub";
+    const std::string own = cache.UrlToFilename("https://cdn/a.png");
+    WriteRaw(victim.string(), {1, 2, 3});
+    fs::create_directories(nested);
+    WriteRaw((nested / DiskLRUCache::UrlToHash("x")).string(), {1});
+    WriteRaw(own, std::vector<std::uint8_t>(10, 1));
+    const std::string escaping = cache.CacheDirectory() + "/../Session";
+    auto collection = std::make_shared<DiskLRUCacheCollection>();
+    collection->Entries.emplace();
+    const auto add = [&](const std::string& key, const std::string& filename, std::uint64_t size, int seconds) {
+        auto entry = std::make_shared<DiskLRUCacheEntry>();
+        entry->Filename = filename;
+        entry->Size = size;
+        entry->LastAccessed = At(seconds);
+        (*collection->Entries)[key] = entry;
+    };
+    add(victim.string(), victim.string(), 500, 1);
+    add(escaping, escaping, 500, 1);
+    add((nested / DiskLRUCache::UrlToHash("x")).string(), (nested / DiskLRUCache::UrlToHash("x")).string(), 500, 1);
+    add(cache.UrlToFilename("https://cdn/b.png"), victim.string(), 500, 1);
+    add(cache.CacheDirectory() + "/" + std::string(64, 'A'), cache.CacheDirectory() + "/" + std::string(64, 'A'), 500,
+        1);
+    add(own, own, 10, 2);
+    LocalStorage::SaveObjectAsync(cache.ManifestPath(), collection, {}, true);
+    FinishWork();
+
+    testing::ConsoleCapture console;
+    cache.Start();
+    FinishWork();
+    EXPECT_TRUE(cache.IsReady());
+    EXPECT_TRUE(fs::exists(victim)) << "a file outside the cache is never purged";
+    EXPECT_TRUE(fs::exists(nested / DiskLRUCache::UrlToHash("x")));
+    EXPECT_THAT(Kept(cache, {"https://cdn/a.png"}), ElementsAre("https://cdn/a.png"));
+    EXPECT_EQ(cache.Entries().size(), 1U);
+    EXPECT_EQ(console.Count(engine::ConsoleSeverity::Warning, "Dropped 5 cache manifest entries"), 1U);
+}
+
 } // namespace
 } // namespace ruvo

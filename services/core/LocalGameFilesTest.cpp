@@ -106,17 +106,20 @@ TEST_F(LocalGameFilesTest, ADamagedFileIsAnErrorAndTheLastGoodFileStays)
         EXPECT_EQ(ReadRaw(path), Scrambled(content));
     }
 
-    // A good save replaces the damaged file; a refused save leaves the good one whole.
+    // A good save replaces the damaged file, keeping the last one read aside; a refused save leaves the good one
+    // whole.
     Console().Clear();
     LocalStorage::SaveListAsync(path, TwoGames(), {});
     ASSERT_TRUE(LocalStorage::GetList<std::shared_ptr<LocalGameData>>(path));
+    EXPECT_EQ(ReadRaw(path + LocalStorage::DamagedFileSuffix), Scrambled(damaged.back()));
     bool called = false;
     LocalStorage::SaveListAsync(path, Games {nullptr}, [&] { called = true; });
     EXPECT_TRUE(called);
     EXPECT_EQ(Console().Count(ConsoleSeverity::Error, "Error writing list to LocalStorage at " + path), 1U);
     EXPECT_EQ(ReadRaw(path), Scrambled(good));
-    // Nothing but the file and its digest: the refused save left no temporary file behind.
-    EXPECT_EQ(Entries(DataFolder()), (std::vector<std::string> {"LocalGames-v4.dat", "LocalGames-v4.dat.sha256"}));
+    // Nothing but the file, its digest and the kept copy: the refused save left no temporary file behind.
+    EXPECT_EQ(Entries(DataFolder()),
+        (std::vector<std::string> {"LocalGames-v4.dat", "LocalGames-v4.dat.damaged", "LocalGames-v4.dat.sha256"}));
 }
 
 } // namespace

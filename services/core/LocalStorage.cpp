@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iterator>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -48,9 +49,69 @@ void RequirePath(const std::string& filePath)
     }
 }
 
-// The saves that are queued or running, so that a delete asked later can drop them. The lock is held
-// while a save decides to rename its finished file into place and while a delete drops saves, so a save
-// either lands before the delete (which then removes it) or not at all.
+// Stored files that a read found damaged. The next save of such a file moves it aside first, so that what
+// it held (a local game exists only on this device) is not lost to the new content.
+class DamagedFiles {
+public:
+    void Mark(const std::string& filePath)
+    {
+        std::lock_guard lock(_lock);
+        _paths.insert(fs::path(filePath).lexically_normal());
+    }
+
+    // True once after Mark.
+    bool Take(const fs::path& path)
+    {
+        std::lock_guard lock(_lock);
+        return _paths.erase(path.lexically_normal()) > 0;
+    }
+
+private:
+    std::mutex _lock;
+    std::set<fs::path> _paths;
+};
+
+DamagedFiles& Damaged()
+{
+    static DamagedFiles damaged;
+    return damaged;
+}
+
+void LogDamaged(const std::string& filePath, const std::string& reason)
+{
+    Logger()->Error("Failed to get object for filePath " + filePath + " - " + reason);
+    Damaged().Mark(filePath);
+}
+
+// One copy is kept, with its digest file: a later damaged file replaces it.
+void KeepDamagedAside(const fs::path& path)
+{
+    if (!Damaged().Take(path)) {
+        return;
+    }
+    fs::path kept = path;
+    kept += LocalStorage::DamagedFileSuffix;
+    std::error_code error;
+    fs::rename(path, kept, error);
+    if (error) {
+        if (error != std::errc::no_such_file_or_directory) {
+            Logger()->Error("Could not keep the damaged file " + path.string() + " aside: " + error.message());
+        }
+        return;
+    }
+    const auto keptDigest = ObfuscatedFileStream::DigestPathFor(kept);
+    fs::rename(ObfuscatedFileStream::DigestPathFor(path), keptDigest, error);
+    if (error) {
+        // Without a digest file of its own, an older copy's must not vouch for it.
+        fs::remove(keptDigest, error);
+    }
+    Logger()->Warn("Kept the damaged file " + path.string() + " as " + kept.string() + " before writing over it");
+}
+
+// The saves that are queued or running, so that a delete asked later can drop them. The lock guards only
+// the tickets: a save looks at its ticket before its commit and again after it, and commits without the
+// lock, so that a delete on the main thread never waits on the disk (a commit syncs three times). A save
+// that a delete dropped during its commit removes its file again, so the delete still wins.
 class PendingSaves {
 public:
     struct Ticket {
@@ -90,16 +151,28 @@ public:
         }
     }
 
-    // Commits the stream unless its save was dropped; false when it was dropped.
+    // Commits the stream unless its save was dropped; false when it was dropped, before or during the
+    // commit (the committed file is then removed again).
     bool CommitUnlessDropped(const Ticket& ticket, ObfuscatedFileStream& stream)
     {
-        std::lock_guard lock(_lock);
-        if (ticket.Dropped) {
+        if (IsDropped(ticket)) {
             stream.Close();
             return false;
         }
+        KeepDamagedAside(stream.Path());
+        if (LocalStorage::WhileCommittingForTesting) {
+            LocalStorage::WhileCommittingForTesting(stream.Path().string());
+        }
         stream.Commit();
-        return true;
+        if (!IsDropped(ticket)) {
+            return true;
+        }
+        // The delete may have removed the old file before the rename put this one in its place.
+        std::error_code error;
+        if (!ObfuscatedFileStream::Remove(stream.Path(), error)) {
+            Logger()->Error("Failed to delete object at filePath " + stream.Path().string() + " - " + error.message());
+        }
+        return false;
     }
 
 private:
@@ -310,10 +383,13 @@ std::any LocalStorage::ReadObject(const std::string& filePath, const std::type_i
         }
         auto result = Serializer().Deserialize(*bytes, static_cast<std::int32_t>(bytes->size()), type);
         if (!result.Ok()) {
-            LogReadFailure(filePath, result.Error().Message);
+            LogDamagedFile(filePath, result.Error().Message);
             return {};
         }
         return std::move(result).Value();
+    } catch (const StoredFileDamaged& e) {
+        LogDamagedFile(filePath, e.what());
+        return {};
     } catch (const std::exception& e) {
         LogReadFailure(filePath, e.what());
         return {};
@@ -323,6 +399,11 @@ std::any LocalStorage::ReadObject(const std::string& filePath, const std::type_i
 void LocalStorage::LogReadFailure(const std::string& filePath, const std::string& reason)
 {
     Logger()->Error("Failed to get object for filePath " + filePath + " - " + reason);
+}
+
+void LocalStorage::LogDamagedFile(const std::string& filePath, const std::string& reason)
+{
+    LogDamaged(filePath, reason);
 }
 
 void LocalStorage::LogWriteFailure(const std::string& filePath, const std::string& reason)
@@ -337,6 +418,9 @@ std::optional<Bytes> ReadData(const std::string& filePath, bool unscramble)
     try {
         return ReadWholeFile(
             filePath, unscramble, unscramble ? LocalStorage::MaxDataFileBytes : LocalStorage::MaxPlainFileBytes);
+    } catch (const StoredFileDamaged& e) {
+        LogDamaged(filePath, e.what());
+        return std::nullopt;
     } catch (const std::exception& e) {
         Logger()->Error("Failed to get object for filePath " + filePath + " - " + e.what());
         return std::nullopt;

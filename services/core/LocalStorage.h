@@ -14,11 +14,16 @@
 // - A save never leaves a half-written or emptied file: it writes a temporary file and renames it into
 //   place, so a failure leaves the previous file whole.
 // - A delete (DeleteObject, CancelQueuedSaves) wins over every save of the same file asked before it and
-//   still queued or running: that save is dropped, so it cannot bring the file back.
+//   still queued or running: that save is dropped, so it cannot bring the file back. A delete never waits
+//   for a save's disk work; a save that it drops in the middle of its commit removes the committed file
+//   again before its callback runs.
 // - Reading never throws for a missing, unreadable, damaged or corrupt file: it gives none (the type's
-//   default), logs the failure (nothing for a file that does not exist) and leaves the file alone until
-//   a good write replaces it. Damage is found by the digest file that every save writes beside its file
-//   (ObfuscatedFileStream): an emptied file, a flipped bit, a file cut short. Only regular files are read
+//   default), logs the failure (nothing for a file that does not exist) and leaves the file alone. Damage
+//   is found by the digest file that every save writes beside its file (ObfuscatedFileStream: an emptied
+//   file, a flipped bit, a file cut short, a garbled digest file) or by content that does not parse. The
+//   next save of a file read as damaged first moves it aside, with its digest file, as the file's name +
+//   DamagedFileSuffix (one copy per file: a later one replaces it; logged), so that a save never writes
+//   over what only this device holds (local games). Only regular files are read
 //   (a FIFO at the path is refused, never waited on), and a file larger than its kind's limit is refused
 //   before anything is allocated for it.
 // - A save reports how it ended to a callback that takes a SaveResult (a failure is also logged); a
@@ -105,6 +110,12 @@ public:
     static constexpr std::uint64_t MaxObjectFileBytes = 16U * 1024U * 1024U;
     static constexpr std::uint64_t MaxDataFileBytes = 64U * 1024U * 1024U;
     static constexpr std::uint64_t MaxPlainFileBytes = 64U * 1024U * 1024U;
+    // Added to the name of a damaged file kept aside by the save that replaces it.
+    static constexpr const char* DamagedFileSuffix = ".damaged";
+
+    // Test support: called on the worker inside each commit, after the save checked that no delete dropped
+    // it and before the file is written into place. Empty in the client.
+    static inline std::function<void(const std::string& filePath)> WhileCommittingForTesting;
 
     LocalStorage() = delete;
 
@@ -192,7 +203,7 @@ public:
             wire::ProtoReader reader(*data);
             wire::ReadTopLevel(reader, list);
             if (!reader.Ok()) {
-                LogReadFailure(filePath, reader.Error().Message);
+                LogDamagedFile(filePath, reader.Error().Message);
                 return;
             }
             result = std::move(list);
@@ -214,6 +225,14 @@ public:
     // As GetData and GetDataAsync, for plain files that are not scrambled.
     static void GetUnobfuscatedData(const std::string& filePath, const DataCallback& callback);
     static void GetUnobfuscatedDataAsync(const std::string& filePath, DataCallback callback);
+
+    // Runs work as a worker job, after every save, read and delete queued before it; the completion runs on the
+    // main thread. For a reader of several files (a folder's listing and its files) that must see the saves
+    // queued before it.
+    static void ScheduleInOrder(std::function<void()> work, std::function<void()> completion)
+    {
+        Schedule(std::move(work), std::move(completion));
+    }
 
     // Deletes the file now (when it exists) and drops every save of it that is still queued; a failure is
     // logged.
@@ -267,6 +286,8 @@ private:
     // DeleteObject, giving the reason of a failure.
     static std::optional<std::string> Delete(const std::string& filePath);
     static void LogReadFailure(const std::string& filePath, const std::string& reason);
+    // A read failure of a file whose content is damaged: the next save keeps it aside.
+    static void LogDamagedFile(const std::string& filePath, const std::string& reason);
     static void LogWriteFailure(const std::string& filePath, const std::string& reason);
     static void Schedule(std::function<void()> work, std::function<void()> completion);
 };

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 namespace ruvo {
 namespace {
@@ -160,6 +163,54 @@ TEST_F(LocalStorageTest, DamagedFilesAreFoundByTheirDigestAndReadAsMissing)
     LocalStorage::SaveObjectAsync(path, Version("newer"), {}, true);
     EXPECT_TRUE(std::filesystem::exists(digestFile));
     EXPECT_EQ(ReadVersion(path), "newer");
+}
+
+// What a read found damaged is not lost to the next save: that save first moves it aside with its digest file, one
+// copy per file, and logs it. A file that read well is written over as before.
+TEST_F(LocalStorageTest, TheSaveAfterADamagedReadKeepsTheDamagedFileAside)
+{
+    const auto path = PathOf("Kept-v1.dat");
+    const auto kept = path + LocalStorage::DamagedFileSuffix;
+    const auto digestOf = [](const std::string& file) { return ObfuscatedFileStream::DigestPathFor(file); };
+    const struct {
+        const char* Name;
+        std::function<void(std::vector<std::uint8_t>& stored, std::vector<std::uint8_t>& digest)> Damage;
+    } cases[] = {
+        {"one byte flipped", [](auto& stored, auto&) { stored[stored.size() / 2] ^= 0x5A; }},
+        {"digest file garbled",
+            [](auto&, auto& digest) {
+                digest = {'x', '\n'};
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LocalStorage::SaveObjectAsync(path, Version(c.Name), {}, true);
+        auto stored = ReadRaw(path);
+        auto digest = ReadRaw(digestOf(path));
+        c.Damage(stored, digest);
+        WriteRaw(path, stored);
+        WriteRaw(digestOf(path), digest);
+        ASSERT_EQ(ReadVersion(path), std::nullopt);
+
+        Console().Clear();
+        LocalStorage::SaveObjectAsync(path, Version("new"), {}, true);
+        EXPECT_EQ(ReadVersion(path), "new");
+        EXPECT_EQ(ReadRaw(kept), stored);
+        EXPECT_EQ(ReadRaw(digestOf(kept)), digest);
+        EXPECT_EQ(Console().Count(ConsoleSeverity::Warning, "Kept the damaged file " + path + " as " + kept), 1U);
+    }
+    // The second damaged file replaced the first one's copy; the next save, after a good read, keeps nothing.
+    auto names = Entries(DataFolder());
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("Kept-v1"); });
+    EXPECT_EQ(names,
+        (std::vector<std::string> {
+            "Kept-v1.dat", "Kept-v1.dat.damaged", "Kept-v1.dat.damaged.sha256", "Kept-v1.dat.sha256"}));
+    const auto keptBytes = ReadRaw(kept);
+    Console().Clear();
+    LocalStorage::SaveObjectAsync(path, Version("newer"), {}, true);
+    EXPECT_EQ(ReadVersion(path), "newer");
+    EXPECT_EQ(ReadRaw(kept), keptBytes);
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Warning), 0U);
 }
 
 // A crash between the two renames of a save leaves the old content with the new digest file, which still
@@ -316,6 +367,39 @@ TEST_F(LocalStorageWorkerTest, ADeleteWinsOverTheSavesQueuedBeforeIt)
     EXPECT_EQ(saved, 2); // dropped saves still complete their callers
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(ReadVersion(other), "after");
+    EXPECT_EQ(Console().Count(ConsoleSeverity::Error), 0U);
+}
+
+// A delete never waits for a save's disk work (three syncs of a commit): it returns while the save is held in its
+// commit, and the save, dropped, takes its file away again, so no file is left.
+TEST_F(LocalStorageWorkerTest, ADeleteDuringACommitNeitherWaitsForItNorLeavesTheFile)
+{
+    const auto path = PathOf("Committing-v1.dat");
+    LocalStorage::SaveObjectAsync(path, Version("old"), {}, true);
+    FinishWork();
+
+    std::promise<void> entered;
+    std::promise<void> deleted;
+    auto deletedGate = deleted.get_future().share();
+    std::atomic<bool> deleteReturnedDuringCommit {false};
+    LocalStorage::WhileCommittingForTesting = [&entered, deletedGate, &deleteReturnedDuringCommit](const std::string&) {
+        entered.set_value();
+        // A delete that waited on this commit would never let the gate open: time out instead of hanging.
+        deleteReturnedDuringCommit = deletedGate.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    };
+    bool completed = false;
+    LocalStorage::SaveObjectAsync(
+        path, Version("new"), [&] { completed = true; }, true);
+    entered.get_future().wait();
+    LocalStorage::DeleteObject(path);
+    deleted.set_value();
+    FinishWork();
+    LocalStorage::WhileCommittingForTesting = nullptr;
+
+    EXPECT_TRUE(deleteReturnedDuringCommit);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(ObfuscatedFileStream::DigestPathFor(path)));
     EXPECT_EQ(Console().Count(ConsoleSeverity::Error), 0U);
 }
 

@@ -158,7 +158,10 @@ std::optional<AbsoluteUri> TryParseAbsoluteUri(std::string_view text)
     if (rest.starts_with("//")) {
         uri.HasAuthority = true;
         rest.remove_prefix(2);
-        const auto slash = rest.find('/');
+        // Browsers end the authority of a web link at a backslash as at a slash: reading past it would
+        // take the host from a user part ("https://evil.example\@trusted.host/") that is not where the
+        // link goes.
+        const auto slash = rest.find_first_of("/\\");
         auto authority = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view {} : rest.substr(slash);
         const auto at = authority.rfind('@');

@@ -47,7 +47,8 @@ struct AbsoluteUri {
 };
 
 // None unless the text is a scheme (a letter, then letters, digits, '+', '-', '.'), ':' and something
-// after it, with no blank or control character anywhere. A port and a user part are dropped from the host.
+// after it, with no blank or control character anywhere. The authority ends at the first '/' or '\' (as
+// browsers read web links); a port and a user part are dropped from the host.
 std::optional<AbsoluteUri> TryParseAbsoluteUri(std::string_view text);
 
 // Standard URI unescaping: every valid %XX becomes its byte; anything else stays as written.

@@ -165,6 +165,26 @@ TEST_F(NetworkRequestFinishing, TypedRepliesAlwaysReachTheCallerAsTypedResponses
         1U);
 }
 
+TEST_F(NetworkRequestFinishing, AnUnreadableTypedReplyLogsOnlyItsLengthEvenAtDebug)
+{
+    const auto previous = LogManager::Instance().GetLogLevel();
+    LogManager::Instance().SetLogLevel(LogLevel::Debug);
+    // Field 1 with the invalid wire type 7, then what a session token would look like.
+    const std::string marker = "SessionToken=MARKER-5f3a9c";
+    Bytes reply {0x0F};
+    reply.insert(reply.end(), marker.begin(), marker.end());
+    Outcome outcome;
+    Finish(*Typed(outcome), 200, reply);
+    LogManager::Instance().SetLogLevel(previous);
+
+    EXPECT_TRUE(outcome.FailedWith(Errors::General::SerializationError()->ErrorCode));
+    EXPECT_EQ(Logs->Count(LogLevel::Debug,
+                  "The raw response that failed to deserialize was " + std::to_string(reply.size()) + " bytes long"),
+        1U);
+    for (const auto& [level, text] : Logs->Entries())
+        EXPECT_EQ(text.find("MARKER"), std::string::npos) << text;
+}
+
 TEST_F(NetworkRequestFinishing, GlobalErrorHandlersRunBeforeTypedCallbacksOnly)
 {
     std::vector<std::string> order;

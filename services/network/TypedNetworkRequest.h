@@ -18,6 +18,8 @@
 #include "services/network/NetworkRequest.h"
 #include "services/network/OfflineResponseProvider.h"
 
+#include <string>
+
 namespace ruvo {
 
 template<class T> class NetworkRequest : public NetworkRequest<void> {
@@ -66,9 +68,10 @@ protected:
             return std::make_shared<Response<>>(std::move(plain).Value());
         Logger()->Warn("Failed to deserialize for request {0} to {1} for type {2} due to {3}",
             wire::EnumToString(Method), MethodName, wire::TypeDisplayName(typeid(T)), typed.Error().Message);
+        // Only the length, as the batch path does: a reply body can carry login tokens.
         if (LogManager::Instance().GetLogLevel() <= LogLevel::Debug) {
-            Logger()->Debug("The raw response that failed to deserialize as UTF8 was: ["
-                + std::string(reply.begin(), reply.end()) + "]");
+            Logger()->Debug(
+                "The raw response that failed to deserialize was " + std::to_string(reply.size()) + " bytes long");
         }
         error = ParseFailureError(typed.Error().Message);
         return nullptr;

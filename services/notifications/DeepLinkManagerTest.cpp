@@ -113,6 +113,8 @@ TEST_F(DeepLinks, LinkTableAcceptsOwnSchemesAsksBeforeSpendingAndRefusesTheRest)
             "https://play.google.com/store/apps/details?id=org.example"},
         {"https://www.example.com/login", Outcome::Raised}, // seen by the features, never opened
         {"http://evil.example/redirect?to=https://play.google.com", Outcome::Raised},
+        // A browser goes to evil.example: the app store's host after the backslash is a user part.
+        {"https://evil.example\\@play.google.com/", Outcome::Raised},
         {"javascript:alert(1)", Outcome::Refused},
         {"file:///etc/passwd", Outcome::Refused},
         {"market://details?id=org.example", Outcome::Refused},
@@ -141,7 +143,7 @@ TEST_F(DeepLinks, LinkTableAcceptsOwnSchemesAsksBeforeSpendingAndRefusesTheRest)
             row.OpenedOutside ? std::vector<std::string> {row.OpenedOutside} : std::vector<std::string> {})
             << row.Link;
     }
-    EXPECT_GE(Warnings("not allowed"), 2U);
+    EXPECT_GE(Warnings("not allowed"), 3U);
 }
 
 TEST_F(DeepLinks, ASpendLinkIsRaisedOnlyOnceThePlayerSaysYes)

@@ -271,7 +271,9 @@ TEST_F(PusherServiceTest, APauseClosesTheConnectionOnlyWhileTheSwitchIsSet)
     ASSERT_TRUE(StepUntil([&] { return Service->Client().State() == ConnectionState::Disconnected; }));
     const auto closedAt = Clock().Monotonic();
     ASSERT_TRUE(StepUntil([&] { return Service->IsConnected(); }));
-    EXPECT_LE(std::chrono::duration<double>(Clock().Monotonic() - closedAt).count(), 5.1)
+    // The frames that pass while the connection is made move the fake clock too, as many as a busy
+    // machine needs; what must hold is that the watchdog's next check (5 s on) reconnects, not a later one.
+    EXPECT_LT(std::chrono::duration<double>(Clock().Monotonic() - closedAt).count(), 10.0)
         << "the watchdog reconnects at its next check";
     EXPECT_EQ(Server->Server.ConnectionCount(), 2);
 

@@ -22,10 +22,10 @@ using analytics::AnalyticsEventType;
 using analytics::AnalyticsParameters;
 using analytics::AnalyticsService;
 
-ILogger& Log()
+// Looked up at each use, so that a change of the logging set-up (a test's capture) reaches it.
+std::shared_ptr<ILogger> Log()
 {
-    static const auto logger = LogManager::Instance().GetLogger("PellidorPlatform");
-    return *logger;
+    return LogManager::Instance().GetLogger("PellidorPlatform");
 }
 
 // Nesting allowed in a notification payload.
@@ -117,13 +117,13 @@ void PellidorPlatform::Awake()
     // The SDK is optional: without a configuration the game runs with its services off, which is worth
     // one line, not an error. A configuration that is there but unusable is a deployment fault.
     if (_sdkConfig.State == sdk::PellidorPlatformConfig::Status::Missing) {
-        Log().Info(std::string("The platform SDK is not configured (") + DeploymentSettings::PlatformSdkConfigVariable
+        Log()->Info(std::string("The platform SDK is not configured (") + DeploymentSettings::PlatformSdkConfigVariable
             + " is not set): analytics and the SDK's services stay off");
     } else if (_sdkConfig.State == sdk::PellidorPlatformConfig::Status::Unreadable) {
-        Log().Error(std::string(DeploymentSettings::PlatformSdkConfigVariable)
+        Log()->Error(std::string(DeploymentSettings::PlatformSdkConfigVariable)
             + " is not a readable JSON object: the platform SDK's services stay off");
     } else if (_sdkConfig.AppKey.empty()) {
-        Log().Error(std::string(DeploymentSettings::PlatformSdkConfigVariable)
+        Log()->Error(std::string(DeploymentSettings::PlatformSdkConfigVariable)
             + " has no \"appKey\": the platform SDK's services stay off");
     } else {
         AnalyticsService::Instance().Configure(_sdkConfig.AppKey,
@@ -238,7 +238,7 @@ void PellidorPlatform::TrackPayment(const Payment& payment, AnalyticsParameters 
 void PellidorPlatform::TrackLevelUp(const std::string& level, AnalyticsParameters extras, bool)
 {
     if (level.empty()) {
-        Log().Warn("Level can not be null or empty");
+        Log()->Warn("Level can not be null or empty");
         return;
     }
     auto& preferences = sdk::SdkPreferences();
@@ -312,7 +312,7 @@ void PellidorPlatform::SetProfileCustomProperty(const std::string& name, const e
         AnalyticsService::Instance().SetDeviceProperty(name, value);
         return;
     default:
-        Log().Error("Unsupported value in SetProfileCustomProperty. Use a string, int, float or bool.");
+        Log()->Error("Unsupported value in SetProfileCustomProperty. Use a string, int, float or bool.");
     }
 }
 
@@ -412,7 +412,7 @@ std::optional<PellidorPlatform::NotificationData> PellidorPlatform::Decode(const
         if (parsed.is_object())
             return parsed;
     }
-    Log().Warn(std::string("Ignoring ") + what
+    Log()->Warn(std::string("Ignoring ") + what
         + " because it can't be parsed as a dictionary from json. This isn't necessarily a problem. Data received "
           "was: ["
         + std::to_string(json.size()) + " bytes].");
@@ -422,7 +422,7 @@ std::optional<PellidorPlatform::NotificationData> PellidorPlatform::Decode(const
 void PellidorPlatform::HandleNativeOpenUrl(const std::string& uriString)
 {
     if (const auto problem = AbsoluteUriProblem(uriString)) {
-        Log().Warn("Failed to parse deep link uri [" + std::to_string(uriString.size()) + " characters]: " + *problem);
+        Log()->Warn("Failed to parse deep link uri [" + std::to_string(uriString.size()) + " characters]: " + *problem);
         return;
     }
     TrackCustomEvent("sys.deeplink_opened", AnalyticsParameters {{"sys.deeplink_opened", uriString}});

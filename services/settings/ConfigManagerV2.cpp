@@ -18,87 +18,12 @@
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/IConfigLocalization.h"
+#include "services/settings/SettingTexts.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace ruvo {
 namespace {
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<int> ParseInt(std::string_view text)
-{
-    text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseFloat(std::string_view text)
-{
-    text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-    // Digits, one point, an exponent: the invariant float style. from_chars would also take "inf" and
-    // "nan", which no setting means.
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return std::nullopt;
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<std::vector<int>> ParseIntArray(std::string_view text)
-{
-    std::vector<int> values;
-    while (true) {
-        const auto comma = text.find(',');
-        auto piece = ParseInt(text.substr(0, comma));
-        if (!piece)
-            return std::nullopt;
-        values.push_back(*piece);
-        if (comma == std::string_view::npos)
-            return values;
-        text.remove_prefix(comma + 1);
-    }
-}
-
-std::optional<ConfigManagerV2::StringMap> ParseStringMap(const std::string& text)
-{
-    if (!engine::JsonNestingWithin(text, 64))
-        return std::nullopt;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object())
-        return std::nullopt;
-    ConfigManagerV2::StringMap map;
-    for (const auto& [name, value] : json.items()) {
-        if (!value.is_string())
-            return std::nullopt;
-        map[name] = value.get<std::string>();
-    }
-    return map;
-}
 
 std::string BoolText(bool value)
 {
@@ -366,7 +291,7 @@ std::shared_ptr<const void> ConfigManagerV2::ParseObject(const std::string& key,
     const std::function<std::shared_ptr<const void>(const nlohmann::json&)>& read)
 {
     std::string error = "nesting too deep";
-    if (engine::JsonNestingWithin(text, 64)) {
+    if (engine::JsonNestingWithin(text, SettingTexts::MaxJsonNesting)) {
         try {
             return read(nlohmann::json::parse(text));
         } catch (const std::exception& e) {
@@ -386,7 +311,7 @@ bool ConfigManagerV2::GetBoolGameConfig(const std::string& key, bool defaultValu
     const Text text = Find(key);
     bool value = defaultValue;
     if (text.State == Lookup::Found)
-        value = *text.Value == "True" || *text.Value == "true";
+        value = SettingTexts::ReadBool(*text.Value);
     else
         WarnDefault(key, text.State, BoolText(defaultValue));
     if (text.State != Lookup::NotLoaded)
@@ -401,7 +326,7 @@ int ConfigManagerV2::GetIntGameConfig(const std::string& key, int defaultValue)
     const Text text = Find(key);
     int value = defaultValue;
     if (text.State == Lookup::Found) {
-        if (auto parsed = ParseInt(*text.Value))
+        if (auto parsed = SettingTexts::ReadInt(*text.Value))
             value = *parsed;
         else
             Logger()->Error(
@@ -422,7 +347,7 @@ float ConfigManagerV2::GetFloatGameConfig(const std::string& key, float defaultV
     const Text text = Find(key);
     float value = defaultValue;
     if (text.State == Lookup::Found) {
-        if (auto parsed = ParseFloat(*text.Value))
+        if (auto parsed = SettingTexts::ReadFloat(*text.Value))
             value = *parsed;
         else
             Logger()->Error("Failed to parse float settings value for [" + key + "] from value [" + *text.Value + "]");
@@ -457,7 +382,7 @@ std::optional<std::vector<int>> ConfigManagerV2::GetIntArrayGameConfig(
     const Text text = Find(key);
     std::optional<std::vector<int>> value = defaultValue;
     if (text.State == Lookup::Found) {
-        if (auto parsed = ParseIntArray(*text.Value))
+        if (auto parsed = SettingTexts::ReadIntArray(*text.Value))
             value = std::move(parsed);
         else
             Logger()->Warn(
@@ -478,7 +403,7 @@ std::optional<ConfigManagerV2::StringMap> ConfigManagerV2::GetDictionaryGameConf
     const Text text = Find(key);
     std::optional<StringMap> value = defaultValue;
     if (text.State == Lookup::Found) {
-        if (auto parsed = ParseStringMap(*text.Value))
+        if (auto parsed = SettingTexts::ReadStringMap(*text.Value))
             value = std::move(parsed);
         else
             Logger()->Warn(

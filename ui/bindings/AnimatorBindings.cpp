@@ -2,9 +2,12 @@
 
 #include "ui/bindings/NumericValues.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "services/app/AppConfig.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/widgets/AudioManager.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -215,6 +218,52 @@ engine::Routine AnimatorStateBinding::PlayWhenReady()
         engine::Console::Log("OnTriggerRaised " + me->bindingTag);
     // The engine plays states by name; the hash is kept for the state's identity in logs and scene data.
     animator->Play(me->stateName, -1, 0.0f);
+}
+
+// ---- AnimationAudioBinding ----
+
+bool AnimationAudioBinding::CanPlay() const
+{
+    return AppConfig::IsAudioEnabled() && IsActiveAndEnabled();
+}
+
+void AnimationAudioBinding::PlayAnimationAudio(std::string tag)
+{
+    if (!CanPlay())
+        return;
+    if (tag.empty()) {
+        engine::Console::LogWarning(
+            "AnimationAudioBinding has no clip name specified so no sound will play even though it was triggered");
+        return;
+    }
+    if (auto* audio = CommonServiceFactory::GetServiceIfExists<AudioManager>())
+        audio->Play(tag);
+}
+
+void AnimationAudioBinding::PlayAnimationMusic(std::string tag)
+{
+    if (!CanPlay())
+        return;
+    if (tag.empty()) {
+        engine::Console::LogWarning(
+            "AnimationMusicBinding has no clip name specified so no music will play even though it was called");
+        return;
+    }
+    if (auto* audio = CommonServiceFactory::GetServiceIfExists<AudioManager>())
+        audio->PlayMusic(tag, &GetGameObject());
+}
+
+void AnimationAudioBinding::StopAnimationMusic(std::string tag)
+{
+    if (!CanPlay())
+        return;
+    if (tag.empty()) {
+        engine::Console::LogWarning(
+            "AnimationMusicBinding has no clip name specified so no music will play even though it was called");
+        return;
+    }
+    if (auto* audio = CommonServiceFactory::GetServiceIfExists<AudioManager>())
+        audio->StopMusic(tag, &GetGameObject());
 }
 
 } // namespace ruvo::ui

@@ -1,11 +1,12 @@
 #pragma once
 
 // Bindings that let a view model drive the animation state machine of its element: a property becomes an animator
-// parameter, a trigger sets, clears or plays an animator state. Each looks its animator up on its own object; a
-// missing animator is not reported (the binding then does nothing).
+// parameter, a trigger sets, clears or plays an animator state, and keyframes of the element's clips play sounds.
+// Each looks its animator up on its own object; a missing animator is not reported (the binding then does nothing).
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/bindings/TriggerBinding.h"
@@ -107,6 +108,19 @@ private:
     engine::Handle<engine::Animator> _animator;
     int _animationHash = 0;
     bool _hasAnimatorInitialised = false;
+};
+
+// Called by the keyframes of the clips that play on its element, each naming its operation and passing a tag: a
+// sound, or music started or stopped with the element's object as the caller. Nothing plays (and nothing is warned
+// about) while the player's sound setting is off or the component is not active and enabled.
+class AnimationAudioBinding final : public engine::Component, public engine::Reflectable {
+public:
+    void PlayAnimationAudio(std::string tag);
+    void PlayAnimationMusic(std::string tag);
+    void StopAnimationMusic(std::string tag);
+
+private:
+    bool CanPlay() const;
 };
 
 } // namespace ruvo::ui

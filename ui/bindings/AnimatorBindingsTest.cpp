@@ -1,7 +1,12 @@
 #include "ui/bindings/AnimatorBindings.h"
 
+#include "platform/media/Audio.h"
+#include "services/app/AppConfig.h"
 #include "testing/EngineFixture.h"
+#include "ui/bindings/BindingLibraryTypes.h"
+#include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/widgets/AudioManager.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +151,80 @@ TEST_F(AnimatorBindingTest, StateTriggeredBeforeTheAnimatorWasReadyPlaysOnceItIs
     EXPECT_TRUE(binding.HasAnimatorInitialised());
     EXPECT_EQ(State(), "Burst");
     EXPECT_LT(Animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.1f);
+}
+
+// An element whose one clip calls the audio binding from its keyframes, and an audio manager with a sound and a track.
+class AnimationAudioTest : public AnimatorBindingTest {
+protected:
+    AnimationAudioTest()
+    {
+        FrameworkTypes::Register(engine::TypeRegistry::Shared());
+        BindingLibraryTypes::Register(engine::TypeRegistry::Shared());
+        FrameInterval = std::chrono::milliseconds(100);
+        auto& holder = World().CreateGameObject("Audio");
+        holder.SetActive(false);
+        Effects = &holder.AddComponent<media::AudioSource>();
+        Music = &holder.AddComponent<media::AudioSource>();
+        Music->SetLoop(true);
+        auto& manager = holder.AddComponent<AudioManager>();
+        manager._soundEffectTagMap = {{"coin", std::make_shared<media::AudioClip>("coin", 1.0), 1}};
+        manager._musicTagMap = {{"lobby", std::make_shared<media::AudioClip>("lobby", 30.0), 1}};
+        holder.SetActive(true);
+        Element->AddComponent<AnimationAudioBinding>();
+    }
+    // Plays a clip of a second whose keyframes name the binding's operations.
+    void PlayClip()
+    {
+        auto clip = std::make_shared<engine::AnimationClip>("Reward", 1.0f, false);
+        const auto at = [](float time, const char* function, const char* tag) {
+            engine::AnimationEvent event;
+            event.Time = time;
+            event.FunctionName = function;
+            event.Parameter = engine::Value(std::string(tag));
+            return event;
+        };
+        clip->Events = {at(0.15f, "PlayAnimationAudio", "coin"), at(0.35f, "PlayAnimationMusic", "lobby"),
+            at(0.65f, "StopAnimationMusic", "lobby"), at(0.85f, "PlayAnimationAudio", "")};
+        auto controller = std::make_shared<engine::AnimatorController>("Reward");
+        engine::AnimatorControllerLayer layer;
+        layer.Name = "Base";
+        engine::AnimatorState state;
+        state.Name = "Reward";
+        state.Motion = clip;
+        layer.States = {state};
+        controller->Layers = {layer};
+        Animator->SetRuntimeAnimatorController(controller);
+    }
+    std::string Playing() const { return Music->IsPlaying() ? Music->Clip->Name() : "-"; }
+
+    media::AudioSource* Effects = nullptr;
+    media::AudioSource* Music = nullptr;
+};
+
+TEST_F(AnimationAudioTest, KeyframesPlayASoundAndStartAndStopMusicOnlyWithAudioOn)
+{
+    AppConfig::SetAudioEnabled(true);
+    PlayClip();
+    StepFrames(3);
+    EXPECT_EQ(Effects->OneShotCount(), 1u);
+    StepFrames(2);
+    EXPECT_EQ(Playing(), "lobby");
+    StepFrames(3);
+    EXPECT_EQ(Playing(), "-");
+    StepFrames(2);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning,
+                  "AnimationAudioBinding has no clip name specified so no sound will play even though it was "
+                  "triggered"),
+        1u);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error), 0u) << "every keyframe found its receiver";
+
+    AppConfig::SetAudioEnabled(false); // nothing plays and nothing is warned about
+    Effects->Stop();
+    PlayClip();
+    StepFrames(10);
+    EXPECT_EQ(Effects->OneShotCount(), 0u);
+    EXPECT_EQ(Playing(), "-");
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "has no clip name specified"), 1u);
 }
 
 } // namespace

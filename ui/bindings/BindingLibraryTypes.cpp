@@ -123,6 +123,10 @@ void RegisterAnimationAndEffectTypes(engine::TypeRegistry& registry)
     Define<AnimatorStateBinding, TriggerBinding>(registry, "AnimatorStateBinding")
         .Setting("stateName", &AnimatorStateBinding::stateName)
         .Setting("verbose", &AnimatorStateBinding::verbose);
+    Define<AnimationAudioBinding, engine::Reflectable>(registry, "AnimationAudioBinding")
+        .Method("PlayAnimationAudio", &AnimationAudioBinding::PlayAnimationAudio)
+        .Method("PlayAnimationMusic", &AnimationAudioBinding::PlayAnimationMusic)
+        .Method("StopAnimationMusic", &AnimationAudioBinding::StopAnimationMusic);
 
     registry.Define<ParticlePropertyBinding, PropertyBinding>("ParticlePropertyBinding");
     Define<ParticleColorBinding, ParticlePropertyBinding>(registry, "ParticleColorBinding")
@@ -306,7 +310,8 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
         .Setting("_fixedYPosition", &Drag::_fixedYPosition)
         .Setting("_rotationWhenSwiping", &Drag::_rotationWhenSwiping)
         .Setting("_zoomWhenDragging", &Drag::_zoomWhenDragging)
-        .Setting("_sendMessageUpwardOnEnd", &Drag::_sendMessageUpwardOnEnd);
+        .Setting("_sendMessageUpwardOnEnd", &Drag::_sendMessageUpwardOnEnd)
+        .Setting("_driveOcclusionDepth", &Drag::_driveOcclusionDepth);
     Define<DragBinding, CommandBinding>(registry, "DragBinding");
     Define<BeginDragBinding, CommandBinding>(registry, "BeginDragBinding");
     Define<EndDragBinding, CommandBinding>(registry, "EndDragBinding");

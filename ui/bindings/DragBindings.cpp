@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Messages.h"
 #include "platform/engine/World.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/widgets/AnchoredGlide.h"
 
 #include <algorithm>
@@ -50,6 +50,29 @@ engine::Routine Drag::Initialise()
         co_await engine::WaitForNextFrame {};
     _rootCanvasInfo = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
     _hasInitialized = true;
+    if (_driveOcclusionDepth)
+        SetOcclusionDepth(2);
+}
+
+OccludeChildren* Drag::Occluder()
+{
+    if (!_occluderLookedUp) {
+        _occludeChildren = GetComponentInParent<OccludeChildren>(true);
+        _occluderLookedUp = true;
+    }
+    return _occludeChildren.Get();
+}
+
+void Drag::SetOcclusionDepth(int depth)
+{
+    if (OccludeChildren* occluder = Occluder())
+        occluder->SetNumTopMostActive(depth);
+}
+
+void Drag::SetOcclusionDepthDeferred(int depth)
+{
+    if (OccludeChildren* occluder = Occluder())
+        occluder->SetNumTopMostActiveDelayed(depth, DeferredOcclusionSeconds);
 }
 
 void Drag::BlockRaycasts(bool block)
@@ -84,6 +107,8 @@ void Drag::OnDrag(uikit::PointerEventData& data)
         BlockRaycasts(false); // so that the drop target under the element receives the release
         _startingRectPosition = moved->Position();
         _startingAnchoredPos = moved->AnchoredPosition();
+        if (_driveOcclusionDepth)
+            SetOcclusionDepth(2);
     }
     if (!container)
         return; // nothing to follow the pointer in
@@ -131,6 +156,8 @@ void Drag::OnEndDrag(uikit::PointerEventData&)
     BlockRaycasts(true);
     if (!_sendMessageUpwardOnEnd.empty())
         engine::SendMessageUpwards(GetGameObject(), _sendMessageUpwardOnEnd, engine::Value(&GetGameObject()));
+    if (self && _driveOcclusionDepth)
+        SetOcclusionDepthDeferred(1);
 }
 
 void Drag::ForceEndDrag()
@@ -139,6 +166,15 @@ void Drag::ForceEndDrag()
     _dragSpeed = 0;
     BlockRaycasts(true);
     SetTilt(0);
+    if (_driveOcclusionDepth && !IsAnimating())
+        SetOcclusionDepth(1);
+}
+
+Drag* CardDrag(const engine::GameObject& card)
+{
+    if (Drag* own = card.GetComponent<Drag>())
+        return own;
+    return card.GetComponentInChildren<Drag>(true);
 }
 
 bool Drag::IsAnimating() const

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/bindings/CommandBinding.h"
 #include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
 
 #include <string>
 
@@ -46,6 +47,10 @@ public:
     bool _rotationWhenSwiping = false;
     bool _zoomWhenDragging = true;
     std::string _sendMessageUpwardOnEnd;
+    // Keeps the card below this one uncovered while it is dragged (the nearest occluding container's topmost count:
+    // 2 from the start and while dragged, 1 half a second after a release, or at once after a forced end).
+    bool _driveOcclusionDepth = false;
+    static constexpr float DeferredOcclusionSeconds = 0.5f;
 
     bool IsDragging() const { return _isDragging; }
     uikit::RectTransform* DragContainer() const { return _dragContainer.Get(); }
@@ -54,6 +59,10 @@ public:
     const DragEndInfoDto& LastEndInfo() const { return _dragEndInfoDto; }
     void ForceEndDrag();
     bool IsAnimating() const;
+    // The nearest occluding container at or above the element, looked up once; none when there is none.
+    OccludeChildren* Occluder();
+    void SetOcclusionDepth(int depth);
+    void SetOcclusionDepthDeferred(int depth);
 
     void OnDrag(uikit::PointerEventData& data) override;
     void OnEndDrag(uikit::PointerEventData& data) override;
@@ -82,7 +91,13 @@ private:
     bool _hasInitialized = false;
     shell::RootCanvasInfoService* _rootCanvasInfo = nullptr;
     DragEndInfoDto _dragEndInfoDto;
+    engine::Handle<OccludeChildren> _occludeChildren;
+    bool _occluderLookedUp = false;
 };
+
+// The card's Drag: on the card's root, else the first one below it (a Drag moves its parent, so it usually sits on a
+// child of the card).
+Drag* CardDrag(const engine::GameObject& card);
 
 // Every drag movement: the vector from the press to the pointer.
 class DragBinding final : public CommandBinding, public uikit::IDragHandler {

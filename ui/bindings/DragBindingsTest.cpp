@@ -1,7 +1,8 @@
 #include "ui/bindings/DragBindings.h"
 
 #include "ui/bindings/BindingLibraryTestSupport.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
+#include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,49 @@ TEST_F(DragBindingsTest, VerticalTravelIsLimitedOrFixedAndTiltFollowsTheContaine
 
     drag.ForceEndDrag();
     EXPECT_EQ(handle.GetComponent<uikit::RectTransform>()->LocalRotation(), uikit::Quaternion {});
+}
+
+TEST_F(DragBindingsTest, ADragKeepsTheCardBelowUncoveredWhileItIsHeldAndForHalfASecondAfter)
+{
+    auto& pile = Element("Pile", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {400, 200}});
+    pile.GetComponent<uikit::Image>()->RaycastTarget = false;
+    auto& occluder = pile.AddComponent<OccludeChildren>();
+    std::vector<ViewModel*> cards;
+    for (const char* name : {"Bottom", "Middle", "Top"})
+        cards.push_back(&Element(name, uikit::testing::Stretch(), &pile).AddComponent<ViewModel>());
+    auto& grip = Element("Grip", uikit::testing::Stretch(), &cards.back()->GetGameObject());
+    grip.AddComponent<uikit::CanvasGroup>();
+    auto& top = grip.AddComponent<Drag>();
+    top._dragContainer = pile.GetComponent<uikit::RectTransform>();
+    top._driveOcclusionDepth = true;
+    StepFrames(2);
+    EXPECT_EQ(top.Occluder(), &occluder);
+    EXPECT_EQ(occluder.NumTopmostActive(), 2) << "the card below the top one shows from the start";
+    EXPECT_FALSE(cards[1]->IsOccluded());
+    EXPECT_TRUE(cards[0]->IsOccluded());
+
+    occluder.SetNumTopMostActive(1);
+    const Vector2 centre = finger.CentreOf("Canvas/Screen/Pile/Top/Grip");
+    finger.Down(centre);
+    finger.MoveTo({centre.X + 40, centre.Y});
+    finger.MoveTo({centre.X + 80, centre.Y});
+    EXPECT_TRUE(top.IsDragging());
+    EXPECT_EQ(occluder.NumTopmostActive(), 2);
+    finger.Up();
+    AdvanceTime(0.4);
+    EXPECT_EQ(occluder.NumTopmostActive(), 2);
+    AdvanceTime(0.2);
+    EXPECT_EQ(occluder.NumTopmostActive(), 1);
+    EXPECT_TRUE(cards[1]->IsOccluded());
+
+    // Ended from code without an animation running: back to one at once.
+    finger.Down(finger.CentreOf("Canvas/Screen/Pile/Top/Grip"));
+    finger.MoveTo({centre.X + 120, centre.Y});
+    finger.MoveTo({centre.X + 160, centre.Y});
+    EXPECT_EQ(occluder.NumTopmostActive(), 2);
+    top.ForceEndDrag();
+    EXPECT_EQ(occluder.NumTopmostActive(), 1);
+    finger.Up();
 }
 
 TEST_F(DragBindingsTest, PressingZoomsAndReleasingZoomsBack)

@@ -13,13 +13,6 @@
 
 namespace ruvo::ui {
 
-Drag* CardDrag(const engine::GameObject& card)
-{
-    if (Drag* own = card.GetComponent<Drag>())
-        return own;
-    return card.GetComponentInChildren<Drag>(true);
-}
-
 namespace {
 
 void SetAlpha(engine::GameObject& card, float alpha)
@@ -211,11 +204,25 @@ void FadeStack::FloatFrameBackToFront()
     StartCoroutine(FloatBack());
 }
 
+struct FadeStack::LayoutComesBack {
+    engine::Handle<FadeStack> Stack;
+    ~LayoutComesBack()
+    {
+        if (FadeStack* stack = Stack.Get()) {
+            stack->_allowInternalLayout = true;
+            stack->LayoutElements();
+        }
+    }
+};
+
 engine::Routine FadeStack::FloatBack()
 {
     if (!_allowInternalLayout)
         co_return; // the float-back stays marked running
     _allowInternalLayout = false;
+    // However the routine ends (at its end, or stopped with the stack's object deactivated), layout comes back:
+    // else the cards would stay unlaid, their drags off, and every later float-back would return at once.
+    const LayoutComesBack layoutComesBack {engine::Handle<FadeStack>(this)};
     const engine::Handle<uikit::RectTransform> card = FrontCard();
     Drag* drag = card ? CardDrag(card->GetGameObject()) : nullptr;
     if (drag) {
@@ -229,8 +236,6 @@ engine::Routine FadeStack::FloatBack()
     } else if (_animatingFloatFrameBackToFront) {
         SetAnimatingFloatFrameBackToFront(false); // nothing to float back: no movement would end it
     }
-    _allowInternalLayout = true;
-    LayoutElements();
 }
 
 void FadeStack::ResetFrameBackToFront()

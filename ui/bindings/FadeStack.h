@@ -78,6 +78,8 @@ private:
     void DestroyInstantiatedElements();
     engine::Coroutine StartCardMovement(uikit::RectTransform& card, uikit::Vector2 from, uikit::Vector2 to);
     engine::Routine FloatBack();
+    // Turns internal layout on again and lays out when it goes (the stack still there).
+    struct LayoutComesBack;
     uikit::RectTransform* FrontCard() const;
     std::string Context() const;
 
@@ -93,9 +95,5 @@ private:
     bool _animatingFloatFrameBackToFront = false;
     bool _isReady = false;
 };
-
-// The card's Drag: on the card's root, else the first one below it (a Drag moves its parent, so it usually sits on a
-// child of the card).
-Drag* CardDrag(const engine::GameObject& card);
 
 } // namespace ruvo::ui

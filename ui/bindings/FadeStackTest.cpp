@@ -3,7 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "ui/bindings/BindingLibraryTestSupport.h"
 #include "ui/bindings/DragBindings.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +273,46 @@ TEST_F(FadeStackTest, ADraggedCardStaysUnderTheFingerAndFloatsBackWhenLetGo)
     stack.AllowLayout(false);
     stack.FloatFrameBackToFront();
     EXPECT_FALSE(stack.AnimatingFloatFrameBackToFront());
+}
+
+// A float-back's routine stops when the stack's object is deactivated in the middle of it. Layout still comes back:
+// activated again, the stack lays its cards out after a pop, the front card can be dragged, and the next float-back
+// runs to its end.
+TEST_F(FadeStackTest, DeactivatedDuringAFloatBackTheStackStillLaysOutAndFloatsBackAgain)
+{
+    model.SetShown(Numbers(10));
+    StepFrames(2);
+    const auto dragAndLetGo = [this] {
+        Card(3).SetName("Front");
+        const Vector2 press = finger.CentreOf("Canvas/Screen/Stack/Front/Grip");
+        for (int step = 0; step <= 4; ++step)
+            step == 0 ? finger.Down(press) : finger.MoveTo({press.X + 30.0f * static_cast<float>(step), press.Y});
+        finger.Up();
+    };
+    dragAndLetGo();
+    stack.FloatFrameBackToFront();
+    StepFrames(1);
+    stackObject.SetActive(false);
+    StepFrames(5);
+    stackObject.SetActive(true);
+    StepFrames(1);
+
+    Card(3).SetName("Popped");
+    stack.Pop();
+    StepFrames(5);
+    ExpectCards({{45, 0.94f, 0, 5}, {35, 0.96f, 1, 4}, {25, 0.98f, 1, 3}, {15, 1, 1, 2}});
+    EXPECT_TRUE(FrontDrag().Enabled());
+
+    const float start = Rect(3).AnchoredPosition().X;
+    const int completed = counter->Count;
+    dragAndLetGo();
+    ASSERT_GT(Rect(3).AnchoredPosition().X - start, 50);
+    stack.FloatFrameBackToFront();
+    EXPECT_TRUE(stack.AnimatingFloatFrameBackToFront());
+    StepFrames(6);
+    EXPECT_FALSE(stack.AnimatingFloatFrameBackToFront());
+    EXPECT_EQ(counter->Count, completed + 1);
+    EXPECT_FLOAT_EQ(Rect(3).AnchoredPosition().X, start);
 }
 
 TEST_F(FadeStackTest, MissingSettingsAreReportedAtStart)

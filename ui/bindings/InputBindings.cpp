@@ -5,9 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Messages.h"
 #include "services/core/DomainEvents.h"
+#include "ui/bindings/SendDoneButtonPressedEvent.h"
 #include "ui/bindings/TextBindings.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/shell/SendDoneButtonPressedEvent.h"
 
 namespace ruvo::ui {
 

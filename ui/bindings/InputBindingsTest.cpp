@@ -3,7 +3,7 @@
 #include "services/core/DomainEvents.h"
 #include "testing/FakeKeyboard.h"
 #include "ui/bindings/BindingLibraryTestSupport.h"
-#include "ui/shell/SendDoneButtonPressedEvent.h"
+#include "ui/bindings/SendDoneButtonPressedEvent.h"
 
 #include <gtest/gtest.h>
 

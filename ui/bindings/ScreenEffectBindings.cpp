@@ -5,8 +5,8 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/shell/RootCanvasInfoService.h"
 #include "ui/transitions/ConcreteSegues.h"
 #include "ui/transitions/VertexEffects.h"
 

@@ -5,6 +5,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Screen.h"
 #include "services/sdk/PellidorPlatform.h"
+#include "ui/framework/popups/TactileFeedbackEvent.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/widgets/TappedAnimation.h"
 
@@ -12,10 +13,51 @@
 
 namespace ruvo::ui {
 
-std::optional<double> TapBinding::lastTapTime;
-std::optional<double> TapWithDownCheckBinding::lastTapTime;
-engine::Handle<GroupedBindingHandler> GroupedBindingHandler::_instance;
-std::map<std::string, float> GroupedBindingHandler::_groups;
+namespace {
+
+// The debounce times and group locks of one world: shared by every binding of the run, which a world is, and by
+// none of another world.
+struct TapState {
+    std::optional<double> LastTap; // TapBinding and the classes derived from it
+    std::optional<double> LastDownCheckTap; // TapWithDownCheckBinding's own
+    engine::Handle<GroupedBindingHandler> Handler;
+    std::map<std::string, float> Groups;
+};
+
+TapState& State()
+{
+    if (engine::World* world = engine::World::Current())
+        return world->Context<TapState>();
+    static TapState outsideAnyWorld;
+    return outsideAnyWorld;
+}
+
+} // namespace
+
+std::optional<double>& TapBinding::LastTapTime()
+{
+    return State().LastTap;
+}
+
+std::optional<double>& TapWithDownCheckBinding::LastTapTime()
+{
+    return State().LastDownCheckTap;
+}
+
+engine::Handle<GroupedBindingHandler>& GroupedBindingHandler::Handler()
+{
+    return State().Handler;
+}
+
+GroupedBindingHandler* GroupedBindingHandler::Instance()
+{
+    return Handler().Get();
+}
+
+std::map<std::string, float>& GroupedBindingHandler::Groups()
+{
+    return State().Groups;
+}
 
 namespace taps {
 
@@ -84,7 +126,7 @@ void TapBinding::OnPointerClick(uikit::PointerEventData& data)
 bool TapBinding::Decide(uikit::PointerEventData& data)
 {
     const double now = taps::Now(*this);
-    if (Debounced(lastTapTime, now, minSecondsBetweenTaps))
+    if (Debounced(LastTapTime(), now, minSecondsBetweenTaps))
         return false;
     uikit::Selectable* selectable = GetSelectable();
     if (selectable && !selectable->IsInteractable() && !ignoreInteractableState)
@@ -92,7 +134,7 @@ bool TapBinding::Decide(uikit::PointerEventData& data)
     if (ignoreIfPointerMoved && taps::MovedTooFar(data))
         return false;
     // Only an accepted tap restarts the debounce: a refused one must not swallow the next, real tap.
-    lastTapTime = now;
+    LastTapTime() = now;
     PlayTapped(_tappedAnimation);
     taps::LeaveBreadcrumb("Tapped", *this);
     OnInvoke();
@@ -107,29 +149,29 @@ bool TapBinding::Decide(uikit::PointerEventData& data)
 void GroupedBindingHandler::Awake()
 {
     engine::Component::Awake();
-    _instance = this;
+    Handler() = this;
 }
 
 void GroupedBindingHandler::OnDestroy()
 {
     // The routines that would release this handler's locks end with it; release them now rather than never.
-    _groups.clear();
-    if (_instance.Get() == this || !_instance)
-        _instance = nullptr;
+    Groups().clear();
+    if (Handler().Get() == this || !Handler())
+        Handler() = nullptr;
     engine::Component::OnDestroy();
 }
 
 bool GroupedBindingHandler::IsGroupedElementInteractable(const std::string& groupName, float seconds)
 {
-    if (_groups.contains(groupName))
+    if (Groups().contains(groupName))
         return false;
-    GroupedBindingHandler* handler = _instance.Get();
+    GroupedBindingHandler* handler = Handler().Get();
     if (!handler) {
         // Without a handler nothing could release the lock: the click passes unlocked.
         engine::Console::LogWarning("GroupedBindingHandler is missing: group " + groupName + " is not locked");
         return true;
     }
-    _groups[groupName] = seconds;
+    Groups()[groupName] = seconds;
     handler->StartCoroutine(handler->Release(groupName, seconds));
     return true;
 }
@@ -137,7 +179,7 @@ bool GroupedBindingHandler::IsGroupedElementInteractable(const std::string& grou
 engine::Routine GroupedBindingHandler::Release(std::string groupName, float seconds)
 {
     co_await engine::WaitForSeconds {seconds};
-    _groups.erase(groupName);
+    Groups().erase(groupName);
 }
 
 void GroupedTapBinding::OnPointerClick(uikit::PointerEventData& data)
@@ -165,16 +207,17 @@ void TapWithDownCheckBinding::OnPointerClick(uikit::PointerEventData& data)
     if (!_readyToRelease)
         return;
     const double now = taps::Now(*this);
-    if (Debounced(lastTapTime, now, minSecondsBetweenTaps))
+    if (Debounced(LastTapTime(), now, minSecondsBetweenTaps))
         return;
     uikit::Selectable* selectable = GetComponent<uikit::Selectable>();
     if (selectable && !selectable->IsInteractable())
         return;
     if (ignoreIfPointerMoved && taps::MovedTooFar(data))
         return;
-    lastTapTime = now;
+    LastTapTime() = now;
     PlayTapped(_tappedAnimation);
     taps::LeaveBreadcrumb("Tapped", *this);
+    OnInvoke();
     Invoke();
     if (oneShotAndDisable && selectable)
         selectable->SetInteractable(false);
@@ -190,8 +233,13 @@ void ClickBinding::OnPointerClick(uikit::PointerEventData& data)
     if (Debounced(lastClickTime, now, minSecondsBetweenClicks))
         return;
     uikit::Selectable* selectable = GetComponent<uikit::Selectable>();
-    if (selectable && !selectable->IsInteractable())
+    if (selectable && !selectable->IsInteractable()) {
+        // The player is told why nothing happens; the interval is not restarted.
+        if (const auto* feedback = GetComponent<ITactileFeedbackMessage>())
+            if (ViewModel* viewModel = GetViewModel())
+                viewModel->ShowTactileFeedback(feedback->Message(), false);
         return;
+    }
     lastClickTime = now; // a click refused below still counts
     if (ignoreIfPointerMoved && taps::MovedTooFar(data))
         return;

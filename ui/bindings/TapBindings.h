@@ -41,7 +41,7 @@ public:
     void OnPointerClick(uikit::PointerEventData& data) override;
 
     // Forgets the last accepted tap of every tap binding (a new run, or a test's fresh world).
-    static void ResetLastTapTime() { lastTapTime.reset(); }
+    static void ResetLastTapTime() { LastTapTime().reset(); }
 
 protected:
     void Start() override;
@@ -53,8 +53,9 @@ protected:
     bool Decide(uikit::PointerEventData& data);
 
     ITappedAnimation* _tappedAnimation = nullptr;
-    // The last accepted tap of any tap binding (none before the first).
-    static std::optional<double> lastTapTime;
+    // The last accepted tap of any tap binding of the current world (none before the first): shared by the whole
+    // run, which a world is.
+    static std::optional<double>& LastTapTime();
 };
 
 class TapIgnoreSelectableBinding final : public TapBinding {
@@ -65,10 +66,11 @@ protected:
 // Holds the groups locked now and releases each after its window of game time.
 class GroupedBindingHandler final : public engine::Component, public engine::Reflectable {
 public:
-    static GroupedBindingHandler* Instance() { return _instance.Get(); }
+    // The handler and the locked groups of the current world (they outlive its scenes).
+    static GroupedBindingHandler* Instance();
     // False while the group is locked; otherwise locks it for seconds of game time and answers true.
     static bool IsGroupedElementInteractable(const std::string& groupName, float seconds);
-    static const std::map<std::string, float>& GroupedBindingDictionary() { return _groups; }
+    static const std::map<std::string, float>& GroupedBindingDictionary() { return Groups(); }
 
 protected:
     void Awake() override;
@@ -76,8 +78,8 @@ protected:
 
 private:
     engine::Routine Release(std::string groupName, float seconds);
-    static engine::Handle<GroupedBindingHandler> _instance;
-    static std::map<std::string, float> _groups;
+    static engine::Handle<GroupedBindingHandler>& Handler();
+    static std::map<std::string, float>& Groups();
 };
 
 // The group lock before the tap decision.
@@ -87,9 +89,9 @@ public:
     void OnPointerClick(uikit::PointerEventData& data) override;
 };
 
-class TapWithDownCheckBinding final : public CommandBinding,
-                                      public uikit::IPointerDownHandler,
-                                      public uikit::IPointerClickHandler {
+class TapWithDownCheckBinding : public CommandBinding,
+                                public uikit::IPointerDownHandler,
+                                public uikit::IPointerClickHandler {
 public:
     float minSecondsBetweenTaps = 0;
     bool ignoreIfPointerMoved = false;
@@ -97,18 +99,22 @@ public:
 
     void OnPointerDown(uikit::PointerEventData& data) override;
     void OnPointerClick(uikit::PointerEventData& data) override;
-    static void ResetLastTapTime() { lastTapTime.reset(); }
+    static void ResetLastTapTime() { LastTapTime().reset(); }
 
 protected:
     void Start() override;
+    // Runs just before the command.
+    virtual void OnInvoke() { }
 
 private:
     ITappedAnimation* _tappedAnimation = nullptr;
     bool _readyToRelease = false;
-    static std::optional<double> lastTapTime;
+    // Its own last tap, separate from TapBinding's, per world as that one is.
+    static std::optional<double>& LastTapTime();
 };
 
-// Clicks in scaled game time, per element.
+// Clicks in scaled game time, per element. A click on a control that is not interactable shows the element's
+// feedback message (ITactileFeedbackMessage) through the view model instead.
 class ClickBinding : public CommandBinding, public uikit::IPointerClickHandler {
 public:
     bool ignoreIfPointerMoved = false;

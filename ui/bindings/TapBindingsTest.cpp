@@ -32,6 +32,15 @@ public:
     }
 };
 
+// Journals its hook beside the commands, so a test sees that the hook runs just before the command.
+class HookedDownCheckBinding final : public TapWithDownCheckBinding {
+public:
+    std::vector<std::string>* Journal = nullptr;
+
+protected:
+    void OnInvoke() override { Journal->push_back("OnInvoke"); }
+};
+
 class TapBindingsTest : public BindingLibraryFixture {
 protected:
     void SetUp() override
@@ -187,6 +196,18 @@ TEST_F(TapBindingsTest, ClickBindingCountsGameTimePerElement)
     AdvanceTime(2);
     finger.Tap("Canvas/Screen/Click");
     EXPECT_EQ(Taps(), 2);
+}
+
+TEST_F(TapBindingsTest, TheDownCheckTapRunsItsHookJustBeforeTheCommand)
+{
+    auto& hooked = Button<HookedDownCheckBinding>("Hooked", 100);
+    hooked.Journal = &model.Calls;
+    StepFrames(1);
+    finger.Tap("Canvas/Screen/Hooked");
+    EXPECT_EQ(model.Calls, (std::vector<std::string> {"OnInvoke", "Tapped"}));
+    hooked.GetComponent<uikit::Button>()->SetInteractable(false);
+    finger.Tap("Canvas/Screen/Hooked");
+    EXPECT_EQ(model.Calls.size(), 2u) << "a refused tap runs neither";
 }
 
 TEST_F(TapBindingsTest, DownCheckPointerDownHoverAndTapInteractive)

@@ -4,14 +4,14 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/EventSystem.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/popups/PopupEvents.h"
-#include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
 
 #include <algorithm>
 
@@ -131,19 +131,15 @@ void ViewStack::Clear()
 void RootViewStack::Awake()
 {
     CommonServiceFactory::Register<RootViewStack>(std::shared_ptr<RootViewStack>(std::shared_ptr<void>(), this));
-    // The scene loader keeps a screen's scene while the screen is on the stack.
-    shell::SceneLoader::IsViewInStack = [](const ViewModel& view) {
-        auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
-        return stack && stack->IsViewInStack(&view);
-    };
+    CommonServiceFactory::Register<IRootViewStack>(std::shared_ptr<IRootViewStack>(std::shared_ptr<void>(), this));
 }
 
 void RootViewStack::OnDestroy()
 {
-    if (CommonServiceFactory::GetServiceIfExists<RootViewStack>() == this) {
+    if (CommonServiceFactory::GetServiceIfExists<RootViewStack>() == this)
         CommonServiceFactory::Unregister<RootViewStack>();
-        shell::SceneLoader::IsViewInStack = nullptr;
-    }
+    if (CommonServiceFactory::GetServiceIfExists<IRootViewStack>() == this)
+        CommonServiceFactory::Unregister<IRootViewStack>();
 }
 
 void RootViewStack::Start()
@@ -167,7 +163,14 @@ engine::Routine RootViewStack::WaitForMainMenu()
 
 void RootViewStack::Update()
 {
-    if (BackKeyPressed && BackKeyPressed())
+    bool pressed = false;
+    if (BackKeyPressed) {
+        pressed = BackKeyPressed();
+    } else if (const auto* events = uikit::EventSystem::Of(GetWorld())) {
+        // The back key is Escape (a window's Escape, a device's back button).
+        pressed = events->GetKeyDown(uikit::KeyCode::Escape);
+    }
+    if (pressed)
         HandleBackKey();
 }
 
@@ -262,22 +265,24 @@ void RootViewStack::Push(
     entry->IsIsolated = isIsolated;
     entry->AllowBack = allowBack;
 
+    // The entry goes on the stack before a segue in begins: a segue may begin (and an instant one end) inside
+    // the call, and the view tells its In hooks from its Out hooks by whether it is on top.
     if (_stack.Count() == 0) {
+        _stack.Push(entry);
         if (shell::ScreenManager::ForceLandscape) {
             if (!data.IsNone())
                 destination->SetData(data);
             destination->Transition(nullptr, false);
         }
-        _stack.Push(entry);
     } else {
         ViewModel* top = Current();
         if (top && top->IsModal() && !isIsolated)
             return; // a modal view admits only overlays above it
         if (isIsolated) {
+            _stack.Push(entry);
             if (!data.IsNone())
                 destination->SetData(data);
             destination->Transition(nullptr, false);
-            _stack.Push(entry);
         } else {
             ViewModel* source = TopMostNonIsolatedView();
             if (!source)

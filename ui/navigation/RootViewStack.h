@@ -8,16 +8,17 @@
 // order is every isolated entry from the top down, then every screen from the top down. The root view model (the
 // main menu, the one IMainMenuViewModel) is the home screen: no pop removes it.
 //
-// A registered singleton: it registers itself in the service locator when it wakes and, once Views hands out the
-// main menu, makes it the bottom entry without segue or event. Main thread only; RootViewChangedEvent handlers run
-// inside the operation that raises them and may change the stack again.
+// A registered singleton: it registers itself in the service locator when it wakes (also as the framework's
+// IRootViewStack) and, once Views hands out the main menu, makes it the bottom entry without segue or event. Main
+// thread only; RootViewChangedEvent handlers run inside the operation that raises them and may change the stack again.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
+#include "ui/framework/viewmodel/IRootViewStack.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
 
 #include <functional>
 #include <list>
@@ -70,11 +71,12 @@ public:
     std::list<ViewEntryPtr> NonIsolatedEntries;
 };
 
-class RootViewStack : public engine::Component {
+class RootViewStack : public engine::Component, public IRootViewStack {
 public:
     // When set, a push asks it first; false cancels the push (the tablet layout takes over some pushes).
     std::function<bool(ViewModel*)> PrepareToPush;
-    // Whether the back key went down in this frame; the window adapter (or a test) sets it. Unset: never.
+    // Whether the back key went down in this frame. Unset: whether Escape went down in this frame's input of the
+    // world's event system (the desktop window's Escape key, or a test's injected key).
     std::function<bool()> BackKeyPressed;
 
     // --- Pushes ---
@@ -93,7 +95,7 @@ public:
     void PopWithoutTransitions(ViewModel* view = nullptr);
     void Swap(ViewModel* destination, bool isIsolated, bool allowBack);
     void SwapTo(ViewModel* destination, ViewModel* popTo, bool isIsolated, bool allowBack);
-    void Remove(ViewModel* view, bool segueRemovedView);
+    void Remove(ViewModel* view, bool segueRemovedView) override;
     void RemoveAndTransitionOut(ViewModel* view, bool segueRemovedView);
     void RemoveIsolatedView(ViewModel* view);
     bool CanPop() const;
@@ -123,7 +125,7 @@ public:
     void Clear() { _stack.Clear(); }
 
     // --- Queries ---
-    ViewModel* Current() const;
+    ViewModel* Current() const override;
     ViewModel* GetViewModelOnTop() const { return Current(); }
     ViewModel* TopMostNonIsolatedView() const;
     bool IsIsolatedViewOnTop() const;

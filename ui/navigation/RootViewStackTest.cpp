@@ -4,11 +4,13 @@
 #include "ui/navigation/RootViewStackVisibility.h"
 
 #include "platform/engine/Application.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/popups/PopupEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +355,24 @@ TEST_F(NavigationTest, TheBackKeyPopsOrAsksToExit)
     DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*consume);
     DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*onBack);
     DomainEvents::UnregisterDomainEventHandler<AlertEvent>(*onAlert);
+}
+
+TEST_F(NavigationTest, EscapeInTheEventSystemIsTheBackKeyOncePerPress)
+{
+    uikit::UiSystem ui(World());
+    uikit::EventSystem events(World(), ui);
+    int backs = 0;
+    auto onBack = DomainEvents::RegisterDomainEventHandler<HardwareBackEvent>(
+        std::function<void(const HardwareBackEvent&)>([&](const HardwareBackEvent&) { ++backs; }));
+    StepFrames(1);
+
+    events.GetInput().KeyDown(uikit::KeyCode::Escape);
+    StepFrames(3);
+    EXPECT_EQ(backs, 1) << "one press, one back key, however many frames follow";
+    events.GetInput().KeyDown(uikit::KeyCode::Return);
+    StepFrames(1);
+    EXPECT_EQ(backs, 1);
+    DomainEvents::UnregisterDomainEventHandler<HardwareBackEvent>(*onBack);
 }
 
 TEST_F(NavigationTest, AScreensWorldVisualsShowOnlyWhileItIsTheNewView)

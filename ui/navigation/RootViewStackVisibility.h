@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "services/core/DomainEvents.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 
 #include <memory>
 #include <vector>

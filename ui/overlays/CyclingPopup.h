@@ -9,9 +9,9 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
 #include "services/core/IDomainEventHandler.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
-#include "ui/popups/PopupEvents.h"
 #include "ui/popups/PopupPayloads.h"
 #include "ui/widgets/Marquee.h"
 

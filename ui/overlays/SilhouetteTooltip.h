@@ -14,7 +14,7 @@
 #include "services/core/IDomainEventHandler.h"
 #include "ui/framework/bindings/TriggerBinding.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/vanity/VanityEvents.h"
+#include "ui/overlays/SilhouetteTooltipEvents.h"
 
 #include <cstdint>
 #include <memory>

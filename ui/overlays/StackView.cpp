@@ -2,17 +2,12 @@
 
 #include "platform/engine/Messages.h"
 #include "platform/engine/World.h"
+#include "ui/bindings/DragBindings.h"
+#include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/widgets/AnchoredGlide.h"
 
 namespace ruvo::ui {
-
-namespace {
-IStackViewDraggable* DragOf(const engine::GameObject& card)
-{
-    return card.GetComponent<IStackViewDraggable>();
-}
-} // namespace
 
 void StackView::Register(engine::TypeRegistry& registry)
 {
@@ -30,11 +25,11 @@ void StackView::Start()
 {
     ViewModel::Start();
     if (auto* container = stackItemContainer.Get()) {
-        auto* source = container->GetComponent<ICollectionModifiedSource>();
+        auto* source = container->GetComponent<CollectionBinding>();
         if (!source)
-            source = container->GetComponentInChildren<ICollectionModifiedSource>(true);
+            source = container->GetComponentInChildren<CollectionBinding>(true);
         if (source) {
-            _collection = dynamic_cast<engine::Component*>(source);
+            _collection = source;
             _collectionToken = source->OnCollectionModified().Subscribe([this] { Layout(); });
         }
     }
@@ -44,7 +39,7 @@ void StackView::Start()
 void StackView::OnDestroy()
 {
     ViewModel::OnDestroy();
-    if (auto* source = dynamic_cast<ICollectionModifiedSource*>(_collection.Get()))
+    if (auto* source = static_cast<CollectionBinding*>(_collection.Get()))
         source->OnCollectionModified().Unsubscribe(_collectionToken);
 }
 
@@ -54,12 +49,11 @@ void StackView::Layout()
     if (container && container->GetGameObject().ChildCount() > 0)
         _current = uikit::RectTransform::Of(*container->GetGameObject().Children().back());
     if (auto* current = _current.Get()) {
-        if (auto* drag = DragOf(current->GetGameObject())) {
-            auto* component = dynamic_cast<engine::Component*>(drag);
+        if (Drag* drag = CardDrag(current->GetGameObject())) {
             if (IsActiveAndEnabled())
-                StartCoroutine(EnableDragNextFrame(component));
-            else if (component)
-                component->SetEnabled(true);
+                StartCoroutine(EnableDragNextFrame(drag));
+            else
+                drag->SetEnabled(true);
             drag->SetDragContainer(container);
         }
     }
@@ -89,10 +83,13 @@ void StackView::FloatFrameBackToFront()
 engine::Routine StackView::FloatBack()
 {
     const engine::Handle<uikit::RectTransform> card = _current;
-    auto* drag = card.Get() ? DragOf(card.Get()->GetGameObject()) : nullptr;
+    Drag* drag = card.Get() ? CardDrag(card.Get()->GetGameObject()) : nullptr;
     if (drag) {
         const uikit::Vector2 target = drag->StartingAnchoredPos();
+        // Untilted: the drag tilts its own element, which is the card or a part of it.
         card.Get()->SetLocalRotation({});
+        if (auto* tilted = uikit::RectTransform::Of(drag->GetGameObject()))
+            tilted->SetLocalRotation({});
         const engine::Handle<StackView> self(this);
         const engine::Coroutine glide = TandriApplication::StartApplicationCoroutine(
             GlideAnchoredPosition(card, card.Get()->AnchoredPosition(), target, FloatBackSeconds,
@@ -114,7 +111,7 @@ void StackView::ResetFrameBackToFront()
     auto* container = stackItemContainer.Get();
     if (container && container->GetGameObject().ChildCount() > 0) {
         auto* top = uikit::RectTransform::Of(*container->GetGameObject().Children().back());
-        if (auto* drag = top ? DragOf(top->GetGameObject()) : nullptr) {
+        if (Drag* drag = top ? CardDrag(top->GetGameObject()) : nullptr) {
             drag->ForceEndDrag();
             top->SetAnchoredPosition(drag->StartingAnchoredPos());
             top->SetLocalRotation({});

@@ -1,11 +1,11 @@
 #pragma once
 
-// A pile of cards drawn on top of each other, of which only the top card can be dragged. The cards are the children
-// of one container, made by a collection binding; the last child is drawn on top and is the current card. The
+// A pile of cards drawn on top of each other, of which only the top card can be dragged (with the binding library's
+// Drag, on the card or below it). The cards are the children of one container, made by a collection binding on the
+// container or below it; the last child is drawn on top and is the current card. The
 // scenes that hold a stack view call FloatFrameBackToFront and ResetFrameBackToFront from their controls or
 // animations. Main thread only.
 
-#include "platform/engine/CallbackList.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
@@ -15,23 +15,6 @@
 #include <cstdint>
 
 namespace ruvo::ui {
-
-// What the stack view drives of a card's drag component (the binding library's Drag, whose members of these names
-// and types implement it; its enabled switch is the component's own).
-class IStackViewDraggable {
-public:
-    virtual ~IStackViewDraggable() = default;
-    virtual void SetDragContainer(uikit::RectTransform* container) = 0;
-    virtual uikit::Vector2 StartingAnchoredPos() const = 0;
-    virtual void ForceEndDrag() = 0;
-};
-
-// What it needs of the collection binding that makes the cards: the callbacks run after every completed change.
-class ICollectionModifiedSource {
-public:
-    virtual ~ICollectionModifiedSource() = default;
-    virtual engine::CallbackList<>& OnCollectionModified() = 0;
-};
 
 class StackView : public ViewModel {
 public:
@@ -65,7 +48,7 @@ private:
 
     engine::Handle<uikit::RectTransform> _current;
     bool _animatingFloatFrameBackToFront = false;
-    engine::Handle<engine::Component> _collection; // the ICollectionModifiedSource
+    engine::Handle<engine::Component> _collection; // the CollectionBinding that makes the cards
     std::uint64_t _collectionToken = 0;
 };
 

@@ -1,28 +1,33 @@
 #include "ui/overlays/StackView.h"
 
+#include "ui/bindings/BindingLibraryTestSupport.h"
+#include "ui/bindings/DragBindings.h"
+#include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ruvo::ui {
 namespace {
 
-// A card's drag component as the stack view sees it.
-class FakeDrag final : public engine::Component, public IStackViewDraggable {
+// The screen above the stack: publishes the cards the collection binding shows.
+class CardsModel final : public ViewModel {
 public:
-    uikit::RectTransform* Container = nullptr;
-    uikit::Vector2 Start {0, 0};
-    int ForcedEnds = 0;
-    void SetDragContainer(uikit::RectTransform* container) override { Container = container; }
-    uikit::Vector2 StartingAnchoredPos() const override { return Start; }
-    void ForceEndDrag() override { ++ForcedEnds; }
-};
+    engine::Value Cards() const { return _cards; }
+    void Show(std::vector<std::string> names)
+    {
+        engine::Sequence elements;
+        for (auto& name : names)
+            elements.emplace_back(std::move(name));
+        _cards = engine::Value(std::move(elements));
+        RaisePropertyChanged("Cards", _cards);
+    }
 
-// The collection binding that makes the cards.
-class FakeCollection final : public engine::Component, public ICollectionModifiedSource {
-public:
-    engine::CallbackList<>& OnCollectionModified() override { return Modified; }
-    engine::CallbackList<> Modified;
+private:
+    engine::Value _cards;
 };
 
 // Receives the stack view's completion message on a parent.
@@ -32,85 +37,100 @@ public:
     int Count = 0;
 };
 
+// A screen with a stack view whose cards a real collection binding makes from a template; each card moves with the
+// binding library's Drag on its grip (a Drag moves its parent).
 class StackViewTest : public testing::OverlayFixture {
 protected:
     StackViewTest()
     {
+        testing::RegisterBindingLibraryTypes();
+        CollectionBinding::ClearPools();
         auto& registry = engine::TypeRegistry::Shared();
-        if (!registry.Find(typeid(FloatCompletionCounter)))
+        if (!registry.Find(typeid(FloatCompletionCounter))) {
             registry.Define<FloatCompletionCounter, engine::Reflectable>("FloatCompletionCounter")
                 .Method("FloatFrameBackToFrontCompleted", &FloatCompletionCounter::FloatFrameBackToFrontCompleted);
+            registry.Define<CardsModel, ViewModel>("CardsModel").Property("Cards", &CardsModel::Cards);
+        }
+        auto& card = World().CreateGameObject("Card");
+        card.AddComponent<uikit::RectTransform>();
+        card.AddComponent<ViewModel>();
+        auto& grip = World().CreateGameObject("Grip", &card);
+        grip.AddComponent<uikit::RectTransform>();
+        grip.AddComponent<uikit::CanvasGroup>();
+        grip.AddComponent<Drag>().SetEnabled(false);
+        card.SetActive(false);
+
         auto& screen = World().CreateGameObject("Screen");
         screen.AddComponent<uikit::RectTransform>();
         Counter = &screen.AddComponent<FloatCompletionCounter>();
-        auto& stack = World().CreateGameObject("Stack");
-        stack.SetParent(&screen);
+        Model = &screen.AddComponent<CardsModel>();
+        Model->Show({"a", "b", "c"});
+        auto& stack = World().CreateGameObject("Stack", &screen);
         stack.AddComponent<uikit::RectTransform>();
-        auto& container = World().CreateGameObject("Cards");
-        container.SetParent(&stack);
+        auto& container = World().CreateGameObject("Cards", &stack);
         Container = &container.AddComponent<uikit::RectTransform>();
-        Collection = &container.AddComponent<FakeCollection>();
-        for (int i = 0; i < 3; ++i)
-            AddCard("Card" + std::to_string(i));
+        auto& collection = container.AddComponent<CollectionBinding>();
+        collection.propertyName = "Cards";
+        collection.itemPrefab = &card;
         Stack = &stack.AddComponent<StackView>();
         Stack->stackItemContainer = Container;
         Record(*Stack);
     }
+    ~StackViewTest() override { CollectionBinding::ClearPools(); }
 
-    FakeDrag& AddCard(const std::string& name)
+    static Drag* DragOf(uikit::RectTransform* card)
     {
-        auto& card = World().CreateGameObject(name);
-        card.SetParent(&Container->GetGameObject());
-        card.AddComponent<uikit::RectTransform>();
-        auto& drag = card.AddComponent<FakeDrag>();
-        drag.SetEnabled(false);
-        return drag;
+        return card ? card->GetGameObject().GetComponentInChildren<Drag>(true) : nullptr;
     }
-    FakeDrag* DragOf(uikit::RectTransform* card) const { return card ? card->GetComponent<FakeDrag>() : nullptr; }
+    static uikit::RectTransform* GripOf(uikit::RectTransform* card)
+    {
+        return uikit::RectTransform::Of(DragOf(card)->GetGameObject());
+    }
 
     FloatCompletionCounter* Counter = nullptr;
+    CardsModel* Model = nullptr;
     uikit::RectTransform* Container = nullptr;
-    FakeCollection* Collection = nullptr;
     StackView* Stack = nullptr;
 };
 
 TEST_F(StackViewTest, TheLastCardIsCurrentAndDraggableAndAChangedCollectionIsLaidOutAgain)
 {
-    StepFrames(1);
+    StepFrames(2);
     ASSERT_NE(Stack->Current(), nullptr);
-    EXPECT_EQ(Stack->Current()->Name(), "Card2");
-    EXPECT_EQ(Recorder.PropertyCount("Current"), 1U);
+    ASSERT_EQ(Container->GetGameObject().ChildCount(), 3u);
+    EXPECT_EQ(Stack->Current(), uikit::RectTransform::Of(*Container->GetGameObject().Children().back()));
     auto* drag = DragOf(Stack->Current());
-    EXPECT_EQ(drag->Container, Container);
-    EXPECT_FALSE(drag->Enabled()); // enabled a frame later
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->DragContainer(), Container);
     StepFrames(1);
-    EXPECT_TRUE(drag->Enabled());
+    EXPECT_TRUE(drag->Enabled()); // enabled a frame after the layout
+    const auto announced = Recorder.PropertyCount("Current");
+    EXPECT_GE(announced, 1U);
 
-    World().Destroy(&Stack->Current()->GetGameObject());
-    StepFrames(1);
-    Collection->Modified.Invoke();
-    EXPECT_EQ(Stack->Current()->Name(), "Card1");
-    AddCard("Card3");
-    Collection->Modified.Invoke();
-    EXPECT_EQ(Stack->Current()->Name(), "Card3");
-    EXPECT_EQ(Recorder.PropertyCount("Current"), 3U);
+    Model->Show({"a", "b"}); // the collection takes the last card away and tells the stack view
+    StepFrames(3);
+    ASSERT_EQ(Container->GetGameObject().ChildCount(), 2u);
+    EXPECT_EQ(Stack->Current(), uikit::RectTransform::Of(*Container->GetGameObject().Children().back()));
+    EXPECT_GT(Recorder.PropertyCount("Current"), announced);
 }
 
 TEST_F(StackViewTest, ACardFloatsBackSmoothlyInHalfASecondAndTellsItsParentsOnce)
 {
-    StepFrames(2);
+    StepFrames(3);
     auto* card = Stack->Current();
-    DragOf(card)->Start = {0, 10};
-    card->SetAnchoredPosition({-300, 10});
+    const uikit::Vector2 start = DragOf(card)->StartingAnchoredPos();
+    card->SetAnchoredPosition({start.X - 300, start.Y});
     card->SetLocalEulerAngles({0, 0, 15});
+    GripOf(card)->SetLocalEulerAngles({0, 0, 5}); // the drag's own tilt
     Stack->FloatFrameBackToFront();
     EXPECT_TRUE(Stack->AnimatingFloatFrameBackToFront());
     EXPECT_EQ(card->LocalRotation().W, 1.0f);
+    EXPECT_EQ(GripOf(card)->LocalRotation().W, 1.0f);
     StepFrames(14); // t = 15 / 30: smooth-step of one half is one half
-    EXPECT_NEAR(card->AnchoredPosition().X, -150, 1.0);
+    EXPECT_NEAR(card->AnchoredPosition().X, start.X - 150, 1.0);
     EXPECT_EQ(Counter->Count, 0);
     StepFrames(16);
-    EXPECT_EQ(card->AnchoredPosition(), (uikit::Vector2 {0, 10}));
+    EXPECT_EQ(card->AnchoredPosition(), start);
     EXPECT_FALSE(Stack->AnimatingFloatFrameBackToFront());
     StepFrames(5);
     EXPECT_EQ(Counter->Count, 1);
@@ -118,14 +138,16 @@ TEST_F(StackViewTest, ACardFloatsBackSmoothlyInHalfASecondAndTellsItsParentsOnce
 
 TEST_F(StackViewTest, ResettingEndsTheDragAndPutsTheCardBackAtOnce)
 {
-    StepFrames(2);
+    StepFrames(3);
     auto* card = Stack->Current();
-    DragOf(card)->Start = {20, 0};
-    card->SetAnchoredPosition({140, 80});
+    const uikit::Vector2 start = DragOf(card)->StartingAnchoredPos();
+    card->SetAnchoredPosition({start.X + 140, start.Y + 80});
     card->SetLocalEulerAngles({0, 0, -10});
+    GripOf(card)->SetLocalEulerAngles({0, 0, 5});
     Stack->ResetFrameBackToFront();
-    EXPECT_EQ(DragOf(card)->ForcedEnds, 1);
-    EXPECT_EQ(card->AnchoredPosition(), (uikit::Vector2 {20, 0}));
+    EXPECT_EQ(GripOf(card)->LocalRotation().W, 1.0f) << "the drag was ended: its tilt is gone";
+    EXPECT_FALSE(DragOf(card)->IsDragging());
+    EXPECT_EQ(card->AnchoredPosition(), start);
     EXPECT_EQ(card->LocalRotation().W, 1.0f);
     EXPECT_EQ(Counter->Count, 0);
 }

@@ -3,7 +3,7 @@
 #include "core/common/ValueConversion.h"
 #include "platform/engine/Console.h"
 #include "services/core/DomainEvents.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/overlays/OverlayPlacement.h"
 
 namespace ruvo::ui {

@@ -72,10 +72,10 @@ private:
 };
 
 // Keeps the text form of its value, which a click binding shows as feedback when its element is not interactable.
-class TactileFeedbackBinding : public PropertyBinding {
+class TactileFeedbackBinding : public PropertyBinding, public ITactileFeedbackMessage {
 public:
     static void Register(engine::TypeRegistry& registry);
-    const std::string& Message() const { return _message; }
+    const std::string& Message() const override { return _message; }
     void ReceiveValue(const engine::Value& value) override;
 
 private:

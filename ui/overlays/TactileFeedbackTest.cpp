@@ -1,7 +1,10 @@
 #include "ui/overlays/TactileFeedback.h"
 
+#include "platform/ui/Selectable.h"
 #include "services/core/DomainEvents.h"
-#include "ui/navigation/NavigationEvents.h"
+#include "ui/bindings/BindingLibraryTestSupport.h"
+#include "ui/bindings/TapBindings.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +152,35 @@ TEST_F(TactileFeedbackTest, TheBindingKeepsTheTextOfItsValue)
     EXPECT_EQ(binding.Message(), "Locked until level 5");
     binding.ReceiveValue(engine::Value(std::int32_t {12}));
     EXPECT_EQ(binding.Message(), "12");
+}
+
+class BlockedClickTest : public testing::BindingLibraryFixture { };
+
+TEST_F(BlockedClickTest, AClickOnALockedButtonShowsItsFeedbackMessageInsteadOfTheCommand)
+{
+    std::vector<TactileFeedbackEvent> shown;
+    auto handler = DomainEvents::RegisterDomainEventHandler<TactileFeedbackEvent>(
+        [&](const TactileFeedbackEvent& request) { shown.push_back(request); });
+    auto& locked = Element("Locked", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 400}, {100, 60}});
+    auto& button = locked.AddComponent<uikit::Button>();
+    auto& click = locked.AddComponent<ClickBinding>();
+    click.methodName = "Tapped";
+    locked.AddComponent<TactileFeedbackBinding>().propertyName = "Shown";
+    model.SetShown(engine::Value(std::string("Locked until level 5")));
+    StepFrames(1);
+
+    button.SetInteractable(false);
+    finger.Tap("Canvas/Screen/Locked");
+    EXPECT_TRUE(model.Calls.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Message, "Locked until level 5");
+    EXPECT_FALSE(shown[0].GenerateTimeAutomatically);
+
+    button.SetInteractable(true);
+    finger.Tap("Canvas/Screen/Locked");
+    EXPECT_EQ(model.Calls, (std::vector<std::string> {"Tapped"}));
+    EXPECT_EQ(shown.size(), 1u);
+    DomainEvents::UnregisterDomainEventHandler<TactileFeedbackEvent>(*handler);
 }
 
 } // namespace

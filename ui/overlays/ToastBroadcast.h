@@ -7,10 +7,10 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "services/core/IDomainEventHandler.h"
-#include "ui/families/EmblemViewData.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/presentation/AnimationEvents.h"
-#include "ui/rewards/SimpleDoober.h"
+#include "ui/widgets/AnimationEvents.h"
+#include "ui/widgets/EmblemViewData.h"
+#include "ui/widgets/SimpleDoober.h"
 
 #include <functional>
 #include <memory>

@@ -4,11 +4,12 @@
 #include "core/common/LogManager.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/IGoalsScreen.h"
 
 #include <algorithm>
 
@@ -322,9 +323,10 @@ void ToastViewModelVeo::SetData(const engine::Value& data)
 
 std::string ToastViewModelVeo::Text() const
 {
-    const std::string title = _notification ? _notification->Title : std::string();
-    const std::string name = _notification ? _notification->Name : std::string();
-    const std::string description = _notification ? _notification->Description : std::string();
+    // The texts come from the server: escaped, so that they show as written inside our own markup.
+    const std::string title = _notification ? uikit::RichText::Escape(_notification->Title) : std::string();
+    const std::string name = _notification ? uikit::RichText::Escape(_notification->Name) : std::string();
+    const std::string description = _notification ? uikit::RichText::Escape(_notification->Description) : std::string();
     return "<size=110%><b>" + title + "</b></size>\n<b>" + name + "</b>\n<size=80%><color=#5b0906>" + description
         + "</color>";
 }
@@ -338,9 +340,12 @@ void ToastViewModelVeo::OnMessageClick()
     case NotificationType::Tournament:
         return;
     case NotificationType::Goals:
-        if (auto* stack = Stack())
-            if (auto* goals = CommonServiceFactory::GetServiceIfExists<GoalsViewModelVeo>())
-                stack->Push(goals, false, true);
+        if (auto* stack = Stack()) {
+            if (auto* goals = CommonServiceFactory::GetServiceIfExists<IGoalsScreen>())
+                stack->Push(&goals->GoalsView(), false, true);
+            else
+                engine::Console::LogWarning("A goals notification opens nothing: no goals screen is registered");
+        }
         return;
     default:
         break;

@@ -1,10 +1,11 @@
 #include "ui/overlays/Toasts.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
-#include "ui/goals/GoalsViewModelVeo.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/IGoalsScreen.h"
 #include "ui/overlays/OverlaysTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,23 @@ TEST_F(ToastsTest, GroupAndNotificationItemsShowKindsBadgesAndFormattedText)
     toast.SetData(engine::Value::Boxed(message));
     EXPECT_EQ(
         toast.Text(), "<size=110%><b>Gift</b></size>\n<b>Ana</b>\n<size=80%><color=#5b0906>sent you a gift</color>");
+
+    // The server's texts show as written: their markup never reaches the text element as markup.
+    const auto crafted = Made(NotificationType::Inbox, "<b>Win</b>");
+    crafted->Name = "</b><color=red>Ana";
+    crafted->Description = "</color></size><size=500>big";
+    toast.SetData(engine::Value::Boxed(crafted));
+    using uikit::RichText::Escape;
+    EXPECT_EQ(toast.Text(),
+        "<size=110%><b>" + Escape(crafted->Title) + "</b></size>\n<b>" + Escape(crafted->Name)
+            + "</b>\n<size=80%><color=#5b0906>" + Escape(crafted->Description) + "</color>");
+    std::u32string shown;
+    for (const auto& run : uikit::RichText::Parse(toast.Text()))
+        shown += run.Text;
+    for (const char* typed : {"<b>Win</b>", "</b><color=red>Ana", "</color></size><size=500>big"})
+        EXPECT_NE(uikit::RichText::EncodeUtf8(shown).find(typed), std::string::npos) << typed;
+    toast.SetData(engine::Value::Boxed(message));
+
     Record(toast);
     toast.SetText("ignored");
     ASSERT_EQ(Recorder.Properties, (std::vector<std::string> {"Text"}));
@@ -170,15 +188,25 @@ TEST_F(ToastsTest, GroupAndNotificationItemsShowKindsBadgesAndFormattedText)
     EXPECT_EQ(engine::TypeRegistry::Shared().GetProperty(plain, "Text").Get<std::string>(), "Saved");
 }
 
+// The goals area's screen, as the toasts find it in the locator.
+class GoalsScreen : public ViewModel, public IGoalsScreen {
+public:
+    ViewModel& GoalsView() override { return *this; }
+};
+
 TEST_F(ToastsTest, ClickingANotificationOpensTheGoalsScreenForGoalsOnly)
 {
+    auto& toast = World().CreateGameObject("Toast").AddComponent<ToastViewModelVeo>();
+    toast.SetData(engine::Value::Boxed(Made(NotificationType::Goals)));
+    toast.OnMessageClick();
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "no goals screen is registered"), 1U);
+    EXPECT_EQ(Stack->Count(), 1);
+
     auto& goalsObject = World().CreateGameObject("Goals");
     goalsObject.AddComponent<uikit::RectTransform>();
     goalsObject.SetActive(false);
-    auto& goals = goalsObject.AddComponent<GoalsViewModelVeo>();
-    CommonServiceFactory::Register<GoalsViewModelVeo>(
-        std::shared_ptr<GoalsViewModelVeo>(std::shared_ptr<void>(), &goals));
-    auto& toast = World().CreateGameObject("Toast").AddComponent<ToastViewModelVeo>();
+    auto& goals = goalsObject.AddComponent<GoalsScreen>();
+    CommonServiceFactory::Register<IGoalsScreen>(std::shared_ptr<IGoalsScreen>(std::shared_ptr<void>(), &goals));
 
     for (const auto kind : {NotificationType::Inbox, NotificationType::Game, NotificationType::Tournament}) {
         toast.SetData(engine::Value::Boxed(Made(kind)));
@@ -195,7 +223,7 @@ TEST_F(ToastsTest, ClickingANotificationOpensTheGoalsScreenForGoalsOnly)
     toast.OnMessageClick();
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "Unrecognized NotificationType: None"), 1U);
     EXPECT_EQ(Stack->Count(), 1);
-    CommonServiceFactory::Unregister<GoalsViewModelVeo>();
+    CommonServiceFactory::Unregister<IGoalsScreen>();
 }
 
 TEST_F(ToastsTest, TheToasterManagerAcceptsToastsAndShowsNone)

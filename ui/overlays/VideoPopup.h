@@ -10,8 +10,8 @@
 #include "platform/media/Video.h"
 #include "services/core/IDomainEventHandler.h"
 #include "services/core/PropertyNotifyingComponent.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/popups/PopupEvents.h"
 
 #include <cstdint>
 #include <memory>

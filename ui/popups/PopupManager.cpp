@@ -1,12 +1,14 @@
 #include "ui/popups/PopupManager.h"
 
 #include "core/common/LogManager.h"
+#include "game/gameboard/EventGameTurnSubmitter.h"
 #include "platform/engine/Console.h"
 #include "platform/sdk/UrlOpener.h"
 #include "services/network/DeviceInfo.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/CountdownAlertViewModel.h"
+#include "ui/popups/PopupPayloads.h"
 
 #include <array>
 #include <map>
@@ -91,6 +93,12 @@ void PopupManager::Start()
         [this](const PopupEvent& request) { ProcessEvent(request); });
     _onRootViewChanged = DomainEvents::RegisterDomainEventHandler<RootViewChangedEvent>(
         [this](const RootViewChangedEvent& e) { OnRootViewChanged(e); });
+    _onSurvivorRoundEnded
+        = DomainEvents::RegisterDomainEventHandler<SurvivorRoundEndedEvent>([](const SurvivorRoundEndedEvent&) {
+              auto popup = std::make_shared<SurvivorPopupDto>();
+              popup->PopupType = PopupType::RoundEnded;
+              DomainEvents::Raise(PopupEvent {PopupType::RoundEnded, std::move(popup)});
+          });
 }
 
 void PopupManager::OnDestroy()
@@ -101,6 +109,8 @@ void PopupManager::OnDestroy()
         DomainEvents::UnregisterDomainEventHandler<PopupEvent>(*_onPopup);
     if (_onRootViewChanged)
         DomainEvents::UnregisterDomainEventHandler<RootViewChangedEvent>(*_onRootViewChanged);
+    if (_onSurvivorRoundEnded)
+        DomainEvents::UnregisterDomainEventHandler<SurvivorRoundEndedEvent>(*_onSurvivorRoundEnded);
     if (CommonServiceFactory::GetServiceIfExists<PopupManager>() == this)
         CommonServiceFactory::Unregister<PopupManager>();
 }
@@ -115,12 +125,12 @@ bool PopupManager::PopupVisible() const
 
 bool PopupManager::IsPopup(bool isIsolated, const ViewModel* view)
 {
-    return isIsolated && view && shell::SceneLoader::ViewModelName(*view) != NewGameOverlayClass;
+    return isIsolated && view && IViewModelSceneLoader::ViewModelName(*view) != NewGameOverlayClass;
 }
 
 bool PopupManager::IsPostponingView(const ViewModel* view) const
 {
-    return view && ViewsToPostpone.contains(shell::SceneLoader::ViewModelName(*view));
+    return view && ViewsToPostpone.contains(IViewModelSceneLoader::ViewModelName(*view));
 }
 
 // --- Admission ---
@@ -136,7 +146,7 @@ void PopupManager::ProcessEvent(const PopupEvent& request)
     if (!postponed) {
         auto* stack = Stack();
         if (ViewModel* top = stack ? stack->GetViewModelOnTop() : nullptr;
-            top && shell::SceneLoader::ViewModelName(*top) == StorePopupClass)
+            top && IViewModelSceneLoader::ViewModelName(*top) == StorePopupClass)
             stack->Pop();
     }
     const bool simultaneous = request.Data && request.Data->ShowSimultaneously;
@@ -169,7 +179,7 @@ void PopupManager::ShowPopup(const PopupEvent& request)
                 if (auto alert = manager->ConvertCountdownAlertPopupEventToAlertEvent(request))
                     DomainEvents::Raise(*alert);
         };
-        if (auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>()) {
+        if (auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>()) {
             BeginLoading();
             loader->LoadSceneForViewModel<CountdownAlertViewModel>(
                 [self, raise](CountdownAlertViewModel&) {
@@ -177,7 +187,7 @@ void PopupManager::ShowPopup(const PopupEvent& request)
                         manager->EndLoading(false);
                     raise();
                 },
-                shell::SceneLoader::LoadingStyle::AllowInputNoScrim,
+                IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
                 [self] {
                     if (auto* manager = static_cast<PopupManager*>(self.Get()))
                         manager->EndLoading(true);

@@ -1,7 +1,9 @@
 #pragma once
 
 // PopupManager: the single gate through which popups are shown. It hears PopupEvent and AlertEvent (turned into an
-// Alert or Confirmation request) on the domain-event bus and shows one request at a time:
+// Alert or Confirmation request) on the domain-event bus and shows one request at a time. The game layer, which
+// cannot name the popup records, asks for the round-ended popup of a Survivor game with SurvivorRoundEndedEvent; the
+// manager raises it as a RoundEnded PopupEvent with a SurvivorPopupDto.
 //
 // - Admission: a request waits in a first-in first-out queue while a popup is showing (unless its payload says
 //   ShowSimultaneously) and while one of the screens of ViewsToPostpone (end-of-game and reward screens) is the top
@@ -18,8 +20,8 @@
 //   for a popup that has already been released is ignored, so one dismissal never lets two waiting popups through.
 // - Navigation changes raise ShowPopupEvent and HidePopupEvent for overlay popups (not the new-game overlay).
 //
-// Postponing screens and store popups are recognised by exact class name (SceneLoader::ViewModelName), so the
-// manager needs none of the features' classes. In-app messages are not popup requests: ui/messaging's
+// Postponing screens and store popups are recognised by exact class name (IViewModelSceneLoader::ViewModelName), so
+// the manager needs none of the features' classes. In-app messages are not popup requests: features/messaging's
 // InAppMessageLoader shows them.
 //
 // A registered singleton: it registers itself in the service locator when it wakes and its handlers when it
@@ -30,10 +32,10 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
-#include "ui/popups/PopupEvents.h"
-#include "ui/shell/SceneLoader.h"
 
 #include <deque>
 #include <functional>
@@ -41,6 +43,10 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+
+namespace ruvo {
+struct SurvivorRoundEndedEvent;
+}
 
 namespace ruvo::ui {
 
@@ -136,6 +142,7 @@ private:
     std::shared_ptr<GenericHandler<AlertEvent>> _onAlert;
     std::shared_ptr<GenericHandler<PopupEvent>> _onPopup;
     std::shared_ptr<GenericHandler<RootViewChangedEvent>> _onRootViewChanged;
+    std::shared_ptr<GenericHandler<SurvivorRoundEndedEvent>> _onSurvivorRoundEnded;
 };
 
 template<class T> class PopupViewPresenter final : public IPopupPresenter {
@@ -166,7 +173,7 @@ void PopupManager::PushView(std::shared_ptr<PopupDtoBase> data, bool allowBack, 
         DoPushView(data, *registered, allowBack, pushWithTransition);
         return;
     }
-    auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
+    auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
     if (!loader)
         return;
     // While the scene loads the request counts as showing, so that no other popup opens meanwhile.
@@ -179,7 +186,7 @@ void PopupManager::PushView(std::shared_ptr<PopupDtoBase> data, bool allowBack, 
                 manager->DoPushView(data, viewModel, allowBack, pushWithTransition);
             }
         },
-        shell::SceneLoader::LoadingStyle::AllowInputNoScrim,
+        IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
         [self] {
             if (auto* manager = static_cast<PopupManager*>(self.Get()))
                 manager->EndLoading(true);

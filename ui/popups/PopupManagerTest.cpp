@@ -1,6 +1,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "game/gameboard/EventGameTurnSubmitter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/UrlOpener.h"
 #include "platform/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "services/network/ServerDateTime.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/FrameworkTypes.h"
+#include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/CountdownAlertViewModel.h"
@@ -47,6 +49,13 @@ public:
             Shown->OnShow.Invoke(this);
     }
     void Close() { CommonServiceFactory::GetService<RootViewStack>().RemoveIsolatedView(this); }
+
+    // The segue hooks it was given, in order.
+    std::vector<std::string> Hooks;
+    void HandleSegueInBegin() override { Hooks.push_back("InBegin"); }
+    void HandleSegueOutBegin() override { Hooks.push_back("OutBegin"); }
+    void HandleSegueInComplete() override { Hooks.push_back("InComplete"); }
+    void HandleSegueOutComplete() override { Hooks.push_back("OutComplete"); }
 };
 
 // Keeps the services' real-time copy (the server clock's base) in step with the fake clock.
@@ -187,6 +196,25 @@ TEST_F(PopupsTest, QueuedPopupsAreShownOneAtATimeAndPostponedBehindEndOfGameScre
     EXPECT_FALSE(Manager->AnyPopupsQueued());
 }
 
+// A segue without animations begins and ends inside the push: the popup must be on top by then, or it is told it
+// is leaving as it arrives (a cycling popup would reset its slides and run its on-closed callback).
+TEST_F(PopupsTest, APopupWithAnInstantSegueIsToldItArrivesAndNotThatItLeaves)
+{
+    News->GetGameObject().AddComponent<Segue>(); // no animations: instant
+    DomainEvents::Raise(PopupEvent {PopupType::InterstitialPopup, Payload<InterstitialPopupDto>("instant")});
+    StepFrames(2);
+    EXPECT_EQ(Top(), "NewsPopup");
+    EXPECT_EQ(News->Hooks, (std::vector<std::string> {"InBegin", "InComplete"}));
+
+    News->Close();
+    StepFrames(2);
+    ASSERT_EQ(Top(), "Root");
+    News->Hooks.clear();
+    Stack->Push(News, true, true);
+    EXPECT_EQ(Top(), "NewsPopup");
+    EXPECT_EQ(News->Hooks, (std::vector<std::string> {"InBegin", "InComplete"}));
+}
+
 TEST_F(PopupsTest, TwoAlertsInOneFrameReachTheStandardPopupOneAfterTheOther)
 {
     DomainEvents::Raise(Alert("one"));
@@ -233,6 +261,25 @@ TEST_F(PopupsTest, ARequestThatShowsNothingDoesNotHoldUpTheQueue)
     EXPECT_EQ(Standard->Title(), "after");
     EXPECT_FALSE(Manager->AnyPopupsQueued());
     EXPECT_TRUE(Manager->IsShowingPopup());
+}
+
+// A Survivor turn refused because its round is over asks (from the game layer) for the round-ended popup.
+TEST_F(PopupsTest, AnEndedSurvivorRoundOpensTheRoundEndedPopup)
+{
+    struct Presenter final : IPopupPresenter {
+        std::vector<PopupEvent> Requests;
+        void Present(PopupManager&, const PopupEvent& request) override { Requests.push_back(request); }
+    };
+    auto presenter = std::make_shared<Presenter>();
+    PopupManager::RegisterPopup(PopupType::RoundEnded, presenter);
+    DomainEvents::Raise(SurvivorRoundEndedEvent::Instance());
+    PopupManager::UnregisterPopup(PopupType::RoundEnded);
+
+    ASSERT_EQ(presenter->Requests.size(), 1U);
+    EXPECT_EQ(presenter->Requests[0].Type, PopupType::RoundEnded);
+    const auto payload = std::dynamic_pointer_cast<SurvivorPopupDto>(presenter->Requests[0].Data);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->PopupType, PopupType::RoundEnded);
 }
 
 struct AlertCase {

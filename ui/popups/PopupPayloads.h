@@ -5,7 +5,7 @@
 // raiser, services/account/AuthenticationManager.h.
 
 #include "game/model/GameData.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +26,12 @@ struct InterstitialPopupDto : PopupDtoBase {
 };
 
 struct DowntimePopupDto : PopupDtoBase { };
+
+// The Survivor popups (PopupType JackpotLeaderboard, RoundPassRewards, Buyback and RoundEnded) share one view
+// model; the payload's own popup type tells them apart.
+struct SurvivorPopupDto : PopupDtoBase {
+    ui::PopupType PopupType = ui::PopupType::RoundEnded;
+};
 
 // The generic information dialog of the contextual in-game prompts (not a popup payload).
 struct DialogDto {

@@ -6,8 +6,8 @@
 // runs OnDefaultDismiss and then OnDismiss (unless DontUseDimissOnClose), once. Main thread.
 
 #include "platform/engine/Reflection.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/popups/PopupEvents.h"
 
 #include <functional>
 #include <memory>

@@ -20,9 +20,9 @@
 
 #include "platform/engine/Reflection.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
-#include "ui/popups/PopupEvents.h"
 
 #include <deque>
 #include <functional>

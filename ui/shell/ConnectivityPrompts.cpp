@@ -13,6 +13,7 @@
 #include "services/network/SlowNetworkStatusChangedEvent.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/framework/popups/TactileFeedbackEvent.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/StartupSeams.h"
 
@@ -132,8 +133,10 @@ void SlowNetworkFeedbackManager::OnSlowNetworkStatusChanged(const SlowNetworkSta
     const auto message = LocalizationManager::GetString("PoorInternetConnection",
         std::string("Poor Internet connection. Please check your Internet connection."),
         std::string("Message shown when Internet responses are slow"));
-    if (StartupSeams::ShowTactileFeedback)
-        StartupSeams::ShowTactileFeedback(message.value_or(""), FeedbackShownTime);
+    ui::TactileFeedbackEvent feedback;
+    feedback.Message = message.value_or("");
+    feedback.SetIdleTime(FeedbackShownTime);
+    DomainEvents::Raise(feedback);
     // The services' slow-network record carries the exchange's handle, which does not know its address.
     const std::string url;
     ConnectivityViewChangedEvent shown;

@@ -4,7 +4,8 @@
 // - ConnectivityViewModel, the offline indicator, follows ConnectivityChangedEvent (triggers "ConnectivityLost" and
 //   "ConnectivityRegained", property "IsOnline");
 // - SlowNetworkFeedbackManager, a registered singleton, turns SlowNetworkStatusChangedEvent into a short "poor
-//   connection" message at most every 15 s, once the main lobby has shown its first content;
+//   connection" message (TactileFeedbackEvent, which the tactile feedback overlay shows) at most every 15 s, once
+//   the main lobby has shown its first content;
 // - UpdateAppViewModel, the update-the-app prompt, opens on AppUpdateDesiredEvent when the update names a message
 //   and an address;
 // - FPSViewModel, the developer overlay of frame rate and memory;

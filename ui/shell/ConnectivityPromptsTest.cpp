@@ -9,6 +9,7 @@
 #include "services/network/ServerDateTime.h"
 #include "services/network/SlowNetworkStatusChangedEvent.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/popups/TactileFeedbackEvent.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/StartupSeams.h"
 
@@ -28,14 +29,16 @@ protected:
         _shown = DomainEvents::RegisterDomainEventHandler<ConnectivityViewChangedEvent>(
             [this](const ConnectivityViewChangedEvent& event) { Shown.push_back(event); });
         StartupSeams::ViewsInStack = [] { return std::string("MainLobby"); };
-        StartupSeams::ShowTactileFeedback = [this](const std::string& message, float idle) {
-            Feedback.push_back(message);
-            FeedbackIdle = idle;
-        };
+        _feedback = DomainEvents::RegisterDomainEventHandler<ui::TactileFeedbackEvent>(
+            [this](const ui::TactileFeedbackEvent& request) {
+                Feedback.push_back(request.Message);
+                FeedbackRate = request.IdleTime();
+            });
     }
     void TearDown() override
     {
         DomainEvents::UnregisterDomainEventHandler<ConnectivityViewChangedEvent>(*_shown);
+        DomainEvents::UnregisterDomainEventHandler<ui::TactileFeedbackEvent>(*_feedback);
         EngineFixture::TearDown();
         StartupSeams::Reset();
         BackgroundWork::SetRealtimeSinceStartup(0);
@@ -61,10 +64,11 @@ protected:
 
     std::vector<ConnectivityViewChangedEvent> Shown;
     std::vector<std::string> Feedback;
-    float FeedbackIdle = 0;
+    float FeedbackRate = 0; // the playback rate of the bubble: 1 / the display time
 
 private:
     std::shared_ptr<GenericHandler<ConnectivityViewChangedEvent>> _shown;
+    std::shared_ptr<GenericHandler<ui::TactileFeedbackEvent>> _feedback;
     float _threshold = OrvantaServices::SlowNetworkWarningThresholdSeconds;
 };
 
@@ -117,7 +121,7 @@ TEST_F(ConnectivityPromptsTest, ASlowNetworkShowsThePoorConnectionMessageAtMostE
     DomainEvents::Raise(Slow());
     ASSERT_EQ(Feedback.size(), 1U);
     EXPECT_EQ(Feedback[0], "Poor Internet connection. Please check your Internet connection.");
-    EXPECT_EQ(FeedbackIdle, 3.0F);
+    EXPECT_FLOAT_EQ(FeedbackRate, 1 / 3.0F); // shown for 3 s
     ASSERT_EQ(Shown.size(), 1U);
     EXPECT_EQ(Shown[0].Type, ConnectivityViewChangedEvent::ViewType::SlowNetwork);
     EXPECT_EQ(Shown[0].ShownMilliseconds, 3);

@@ -1,10 +1,13 @@
 #include "ui/shell/LetterboxTint.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Graphic.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
+#include "ui/navigation/RootViewStack.h"
 #include "ui/theming/ThemeEvents.h"
 #include "ui/theming/ThemeManager.h"
 
@@ -14,9 +17,11 @@ namespace ruvo::shell {
 
 void LetterBoxTinter::Start()
 {
+    _onRootView = DomainEvents::RegisterDomainEventHandler<ui::RootViewChangedEvent>(
+        [this](const ui::RootViewChangedEvent& event) { OnRootViewChanged(event.NewView); });
     _onTheme = DomainEvents::RegisterDomainEventHandler<ThemeChangedEvent>([this](const ThemeChangedEvent&) {
-        if (TopOfViewStack)
-            TintFrom(TopOfViewStack());
+        if (auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>())
+            TintFrom(stack->GetViewModelOnTop());
     });
     _onForce = DomainEvents::RegisterDomainEventHandler<ForceThemeChangeEvent>(
         [this](const ForceThemeChangeEvent& event) { TintFrom(event.ForcedViewModel); });
@@ -40,6 +45,8 @@ void LetterBoxTinter::Start()
 
 void LetterBoxTinter::OnDestroy()
 {
+    if (_onRootView)
+        DomainEvents::UnregisterDomainEventHandler<ui::RootViewChangedEvent>(*_onRootView);
     if (_onTheme)
         DomainEvents::UnregisterDomainEventHandler<ThemeChangedEvent>(*_onTheme);
     if (_onForce)

@@ -4,7 +4,8 @@
 // the screen on top of the navigation stack, fading from the current colours to the new ones. A screen declares
 // its bar colours with a LetterBoxTintColor anywhere in its object tree, fixed in the scene or fed from its view
 // model by a LetterboxColorBinding. A screen without one leaves the bars as they are; a filtered screen is
-// ignored. The navigation stack calls OnRootViewChanged with each new top view. Main thread.
+// ignored. Each RootViewChangedEvent tints from its new top view, a theme change from the top of the root view
+// stack. Main thread.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -14,7 +15,6 @@
 #include "services/core/DomainEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +24,10 @@ struct ThemeChangedEvent;
 struct ForceThemeChangeEvent;
 struct FilterViewModelOnThemeChangeEvent;
 } // namespace ruvo
+
+namespace ruvo::ui {
+struct RootViewChangedEvent;
+}
 
 namespace ruvo::shell {
 
@@ -35,9 +39,6 @@ public:
 
 class LetterBoxTinter final : public engine::Component {
 public:
-    // The screen on top of the navigation stack, for theme changes; none: nothing is tinted.
-    static inline std::function<ui::ViewModel*()> TopOfViewStack;
-
     float _lerpSpeed = 2;
     engine::Handle<uikit::Graphic> _header, _footer;
     engine::Color _veoHeaderStartColor {1, 1, 1, 1}, _veoFooterStartColor {1, 1, 1, 1};
@@ -56,6 +57,7 @@ private:
 
     std::vector<engine::Handle<ui::ViewModel>> _filteredVMs;
     engine::Coroutine _fade;
+    std::shared_ptr<GenericHandler<ui::RootViewChangedEvent>> _onRootView;
     std::shared_ptr<GenericHandler<ThemeChangedEvent>> _onTheme;
     std::shared_ptr<GenericHandler<ForceThemeChangeEvent>> _onForce;
     std::shared_ptr<GenericHandler<FilterViewModelOnThemeChangeEvent>> _onFilter;

@@ -4,6 +4,8 @@
 #include "platform/ui/UiTestScene.h"
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/navigation/RootViewStack.h"
 #include "ui/theming/ThemeEvents.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ constexpr Color kRed {1, 0, 0, 1};
 constexpr Color kBlue {0, 0, 1, 1};
 
 struct ScreenViewModel final : ui::ViewModel { };
+struct MenuViewModel final : ui::ViewModel, ui::IMainMenuViewModel { };
 
 class LetterboxTintTest : public testing::EngineFixture {
 protected:
@@ -37,7 +40,7 @@ protected:
     void TearDown() override
     {
         EngineFixture::TearDown();
-        LetterBoxTinter::TopOfViewStack = nullptr;
+        ui::TandriApplication::ResetAfterShutdown();
     }
 
     // A screen whose colours sit on a child object.
@@ -90,11 +93,36 @@ TEST_F(LetterboxTintTest, ASecondScreenFadesFromTheColoursReachedAndFilteredScre
     StepFrames(40);
     EXPECT_TRUE(uikit::ApproximatelyEqual(Footer->GetColor(), kBlue)); // the first fade ran on
     DomainEvents::Raise(FilterViewModelOnThemeChangeEvent {FilterViewModelOnThemeChangeEvent::RemoveFilter, &lobby});
-    LetterBoxTinter::TopOfViewStack = [&]() -> ui::ViewModel* { return &lobby; };
-    DomainEvents::Raise(ThemeChangedEvent {});
+    Tinter->OnRootViewChanged(&lobby);
     StepFrames(31);
     EXPECT_TRUE(uikit::ApproximatelyEqual(Footer->GetColor(), kRed));
     EXPECT_TRUE(uikit::ApproximatelyEqual(Header->GetColor(), kBlue));
+}
+
+TEST_F(LetterboxTintTest, TheBarsFollowTheNavigationStackAndAThemeChangeTintsFromItsTop)
+{
+    ui::TandriApplication::ResetAfterShutdown();
+    auto& stack = World().CreateGameObject("Singletons").AddComponent<ui::RootViewStack>();
+    auto& views = World().CreateGameObject("Views").AddComponent<ui::TestViews>();
+    auto& menu = World().CreateGameObject("Menu");
+    menu.AddComponent<uikit::RectTransform>();
+    views.TestMainMenu = &menu.AddComponent<MenuViewModel>();
+    StepFrames(2);
+
+    auto& store = Screen("Store", std::pair {kRed, kBlue});
+    store.GetGameObject().AddComponent<uikit::RectTransform>();
+    stack.Push(&store, false, true);
+    StepFrames(31);
+    EXPECT_TRUE(uikit::ApproximatelyEqual(Footer->GetColor(), kBlue));
+    EXPECT_TRUE(uikit::ApproximatelyEqual(Header->GetColor(), kRed));
+
+    auto* colours = store.GetGameObject().GetComponentInChildren<LetterBoxTintColor>(true);
+    colours->HeaderTintColor = kWhite;
+    colours->FooterTintColor = kRed;
+    DomainEvents::Raise(ThemeChangedEvent {});
+    StepFrames(31);
+    EXPECT_TRUE(uikit::ApproximatelyEqual(Footer->GetColor(), kRed));
+    EXPECT_TRUE(uikit::ApproximatelyEqual(Header->GetColor(), kWhite));
 }
 
 TEST_F(LetterboxTintTest, TheBindingTakesTwoColoursAndWhitensAnythingElse)

@@ -7,7 +7,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture.h"
-#include "ui/shell/CameraManager.h"
+#include "ui/framework/startup/CameraManager.h"
 
 #include <cmath>
 

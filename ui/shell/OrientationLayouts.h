@@ -20,7 +20,7 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
 #include "services/core/DomainEvents.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include <memory>
 #include <string>

@@ -10,9 +10,9 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
-#include "ui/shell/CameraManager.h"
-#include "ui/shell/SafeAreaHelper.h"
-#include "ui/shell/ScreenManager.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/startup/ScreenManager.h"
 
 #include <gtest/gtest.h>
 

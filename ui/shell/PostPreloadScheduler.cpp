@@ -93,8 +93,11 @@ engine::Routine PostPreloadScheduler::Process()
         if (action.Action)
             action.Action();
         _hasPreviouslyExecutedAction = true;
-        while (!_finishedCurrentAction)
+        // Polled from the next frame on: a flow that ends inside its own call still releases the queue a frame
+        // later, never in the frame it started.
+        do
             co_await engine::WaitForNextFrame {};
+        while (!_finishedCurrentAction);
         if (action.ExecuteMode == ExecuteMode::Interrupt)
             break;
     }

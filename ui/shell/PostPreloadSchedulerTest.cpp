@@ -110,6 +110,7 @@ TEST_F(PostPreloadSchedulerTest, AnInterruptThatRunsEndsProcessingOnceItsFlowFin
     DomainEvents::Raise(PreloaderFinishedEvent {});
     // The finish raised inside the callback releases the queue on the next frame.
     EXPECT_EQ(Ran, std::vector<std::string> {"NewsFeedOpenMessageNthLogin"});
+    EXPECT_FALSE(Scheduler->HasFinishedProcessing());
     StepFrames(1);
     EXPECT_TRUE(Scheduler->HasFinishedProcessing());
     StepFrames(5);

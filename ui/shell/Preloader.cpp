@@ -20,10 +20,11 @@
 #include "services/sdk/PellidorPlatform.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/popups/PopupEvents.h"
 #include "ui/shell/SceneLoader.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/shell/StartupSeams.h"
 
 #include <algorithm>
@@ -91,11 +92,14 @@ void PreloaderViewModel::Start()
     }
     if (auto* bundles = CommonServiceFactory::GetServiceIfExists<IAssetBundleManager>())
         bundles->PreloadAssetBundleToDisk(PreloadedBundleName, nullptr);
+    // The view model's own start-up: language changes, activation states, visibility.
+    ShellViewModel::Start();
     StartCoroutine(Display());
 }
 
 void PreloaderViewModel::OnDestroy()
 {
+    ShellViewModel::OnDestroy();
     if (auto* screen = _screenManager.Get(); screen && _resolutionSubscription)
         screen->OnScreenResolutionChanged.Unsubscribe(*_resolutionSubscription);
     _resolutionSubscription.reset();
@@ -344,8 +348,11 @@ engine::Routine PreloaderViewModel::Dispose(engine::Handle<engine::GameObject> p
     while (!(coreLoopDone
         = StartupSeams::HasCompletedCoreLoopOnboarding ? StartupSeams::HasCompletedCoreLoopOnboarding() : std::nullopt))
         co_await engine::WaitForNextFrame {};
-    if (parent && *coreLoopDone)
-        parent->GetWorld().Destroy(parent.Get());
+    if (!parent || !*coreLoopDone)
+        co_return;
+    parent->GetWorld().Destroy(parent.Get());
+    co_await engine::WaitForNextFrame {};
+    ui::TandriApplication::ScheduleUnloadResources({});
 }
 
 void PreloaderFinishedTrigger::Start()

@@ -22,9 +22,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShaderVariantCollection.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/PreloaderFinishedEvent.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/popups/PopupPayloads.h"
 #include "ui/shell/LoadingSpinner.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellViewModel.h"
 
 #include <functional>
@@ -35,8 +36,6 @@
 namespace ruvo::shell {
 
 using ui::OutOfStoragePopUpDismissedEvent;
-
-struct PreloaderFinishedEvent { };
 
 // The analytics manager reports each as an event named by AssignedType.
 struct GdprConsentEvent {

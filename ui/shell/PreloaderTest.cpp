@@ -13,10 +13,12 @@
 #include "services/core/DomainEvents.h"
 #include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/shell/LoadingSpinner.h"
 #include "ui/shell/PostPreloadScheduler.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/StartupSeams.h"
 
@@ -51,6 +53,7 @@ protected:
         DomainEvents::UnregisterDomainEventHandler<PreloaderFinishedEvent>(*_finished);
         DomainEvents::UnregisterDomainEventHandler<ui::PopupEvent>(*_popup);
         EngineFixture::TearDown();
+        ui::TandriApplication::ResetAfterShutdown();
         PreloaderViewModel::DeviceMbFree = nullptr;
         uikit::ShaderVariantCollection::Compiler = nullptr;
         DeviceQualityManager::Reset();
@@ -173,6 +176,8 @@ TEST_F(PreloaderTest, TheLobbysFirstContentEndsTheWaitAndDeactivationRaisesTheFi
     StartupSeams::IsMainLobbyContentReady = [&] { return lobbyReady; };
     std::optional<bool> coreLoopDone;
     StartupSeams::HasCompletedCoreLoopOnboarding = [&] { return coreLoopDone; };
+    ui::TandriApplication::ResetAfterShutdown();
+    ui::TandriApplication::Instance(); // the framework host
     auto& preloader = Create();
     engine::Handle<PreloaderViewModel> handle(&preloader);
     AdvanceTime(2);
@@ -197,6 +202,28 @@ TEST_F(PreloaderTest, TheLobbysFirstContentEndsTheWaitAndDeactivationRaisesTheFi
     StepFrames(2);
     EXPECT_FALSE(handle);
     EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "finished"), 1);
+    // A frame after that the unload of unused resources is scheduled: a routine on the framework host that takes a
+    // frame and 0.1 s.
+    const auto running = World().RunningCoroutineCount();
+    AdvanceTime(0.2);
+    EXPECT_EQ(World().RunningCoroutineCount() + 1, running);
+}
+
+// The view model's own start-up and clean-up run too: started, it announces every property again when the language
+// changes; destroyed, it leaves no handler behind for the next change to reach.
+TEST_F(PreloaderTest, ALanguageChangeReachesItOnlyWhileItLives)
+{
+    ReturningPlayer();
+    Create();
+    int announced = 0;
+    Recorder->OnAllPropertiesChanged = [&] { ++announced; };
+    StepFrames(1);
+    DomainEvents::Raise(LocalizationsUpdatedEvent {});
+    EXPECT_EQ(announced, 1);
+    World().Destroy(Parent);
+    StepFrames(1);
+    DomainEvents::Raise(LocalizationsUpdatedEvent {});
+    EXPECT_EQ(announced, 1);
 }
 
 TEST_F(PreloaderTest, TheTermsOpenOnceUntilTheApplicationRegainsFocus)

@@ -14,10 +14,10 @@
 #include "services/notifications/PushApprovalManager.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
-#include "ui/maze/MazeEvents.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/shell/MazeEvents.h"
 #include "ui/shell/PushOptInPopup.h"
-#include "ui/showdown/ShowdownEvents.h"
+#include "ui/shell/ShowdownEvents.h"
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@
 #include "services/core/DomainEvents.h"
 #include "services/notifications/PushMessage.h"
 #include "services/notifications/PushOptInRecords.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
 
 #include <cstdint>
 #include <functional>

@@ -11,15 +11,15 @@
 #include "services/core/StorageTestFixture.h"
 #include "services/network/LoggedInUser.h"
 #include "services/network/ServerDateTime.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/maze/MazeEvents.h"
-#include "ui/navigation/NavigationEvents.h"
 #include "ui/navigation/RootViewStack.h"
-#include "ui/popups/PopupEvents.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/shell/MazeEvents.h"
 #include "ui/shell/PushOptInPopup.h"
 #include "ui/shell/ShellTestSupport.h"
-#include "ui/showdown/ShowdownEvents.h"
+#include "ui/shell/ShowdownEvents.h"
 
 #include <gtest/gtest.h>
 

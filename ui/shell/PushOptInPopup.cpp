@@ -1,9 +1,9 @@
 #include "ui/shell/PushOptInPopup.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
-#include "ui/popups/PopupEvents.h"
 
 namespace ruvo::shell {
 

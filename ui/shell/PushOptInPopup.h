@@ -9,8 +9,8 @@
 
 #include "platform/engine/Reflection.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
 #include "ui/shell/PushNotificationOptIn.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "ui/shell/SafeAreaHelper.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "platform/ui/Camera.h"
@@ -11,10 +11,10 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
-#include "ui/shell/CameraManager.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/shell/SceneObjectGates.h"
-#include "ui/shell/ScreenManager.h"
 
 #include <gtest/gtest.h>
 

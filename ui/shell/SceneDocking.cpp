@@ -7,11 +7,11 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/shell/CameraManager.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/SceneObjectGates.h"
-#include "ui/shell/ScreenManager.h"
 
 namespace ruvo::shell {
 

@@ -10,10 +10,11 @@
 #include "services/features/FeatureEvents.h"
 #include "services/features/FeatureService.h"
 #include "services/network/DeviceInfo.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/startup/ServiceUtility.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/RootViewStack.h"
 #include "ui/popups/IndeterminateOperation.h"
-#include "ui/shell/ScreenManager.h"
-#include "ui/shell/ServiceUtility.h"
 
 #include <algorithm>
 
@@ -52,6 +53,14 @@ void EndBusy(const std::shared_ptr<ui::IndeterminateOperation>& operation)
     DomainEvents::Raise(ui::IndeterminateOperationChangedEvent {operation});
 }
 
+bool InNavigationStack(const ui::ViewModel& viewModel)
+{
+    if (SceneLoader::IsViewInStack)
+        return SceneLoader::IsViewInStack(viewModel);
+    auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+    return stack && stack->IsViewInStack(&viewModel);
+}
+
 } // namespace
 
 int SceneLoadingOptions::GetAssetCount()
@@ -62,15 +71,12 @@ int SceneLoadingOptions::GetAssetCount()
     return _assetBundleCount;
 }
 
-std::string SceneLoader::ViewModelName(const ui::ViewModel& viewModel)
-{
-    return DomainEventType {typeid(viewModel)}.SimpleName();
-}
-
 void SceneLoader::Awake()
 {
     // The locator does not own a component: the slot is cleared again when this one goes.
     CommonServiceFactory::Register<SceneLoader>(std::shared_ptr<SceneLoader>(this, [](SceneLoader*) {}));
+    CommonServiceFactory::Register<ui::IViewModelSceneLoader>(
+        std::shared_ptr<ui::IViewModelSceneLoader>(this, [](ui::IViewModelSceneLoader*) {}));
     sceneOptionsByViewModel.clear();
     for (const auto& entry : scenesToLoad)
         for (const auto& name : entry->lazyLoadViewModels)
@@ -89,6 +95,8 @@ void SceneLoader::OnDestroy()
     _onFeaturesUpdated.reset();
     if (CommonServiceFactory::GetServiceIfExists<SceneLoader>() == this)
         CommonServiceFactory::Unregister<SceneLoader>();
+    if (CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>() == this)
+        CommonServiceFactory::Unregister<ui::IViewModelSceneLoader>();
 }
 
 bool SceneLoader::ShouldLoadScene(const SceneLoadingOptions& entry) const
@@ -324,10 +332,10 @@ void SceneLoader::LoadSceneForViewModel(
             onFailed();
         return;
     }
-    Request(viewModelClass, std::move(handler), style, std::move(onFailed));
+    RequestViewModel(viewModelClass, std::move(handler), style, std::move(onFailed));
 }
 
-void SceneLoader::Request(
+void SceneLoader::RequestViewModel(
     std::string viewModelClass, ViewModelHandler handler, LoadingStyle style, std::function<void()> onFailed)
 {
     auto entry = FindOptionsForViewModel(viewModelClass);
@@ -450,7 +458,7 @@ void SceneLoader::RegisterInitializeOperations(
 
 void SceneLoader::OnViewModelSegueComplete(ui::ViewModel& viewModel)
 {
-    if (IsViewInStack && IsViewInStack(viewModel))
+    if (InNavigationStack(viewModel))
         return;
     const auto name = ViewModelName(viewModel);
     auto entry = FindOptionsForViewModel(name);

@@ -20,6 +20,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "services/core/DomainEventType.h"
+#include "ui/framework/bindings/SceneInitializationOperation.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <functional>
@@ -39,14 +41,7 @@ namespace ruvo::shell {
 enum class SceneScreenSize { Any = 0, LargeScreensOnly = 1, SmallScreensOnly = 2 };
 enum class SceneLoadingStatus { NotLoaded = 0, Loading = 1, LoadedAndNotInitialized = 2, LoadedAndInitialized = 3 };
 
-// What a lazily loaded screen prepares before it is handed out (a component below the view model).
-class ISceneInitializationOperation {
-public:
-    virtual ~ISceneInitializationOperation() = default;
-    virtual void Initialize() = 0;
-    virtual void Uninitialize() = 0;
-    virtual bool ShouldWait() = 0;
-};
+using ISceneInitializationOperation = ui::ISceneInitializationOperation;
 
 // One scene of the list (authored with the scenes).
 struct SceneLoadingOptions {
@@ -78,11 +73,11 @@ private:
     int _assetBundleCount = 0;
 };
 
-class SceneLoader final : public engine::Component {
+// LoadingStyle, ViewModelHandler, ViewModelName and the typed LoadSceneForViewModel are the framework's
+// (ui::IViewModelSceneLoader).
+class SceneLoader final : public engine::Component, public ui::IViewModelSceneLoader {
 public:
-    enum class LoadingStyle { AllowInputNoScrim = 0, BlockInputNoScrim = 1, BlockInputShowScrim = 2 };
     using Entry = std::shared_ptr<SceneLoadingOptions>;
-    using ViewModelHandler = std::function<void(ui::ViewModel&)>;
 
     static constexpr const char* DynamicGameboardGate = "DynamicGameboard";
     static constexpr const char* TutorialBoardViewModel = "TutorialNewGameboardViewModelVeo";
@@ -91,7 +86,8 @@ public:
     static inline bool IsRunningTests = false;
     // Whether the player has finished the scripted first game (the tutorial's manager answers; none: not).
     static inline std::function<bool()> HasFinishedTutorial;
-    // Whether a view model is in the navigation stack (the root view stack answers; none: never).
+    // Whether a view model is in the navigation stack. Unset, the registered RootViewStack answers (none: never);
+    // a test sets it to answer instead.
     static inline std::function<bool(const ui::ViewModel&)> IsViewInStack;
     // Called once when the background pass begins.
     static inline std::vector<std::function<void()>> OnMainScenesLoaded;
@@ -104,32 +100,17 @@ public:
     bool HasLoadedInitialAsyncScenes = false;
     bool DelayHandleFeaturesChangedSceneLoad = false;
 
-    // The class name by which entries list a view model class.
-    template<class T> static std::string ViewModelName() { return DomainEventType::Of<T>().SimpleName(); }
-    static std::string ViewModelName(const ui::ViewModel& viewModel);
-
-    // Delivers the view model of class T, loading and initialising its scene first when needed.
-    template<class T>
-    void LoadSceneForViewModel(std::function<void(T&)> handler, LoadingStyle style = LoadingStyle::AllowInputNoScrim,
-        std::function<void()> onFailed = {})
-    {
-        Request(
-            ViewModelName<T>(),
-            [handler = std::move(handler)](ui::ViewModel& viewModel) {
-                if (auto* typed = dynamic_cast<T*>(&viewModel))
-                    handler(*typed);
-            },
-            style, std::move(onFailed));
-    }
+    using IViewModelSceneLoader::LoadSceneForViewModel;
     // The same by class name; in test mode it loads nothing and the request fails at once, silently.
     void LoadSceneForViewModel(const std::string& viewModelClass, ViewModelHandler handler,
         LoadingStyle style = LoadingStyle::AllowInputNoScrim, std::function<void()> onFailed = {});
-    void UnloadSceneForViewModel(ui::ViewModel& viewModel, bool forceUnloadResources, std::function<void()> handler);
+    void UnloadSceneForViewModel(
+        ui::ViewModel& viewModel, bool forceUnloadResources, std::function<void()> handler) override;
     // LoadSource reports each view model of a freshly loaded scene with the operations below it.
     void HandleViewModelLoaded(ui::ViewModel& viewModel, std::vector<ISceneInitializationOperation*> operations);
     // The framework calls it when a view model's segue has completed: one that left the navigation stack is
     // uninitialised, and on a low-memory device its scene may be unloaded.
-    void OnViewModelSegueComplete(ui::ViewModel& viewModel);
+    void OnViewModelSegueComplete(ui::ViewModel& viewModel) override;
 
     Entry FindOptionsForViewModel(const std::string& viewModelClass) const;
     bool IsSceneLoaded(const std::string& viewModelClass) const;
@@ -163,8 +144,8 @@ private:
     };
     using Operations = std::vector<Operation>;
 
-    void Request(
-        std::string viewModelClass, ViewModelHandler handler, LoadingStyle style, std::function<void()> onFailed);
+    void RequestViewModel(std::string viewModelClass, ViewModelHandler handler, LoadingStyle style,
+        std::function<void()> onFailed) override;
     void RegisterInitializeOperations(
         const Entry& entry, const std::string& viewModelClass, const std::vector<ISceneInitializationOperation*>& ops);
     void Announce(const Entry& entry, const std::string& viewModelClass, const ViewModelHandler& handler,

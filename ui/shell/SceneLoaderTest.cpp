@@ -10,9 +10,12 @@
 #include "services/core/DomainEvents.h"
 #include "services/device/DeviceQualityManager.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/bindings/AssetBundleBindings.h"
+#include "ui/framework/bindings/AssetBundleTestSupport.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/shell/SceneDocking.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +41,7 @@ struct PopupsViewModel final : ui::ViewModel { };
 struct StoreViewModel final : ui::ViewModel { };
 struct TutorialNewGameboardViewModelVeo final : ui::ViewModel { };
 struct GameplayPopupsViewModel final : ui::ViewModel { };
+struct BadgesViewModel final : ui::ViewModel { };
 
 // Prepares a lazy screen; waits while asked to.
 class PreparingOperation final : public engine::Component, public ISceneInitializationOperation {
@@ -280,6 +284,55 @@ TEST_F(SceneLoaderTest, LazyScreensLoadOnceOnDemandAndEveryRequestEnds)
         1U);
     EXPECT_EQ(failed, 2);
     DomainEvents::UnregisterDomainEventHandler<ui::IndeterminateOperationChangedEvent>(*busyHandler);
+}
+
+TEST_F(SceneLoaderTest, ALazyScreenIsHandedOutOnlyOnceItsBundleArtworkHasArrived)
+{
+    ui::TandriApplication::ResetAfterShutdown();
+    ui::TandriApplication::Instance(); // runs the bindings' first initialisation
+    auto bundles = std::make_shared<ui::testing::FakeBundles>();
+    bundles->Host = &World().CreateGameObject("BundleHost").AddComponent<ui::testing::HostComponent>();
+    bundles->Deferred = true;
+    bundles->Assets[{"badges", "Badge"}] = std::make_shared<engine::TemplateAsset>(
+        "Badge", [](engine::World&, engine::GameObject& root) { root.SetName("BadgeArt"); });
+    CommonServiceFactory::Register<IAssetBundleManager>(bundles);
+    World().RegisterScene("Badges", [](engine::World& world, engine::Scene) {
+        auto& root = world.CreateGameObject("Badges");
+        root.AddComponent<LoadSource>()._placementTag = "Content";
+        root.AddComponent<BadgesViewModel>();
+        auto& art = world.CreateGameObject("Art", &root).AddComponent<ui::AssetBundlePrefabBinding>();
+        art._assetBundleName = "badges";
+        art._assetName = "Badge";
+    });
+    auto badges = Entry("Badges", 9, {}, {"BadgesViewModel"});
+    badges->waitForInitialization = true;
+    badges->waitForInitializationTimeout = 30;
+    auto& loader = MakeLoader({badges});
+
+    BadgesViewModel* got = nullptr;
+    loader.LoadSceneForViewModel<BadgesViewModel>([&](BadgesViewModel& vm) { got = &vm; });
+    AdvanceTime(2);
+    EXPECT_EQ(got, nullptr) << "the screen waits for its artwork";
+    bundles->DeliverPending();
+    StepFrames(2);
+    ASSERT_NE(got, nullptr);
+    auto* art = got->GetGameObject().GetComponentInChildren<ui::AssetBundlePrefabBinding>(true);
+    ASSERT_NE(art->SpawnedPrefab(), nullptr);
+    EXPECT_EQ(art->SpawnedPrefab()->Name(), "BadgeArt");
+
+    // Put away, it gives the artwork back; asked for again, it waits for the artwork again.
+    loader.OnViewModelSegueComplete(*got);
+    StepFrames(2);
+    EXPECT_EQ(art->SpawnedPrefab(), nullptr);
+    got = nullptr;
+    loader.LoadSceneForViewModel<BadgesViewModel>([&](BadgesViewModel& vm) { got = &vm; });
+    AdvanceTime(1);
+    EXPECT_EQ(got, nullptr);
+    bundles->DeliverPending();
+    StepFrames(2);
+    EXPECT_NE(got, nullptr);
+    CommonServiceFactory::Unregister<IAssetBundleManager>();
+    ui::TandriApplication::ResetAfterShutdown();
 }
 
 TEST_F(SceneLoaderTest, AClosedLazyScreenIsUnloadedOnlyOnALowMemoryDevice)

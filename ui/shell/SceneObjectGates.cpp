@@ -2,15 +2,13 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
-#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "services/core/DomainEvents.h"
-#include "services/device/DeviceQualityManager.h"
 #include "services/features/FeatureEvents.h"
 #include "services/features/FeatureService.h"
 #include "services/network/DeviceInfo.h"
-#include "ui/shell/RootCanvasInfoService.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 
 namespace ruvo::shell {
 
@@ -169,14 +167,6 @@ void CanvasCameraWrangler::Start()
     auto* root = CommonServiceFactory::GetServiceIfExists<RootCanvasInfoService>();
     if (canvas && root)
         canvas->WorldCamera = engine::Handle<uikit::Camera>(root->RootCanvasCamera());
-}
-
-void PrefabPrunerUtility::StripParticleSystemsForCrippledDevices(engine::GameObject& object)
-{
-    if (!DeviceQualityManager::IsCrippledDevice())
-        return;
-    for (auto* particles : object.GetComponentsInChildren<engine::ParticleSystem>(true))
-        object.GetWorld().Destroy(particles);
 }
 
 } // namespace ruvo::shell

@@ -10,12 +10,14 @@
 // - InstantiateDependingFeatureVeo: once the features are known, instantiates one of two templates by its
 //   feature, then announces PrefabVersionInitializedEvent a frame later and removes itself.
 // - CanvasCameraWrangler: gives its canvas the root canvas's camera when it starts.
-// - PrefabPrunerUtility: strips particle systems from content on crippled devices.
+// PrefabPrunerUtility, which strips particle systems from content on crippled devices, is in
+// ui/framework/startup (the framework's collection binding runs it too).
 // Main thread.
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/Component.h"
 #include "services/features/FeatureGatedComponents.h"
+#include "ui/framework/startup/PrefabPrunerUtility.h"
 
 #include "core/common/messages/device/FidelityType.h"
 
@@ -109,13 +111,6 @@ protected:
 class CanvasCameraWrangler final : public engine::Component {
 public:
     void Start() override;
-};
-
-class PrefabPrunerUtility {
-public:
-    PrefabPrunerUtility() = delete;
-    // On a crippled device destroys every particle system at or below the object, inactive ones included.
-    static void StripParticleSystemsForCrippledDevices(engine::GameObject& object);
 };
 
 } // namespace ruvo::shell

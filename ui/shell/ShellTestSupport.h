@@ -27,6 +27,8 @@ class ViewModelRecorder final : public ui::IViewModelListener {
 public:
     std::function<void(const std::string&)> OnTrigger;
     std::function<void(const std::string&, const engine::Value&)> OnPropertyChanged;
+    // Every property announced at once (RaiseAllPropertiesChanged).
+    std::function<void()> OnAllPropertiesChanged;
 
     explicit ViewModelRecorder(ui::ViewModel& viewModel)
         : _viewModel(&viewModel)
@@ -51,6 +53,8 @@ public:
     {
         if (OnPropertyChanged && propertyName)
             OnPropertyChanged(std::string(*propertyName), newValue);
+        if (OnAllPropertiesChanged && !propertyName)
+            OnAllPropertiesChanged();
     }
 
 private:

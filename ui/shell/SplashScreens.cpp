@@ -2,8 +2,6 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/StringFormat.h"
-#include "game/gameboard/GameboardServiceCollaborators.h"
-#include "game/gameboard/IGameboardService.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Memory.h"
 #include "platform/engine/World.h"
@@ -13,7 +11,8 @@
 #include "services/features/FeatureService.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
-#include "ui/popups/PopupEvents.h"
+#include "ui/framework/popups/PopupEvents.h"
+#include "ui/shell/GameboardSplash.h"
 #include "ui/theming/ThemeEvents.h"
 #include "ui/theming/ThemeManager.h"
 
@@ -161,13 +160,7 @@ void SplashScreensViewModelV2::ShowSplash(
     SplashViewModelType type, std::shared_ptr<SplashScreenData> additionalData, bool isPush)
 {
     // The board behind the splash keeps its own look while the splash forces its theme.
-    if (auto* gameboards = CommonServiceFactory::GetServiceIfExists<IGameboardService>())
-        if (auto* board = dynamic_cast<ui::ViewModel*>(gameboards->GameboardViewModel())) {
-            FilterViewModelOnThemeChangeEvent filter;
-            filter.Type = FilterViewModelOnThemeChangeEvent::AddFilter;
-            filter.ViewModel = board;
-            DomainEvents::Raise(filter);
-        }
+    FilterGameboardOnThemeChange(FilterViewModelOnThemeChangeEvent::AddFilter);
     SplashScreensViewModel::ShowSplash(type, std::move(additionalData), isPush);
 }
 
@@ -300,8 +293,10 @@ engine::Routine SplashScreenManager::LoadRoutine(
     }
     StartCoroutine(Ticker());
     auto* loader = CommonServiceFactory::GetServiceIfExists<SceneLoader>();
-    if (!loader)
+    if (!loader) {
+        FailLoad("there is no scene loader");
         co_return;
+    }
     engine::Handle<SplashScreenManager> self(this);
     loader->LoadSceneForViewModel(
         target,
@@ -317,7 +312,21 @@ engine::Routine SplashScreenManager::LoadRoutine(
                 pushed(viewModel);
             self->StartCoroutine(self->RemovalRoutine(engine::Handle<ui::ViewModel>(&viewModel), removed));
         },
-        SceneLoader::LoadingStyle::AllowInputNoScrim);
+        SceneLoader::LoadingStyle::AllowInputNoScrim,
+        [self, target] {
+            if (auto* manager = self.Get())
+                manager->FailLoad("the scene loader could not load " + target);
+        });
+}
+
+void SplashScreenManager::FailLoad(const std::string& reason)
+{
+    // The target never comes: the splash goes, so the player is not left before it, and the next request is taken.
+    engine::Console::LogError("SplashScreenManager: " + reason + "; the splash screen is taken away");
+    if (auto* splash = CommonServiceFactory::GetServiceIfExists<SplashScreensViewModel>())
+        splash->RemoveSplashScreenWithoutCallback();
+    _isLoadingScene = false;
+    _hasLoadRoutine = false;
 }
 
 engine::Routine SplashScreenManager::Ticker()

@@ -14,9 +14,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "ui/presentation/HeadToHeadConfig.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellViewModel.h"
+#include "ui/theming/HeadToHeadConfig.h"
 
 #include <functional>
 #include <map>
@@ -264,6 +264,7 @@ private:
         std::string target, std::function<bool()> condition, Handler pushed, Handler removed, bool allowBack);
     engine::Routine Ticker();
     engine::Routine RemovalRoutine(engine::Handle<ui::ViewModel> target, Handler removed);
+    void FailLoad(const std::string& reason);
     engine::Routine RemoveAfter(float delay);
     engine::Routine AlertAfterTransition(std::string title, std::string message);
     bool ReleaseMemoryIfDue(float wait);

@@ -13,9 +13,9 @@
 #include "services/content/DownloadableContentService.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/SplashSeams.h"
+#include "ui/shell/VanityGameboard.h"
 #include "ui/theming/ITextureManager.h"
 #include "ui/theming/ThemeManager.h"
-#include "ui/vanity/VanityGameboard.h"
 
 #include <algorithm>
 #include <random>

@@ -16,14 +16,15 @@
 #include "services/content/ContentTestSupport.h"
 #include "services/settings/SettingsTestSupport.h"
 #include "testing/EngineFixture.h"
-#include "ui/presentation/HeadToHeadConfig.h"
-#include "ui/shell/CameraManager.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/shell/GameboardSplash.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/ShellTestSupport.h"
 #include "ui/shell/SplashSeams.h"
+#include "ui/shell/VanityGameboard.h"
+#include "ui/theming/HeadToHeadConfig.h"
 #include "ui/theming/ITextureManager.h"
-#include "ui/vanity/VanityGameboard.h"
 #include "ui/widgets/GradientEffects.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,33 @@ TEST_F(SplashScreensTest, AnAbortWhileWaitingForTheCallerAcceptsTheNextRequest)
     EXPECT_TRUE(Manager->IsLoadingScene());
 }
 
+TEST_F(SplashScreensTest, AFailedLoadOrNoSceneLoaderTakesTheSplashAwayAndTheNextRequestIsAccepted)
+{
+    // The scene arrives without the view model it promised.
+    World().RegisterScene("TreeClimbLobby", [](engine::World& world, engine::Scene) {
+        world.CreateGameObject("TreeClimbLobby").AddComponent<LoadSource>()._placementTag.clear();
+    });
+    StepFrames(2);
+    bool pushed = false;
+    Manager->LoadAndTransitionToViewModelWithSplash<TreeClimbV2LobbyContainerViewModel>(
+        [] { return true; }, [&](TreeClimbV2LobbyContainerViewModel&) { pushed = true; });
+    AdvanceTime(1);
+    EXPECT_FALSE(pushed);
+    EXPECT_FALSE(Manager->IsLoadingScene());
+    EXPECT_EQ(Stack->Calls.back(), "pop splash");
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "could not load TreeClimbV2LobbyContainerViewModel"), 1U);
+
+    World().Destroy(World().Find("SceneLoader"));
+    StepFrames(1);
+    Stack->Calls.clear();
+    Manager->LoadAndTransitionToViewModelWithSplash<TreeClimbV2LobbyContainerViewModel>([] { return true; });
+    EXPECT_EQ(Stack->Calls.at(1), "splash behind current") << "the request after a failure is accepted";
+    AdvanceTime(1);
+    EXPECT_FALSE(Manager->IsLoadingScene());
+    EXPECT_EQ(Stack->Calls.back(), "pop splash");
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "there is no scene loader"), 1U);
+}
+
 TEST_F(SplashScreensTest, TheSecondGenerationPlaysItsLoadedAnimationBeforeGoing)
 {
     StepFrames(1);
@@ -369,6 +397,39 @@ TEST_F(SplashScreensTest, ADownloadedSkinCompletesOnceTheSplashIsInPlace)
     Stack->Transitioning = false;
     StepFrames(2);
     EXPECT_EQ(completed, 1);
+}
+
+// The gameboard services' splash, as start-up binds it: through the manager, completed once the splash is in place,
+// and removed by the manager. A host without the manager lets the board load at once, with a warning.
+TEST_F(SplashScreensTest, TheGameboardServicesSplashGoesThroughTheManager)
+{
+    StepFrames(1);
+    GameboardSplash splash;
+    Manager->FakeGameboardDownload = true;
+    EXPECT_TRUE(splash.FakeGameboardDownload());
+    Manager->FakeGameboardDownload = false;
+    int completed = 0;
+    GameboardSplashRequest request;
+    request.GameData = std::make_shared<Game>(GameType::PvP);
+    request.OnDownloadAndTransitionComplete = [&] { ++completed; };
+    Stack->Transitioning = true;
+    splash.ShowSplash(request, true);
+    EXPECT_TRUE(Splash->Flag("ShowPVPGameboardSplashScreen"));
+    EXPECT_EQ(Stack->Calls, (std::vector<std::string> {"remove isolated", "push splash"}));
+    StepFrames(3);
+    EXPECT_EQ(completed, 0);
+    Stack->Transitioning = false;
+    StepFrames(2);
+    EXPECT_EQ(completed, 1);
+    splash.RemoveSplashImmediately();
+    AdvanceTime(0.6);
+    EXPECT_EQ(Stack->Calls.back(), "pop splash");
+
+    World().Destroy(&Manager->GetGameObject());
+    StepFrames(1);
+    splash.ShowSplash(request, true);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "There is no splash screen manager"), 1U);
 }
 
 // Another board downloads first: the wanted one is the second of two; the bar follows each progress notice and

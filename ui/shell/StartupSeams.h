@@ -19,8 +19,6 @@ struct StartupSeams {
     static inline std::function<bool()> IsLoginReadyToShow;
     // The names of the screens on the navigation stack. Default: empty (no stack).
     static inline std::function<std::string()> ViewsInStack;
-    // Shows a short feedback message for idleSeconds. Default: nothing shown.
-    static inline std::function<void(const std::string& message, float idleSeconds)> ShowTactileFeedback;
     // The application was opened by tapping a remote notification. Default: false.
     static inline std::function<bool()> LaunchedAppFromRemoteNotification;
     // Onboarding holds the screen: the initial onboarding is not complete, a phase or the task list is open, or
@@ -47,7 +45,6 @@ struct StartupSeams {
         IsMainLobbyContentReady = nullptr;
         IsLoginReadyToShow = nullptr;
         ViewsInStack = nullptr;
-        ShowTactileFeedback = nullptr;
         LaunchedAppFromRemoteNotification = nullptr;
         IsOnboardingHoldingScreen = nullptr;
         HasCompletedCoreLoopOnboarding = nullptr;

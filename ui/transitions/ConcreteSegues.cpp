@@ -1,5 +1,6 @@
 #include "ui/transitions/ConcreteSegues.h"
 
+#include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace ruvo::ui {
 
@@ -573,9 +575,12 @@ void MixedSegue::Begin()
 void PopSegue::Begin()
 {
     // The pulse curve is resource data that start-up registers; a world without it (a bare test scene) changes
-    // views in one step instead of popping at a flat zero scale.
+    // views in one step, and says so, instead of popping at a flat zero scale.
     if (GetWorld().GetResources().Load<engine::CurveAsset>(TransitionCurves::Pulse))
         RegisterBoth<PopAnimation>(*this, "PopAnimation");
+    else
+        engine::Console::LogWarning("PopSegue: the transition curve " + std::string(TransitionCurves::Pulse)
+            + " is missing, so the views change without their pop");
     Segue::Begin();
 }
 

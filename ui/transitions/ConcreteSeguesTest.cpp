@@ -91,6 +91,19 @@ TEST_F(TransitionTest, PopNeverShrinksBelowFivePercentAndRestoresTheScale)
     EXPECT_FLOAT_EQ(Rect(From).LocalScale().X, 1);
 }
 
+TEST_F(TransitionTest, APopWithoutItsCurveChangesTheViewsAtOnceAndSaysSo)
+{
+    World().GetResources().Remove(TransitionCurves::Pulse);
+    TandriApplication::Instance();
+    From->TransitionTo(Segue::GetSegue<PopSegue>(From, To), To, false);
+    StepFrames(3);
+    EXPECT_FALSE(To->IsTransitioning());
+    EXPECT_TRUE(To->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(From->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Rect(To).LocalScale().X, 1);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "PulseCurveNormalized"), 1u);
+}
+
 TEST_F(TransitionTest, MixedSegueWithoutAnOutgoingAnimationLeavesThatViewStill)
 {
     auto& segue = AddSegue<MixedSegue>();

@@ -6,6 +6,7 @@
 // leans (ScreechVertexEffect). Their animations install one effect on every graphic object below the view, drive the
 // effects once per frame (marking the graphics dirty, so the meshes rebuild through them) and remove them at the end.
 
+#include "ui/framework/segues/WipeSegue.h"
 #include "ui/transitions/ConcreteSegues.h"
 #include "ui/transitions/VertexEffects.h"
 
@@ -76,11 +77,8 @@ public:
     void Begin() override;
 };
 
-class WipeSegue : public Segue {
-public:
-    TransitionEdge edge = TransitionEdge::Top;
-    void Begin() override;
-};
+// WipeSegue is declared with the framework, whose default segue it is (ui/framework/segues/WipeSegue.h); its Begin
+// is defined with the others in DeformingSegues.cpp.
 
 // Two phases instead of the base routine: the outgoing view, drawn on top, folds over the first half of the segue
 // time while the incoming view lies flat below it; then the incoming view goes on top and unfolds its lower half

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ruvo::ui {
@@ -321,6 +322,46 @@ TEST_F(FoldRenderTest, FoldLooksRightAtThreeMoments)
     StepFrames(8);
     ASSERT_FALSE(From->IsTransitioning() || To->IsTransitioning());
     ExpectScreen("FoldEnd");
+}
+
+// Ends a segue in its late update, after the frame's routines have run and before the frame is drawn, as a segue
+// cut short by another change of the same frame is.
+class EndInLateUpdate final : public engine::Component {
+public:
+    Segue* Target = nullptr;
+
+protected:
+    void LateUpdate() override
+    {
+        if (Segue* segue = std::exchange(Target, nullptr))
+            segue->ForceEnd();
+    }
+};
+
+using FlipRenderTest = testing::TransitionTest;
+
+TEST_F(FlipRenderTest, AFlipCutShortTakesItsTurnOffAtOnceAndTheFrameIsDrawnFlat)
+{
+    auto& flip = AddSegue<FlipSegue>();
+    From->TransitionTo(&flip, To, false);
+    StepFrames(2);
+    const auto turns = [this] {
+        std::size_t count = 0;
+        for (testing::TransitionView* view : {From, To})
+            count += view->GetGameObject().GetComponentsInChildren<RotateVertexEffect>(true).size();
+        return count;
+    };
+    ASSERT_GT(turns(), 0U);
+    World().CreateGameObject("Ender").AddComponent<EndInLateUpdate>().Target = &flip;
+    StepFrames(1);
+    EXPECT_EQ(turns(), 0U);
+    const auto cut = Ui.Backend().ReadScreen();
+    StepFrames(5);
+    const auto settled = Ui.Backend().ReadScreen();
+    ASSERT_TRUE(cut && settled);
+    const auto difference = uikit::CompareImages(*cut, *settled, 0);
+    ASSERT_TRUE(difference.SameSize);
+    EXPECT_EQ(difference.DifferentPixels, 0) << "the frame of the cut is drawn as the incoming view at rest";
 }
 
 TEST(SmoothDampTest, SettlesOnTheTargetWithoutOvershoot)

@@ -6,9 +6,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/shell/ScreenManager.h"
 #include "ui/transitions/ConcreteSegues.h"
 
 #include <algorithm>

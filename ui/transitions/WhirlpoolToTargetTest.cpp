@@ -6,8 +6,8 @@
 #include "platform/ui/UiTestScene.h"
 #include "services/core/DomainEvents.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/shell/ScreenManager.h"
 
 #include <gtest/gtest.h>
 

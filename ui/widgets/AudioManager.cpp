@@ -4,8 +4,8 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "services/app/AppConfig.h"
+#include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/shell/Preloader.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "core/common/CommonServiceFactory.h"
 #include "services/app/AppConfig.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/shell/Preloader.h"
 #include "ui/widgets/TweenTargets.h"
 
 #include <gtest/gtest.h>

@@ -16,8 +16,8 @@
 #include "ui/framework/bindings/PendingChange.h"
 #include "ui/framework/bindings/PropertyBinding.h"
 #include "ui/framework/viewmodel/Bindings.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/NavigationEvents.h"
 
 #include <cstdint>
 #include <memory>

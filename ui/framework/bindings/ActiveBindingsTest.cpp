@@ -5,8 +5,8 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/Activator.h"
 #include "ui/framework/bindings/PresentationTestSupport.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/navigation/NavigationEvents.h"
 
 #include <gtest/gtest.h>
 

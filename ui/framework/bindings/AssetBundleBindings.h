@@ -16,6 +16,7 @@
 #include "services/content/DownloadableContentService.h"
 #include "services/network/RawContentDownload.h"
 #include "ui/framework/bindings/PropertyBinding.h"
+#include "ui/framework/bindings/SceneInitializationOperation.h"
 #include "ui/framework/viewmodel/Bindings.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
@@ -26,12 +27,9 @@
 
 namespace ruvo::ui {
 
-class AssetBundleBinding : public ViewModelBinding {
-public:
-    virtual void Initialize() = 0;
-    virtual bool ShouldWait() = 0;
-    virtual void Uninitialize() = 0;
-};
+// The scene loader finds these among a loaded screen's initialization operations, so the screen is handed out only
+// once its artwork (or the failure to load it) has been delivered.
+class AssetBundleBinding : public ViewModelBinding, public ISceneInitializationOperation { };
 
 template<class T> class TypedAssetBundleBinding : public AssetBundleBinding {
 public:

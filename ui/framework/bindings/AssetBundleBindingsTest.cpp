@@ -3,6 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/bindings/AssetBundleTestSupport.h"
 #include "ui/framework/bindings/BindingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace ruvo::ui {
 namespace {
 
 using engine::Value;
+using testing::FakeBundles;
+using testing::HostComponent;
 
 // The view model of a spawned card: records the data it is given.
 class CardModel final : public ViewModel {
@@ -25,63 +28,6 @@ public:
     }
     std::vector<std::int32_t> Received;
 };
-
-// Serves templates by (bundle, asset) at once and counts the references it hands out.
-class FakeBundles final : public IAssetBundleManager {
-public:
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<engine::Asset>> Assets;
-    std::map<const engine::Asset*, int> Held;
-    engine::Component* Host = nullptr;
-
-    int HeldCount(const std::string& bundle) { return Held[Assets.at({bundle, "Card"}).get()]; }
-
-    void LoadAssetOfType(const std::optional<std::string>& bundleName, const std::optional<std::string>& assetName,
-        const AssetType& type, AssetHandler handler, AssetBundleLoadStrategy, bool, bool) override
-    {
-        std::shared_ptr<engine::Asset> asset;
-        if (const auto it = Assets.find({bundleName.value_or(""), assetName.value_or("")});
-            it != Assets.end() && type.Is(*it->second))
-            asset = it->second;
-        if (asset)
-            ++Held[asset.get()];
-        handler(asset);
-    }
-    std::shared_ptr<engine::Asset> GetAssetBundleIfLoadedOfType(
-        const std::string&, const std::string&, const AssetType&) override
-    {
-        return nullptr;
-    }
-    void UseAssetOfType(const std::optional<std::string>& bundleName, const std::optional<std::string>& assetName,
-        const AssetType& type, AssetRoutine handler, AssetBundleLoadStrategy strategy, bool wait,
-        bool optional) override
-    {
-        LoadAssetOfType(
-            bundleName, assetName, type,
-            [this, handler](std::shared_ptr<engine::Asset> asset) { Host->StartCoroutine(Hold(asset, handler)); },
-            strategy, wait, optional);
-    }
-    void PreloadAssetBundleToDisk(const std::string&, std::function<void()>) override { }
-    void SimulateLoadAsset(
-        const std::optional<std::string>&, const std::string&, std::function<void(engine::GameObject*)>) override
-    { }
-    void ReleaseLoadedAsset(const std::shared_ptr<engine::Asset>& loadedObject) override
-    {
-        if (loadedObject)
-            --Held[loadedObject.get()];
-    }
-    engine::CallbackList<std::shared_ptr<engine::Asset>>& OnDestroying() override { return _destroying; }
-
-private:
-    engine::Routine Hold(std::shared_ptr<engine::Asset> asset, AssetRoutine handler)
-    {
-        engine::Routine routine = handler(asset);
-        co_await std::move(routine);
-        ReleaseLoadedAsset(asset);
-    }
-    engine::CallbackList<std::shared_ptr<engine::Asset>> _destroying;
-};
-
-class HostComponent final : public engine::Component { };
 
 class AssetBundleBindingsTest : public ruvo::testing::EngineFixture {
 protected:

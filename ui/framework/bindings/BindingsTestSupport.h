@@ -42,6 +42,8 @@ public:
     void SetEnabledFlag(bool enabled) { _enabled = enabled; }
     DateTime Expiry() const { return _expiry; }
     void SetExpiry(DateTime expiry) { _expiry = expiry; }
+    TimeSpan Cooldown() const { return _cooldown; }
+    void SetCooldown(TimeSpan cooldown) { _cooldown = cooldown; }
     std::int32_t Broken() const { throw std::runtime_error("not loaded"); }
 
     // Tagged accessors: one slot text per tag.
@@ -67,6 +69,7 @@ public:
     std::int32_t _coins = 0;
     bool _enabled = true;
     DateTime _expiry {2020, 1, 1};
+    TimeSpan _cooldown {0, 0, 30};
 };
 
 class NestedModel final : public LobbyModel { };
@@ -140,6 +143,7 @@ inline void RegisterBindingTestTypes()
         .Property("Coins", &LobbyModel::Coins, &LobbyModel::SetCoins)
         .Property("Enabled", &LobbyModel::Enabled, &LobbyModel::SetEnabledFlag)
         .Property("Expiry", &LobbyModel::Expiry, &LobbyModel::SetExpiry)
+        .Property("Cooldown", &LobbyModel::Cooldown, &LobbyModel::SetCooldown)
         .Property("Broken", &LobbyModel::Broken)
         .Method("GetSlot", &LobbyModel::GetSlot)
         .Method("SetSlot", &LobbyModel::SetSlot)

@@ -6,9 +6,9 @@
 #include "platform/engine/World.h"
 #include "services/device/DeviceQualityManager.h"
 #include "ui/framework/bindings/ViewModelPresentation.h"
+#include "ui/framework/startup/PrefabPrunerUtility.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/shell/SceneObjectGates.h"
 
 #include <algorithm>
 #include <deque>
@@ -269,6 +269,11 @@ void CollectionBinding::OnDisable()
     // The engine stops the binding's routines with its object, so no handling is in progress any more.
     _isHandlingNewValue = false;
     PropertyBinding::OnDisable();
+}
+
+bool CollectionBinding::AcceptsType(const engine::ValueType& type) const
+{
+    return type.Name == "Value" || type.Name == engine::Value::TypeNameOf<engine::Sequence>();
 }
 
 void CollectionBinding::ReceiveValue(const engine::Value& value)

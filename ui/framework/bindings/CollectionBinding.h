@@ -95,6 +95,8 @@ public:
     void ChangeActivation(engine::GameObject& item, bool state);
 
     void ReceiveValue(const engine::Value& value) override;
+    // A sequence (or a value known only at run time).
+    bool AcceptsType(const engine::ValueType& type) const override;
 
     bool IsHandlingNewValue() const { return _isHandlingNewValue; }
     bool HasPendingValue() const { return _pendingValue.has_value(); }

@@ -49,4 +49,21 @@ bool Compare(std::int64_t value, std::int64_t target, ComparisonType comparison)
     return false;
 }
 
+bool HasIntegerReading(const engine::ValueType& type)
+{
+    using Kind = engine::Value::Kind;
+    if (type.Enumeration || type.Name == "Value")
+        return true;
+    for (Kind kind :
+        {Kind::Int8, Kind::UInt8, Kind::Int16, Kind::UInt16, Kind::Int32, Kind::UInt32, Kind::Int64, Kind::UInt64})
+        if (type.Name == engine::Value::KindName(kind))
+            return true;
+    return false;
+}
+
+bool CanBeBoolean(const engine::ValueType& type)
+{
+    return type.Name == "Value" || type.Name == engine::Value::KindName(engine::Value::Kind::Bool);
+}
+
 } // namespace ruvo::ui

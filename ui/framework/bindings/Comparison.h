@@ -2,6 +2,7 @@
 
 // The integer comparisons that comparison bindings apply to a bound value.
 
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Value.h"
 
 #include <cstdint>
@@ -22,6 +23,12 @@ inline bool IsBooleanTrue(const engine::Value& value)
     const bool* flag = value.TryGet<bool>();
     return flag && *flag;
 }
+
+// For the load-time check of bindings: members whose values have an integer reading (integer kinds, enumerations,
+// or the universal value type, whose values are known only at run time), and members whose values can be the
+// boolean true (bools and the universal type).
+bool HasIntegerReading(const engine::ValueType& type);
+bool CanBeBoolean(const engine::ValueType& type);
 
 // Whether value stands in that relation to target; a comparison outside the enumeration is false.
 bool Compare(std::int64_t value, std::int64_t target, ComparisonType comparison);

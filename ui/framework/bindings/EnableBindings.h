@@ -35,6 +35,8 @@ public:
     bool _onlySegueIn = false;
 
     virtual bool ConvertValue(const engine::Value& value) { return IsBooleanTrue(value) != _inverse; }
+    // A member that is never the boolean true would hold the component in one state for ever.
+    bool AcceptsType(const engine::ValueType& type) const override { return CanBeBoolean(type); }
 
     void ReceiveValue(const engine::Value& value) override
     {
@@ -103,6 +105,7 @@ public:
             return false;
         return Compare(*number, _targetInt, _comparison) != this->_inverse;
     }
+    bool AcceptsType(const engine::ValueType& type) const override { return HasIntegerReading(type); }
 };
 
 class ImageEnableBinding final : public EnableBinding<uikit::Image> { };

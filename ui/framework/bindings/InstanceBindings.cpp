@@ -3,8 +3,8 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <typeinfo>
 

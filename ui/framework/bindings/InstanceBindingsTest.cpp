@@ -4,8 +4,8 @@
 #include "testing/EngineFixture.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/BindingsTestSupport.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 #include "ui/framework/bindings/ViewModelDataBinding.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,17 @@
 #include "core/wire/DateTime.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "services/app/PreferenceStoreExtras.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -21,6 +26,89 @@ namespace {
 engine::Value DefaultOf(engine::Value::Kind kind)
 {
     return ConvertValue(engine::Value(std::int32_t {0}), kind);
+}
+
+// A date as the round-trip text gives it ("2031-05-06T07:08:09.5000000", "Z" for universal time), with an offset
+// (taken to universal time), with a space for the "T", or a date alone.
+std::optional<DateTime> ParseDateTime(std::string_view text)
+{
+    std::string iso(text);
+    if (iso.size() == 10)
+        iso += "T00:00:00";
+    else if (iso.size() > 10 && iso[10] == ' ')
+        iso[10] = 'T';
+    const auto stored = StoredDateTime::Parse(iso);
+    if (!stored)
+        return std::nullopt;
+    std::int64_t ticks = stored->Ticks;
+    DateTimeKind kind = DateTimeKind::Unspecified;
+    if (stored->DateKind != StoredDateTime::Kind::Unspecified) {
+        ticks -= stored->Offset.count() * TimeSpan::TicksPerMinute;
+        kind = DateTimeKind::Utc;
+    }
+    if (!DateTime::IsValidTicks(ticks))
+        return std::nullopt;
+    return DateTime(ticks, kind);
+}
+
+// A duration as "[-][d.]hh:mm[:ss[.fffffff]]" or a whole number of days.
+std::optional<TimeSpan> ParseTimeSpan(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto number = [&](std::int64_t limit) -> std::optional<std::int64_t> {
+        const std::size_t begin = at;
+        std::int64_t value = 0;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+            value = value * 10 + (text[at] - '0');
+            if (value > limit)
+                return std::nullopt;
+        }
+        return at > begin ? std::optional(value) : std::nullopt;
+    };
+    const auto next = [&](char c) { return at < text.size() && text[at] == c ? (++at, true) : false; };
+    // The largest whole number of days a tick count holds, and one less when a time of day is added.
+    constexpr std::int64_t MaxDays = std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerDay;
+    const bool negative = next('-');
+    auto first = number(MaxDays);
+    if (!first)
+        return std::nullopt;
+    std::int64_t ticks = *first * TimeSpan::TicksPerDay;
+    if (at < text.size()) {
+        std::optional<std::int64_t> hours = first;
+        if (next('.')) {
+            if (*first >= MaxDays)
+                return std::nullopt;
+            hours = number(23);
+        } else {
+            ticks = 0;
+        }
+        if (!hours || *hours > 23 || !next(':'))
+            return std::nullopt;
+        const auto minutes = number(59);
+        if (!minutes)
+            return std::nullopt;
+        ticks += *hours * TimeSpan::TicksPerHour + *minutes * TimeSpan::TicksPerMinute;
+        if (next(':')) {
+            const auto seconds = number(59);
+            if (!seconds)
+                return std::nullopt;
+            ticks += *seconds * TimeSpan::TicksPerSecond;
+            if (next('.')) {
+                const std::size_t begin = at;
+                std::int64_t fraction = 0;
+                for (; at < text.size() && at - begin < 7 && text[at] >= '0' && text[at] <= '9'; ++at)
+                    fraction = fraction * 10 + (text[at] - '0');
+                if (at == begin)
+                    return std::nullopt;
+                for (std::size_t digits = at - begin; digits < 7; ++digits)
+                    fraction *= 10;
+                ticks += fraction;
+            }
+        }
+        if (at != text.size())
+            return std::nullopt;
+    }
+    return TimeSpan(negative ? -ticks : ticks);
 }
 
 // The conversion of a written value to the bound type.
@@ -42,14 +130,19 @@ engine::Value ConvertForWrite(const engine::Value& value, const engine::ValueTyp
         }
         return ConvertValue(value, *kind);
     }
+    // Text that is not a date or a duration becomes the earliest date or zero.
     if (type.Name == engine::Value::TypeNameOf<DateTime>()) {
         if (value.IsNone())
             return engine::Value::Boxed(DateTimeExtensions::UtcNow());
-        if (value.Is<std::string>())
-            return engine::Value::Boxed(DateTime::MinValue());
+        if (const auto* text = value.TryGet<std::string>())
+            return engine::Value::Boxed(ParseDateTime(*text).value_or(DateTime::MinValue()));
     }
-    if (type.Name == engine::Value::TypeNameOf<TimeSpan>() && (value.IsNone() || value.Is<std::string>()))
-        return engine::Value::Boxed(TimeSpan::Zero());
+    if (type.Name == engine::Value::TypeNameOf<TimeSpan>()) {
+        if (value.IsNone())
+            return engine::Value::Boxed(TimeSpan::Zero());
+        if (const auto* text = value.TryGet<std::string>())
+            return engine::Value::Boxed(ParseTimeSpan(*text).value_or(TimeSpan::Zero()));
+    }
     if (type.Accepts && type.Accepts(value) == engine::Fit::No)
         throw engine::ValueTypeError("cannot convert a " + value.TypeName() + " to a " + type.Name);
     return value;

@@ -50,6 +50,9 @@ public:
     virtual void OnPreFirstNotify(bool /*seekOnly*/) { }
     virtual void OnBound() { _isBindingComplete = true; }
     virtual void ReceiveValue(const engine::Value& /*value*/) { }
+    // Whether a member of this type can feed the binding; the load-time check (BindingCheck.h) asks. The base takes
+    // any type; a binding whose ReceiveValue needs one kind of value says so.
+    virtual bool AcceptsType(const engine::ValueType& /*type*/) const { return true; }
     // Writes a value back: converted to the bound type (basic types from text or none), then through the tagged
     // setter or the property. Failures reach the caller.
     virtual void SendValue(const engine::Value& value);

@@ -297,6 +297,7 @@ TEST_F(PropertyBindingTest, WrittenValuesAreConvertedToTheBoundType)
     auto& coins = Recording(Object("Coins", &root), "Coins");
     auto& enabled = Recording(Object("Enabled", &root), "Enabled");
     auto& expiry = Recording(Object("Expiry", &root), "Expiry");
+    auto& cooldown = Recording(Object("Cooldown", &root), "Cooldown");
     auto& badge = Recording(Object("Badge", &root), "Badge");
     StepFrames(1);
 
@@ -309,9 +310,29 @@ TEST_F(PropertyBindingTest, WrittenValuesAreConvertedToTheBoundType)
         {coins, Value("12"), [&] { return model._coins == 12; }},
         {coins, Value("x"), [&] { return model._coins == 0; }},
         {coins, Value(std::int64_t {7}), [&] { return model._coins == 7; }},
-        {coins, Value(), [&] { return model._coins == 0; }}, {enabled, Value("x"), [&] { return !model._enabled; }},
-        {enabled, Value("True"), [&] { return model._enabled; }}, {enabled, Value(), [&] { return !model._enabled; }},
+        {coins, Value(), [&] { return model._coins == 0; }},
+        {enabled, Value("x"), [&] { return !model._enabled; }},
+        {enabled, Value("True"), [&] { return model._enabled; }},
+        {enabled, Value(), [&] { return !model._enabled; }},
         {expiry, Value(), [&] { return model._expiry > DateTime(2025, 1, 1); }}, // none: now
+        // Dates and durations from text: what parses is taken, anything else is the earliest date or zero.
+        {expiry, Value("2031-05-06T07:08:09.5000000"),
+            [&] { return model._expiry == DateTime(2031, 5, 6, 7, 8, 9, 500); }},
+        {expiry, Value("2031-05-06T07:08:09Z"),
+            [&] {
+                return model._expiry == DateTime(2031, 5, 6, 7, 8, 9) && model._expiry.Kind() == DateTimeKind::Utc;
+            }},
+        {expiry, Value("2031-05-06T09:08:09+02:00"), [&] { return model._expiry == DateTime(2031, 5, 6, 7, 8, 9); }},
+        {expiry, Value("2031-05-06"), [&] { return model._expiry == DateTime(2031, 5, 6); }},
+        {expiry, Value("2031-02-30"), [&] { return model._expiry == DateTime::MinValue(); }},
+        {expiry, Value("soon"), [&] { return model._expiry == DateTime::MinValue(); }},
+        {cooldown, Value("01:02:03"), [&] { return model._cooldown == TimeSpan(1, 2, 3); }},
+        {cooldown, Value("-2.00:00:01.25"),
+            [&] { return model._cooldown == -(TimeSpan::FromDays(2) + TimeSpan::FromSeconds(1.25)); }},
+        {cooldown, Value("3"), [&] { return model._cooldown == TimeSpan::FromDays(3); }},
+        {cooldown, Value("00:61"), [&] { return model._cooldown == TimeSpan::Zero(); }},
+        {cooldown, Value::Boxed(TimeSpan(0, 1, 0)), [&] { return model._cooldown == TimeSpan(0, 1, 0); }},
+        {cooldown, Value(), [&] { return model._cooldown == TimeSpan::Zero(); }},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         cases[i].Binding.SendValue(cases[i].Written);

@@ -1,16 +1,24 @@
 #include "ui/framework/bindings/ViewModelPresentation.h"
 
+#include "platform/engine/World.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/segues/WipeSegue.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/transitions/DeformingSegues.h"
 
 namespace ruvo::ui {
 
 namespace {
+// The presentation of one world (a test installs a journal in its own world only).
+struct PresentationSlot {
+    std::shared_ptr<IViewModelPresentation> Current = std::make_shared<ViewModelPresentation>();
+};
+
 std::shared_ptr<IViewModelPresentation>& Current()
 {
-    static std::shared_ptr<IViewModelPresentation> current = std::make_shared<ViewModelPresentation>();
-    return current;
+    if (engine::World* world = engine::World::Current())
+        return world->Context<PresentationSlot>().Current;
+    static PresentationSlot outsideAnyWorld;
+    return outsideAnyWorld.Current;
 }
 } // namespace
 

@@ -48,7 +48,7 @@ public:
     void ClearCullAgainst(ViewModel& viewModel) override;
 };
 
-// The implementation in use (the forwarding one unless one was set).
+// The implementation in use in the current world (World::Current; the forwarding one unless one was set).
 IViewModelPresentation& Presentation();
 // Replaces it; none restores the forwarding one.
 void SetPresentation(std::shared_ptr<IViewModelPresentation> presentation);

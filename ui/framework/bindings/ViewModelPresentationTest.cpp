@@ -5,9 +5,9 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/bindings/PresentationTestSupport.h"
 #include "ui/framework/segues/SegueTestSupport.h"
+#include "ui/framework/segues/WipeSegue.h"
 #include "ui/framework/viewmodel/PagedViewModel.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/transitions/DeformingSegues.h"
 
 #include <gtest/gtest.h>
 

@@ -27,4 +27,12 @@ struct TactileFeedbackEvent {
     static int WordCountWithoutImagesAndFormatting(const std::string& message);
 };
 
+// The message an element explains itself with while it is locked (the overlays' tactile feedback binding): a click
+// binding shows it when its element's control is not interactable, instead of running the command.
+class ITactileFeedbackMessage {
+public:
+    virtual ~ITactileFeedbackMessage() = default;
+    virtual const std::string& Message() const = 0;
+};
+
 } // namespace ruvo::ui

@@ -330,6 +330,11 @@ void Segue::End()
     if (!_running)
         return;
     _running = false;
+    // Each animation ends here, with what it put on the views (the deforming ones' vertex effects): destroying it
+    // only takes effect later in the frame, which would draw one frame of a view still turned or folded.
+    for (const auto& created : _created)
+        if (auto* animation = static_cast<TandriAnimation*>(created.Get()); animation && !animation->IsFinished)
+            animation->End();
     for (auto* layout : {&_fromLayout, &_toLayout})
         if (*layout)
             if (auto* rect = (*layout)->Rect.Get()) {

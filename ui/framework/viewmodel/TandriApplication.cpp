@@ -16,8 +16,18 @@ namespace ruvo::ui {
 
 namespace {
 
-engine::Handle<engine::Component> g_instance; // the TandriApplication
-bool g_destroyed = false;
+// The host of one world and whether it has been destroyed: the class-wide data of the host, kept per world (the
+// application a world runs) so that two worlds side by side each have their own.
+struct HostState {
+    engine::Handle<engine::Component> Instance; // the TandriApplication
+    bool Destroyed = false;
+};
+
+HostState* CurrentState()
+{
+    engine::World* world = engine::World::Current();
+    return world ? &world->Context<HostState>() : nullptr;
+}
 
 template<class T> std::shared_ptr<T> Shared(engine::Component* component)
 {
@@ -37,22 +47,22 @@ template<class C> C& TakeOrAdd(engine::GameObject& object)
 
 TandriApplication* TandriApplication::Live()
 {
-    return static_cast<TandriApplication*>(g_instance.Get());
+    HostState* state = CurrentState();
+    return state ? static_cast<TandriApplication*>(state->Instance.Get()) : nullptr;
 }
 
 std::shared_ptr<ITandriApplication> TandriApplication::Instance()
 {
-    if (g_destroyed)
+    HostState* state = CurrentState();
+    if (!state || state->Destroyed)
         return std::make_shared<StubTandriApplication>();
     TandriApplication* host = Live();
     if (!host) {
-        engine::World* world = engine::World::Current();
-        if (!world)
-            return std::make_shared<StubTandriApplication>();
-        host = world->FindObjectOfType<TandriApplication>(true);
+        engine::World& world = *engine::World::Current();
+        host = world.FindObjectOfType<TandriApplication>(true);
         if (!host)
-            host = &world->CreateGameObject("TandriApplication").AddComponent<TandriApplication>();
-        g_instance = host;
+            host = &world.CreateGameObject("TandriApplication").AddComponent<TandriApplication>();
+        state->Instance = host;
         host->Init();
     }
     return Shared<TandriApplication>(host);
@@ -60,18 +70,19 @@ std::shared_ptr<ITandriApplication> TandriApplication::Instance()
 
 bool TandriApplication::IsActive()
 {
-    return !g_destroyed && Live() != nullptr;
+    HostState* state = CurrentState();
+    return state && !state->Destroyed && Live() != nullptr;
 }
 
 void TandriApplication::ResetAfterShutdown()
 {
-    g_destroyed = false;
-    g_instance = nullptr;
+    if (HostState* state = CurrentState())
+        *state = {};
 }
 
 void TandriApplication::Awake()
 {
-    g_instance = this;
+    GetWorld().Context<HostState>().Instance = this;
     Init();
 }
 
@@ -93,8 +104,9 @@ void TandriApplication::Start()
 
 void TandriApplication::OnDestroy()
 {
-    if (g_instance.Get() == this || !g_instance)
-        g_destroyed = true;
+    HostState& state = GetWorld().Context<HostState>();
+    if (state.Instance.Get() == this || !state.Instance)
+        state.Destroyed = true;
 }
 
 engine::Routine TandriApplication::EndOfFrameCulling()
@@ -305,6 +317,7 @@ void Toaster::ShowToast(const std::string& text)
         const engine::PropertyInfo* property = type ? type->FindProperty("Text") : nullptr;
         if (property && property->CanWrite())
             property->Set(*viewModel, text);
+        viewModel->Transition(nullptr, false); // its own segue, else the default one
     }
     StartCoroutine(Expire(engine::Handle<engine::GameObject>(&toast)));
     ++_activeToasts;
@@ -314,9 +327,19 @@ engine::Routine Toaster::Expire(engine::Handle<engine::GameObject> toast)
 {
     const int scene = GetWorld().GetActiveScene().BuildIndex();
     co_await engine::WaitForSeconds {5};
-    if (GetWorld().GetActiveScene().BuildIndex() == scene)
+    // A toast of a scene that has gone went with it; only the count is left to correct.
+    if (GetWorld().GetActiveScene().BuildIndex() == scene && toast) {
+        engine::Handle<ViewModel> viewModel(toast->GetComponent<ViewModel>());
+        if (viewModel) {
+            viewModel->TransitionOut(false);
+            // The request reaches the segue manager first: the segue is seen running from the next frame on.
+            do
+                co_await engine::WaitForNextFrame {};
+            while (viewModel && viewModel->IsTransitioning());
+        }
         if (engine::GameObject* object = toast.Get())
             GetWorld().Destroy(object);
+    }
     --_activeToasts;
 }
 

@@ -5,7 +5,8 @@
 // cull against a mask, and hosts routines that must outlive the screen that starts them. Everything reaches it
 // through Instance(), which creates it on first use (or adopts one placed in a scene). Once the host has been
 // destroyed (application shutdown) Instance() hands out inert services and the routine helpers start nothing.
-// Main thread only; the host lives in World::Current().
+// Main thread only; the host lives in World::Current(), and each world has its own (the class-wide instance and
+// destroyed flag are kept per world: a world is one running application).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -29,7 +30,7 @@ public:
     static std::shared_ptr<ITandriApplication> Instance();
     // Whether a live host exists; never creates one.
     static bool IsActive();
-    // A later world (a test's) may have a host again after one was destroyed with an earlier world.
+    // The current world may have a host again after its host was destroyed (a new world starts without one anyway).
     static void ResetAfterShutdown();
 
     // Routines on the host. Without a live host: a warning naming the routine, and no handle.

@@ -8,6 +8,7 @@
 #include "testing/EngineFixture.h"
 #include "ui/framework/bindings/Activator.h"
 #include "ui/framework/segues/SegueManager.h"
+#include "ui/framework/segues/SegueTestSupport.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,31 @@
 namespace ruvo::ui {
 namespace {
 
-class TandriApplicationTest : public testing::EngineFixture {
+class TandriApplicationTest : public ruvo::testing::EngineFixture {
 protected:
     TandriApplicationTest() { TandriApplication::ResetAfterShutdown(); }
     ~TandriApplicationTest() override { TandriApplication::ResetAfterShutdown(); }
 
     std::size_t HostObjects() { return World().FindObjectsOfType<TandriApplication>(true).size(); }
+};
+
+// The view model of a toast template: a registered, settable "Text".
+class TextToastModel final : public ViewModel {
+public:
+    std::string Text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    static void Register()
+    {
+        auto& registry = engine::TypeRegistry::Shared();
+        if (!registry.Find(typeid(ViewModel)))
+            ViewModel::Register(registry);
+        if (!registry.Find(typeid(TextToastModel)))
+            registry.Define<TextToastModel, ViewModel>("TextToastModel")
+                .Property("Text", &TextToastModel::Text, &TextToastModel::SetText);
+    }
+
+private:
+    std::string _text;
 };
 
 TEST_F(TandriApplicationTest, TheFirstReadCreatesOneHostWithItsFiveComponents)
@@ -250,6 +270,38 @@ TEST_F(TandriApplicationTest, ToastsStackUpwardsAndExpireAfterFiveSeconds)
     EXPECT_NEAR(heights[1] - heights[0], 44, 0.01); // 4 units apart
     AdvanceTime(5.1);
     EXPECT_EQ(toasterComponent->ActiveToasts(), 0);
+}
+
+TEST_F(TandriApplicationTest, AToastTransitionsInWithItsSegueAndOutBeforeItIsDestroyed)
+{
+    TextToastModel::Register();
+    World().GetResources().Add(Toaster::TemplateResource,
+        std::make_shared<engine::TemplateAsset>(
+            Toaster::TemplateResource, [](engine::World&, engine::GameObject& root) {
+                root.AddComponent<uikit::RectTransform>().SetSizeDelta({200, 40});
+                root.AddComponent<TextToastModel>();
+                root.AddComponent<testing::TimedSegue>().segueTime = 1;
+            }));
+    uikit::testing::AddCanvas(World());
+    TandriApplication::Instance()->GetToaster()->ShowToast("Saved");
+    auto* toaster = World().FindObjectOfType<Toaster>(true);
+    auto* model = World().FindObjectOfType<TextToastModel>(true);
+    ASSERT_NE(model, nullptr);
+    const engine::Handle<engine::GameObject> toast(&model->GetGameObject());
+    EXPECT_EQ(model->Text(), "Saved");
+    StepFrames(2);
+    EXPECT_TRUE(model->IsTransitioning()); // coming in
+    AdvanceTime(1.2);
+    EXPECT_FALSE(model->IsTransitioning());
+
+    AdvanceTime(3.9); // 5.1 s after it was shown: going out, not gone
+    ASSERT_TRUE(toast);
+    EXPECT_TRUE(model->IsTransitioning());
+    EXPECT_EQ(toaster->ActiveToasts(), 1);
+    AdvanceTime(1.2);
+    StepFrames(1);
+    EXPECT_FALSE(toast);
+    EXPECT_EQ(toaster->ActiveToasts(), 0);
 }
 
 } // namespace

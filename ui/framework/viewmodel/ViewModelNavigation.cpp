@@ -7,17 +7,20 @@
 #include "platform/ui/Canvas.h"
 #include "ui/framework/segues/PopSegue.h"
 #include "ui/framework/segues/Segue.h"
+#include "ui/framework/viewmodel/IRootViewStack.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/navigation/RootViewStack.h"
-#include "ui/shell/SceneLoader.h"
 
 namespace ruvo::ui {
 
 namespace {
 
-// True while a sibling fan-out runs anywhere: siblings run a hook without passing it on again.
-bool g_fanningOut = false;
+// True while a sibling fan-out runs anywhere in the world: siblings run a hook without passing it on again. Kept
+// per world (the application a world runs), so a second world side by side has its own.
+struct FanOutState {
+    bool Running = false;
+};
 
 Segue* OwnSegueOrDefault(ViewModel& view, Segue* given, ViewModel* from, ViewModel* to)
 {
@@ -41,12 +44,14 @@ std::vector<ViewModel*> ViewModelsAboveOthers(const ViewModel& self)
 
 void ViewModel::FanOut(void (ViewModel::*hook)())
 {
-    if (g_fanningOut)
+    bool& running = GetWorld().Context<FanOutState>().Running;
+    if (running)
         return;
-    g_fanningOut = true;
+    running = true;
     struct Clear {
-        ~Clear() { g_fanningOut = false; }
-    } clear;
+        bool& Flag;
+        ~Clear() { Flag = false; }
+    } clear {running};
     for (ViewModel* sibling : SiblingViewModels())
         (sibling->*hook)();
 }
@@ -74,7 +79,7 @@ const std::vector<ViewModel*>& ViewModel::SiblingViewModels()
 
 bool ViewModel::IsOnTopOfViewStack() const
 {
-    auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
+    auto* stack = CommonServiceFactory::GetServiceIfExists<IRootViewStack>();
     return stack && stack->Current() == this;
 }
 
@@ -236,9 +241,9 @@ void ViewModel::HandleSegueComplete()
 {
     _inSegue = false;
     FanOut(&ViewModel::HandleSegueComplete);
-    auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
+    auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
     if (!GetGameObject().ActiveSelf() && unloadSceneWhenOut) {
-        if (auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>())
+        if (auto* stack = CommonServiceFactory::GetServiceIfExists<IRootViewStack>())
             stack->Remove(this, false);
         if (loader)
             loader->UnloadSceneForViewModel(*this, unloadResourcesWhenOut, {});

@@ -12,11 +12,11 @@
 #include "ui/framework/bindings/BindingUtilities.h"
 #include "ui/framework/bindings/CommandBinding.h"
 #include "ui/framework/bindings/PropertyBinding.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
+#include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
-#include "ui/shell/CameraManager.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <algorithm>
 #include <typeinfo>

@@ -6,11 +6,11 @@
 #include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/bindings/SceneObjectInstancePool.h"
 #include "ui/framework/segues/Segue.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
-#include "ui/widgets/SceneObjectInstancePool.h"
 
 #include <gtest/gtest.h>
 
