@@ -277,8 +277,11 @@ bool Bootstrap::Run()
             return false;
         }
     }
-    Log()->Info("Running against service [" + std::string(ToString(AppConfig::CurrentServiceConfig))
-        + "] with app build [" + AppConfig::BuildInfo() + "]");
+    // A server named by the host is none of the named environments: the line says which it is.
+    const std::string service = _options.ServerUrl.empty()
+        ? "service [" + std::string(ToString(AppConfig::CurrentServiceConfig)) + "]"
+        : "the server [" + _options.ServerUrl + "] given by the host";
+    Log()->Info("Running against " + service + " with app build [" + AppConfig::BuildInfo() + "]");
     return true;
 }
 

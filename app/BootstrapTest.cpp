@@ -158,8 +158,10 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
     EXPECT_NE(
         dynamic_cast<shell::GameboardSplash*>(CommonServiceFactory::GetServiceIfExists<IGameboardSplash>()), nullptr);
-    EXPECT_EQ(
-        Console().Count(engine::ConsoleSeverity::Log, "Running against service [Production] with app build [v"), 1u);
+    // The server the host named, not the environment it stands in for.
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log,
+                  "Running against the server [https://api.test.invalid] given by the host with app build [v"),
+        1u);
     EXPECT_FALSE(AppConfig::IsOrvantaServicesInitialized);
     DomainEvents::Raise(OrvantaServicesInitializedEvent {});
     EXPECT_TRUE(AppConfig::IsOrvantaServicesInitialized);

@@ -103,8 +103,10 @@ int main(int argc, char** argv)
         : std::filesystem::path(options.DataFolder);
     worldOptions.Facts.StreamingAssetsPath = AssetFolder();
     worldOptions.Facts.Version = ruvo::build::Version;
-    if (options.Headless)
+    if (options.Headless) {
         worldOptions.Facts.TargetFrameRate = 0;
+        worldOptions.Facts.HasDisplay = false;
+    }
     if (auto error = ruvo::app::PrepareDataFolder(worldOptions.Facts.PersistentDataPath); !error.empty()) {
         std::cerr << "ruvo: " << error << "\n";
         return 1;

@@ -2,11 +2,14 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "devserver/ClientSettings.h"
 #include "devserver/GameReport.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
@@ -17,8 +20,8 @@ namespace ruvo::devserver {
 const char* const UsageText = R"(Usage: ruvo-devserver [options]
 
 A development game server for the ruvo client: the game API over HTTPS on 127.0.0.1 and the
-realtime channel on the same port. Data (database, certificates, realtime credentials) is kept in
-the data folder; the client trusts the server through DATA/ca.pem.
+realtime channel on the same port. Data (database, certificates, realtime credentials, the client's
+settings) is kept in the data folder; the client trusts the server through DATA/ca.pem.
 
 Options:
   --data FOLDER       the data folder (default: ./devserver-data)
@@ -26,13 +29,24 @@ Options:
   --log-level LEVEL   trace, debug, info, warn or error (default: info)
   --plain-http        serve plain HTTP instead of HTTPS (only for tools that cannot do TLS)
   --print-games       print every game in the data folder (players, scores, sheets) and exit
+  --help              show this text
 
 SIGINT and SIGTERM stop the server; SIGUSR1 closes every realtime connection and serves on;
 SIGUSR2 stops the server as soon as it has applied the next turn, leaving that turn unanswered.
-  --help              show this text
 
-The request-signing settings come from the environment as for the client:
-RUVO_SIGNING_SECRET, RUVO_DEFAULT_SESSION_TOKEN and RUVO_SCRAMBLE_MASK.
+Settings: the server signs and scrambles with the deployment settings RUVO_SIGNING_SECRET,
+RUVO_DEFAULT_SESSION_TOKEN and RUVO_SCRAMBLE_MASK when all three are set in the environment;
+with none set it makes its own on first start and keeps them in the data folder. At every start
+it writes DATA/client.env (private, 0600): those three, RUVO_SERVER_URL and RUVO_REALTIME_HOST,
+everything a client needs, and prints the command that starts a client with it.
+
+Playing by hand, in two terminals (from the checkout, after scripts/run or a dev build):
+  build/dev/ruvo-devserver --data devserver-data
+  set -a; . devserver-data/client.env; set +a; build/dev/app/ruvo --headless \
+      --data bob-data --trust-ca devserver-data/ca.pem --autoplay bob
+A second client with its own data folder plays against the first:
+  set -a; . devserver-data/client.env; set +a; build/dev/app/ruvo --headless \
+      --data alice-data --trust-ca devserver-data/ca.pem --autoplay alice --challenge bob
 )";
 
 namespace {
@@ -73,6 +87,20 @@ public:
 private:
     std::shared_ptr<ILogger> _logger = std::make_shared<StderrLogger>();
 };
+
+// The client's path as the build lays it out beside this program (build/dev/ruvo-devserver and
+// build/dev/app/ruvo), as the program was started, or plain "ruvo" when it is not there.
+std::string ClientProgram(const char* self)
+{
+    const std::filesystem::path program(self ? self : "");
+    if (program.has_parent_path()) {
+        auto client = program.parent_path() / "app" / "ruvo";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(client, error))
+            return client.string();
+    }
+    return "ruvo";
+}
 
 } // namespace
 
@@ -171,10 +199,21 @@ int DevServerMain(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
+        const auto& folder = line->Server.DataFolder;
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+        const auto settings = LoadOrMakeDeploymentSettings(folder, [](const char* name) { return std::getenv(name); });
+        DeploymentSettings::Install(settings);
         DevServer server(line->Server, log);
         server.Start();
+        const auto clientFile = WriteClientSettings(folder, settings, server.BaseUrl());
         std::cout << "ruvo-devserver listening on " << server.BaseUrl() << std::endl;
         std::cout << "port " << server.Port() << std::endl;
+        std::cout << "client settings in " << clientFile.string() << " (private: the signing secret is in it)\n"
+                  << "start a scripted client against this server in another terminal with\n"
+                  << "  set -a; . " << clientFile.string() << "; set +a; " << ClientProgram(argv[0])
+                  << " --headless --data NAME-data --trust-ca " << (folder / "ca.pem").string() << " --autoplay NAME"
+                  << std::endl;
         int received = 0;
         // SIGUSR1 drops the realtime connections (the clients' reconnection under test) and serves on;
         // SIGUSR2 has the server go down between committing a turn and answering it (the client's

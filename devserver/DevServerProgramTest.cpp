@@ -2,7 +2,9 @@
 #include "devserver/DevServerTestSupport.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -39,10 +41,18 @@ TEST(DevServerCommandLine, ParsesTheOptionsAndRefusesBadOnes)
     }
 }
 
-// The program itself, started as a child with the test's deployment settings.
+std::vector<std::string> TestSettings()
+{
+    return {std::string("RUVO_SIGNING_SECRET=") + testing::TestSecrets::SigningSecret,
+        std::string("RUVO_DEFAULT_SESSION_TOKEN=") + testing::TestSecrets::DefaultSessionToken,
+        "RUVO_SCRAMBLE_MASK=90"};
+}
+
+// The program itself, started as a child with the given deployment settings (by default the test's),
+// and none of the caller's.
 class Program {
 public:
-    explicit Program(const std::vector<std::string>& arguments)
+    explicit Program(const std::vector<std::string>& arguments, std::vector<std::string> settings = TestSettings())
     {
         int fds[2];
         EXPECT_EQ(::pipe(fds), 0);
@@ -56,9 +66,7 @@ public:
         for (auto& argument : all)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env {std::string("RUVO_SIGNING_SECRET=") + testing::TestSecrets::SigningSecret,
-            std::string("RUVO_DEFAULT_SESSION_TOKEN=") + testing::TestSecrets::DefaultSessionToken,
-            "RUVO_SCRAMBLE_MASK=90"};
+        std::vector<std::string> env = std::move(settings);
         for (char** e = environ; *e; ++e)
             if (!std::string_view(*e).starts_with("RUVO_"))
                 env.emplace_back(*e);
@@ -151,6 +159,72 @@ TEST(DevServerProgram, PicksAFreePortAndStopsCleanlyOnEachSignal)
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / "devserver.db"));
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "devserver.db-wal"));
     }
+}
+
+// NAME=value lines of a file.
+std::map<std::string, std::string> ReadSettings(const std::filesystem::path& path)
+{
+    std::map<std::string, std::string> values;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#' && line.find('=') != std::string::npos)
+            values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+    return values;
+}
+
+// Playing by hand needs nothing set up: the server makes its settings, keeps them, writes them for the
+// client (privately, never printing them) and prints the command that starts a client.
+TEST(DevServerProgram, WithoutSettingsItMakesItsOwnAndWritesTheClientsFile)
+{
+    testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "client.env";
+    std::string firstSecret;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Program server({"--data", folder.Path().string(), "--port", "0", "--log-level", "warn"}, {});
+        const std::string text = server.ReadUntil("  set -a");
+        const auto at = text.find("\nport ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string port = std::to_string(std::stoi(text.substr(at + 6)));
+        EXPECT_NE(text.find("client settings in " + file.string()), std::string::npos) << text;
+        EXPECT_NE(text.find("  set -a; . " + file.string() + "; set +a; "), std::string::npos) << text;
+        EXPECT_NE(text.find(" --headless --data NAME-data --trust-ca " + (folder.Path() / "ca.pem").string()
+                      + " --autoplay NAME"),
+            std::string::npos)
+            << text;
+
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        auto values = ReadSettings(file);
+        const auto& secret = values["RUVO_SIGNING_SECRET"];
+        EXPECT_EQ(secret.size(), 40U);
+        EXPECT_EQ(values["RUVO_DEFAULT_SESSION_TOKEN"].size(), 40U);
+        const int mask = std::stoi(values["RUVO_SCRAMBLE_MASK"]);
+        EXPECT_GE(mask, 1);
+        EXPECT_LE(mask, 255);
+        EXPECT_EQ(values["RUVO_SERVER_URL"], "https://127.0.0.1:" + port);
+        EXPECT_EQ(values["RUVO_REALTIME_HOST"], "127.0.0.1:" + port);
+        EXPECT_EQ(text.find(secret), std::string::npos) << "the secret is only in the private file";
+        if (start == 0)
+            firstSecret = secret;
+        else
+            EXPECT_EQ(secret, firstSecret) << "kept across restarts";
+
+        // A client loaded with the file is served.
+        testsupport::DeploymentScope deployment(
+            DeploymentSettings {secret, values["RUVO_DEFAULT_SESSION_TOKEN"], static_cast<std::uint8_t>(mask)});
+        testsupport::TestClient client(values["RUVO_SERVER_URL"], ReadFile(folder.Path() / "ca.pem"));
+        const auto reply = client.Send("GET", "config", {});
+        EXPECT_EQ(reply.Http.StatusCode, 200) << reply.Http.ErrorText;
+        EXPECT_TRUE(reply.SignatureValid);
+        server.Signal(SIGTERM);
+        EXPECT_EQ(server.Wait(), 0);
+    }
+
+    // Some of the settings in the environment but not all is a mistake, named.
+    Program partial({"--data", folder.Path().string(), "--port", "0"},
+        {std::string("RUVO_SIGNING_SECRET=") + testing::TestSecrets::SigningSecret});
+    EXPECT_EQ(partial.Wait(), 1);
 }
 
 } // namespace

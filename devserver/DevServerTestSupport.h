@@ -40,6 +40,11 @@ public:
         DeploymentSettings::Install({std::string(testing::TestSecrets::SigningSecret),
             std::string(testing::TestSecrets::DefaultSessionToken), TestMask});
     }
+    explicit DeploymentScope(DeploymentSettings settings)
+        : _saved(DeploymentSettings::Current())
+    {
+        DeploymentSettings::Install(std::move(settings));
+    }
     ~DeploymentScope() { DeploymentSettings::Install(_saved); }
 
 private:
@@ -94,7 +99,9 @@ public:
         request.Method = method;
         request.Url = _baseUrl + "/" + route + "?" + query;
         request.Headers.emplace_back("Content-Type", "application/x-protobuf");
-        const std::string token = SessionToken.value_or(testing::TestSecrets::DefaultSessionToken);
+        // Before a login the default token of the installed settings (the test's, unless a test installs others).
+        const std::string token = SessionToken.value_or(
+            DeploymentSettings::Current().DefaultSessionToken.value_or(testing::TestSecrets::DefaultSessionToken));
         if (SessionToken)
             request.Headers.emplace_back("X-Orvanta-SessionToken", *SessionToken);
         if (obfuscated)

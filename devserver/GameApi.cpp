@@ -447,9 +447,18 @@ struct GameApi::Impl {
         return Ok(reply);
     }
 
-    // The server-driven game settings: this server sets none, so every setting keeps the client's coded
-    // default. The table carries no signature of its own (the client keeps one but never checks it).
-    Outcome GameSettings(Call&) { return Ok(std::make_shared<SettingGetResponse>()); }
+    // The server-driven game settings. This server has no values of its own, so it hands out the two
+    // settings the client reads at start-up with nothing in them (no splash-screen tips, no text
+    // overrides): a setting a server leaves out altogether is a deployment gap the client warns about.
+    // Every other setting keeps the client's coded default. The table carries no signature of its own
+    // (the client keeps one but never checks it).
+    Outcome GameSettings(Call&)
+    {
+        auto reply = std::make_shared<SettingGetResponse>();
+        reply->Settings = std::map<std::string, std::optional<std::string>> {
+            {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}};
+        return Ok(reply);
+    }
 
     // Nobody is ever on a gifting cooldown here: the server sends no gifts.
     Outcome GiftingCooldowns(Call&)

@@ -172,7 +172,7 @@ TEST_F(GameApiRoutes, ServesAnEmptyContentManifestToAnyDeviceBeforeLogin)
     EXPECT_EQ(posted.Http.StatusCode, 404);
 }
 
-TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptySettingsNoCooldownsAndAnEmptyInventory)
+TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldownsAndAnEmptyInventory)
 {
     auto alice = SignUp("alice");
     // IsSuccess (field 2) true and Data (field 101) present with nothing in it.
@@ -189,10 +189,11 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptySettingsNoCooldownsAndAnEm
             [&](const std::vector<std::uint8_t>& body) {
                 auto reply = alice.Client.Serializer.Deserialize<Response<SettingGetResponse>>(body);
                 ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
-                // An empty table: every setting keeps the client's default.
-                EXPECT_TRUE(!reply.Value().Data->Settings || reply.Value().Data->Settings->empty());
+                // The two settings the client reads at start-up, empty; every other keeps the client's default.
+                const std::map<std::string, std::optional<std::string>> expected {
+                    {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}};
+                EXPECT_EQ(reply.Value().Data->Settings, expected);
                 EXPECT_FALSE(reply.Value().Data->Signature);
-                EXPECT_EQ(body, EmptySuccess);
             }},
         {"me/facebook-gifting/cooldowns", true,
             [&](const std::vector<std::uint8_t>& body) {

@@ -26,7 +26,12 @@ void PrintGames(const std::filesystem::path& dataFolder, std::ostream& out)
             continue;
         }
         const GameDto& g = game.Value();
-        out << "game " << row.Text(0) << " status " << wire::EnumToString(g.Status) << " version " << g.Version << "\n";
+        out << "game " << row.Text(0) << " status " << wire::EnumToString(g.Status) << " version " << g.Version;
+        if (g.WinningPlayerId) {
+            auto winner = names.find(*g.WinningPlayerId);
+            out << " winner " << (winner == names.end() ? std::to_string(*g.WinningPlayerId) : winner->second);
+        }
+        out << "\n";
         for (const auto& player : {g.Player1, g.Player2}) {
             if (!player)
                 continue;

@@ -9,7 +9,7 @@
 namespace ruvo::devserver {
 
 // One block per game, in the order the games were created:
-//   game ID status STATUS version N
+//   game ID status STATUS version N [winner NAME]
 //     player NAME score S sheet c1,c2,...,c13     (an open cell is "-")
 // Throws DatabaseError when the database cannot be opened.
 void PrintGames(const std::filesystem::path& dataFolder, std::ostream& out);

@@ -119,6 +119,7 @@ std::shared_ptr<net::IHttpCall> ScriptedHttp::Send(net::HttpRequestMessage reque
     reply.Headers = answer.Headers;
     reply.Body = answer.Body;
     reply.NetworkError = answer.NetworkError;
+    reply.Failure = answer.NetworkError ? net::NetworkFailure::Other : net::NetworkFailure::None;
     reply.ErrorText = answer.NetworkError ? "scripted transport failure" : "";
     reply.BytesSent = bodySize;
     if (_replyHook)

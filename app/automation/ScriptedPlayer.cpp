@@ -3,6 +3,7 @@
 #include "app/automation/AutoplayStrategy.h"
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/common/errors/Errors.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/games/GameDto.h"
 #include "core/games/GameGetResponse.h"
@@ -15,6 +16,7 @@
 #include "game/gameboard/IGameboardService.h"
 #include "game/manager/GamesManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"
 #include "services/account/AuthenticationManager.h"
 #include "services/account/UserService.h"
@@ -23,6 +25,7 @@
 
 #include <ostream>
 #include <sstream>
+#include <type_traits>
 
 namespace ruvo::app {
 
@@ -39,13 +42,40 @@ constexpr auto RefreshInterval = std::chrono::milliseconds(500);
 // tried again from the list.
 constexpr auto BoardLimit = std::chrono::seconds(30);
 
-std::string Joined(const std::vector<std::int32_t>& values)
+template<class T> std::string Joined(const T& values)
 {
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        text += (i ? "," : "") + std::to_string(values[i]);
+    for (const auto& value : values) {
+        if (!text.empty())
+            text += ',';
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            text += value;
+        else
+            text += std::to_string(value);
+    }
     return text;
 }
+
+std::set<std::string> Split(const std::string& text)
+{
+    std::set<std::string> items;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            items.insert(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+// The run's progress in the preferences (game ids are GUIDs: no commas).
+constexpr const char* RunKey = "ScriptedPlayer.Run";
+constexpr const char* StartedKey = "ScriptedPlayer.Started";
+constexpr const char* GamesKey = "ScriptedPlayer.Games";
+constexpr const char* FinishedKey = "ScriptedPlayer.Finished";
 
 } // namespace
 
@@ -80,7 +110,37 @@ void ScriptedPlayer::Configure(ScriptedPlayerOptions options, std::ostream& out)
 {
     _options = std::move(options);
     _out = &out;
+    Restore();
     Progress();
+}
+
+void ScriptedPlayer::Restore()
+{
+    auto& store = GetWorld().GetPreferences();
+    const auto run = _options.Account + "|" + _options.Challenge + "|" + std::to_string(_options.Games);
+    if (store.GetString(RunKey) != run) {
+        // Another run's progress, or none: this one starts from the beginning.
+        store.SetString(RunKey, run);
+        for (const char* key : {StartedKey, GamesKey, FinishedKey})
+            store.DeleteKey(key);
+        store.Save();
+        return;
+    }
+    _started = Split(store.GetString(StartedKey));
+    _games = Split(store.GetString(GamesKey));
+    _finished = Split(store.GetString(FinishedKey));
+    if (!_started.empty() || !_games.empty())
+        Emit("resumed " + _options.Account + " started " + std::to_string(_started.size()) + " finished "
+            + std::to_string(_finished.size()));
+}
+
+void ScriptedPlayer::Store()
+{
+    auto& store = GetWorld().GetPreferences();
+    store.SetString(StartedKey, Joined(_started));
+    store.SetString(GamesKey, Joined(_games));
+    store.SetString(FinishedKey, Joined(_finished));
+    store.Save();
 }
 
 void ScriptedPlayer::Awake()
@@ -175,6 +235,13 @@ void ScriptedPlayer::Update()
         auto* service = CommonServiceFactory::GetServiceIfExists<IGameboardService>();
         if (!games || !service || !games->SummariesLoaded())
             return;
+        if (!_adopted) {
+            // The list as the server has it now, before any game is started: a restarted run's games
+            // are still there to finish.
+            if (!_requestInFlight)
+                Synchronise(*games, [this, games] { Adopt(*games); });
+            return;
+        }
         StartGames(*games);
         if (!_openGame.empty()) {
             auto board = service->CurrentGameboard();
@@ -196,10 +263,50 @@ void ScriptedPlayer::Update()
     }
 }
 
+void ScriptedPlayer::Synchronise(GamesManager& games, std::function<void()> then)
+{
+    _requestInFlight = true;
+    games.UpdateGameSummaries(
+        [this, alive = std::weak_ptr<bool>(_alive), then = std::move(then)] {
+            if (alive.expired())
+                return;
+            _requestInFlight = false;
+            if (then)
+                then();
+        },
+        true);
+}
+
+void ScriptedPlayer::Adopt(GamesManager& games)
+{
+    _adopted = true;
+    if (_options.Challenge.empty())
+        return;
+    // An open game against the opponent belongs to this run whether or not the earlier process lived to
+    // record it (it may have died between asking for the game and hearing the answer).
+    for (const auto& summary : games.GameSummaries()) {
+        if (!summary || !summary->GameId || summary->IsGameOver()
+            || summary->OpponentName.value_or("") != _options.Challenge)
+            continue;
+        const auto& id = *summary->GameId;
+        if (!_started.contains(id) && static_cast<int>(_started.size()) >= _options.Games)
+            continue;
+        _started.insert(id);
+        _games.insert(id);
+        Emit("continuing " + id + " against " + _options.Challenge);
+    }
+    Store();
+    Progress();
+}
+
 void ScriptedPlayer::StartGames(GamesManager& games)
 {
-    if (_options.Challenge.empty() || _gamesStarted >= _options.Games || _requestInFlight)
+    if (_options.Challenge.empty() || static_cast<int>(_started.size()) >= _options.Games || _requestInFlight)
         return;
+    // One open game against the same opponent at a time: the next starts once the last is over.
+    for (const auto& id : _started)
+        if (!_finished.contains(id))
+            return;
     _requestInFlight = true;
     games.CreateGame(_options.Challenge,
         [this, alive = std::weak_ptr<bool>(_alive)](
@@ -207,13 +314,20 @@ void ScriptedPlayer::StartGames(GamesManager& games)
             if (alive.expired())
                 return;
             _requestInFlight = false;
+            if (error && error->ErrorCode == Errors::Games::AlreadyHaveAnActiveGameWithUser()->ErrorCode) {
+                // The list was behind the server: take the open game from a fresh list and play it.
+                Log()->Info("a game against " + _options.Challenge + " is still open; playing it first");
+                _adopted = false;
+                return;
+            }
             if (error || !response || !response->Game || !response->Game->GameId) {
                 Fail("starting a game against " + _options.Challenge + ": "
                     + (error ? error->ToString() : std::string("a reply without a game")));
                 return;
             }
-            ++_gamesStarted;
+            _started.insert(*response->Game->GameId);
             _games.insert(*response->Game->GameId);
+            Store();
             Emit("started " + *response->Game->GameId + " against " + _options.Challenge);
             Progress();
         });
@@ -226,15 +340,7 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
         return;
     _nextRefresh = now + RefreshInterval;
     if (_needsSync) {
-        _requestInFlight = true;
-        games.UpdateGameSummaries(
-            [this, alive = std::weak_ptr<bool>(_alive)] {
-                if (alive.expired())
-                    return;
-                _requestInFlight = false;
-                _needsSync = false;
-            },
-            true);
+        Synchronise(games, [this] { _needsSync = false; });
         return;
     }
     // First a game that is ours to play; then a finished game to report.
@@ -242,7 +348,8 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
         if (!summary || !summary->GameId || _finished.contains(*summary->GameId))
             continue;
         if (!summary->IsGameOver() && summary->IsYourTurn) {
-            _games.insert(*summary->GameId);
+            if (_games.insert(*summary->GameId).second)
+                Store();
             Open(games, *summary->GameId);
             return;
         }
@@ -264,13 +371,7 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
         }
     }
     // Nothing to do: synchronise the list with the server again, as the lobby's refresh does.
-    _requestInFlight = true;
-    games.UpdateGameSummaries(
-        [this, alive = std::weak_ptr<bool>(_alive)] {
-            if (!alive.expired())
-                _requestInFlight = false;
-        },
-        true);
+    Synchronise(games, {});
 }
 
 void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
@@ -306,6 +407,8 @@ void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
                 _openGame = gameId;
                 _openedAt = std::chrono::steady_clock::now();
                 _submitted = false;
+                _turnRecord.clear();
+                _rollsRecorded = 0;
             }
         });
 }
@@ -335,6 +438,7 @@ void ScriptedPlayer::PlayStep(Gameboard& board)
         _openGame.clear();
         return;
     }
+    RecordRolls(board);
     if (!board.HasRolled()) {
         if (board.CanRoll())
             board.Roll();
@@ -361,17 +465,29 @@ void ScriptedPlayer::PlayStep(Gameboard& board)
     const auto choice = ChooseAutoplayMove(dice, board.CanRoll() ? board.RollsRemaining() : 0, open,
         [&](int cell) { return board.ScoreCurrentRollForCategory(categories.at(cell)); });
     if (choice.HoldAndRoll) {
-        for (std::size_t i = 0; i < roll->Ruvo.size() && i < 5; ++i)
+        std::vector<std::int32_t> kept;
+        for (std::size_t i = 0; i < roll->Ruvo.size() && i < 5; ++i) {
             if (roll->Ruvo[i] && roll->Ruvo[i]->isHeld != (*choice.HoldAndRoll)[i])
                 board.ToggleDieHeld(static_cast<int>(i));
+            if ((*choice.HoldAndRoll)[i])
+                kept.push_back(dice[i]);
+        }
+        _turnRecord.push_back("keep " + (kept.empty() ? std::string("none") : Joined(kept)));
         board.Roll();
         return;
     }
     board.SelectCellId(choice.CellId);
-    const int turn = board.TurnCount() + 1;
+    // Turns are counted in play order over both players: the turns each has taken, plus this one.
+    const auto mine = board.DevicePlayerState();
+    const int turn = (mine ? mine->TurnCount() : 0) + board.OpponentLastTurnCount() + 1;
     std::ostringstream line;
-    line << "turn " << board.GameId() << " " << turn << " " << _options.Account << " dice " << Joined(*values)
-         << " cell " << wire::EnumToString(categories.at(choice.CellId)) << " score " << board.PendingScore();
+    line << "turn " << board.GameId() << " " << turn << " " << _options.Account;
+    for (const auto& part : _turnRecord)
+        line << " " << part;
+    line << " cell " << wire::EnumToString(categories.at(choice.CellId)) << " score " << board.PendingScore();
+    // The bonus goes into the scored cell on top of its points (the sheets show the sum).
+    if (board.HasDevicePlayerPendingQuintaraBonus(choice.CellId))
+        line << " bonus " << Gameboard::FiveOfAKindBonusScore;
     _turnLine = line.str();
     Emit("submitting " + board.GameId() + " " + std::to_string(turn) + " " + _options.Account);
     _submittedAt = std::chrono::steady_clock::now();
@@ -381,23 +497,51 @@ void ScriptedPlayer::PlayStep(Gameboard& board)
     Progress();
 }
 
+void ScriptedPlayer::RecordRolls(const Gameboard& board)
+{
+    const auto* turn = board.TurnData();
+    if (!turn)
+        return;
+    const auto& rolls = turn->Rolls();
+    for (auto i = static_cast<std::size_t>(_rollsRecorded); i < rolls.size(); ++i) {
+        const auto values = rolls[i] ? rolls[i]->RollIntArray() : std::nullopt;
+        _turnRecord.push_back("roll " + (values ? Joined(*values) : std::string("?")));
+    }
+    _rollsRecorded = static_cast<int>(rolls.size());
+}
+
 void ScriptedPlayer::Finish(const std::shared_ptr<GameGetResponse>& response)
 {
     if (!response || !response->Game || !response->Game->GameId || _finished.contains(*response->Game->GameId))
         return;
     const auto& game = *response->Game;
     _finished.insert(*game.GameId);
+    Store();
+    std::string opponent;
     for (const auto& player : {game.Player1, game.Player2}) {
         if (!player)
             continue;
-        Emit("sheet " + *game.GameId + " " + player->Name.value_or(std::to_string(player->UserId)) + " "
+        const auto name = player->Name.value_or(std::to_string(player->UserId));
+        if (name != _options.Account)
+            opponent = name;
+        Emit("sheet " + *game.GameId + " " + name + " "
             + ScoreSheetText(player->State ? player->State->GameBoard : std::nullopt) + " total "
             + std::to_string(player->Score));
     }
+    const std::string result = game.Outcome == GameOutcome::Won ? "won"
+        : game.Outcome == GameOutcome::Lost                     ? "lost"
+        : game.Outcome == GameOutcome::Tied                     ? "tied"
+                                                                : wire::EnumToString(game.Outcome);
+    Emit("result " + *game.GameId + " " + result + " against " + opponent);
     Progress();
     if (static_cast<int>(_finished.size()) >= _options.Games) {
         _phase = Phase::Done;
         Emit("done " + _options.Account + " " + std::to_string(_finished.size()));
+        // A finished run leaves nothing to resume: the same options start a new run.
+        auto& store = GetWorld().GetPreferences();
+        for (const char* key : {RunKey, StartedKey, GamesKey, FinishedKey})
+            store.DeleteKey(key);
+        store.Save();
         GetWorld().GetApplication().Quit();
     }
 }

@@ -6,23 +6,38 @@
 // is ours, roll, hold, roll again, choose a cell, submit), and writes one line per event on its output:
 //
 //   ready NAME ID                                    the account is logged in and the session is open
+//   resumed NAME started S finished F                it goes on with a run an earlier process left
 //   started GAME against NAME                        a game it challenged is on the server
-//   turn GAME N NAME dice d1,d2,d3,d4,d5 cell C score S
+//   continuing GAME against NAME                     a game of its run still open on the server
+//   submitting GAME N NAME                           the turn is on its way
+//   turn GAME N NAME roll D,D,D,D,D [keep D,... roll D,D,D,D,D]... cell C score S [bonus B]
+//                                                    the turn applied: N counts the game's turns in
+//                                                    play order, each roll's five dice, the dice kept
+//                                                    for the next roll, the cell and its score; bonus:
+//                                                    the five-of-a-kind bonus the cell holds on top
 //   sheet GAME NAME c1,...,c13 total T               a finished game's sheets (ours and the opponent's)
+//   result GAME won|lost|tied against NAME           how a finished game ended for us
 //   done NAME GAMES                                  every game it was asked for is over
 //   failed REASON                                    it gave up (then the run's exit status is 1)
+//
+// Games against one opponent are played one after the other: the server refuses a second open game
+// between the same two players. The run's progress (the games started, seen and finished) is kept in
+// the preferences after every change, so that a process killed mid-run and started again with the
+// same options goes on where it stopped; a finished run clears it.
 //
 // Developer builds only. Main thread; one per process.
 
 #include "platform/engine/Component.h"
 
 #include <chrono>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 class Gameboard;
@@ -40,7 +55,7 @@ struct ScriptedPlayerOptions {
     std::string Account;
     // The player to start games against; empty: it only answers games others start.
     std::string Challenge;
-    // How many games to finish (and, with Challenge, to start).
+    // How many games to finish (and, with Challenge, to start), in all, a restarted run included.
     int Games = 1;
     // Give up when nothing moves for this long (a lost server, an opponent that stopped).
     std::chrono::seconds StallLimit {180};
@@ -59,10 +74,15 @@ public:
     void Update() override;
 
 private:
+    void Restore();
+    void Store();
+    void Synchronise(GamesManager& games, std::function<void()> then);
+    void Adopt(GamesManager& games);
     void StartGames(GamesManager& games);
     void LookForWork(GamesManager& games);
     void Open(GamesManager& games, const std::string& gameId);
     void PlayStep(Gameboard& board);
+    void RecordRolls(const Gameboard& board);
     void Finish(const std::shared_ptr<GameGetResponse>& response);
     void Fail(const std::string& reason);
     void Progress() { _lastProgress = std::chrono::steady_clock::now(); }
@@ -72,8 +92,10 @@ private:
     std::ostream* _out = nullptr;
     Phase _phase = Phase::WaitingForServices;
     bool _requestInFlight = false;
-    int _gamesStarted = 0;
-    // Games seen (ours to finish) and those already reported over.
+    // The games list was synchronised since this process started and the run's open games adopted.
+    bool _adopted = false;
+    // Games this run started, games seen (ours to finish) and those already reported over.
+    std::set<std::string> _started;
     std::set<std::string> _games;
     std::set<std::string> _finished;
     // The game on the board and the state of its turn.
@@ -86,6 +108,9 @@ private:
     bool _needsSync = false;
     std::chrono::steady_clock::time_point _submittedAt;
     std::string _turnLine;
+    // The turn in progress as the record shows it: "roll ..." and "keep ..." in order.
+    std::vector<std::string> _turnRecord;
+    int _rollsRecorded = 0;
     std::chrono::steady_clock::time_point _nextRefresh;
     std::shared_ptr<HeadlessGameboardScreen> _screen;
     std::shared_ptr<HeadlessPregame> _pregame;

@@ -577,6 +577,17 @@ TEST_F(EndOfGameTest, TheCurrentGenerationManagerSynchronisesAsTheRegistryAndOpe
     EXPECT_EQ(IdsOf(restarted.YourTurnGames()), std::vector<std::string> {"A"});
     over(FinishedGame("Q", GameMode::BossChallenge));
     EXPECT_EQ(sequencer.Queued.size(), 3U);
+
+    // Without screens the result goes unshown: a fault on a host with a display, the norm on one without.
+    CommonServiceFactory::Unregister<IGamesManagerScreens>();
+    for (bool display : {true, false}) {
+        World().GetApplication().SetHasDisplay(display);
+        over(FinishedGame(display ? "D" : "H", GameMode::PvP));
+        sequencer.Queued.back().second();
+    }
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "No screens to show the game result on"), 1U);
+    EXPECT_EQ(Logs->Count(LogLevel::Info, "No display: the game result is not shown"), 1U);
+    CommonServiceFactory::Register<IGamesManagerScreens>(Unowned<IGamesManagerScreens>(screens));
 }
 
 } // namespace

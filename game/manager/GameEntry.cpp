@@ -226,6 +226,12 @@ void GamesManager::CreateGame(const std::string& userName, CreateGameCompletion 
                 } else if (HasCode(response.Error, Errors::Games::UserHasBlockedYou())) {
                     ShowAlert(Text("CannotPlayBlockedTitle", "Blocked Request"), BlockedMessage(userName), false,
                         answer(Errors::Games::UserHasBlockedYou()));
+                } else if (HasCode(response.Error, Errors::Games::AlreadyHaveAnActiveGameWithUser())) {
+                    // The player exists and a game with them is open: saying the name was not found would
+                    // send the player looking for a spelling mistake that is not there.
+                    const auto& refusal = Errors::Games::AlreadyHaveAnActiveGameWithUser();
+                    ShowAlert(
+                        Text("CreateGameErrorTitle", "Sorry!"), refusal->Message.value_or(""), true, answer(refusal));
                 } else {
                     auto message = Text("FindUsernameErrorMessage",
                         "We could not find a user named: {0}. Please check spelling and try again.");

@@ -58,9 +58,12 @@ TEST_F(GameEntryTest, CreationErrorsShowTheirAlertAndAlwaysReachTheCompletion)
         int Code;
         const char* Title;
         int ExpectedCode;
+        const char* Message = nullptr;
     };
     // By user name the completion hears the catalogue's error once the alert is dismissed.
+    // An open game with the player is its own refusal, not a name that was not found.
     for (const auto& c : {Case {5102, "Unable to Start Game", 5102}, Case {5103, "Blocked Request", 5103},
+             Case {5104, "Sorry!", 5104, "You already have a game started with that user"},
              Case {404, "User Not Found", Errors::Games::OpponentNameNotFound()->ErrorCode}}) {
         SCOPED_TRACE(c.Code);
         Http->Set("games/pvp", Scrambled(nettest::ErrorReply(c.Code, "refused")));
@@ -74,6 +77,9 @@ TEST_F(GameEntryTest, CreationErrorsShowTheirAlertAndAlwaysReachTheCompletion)
         EXPECT_EQ(Presenter().Busy, 0);
         ASSERT_EQ(Presenter().Alerts.size(), 1U);
         EXPECT_EQ(Presenter().Alerts[0].Title, c.Title);
+        if (c.Message) {
+            EXPECT_EQ(Presenter().Alerts[0].Message, c.Message);
+        }
         EXPECT_FALSE(heard) << "not before the dismissal";
         Presenter().Alerts[0].OnDismiss();
         EXPECT_EQ(heard, c.ExpectedCode);

@@ -6,6 +6,7 @@
 #include "game/manager/GamesManagerCollaborators.h"
 #include "game/model/GameDataUpdateEvent.h"
 #include "game/model/PvpGameData.h"
+#include "platform/engine/World.h"
 #include "services/core/DomainEvents.h"
 #include "services/features/FeatureService.h"
 #include "services/settings/ConfigManagerV2.h"
@@ -93,10 +94,17 @@ void GamesManagerVeo::HandleGameOver(const GameOverEvent& event)
     }
     // The screen keeps its own copy of the event: the raiser's goes when Raise returns.
     auto copy = std::make_shared<GameOverEvent>(event);
-    auto show = [copy] {
-        auto* screens = CommonServiceFactory::GetSeam<IGamesManagerScreens>();
+    auto show = [copy, hasDisplay = GetWorld().GetApplication().HasDisplay()] {
+        // Without a display no result screen is missed, so the look-up stays quiet.
+        auto* screens = hasDisplay ? CommonServiceFactory::GetSeam<IGamesManagerScreens>()
+                                   : CommonServiceFactory::GetServiceIfExists<IGamesManagerScreens>();
         if (!screens) {
-            LogManager::Instance().GetLogger("GamesManager")->Warn("No screens to show the game result on");
+            // A host without a display has no result screen to miss.
+            auto log = LogManager::Instance().GetLogger("GamesManager");
+            if (hasDisplay)
+                log->Warn("No screens to show the game result on");
+            else
+                log->Info("No display: the game result is not shown");
             return;
         }
         const char* viewModel

@@ -19,6 +19,9 @@ struct ApplicationFacts {
     std::string Version = "0.0.0";
     NetworkReachability InternetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int TargetFrameRate = 60; // frames per second of World::Run; 0 or less: as fast as possible
+    // False for a headless host: no window, so no camera and no screen is ever shown. What only a screen
+    // would do is then expected not to happen, and is not reported as a fault.
+    bool HasDisplay = true;
 };
 
 // Application facts and state of one world. Pause and focus changes and the quit request may come from any thread
@@ -36,6 +39,9 @@ public:
     NetworkReachability InternetReachability() const { return _reachability.load(); }
     void SetInternetReachability(NetworkReachability reachability) { _reachability.store(reachability); }
 
+    bool HasDisplay() const { return _facts.HasDisplay; }
+    // The host decides before the first frame (tests also between frames).
+    void SetHasDisplay(bool hasDisplay) { _facts.HasDisplay = hasDisplay; }
     int TargetFrameRate() const { return _targetFrameRate.load(); }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate.store(framesPerSecond); }
 

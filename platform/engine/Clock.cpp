@@ -20,4 +20,21 @@ void SystemClock::SleepFor(std::chrono::nanoseconds duration)
         std::this_thread::sleep_for(duration);
 }
 
+void SystemClock::SleepUnlessWoken(std::chrono::nanoseconds duration)
+{
+    std::unique_lock lock(_mutex);
+    if (duration.count() > 0)
+        _woken.wait_for(lock, duration, [this] { return _wakeUp; });
+    _wakeUp = false;
+}
+
+void SystemClock::WakeSleeper()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _wakeUp = true;
+    }
+    _woken.notify_all();
+}
+
 } // namespace ruvo::engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace ruvo::engine {
 
@@ -17,6 +19,10 @@ public:
     virtual std::chrono::system_clock::time_point UtcNow() const = 0;
     // Blocks the frame loop for about this long (a fake clock advances instead).
     virtual void SleepFor(std::chrono::nanoseconds duration) = 0;
+    // Blocks for at most this long, and less once WakeSleeper is called from any thread (also when it was
+    // called before the sleep began and no sleep has ended since). A fake clock advances, as for SleepFor.
+    virtual void SleepUnlessWoken(std::chrono::nanoseconds duration) { SleepFor(duration); }
+    virtual void WakeSleeper() { }
 };
 
 class SystemClock final : public IClock {
@@ -24,6 +30,13 @@ public:
     std::chrono::nanoseconds Monotonic() const override;
     std::chrono::system_clock::time_point UtcNow() const override;
     void SleepFor(std::chrono::nanoseconds duration) override;
+    void SleepUnlessWoken(std::chrono::nanoseconds duration) override;
+    void WakeSleeper() override;
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _woken;
+    bool _wakeUp = false;
 };
 
 } // namespace ruvo::engine

@@ -11,8 +11,12 @@ void MainThreadQueue::Post(std::function<void()> action)
 {
     if (!action)
         return;
-    std::lock_guard lock(_mutex);
-    _pending.push_back(std::move(action));
+    {
+        std::lock_guard lock(_mutex);
+        _pending.push_back(std::move(action));
+    }
+    if (_onPost)
+        _onPost();
 }
 
 bool MainThreadQueue::HasPending() const

@@ -12,6 +12,9 @@ namespace ruvo::engine {
 // re-posts itself cannot starve the frame. An action that throws is logged and the rest still run.
 class MainThreadQueue {
 public:
+    // Called (on the posting thread, outside the queue's lock) after every post: the world wakes a frame loop
+    // that waits for work. Set before any thread posts.
+    void SetOnPost(std::function<void()> onPost) { _onPost = std::move(onPost); }
     void Post(std::function<void()> action);
     bool HasPending() const;
     // Runs the pending actions (main thread); returns how many ran.
@@ -20,6 +23,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
+    std::function<void()> _onPost;
 };
 
 } // namespace ruvo::engine

@@ -404,4 +404,14 @@ std::size_t RoutineScheduler::RunningCount() const
     return _states.size() - _finishedCount;
 }
 
+RoutineScheduler::TimerDeadlines RoutineScheduler::NextTimerDeadlines() const
+{
+    TimerDeadlines next;
+    if (!_scaledTimers.empty())
+        next.Scaled = _scaledTimers.top().Deadline;
+    if (!_unscaledTimers.empty())
+        next.Unscaled = _unscaledTimers.top().Deadline;
+    return next;
+}
+
 } // namespace ruvo::engine

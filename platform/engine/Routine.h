@@ -300,6 +300,13 @@ public:
     // Forgets ended routines; call between passes.
     void Compact();
     std::size_t RunningCount() const;
+    // The earliest deadline of a routine waiting for scaled and for unscaled seconds (GameTime's ScaledTime and
+    // UnscaledTime), none when nobody waits so; may be early (a stopped routine's wait is forgotten lazily).
+    struct TimerDeadlines {
+        std::optional<double> Scaled;
+        std::optional<double> Unscaled;
+    };
+    TimerDeadlines NextTimerDeadlines() const;
 
     // Used by the awaiters: registers a wait; false when it is already over (the routine goes on at once).
     bool Suspend(detail::RoutineState& state, detail::PendingWait wait);

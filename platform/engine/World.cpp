@@ -108,6 +108,8 @@ World::World(WorldOptions options)
     , _hooks(std::make_shared<PhaseHook::Table>())
 {
     SetAsyncSceneFrames(options.AsyncSceneFrames);
+    // A frame loop waiting between frames hears of work for the main thread at once.
+    _mainThreadQueue.SetOnPost([this] { WakeUp(); });
     _persistentScene.Id = PersistentSceneId;
     _persistentScene.Name = "DontDestroyOnLoad";
     // Objects made before any scene is loaded live in a scene of their own, as in an empty start-up scene.
@@ -933,8 +935,12 @@ World::RunResult World::Run(std::optional<std::int64_t> maxFrames)
         Step();
         ++result.Frames;
         int rate = _application.TargetFrameRate();
-        if (rate <= 0)
+        if (rate <= 0) {
+            if (!_application.IsQuitRequested())
+                WaitBetweenFrames(IdleWait());
+            next = _clock->Monotonic();
             continue;
+        }
         auto period = std::chrono::nanoseconds(1'000'000'000LL / rate);
         next += period;
         auto now = _clock->Monotonic();
@@ -946,6 +952,58 @@ World::RunResult World::Run(std::optional<std::int64_t> maxFrames)
     result.QuitRequested = _application.IsQuitRequested();
     DeliverApplicationQuit();
     return result;
+}
+
+std::chrono::nanoseconds World::IdleWait() const
+{
+    using std::chrono::nanoseconds;
+    if (_mainThreadQueue.HasPending())
+        return nanoseconds::zero();
+    nanoseconds wait = MaxIdleFrameWait;
+    // Rounded up: a wait that ends a nanosecond early wakes a frame in which the routine is not yet due.
+    const auto seconds = [](double value) {
+        return std::chrono::ceil<nanoseconds>(std::chrono::duration<double>(std::max(value, 0.0)));
+    };
+    const auto timers = _scheduler.NextTimerDeadlines();
+    if (timers.Unscaled)
+        wait = std::min(wait, seconds(*timers.Unscaled - _time.RealtimeSinceStartup()));
+    // Scaled time moves by the time scale (and stands still at 0) from one frame to the next.
+    if (timers.Scaled && _time.TimeScale() > 0)
+        wait = std::min(wait, seconds((*timers.Scaled - _time.ScaledTime()) / _time.TimeScale()));
+    return wait;
+}
+
+void World::WaitBetweenFrames(std::chrono::nanoseconds wait)
+{
+    if (wait.count() <= 0)
+        return;
+    std::shared_ptr<IdleWaiter> waiter;
+    {
+        std::lock_guard lock(_idleWaiterMutex);
+        waiter = _idleWaiter.lock();
+    }
+    if (waiter)
+        waiter->Wait(wait);
+    else
+        _clock->SleepUnlessWoken(wait);
+}
+
+void World::SetIdleWaiter(std::weak_ptr<IdleWaiter> waiter)
+{
+    std::lock_guard lock(_idleWaiterMutex);
+    _idleWaiter = std::move(waiter);
+}
+
+void World::WakeUp()
+{
+    std::shared_ptr<IdleWaiter> waiter;
+    {
+        std::lock_guard lock(_idleWaiterMutex);
+        waiter = _idleWaiter.lock();
+    }
+    if (waiter)
+        waiter->Wake();
+    _clock->WakeSleeper();
 }
 
 void World::DeliverApplicationQuit()

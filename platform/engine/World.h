@@ -13,9 +13,11 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +52,17 @@ private:
     { }
     std::weak_ptr<Table> _table;
     std::uint64_t _id = 0;
+};
+
+// How a frame loop that is not paced to a display (TargetFrameRate 0) waits between frames when the wait
+// must also end on activity the world does not see: the HTTP client's sockets. One at a time (World::SetIdleWaiter).
+class IdleWaiter {
+public:
+    virtual ~IdleWaiter() = default;
+    // Blocks for at most this long; returns early on the waiter's own activity and once Wake was called.
+    virtual void Wait(std::chrono::nanoseconds duration) = 0;
+    // Any thread; a Wake that comes while nobody waits ends the next Wait at once.
+    virtual void Wake() = 0;
 };
 
 struct WorldOptions {
@@ -94,6 +107,20 @@ public:
     // builder), else the newest one that still exists; for code that, like the engine's static facades, has no
     // other way to reach it. So two worlds can run side by side: each one's code finds its own world.
     static World* Current();
+
+    // Between the frames of a loop without pacing (TargetFrameRate 0, a host without a display) Run does not
+    // spin: it waits until the next routine waiting for seconds is due, an action is posted for the main
+    // thread (WakeUp), or the idle waiter sees activity, and at most this long, which is how often Update
+    // and the routines that wait for the next frame or poll a condition run while nothing else happens.
+    static constexpr std::chrono::milliseconds MaxIdleFrameWait {16};
+    // The waiter that such a wait goes through; none (or an expired one): the clock's SleepUnlessWoken.
+    void SetIdleWaiter(std::weak_ptr<IdleWaiter> waiter);
+    // Ends a wait between frames early (any thread; MainThread().Post calls it).
+    void WakeUp();
+    // How long Run would wait after the frame that just ran (zero: not at all).
+    std::chrono::nanoseconds IdleWait() const;
+    // The wait itself: at most this long, through the idle waiter or the clock (main thread).
+    void WaitBetweenFrames(std::chrono::nanoseconds wait);
 
     GameTime& GetTime() { return _time; }
     const GameTime& GetTime() const { return _time; }
@@ -174,8 +201,9 @@ public:
         std::int64_t Frames = 0;
         bool QuitRequested = false;
     };
-    // Runs frames against the clock at the application's target frame rate until a quit is requested or, when
-    // given, maxFrames have run; then delivers OnApplicationQuit and saves the preferences.
+    // Runs frames against the clock at the application's target frame rate (without one: as soon as something is
+    // due, see MaxIdleFrameWait) until a quit is requested or, when given, maxFrames have run; then delivers
+    // OnApplicationQuit and saves the preferences.
     RunResult Run(std::optional<std::int64_t> maxFrames = std::nullopt);
     // OnApplicationQuit to every active and enabled component, then the preferences are saved.
     void DeliverApplicationQuit();
@@ -310,6 +338,8 @@ private:
     ThreadPriority _backgroundLoadingPriority = ThreadPriority::BelowNormal;
 
     std::shared_ptr<PhaseHook::Table> _hooks;
+    mutable std::mutex _idleWaiterMutex;
+    std::weak_ptr<IdleWaiter> _idleWaiter;
     CallbackList<Scene> _sceneLoaded;
     CallbackList<const TemplateAsset&, GameObject&> _templateInstantiated;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _contexts;

@@ -5,9 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ruvo::engine {
@@ -390,6 +392,75 @@ TEST_F(WorldTest, RunStopsOnQuitDeliversQuitAndSavesPreferences)
     EXPECT_EQ(journal.back(), "q.Quit");
     // Paced at the target frame rate on the (fake) clock: three frames of 1/60 s.
     EXPECT_NEAR(World().GetTime().RealtimeSinceStartup(), 3.0 / 60, 1e-6);
+}
+
+Routine WaitRealtime(double seconds)
+{
+    co_await WaitForSecondsRealtime {seconds};
+}
+
+Routine WaitScaled(double seconds)
+{
+    co_await WaitForSeconds {seconds};
+}
+
+// Without pacing (a host without a display) Run does not spin: after a frame it waits until a routine's time
+// comes, work is posted for the main thread, or a frame interval has passed.
+TEST_F(WorldTest, RunWithoutPacingWaitsUntilSomethingIsDueAndNoLonger)
+{
+    using std::chrono::nanoseconds;
+    World().GetApplication().SetTargetFrameRate(0);
+    EXPECT_EQ(World().IdleWait(), World::MaxIdleFrameWait) << "nothing due";
+    const auto before = World().GetTime().RealtimeSinceStartup();
+    World().Run(3);
+    EXPECT_NEAR(World().GetTime().RealtimeSinceStartup() - before, 3 * 0.016, 1e-9) << "a frame interval each";
+
+    // A routine's seconds count from the frame it starts in.
+    World().Step();
+    auto& host = World().CreateGameObject("Host").AddComponent<Marker>();
+    auto realtime = host.StartCoroutine(WaitRealtime(0.005));
+    EXPECT_NEAR(static_cast<double>(World().IdleWait().count()), 5e6, 1e3) << "the routine's time";
+    const auto start = World().GetTime().RealtimeSinceStartup();
+    World().Run(3);
+    EXPECT_FALSE(realtime.IsRunning()) << "its frame came when it was due";
+    const auto elapsed = World().GetTime().RealtimeSinceStartup() - start;
+    EXPECT_GE(elapsed, 0.005);
+    EXPECT_LE(elapsed, 0.005 + 2 * 0.016 + 1e-6) << "no frame waited longer than it had to";
+
+    // Scaled seconds pass at the time scale: 3 ms at half speed are 6 ms.
+    World().GetTime().SetTimeScale(0.5);
+    auto scaled = host.StartCoroutine(WaitScaled(0.003));
+    EXPECT_NEAR(static_cast<double>(World().IdleWait().count()), 6e6, 1e3);
+    World().GetTime().SetTimeScale(0);
+    EXPECT_EQ(World().IdleWait(), World::MaxIdleFrameWait) << "scaled time stands still";
+    World().GetTime().SetTimeScale(1);
+
+    World().MainThread().Post([] {});
+    EXPECT_EQ(World().IdleWait(), nanoseconds::zero()) << "work for the main thread";
+    World().Run(1);
+    EXPECT_GT(World().IdleWait(), nanoseconds::zero()) << "the post has run";
+}
+
+// The real clock's wait between frames ends when another thread posts work, also when the post came first.
+TEST(SystemClockWait, EndsWhenWokenFromAnotherThread)
+{
+    WorldOptions options;
+    options.Preferences = Preferences::InMemory();
+    World world(std::move(options));
+    const auto waited = [&world] {
+        const auto start = std::chrono::steady_clock::now();
+        world.WaitBetweenFrames(std::chrono::seconds(30));
+        return std::chrono::steady_clock::now() - start;
+    };
+    std::thread poster([&world] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        world.MainThread().Post([] {});
+    });
+    EXPECT_LT(waited(), std::chrono::seconds(20));
+    poster.join();
+    world.MainThread().Post([] {});
+    EXPECT_LT(waited(), std::chrono::seconds(20)) << "a wake before the wait ends it too";
+    world.MainThread().Drain();
 }
 
 TEST_F(WorldTest, RunStopsAfterTheRequestedFrames)

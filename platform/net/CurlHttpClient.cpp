@@ -112,6 +112,45 @@ struct CurlHttpCallState {
     }
 };
 
+// The wait of a frame loop without a display goes through curl_multi_poll, so that it ends as soon as a
+// socket of an exchange is ready; a post for the main thread interrupts it with curl_multi_wakeup. The
+// world may call Wake from another thread after the client is gone: the multi handle is then forgotten
+// under the lock first.
+class CurlIdleWaiter final : public engine::IdleWaiter {
+public:
+    explicit CurlIdleWaiter(CURLM* multi)
+        : _multi(multi)
+    { }
+    void Wait(std::chrono::nanoseconds duration) override
+    {
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(duration).count();
+        std::lock_guard lock(_mutex);
+        if (_multi && milliseconds > 0)
+            curl_multi_poll(
+                _multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(milliseconds, 60'000)), nullptr);
+    }
+    void Wake() override
+    {
+        std::lock_guard lock(_wakeMutex);
+        if (_wakeMulti)
+            curl_multi_wakeup(_wakeMulti);
+    }
+    void Forget()
+    {
+        std::lock_guard wake(_wakeMutex);
+        std::lock_guard lock(_mutex);
+        _multi = nullptr;
+        _wakeMulti = nullptr;
+    }
+
+private:
+    // Two locks: a Wake from another thread must not wait for the Wait it is meant to end.
+    std::mutex _mutex;
+    CURLM* _multi;
+    std::mutex _wakeMutex;
+    CURLM* _wakeMulti = _multi;
+};
+
 struct CurlHttpClient::Impl {
     // Easy handles kept for the next exchanges: a handle is reset (every option back to its default)
     // rather than made anew, which spares each request libcurl's allocation and set-up of a transfer.
@@ -124,9 +163,12 @@ struct CurlHttpClient::Impl {
     // never inside Send.
     std::vector<std::shared_ptr<CurlHttpCallState>> Ended;
     std::vector<CURL*> Idle;
+    std::shared_ptr<CurlIdleWaiter> IdleWaiter;
 
     ~Impl()
     {
+        if (IdleWaiter)
+            IdleWaiter->Forget();
         for (auto& state : Active)
             Detach(*state);
         for (CURL* easy : Idle)
@@ -326,6 +368,31 @@ std::optional<std::string> Configure(
     return std::nullopt;
 }
 
+NetworkFailure FailureOf(CURLcode result)
+{
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+        return NetworkFailure::Refused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return NetworkFailure::HostNotFound;
+    case CURLE_SSL_CONNECT_ERROR:
+        return NetworkFailure::TlsHandshake;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return NetworkFailure::UntrustedPeer;
+    case CURLE_GOT_NOTHING:
+        return NetworkFailure::NoReply;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return NetworkFailure::Reset;
+    case CURLE_OPERATION_TIMEDOUT:
+        return NetworkFailure::TimedOut;
+    default:
+        return NetworkFailure::Other;
+    }
+}
+
 HttpReply MakeReply(State& state, CURLcode result)
 {
     HttpReply reply;
@@ -342,15 +409,19 @@ HttpReply MakeReply(State& state, CURLcode result)
     }
     if (state.Refusal) {
         reply.NetworkError = true;
+        reply.Failure = NetworkFailure::Other;
         reply.ErrorText = *state.Refusal;
     } else if (state.TooLarge) {
         reply.NetworkError = true;
+        reply.Failure = NetworkFailure::Other;
         reply.ErrorText = std::string(ReplyTooLargeError);
     } else if (state.ReceiverRefused) {
         reply.NetworkError = true;
+        reply.Failure = NetworkFailure::Other;
         reply.ErrorText = "the receive buffer refused the reply";
     } else if (result != CURLE_OK) {
         reply.NetworkError = true;
+        reply.Failure = FailureOf(result);
         // curl's text names the failure (host, TLS verification), never the request's headers or body.
         reply.ErrorText = state.ErrorBuffer[0] ? std::string(state.ErrorBuffer.data()) : curl_easy_strerror(result);
     }
@@ -458,6 +529,9 @@ void CurlHttpClient::Poll(std::chrono::milliseconds waitForActivity)
 
 engine::PhaseHook CurlHttpClient::PollEachFrame(engine::World& world)
 {
+    if (!_impl->IdleWaiter)
+        _impl->IdleWaiter = std::make_shared<CurlIdleWaiter>(_impl->Multi);
+    world.SetIdleWaiter(_impl->IdleWaiter);
     return world.AddPhaseHook(engine::FramePhase::Input, [weak = std::weak_ptr<Impl>(_impl), this] {
         if (!weak.expired())
             Poll();

@@ -84,7 +84,9 @@ public:
     void WaitForActivity(std::chrono::milliseconds wait);
 
     // Polls in the Input phase of every frame of the world while the hook lives, so that completions
-    // reach their routines in the same frame.
+    // reach their routines in the same frame. Also makes itself the world's idle waiter while it lives,
+    // so that a frame loop without a display that waits between frames (World::MaxIdleFrameWait) wakes
+    // as soon as a socket of an exchange is ready.
     [[nodiscard]] engine::PhaseHook PollEachFrame(engine::World& world);
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/net/CurlHttpClient.h"
 
+#include "testing/ClosedPort.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TestCertificates.h"
 #include "testing/TestSecrets.h"
@@ -258,6 +259,84 @@ TEST(CurlHttpClient, RefusesAPeerThatTheTrustedAuthoritiesDidNotCertify)
     EXPECT_TRUE(outcome.Reply->NetworkError);
     EXPECT_EQ(outcome.Reply->StatusCode, 0);
     EXPECT_EQ(server.RequestCount(), 0U);
+}
+
+// The kinds of failure the client explains to whoever runs it come out of the transport as such, over
+// real sockets.
+TEST(CurlHttpClient, TellsTheKindOfEachConnectionFailure)
+{
+    Server plain(Server::Security::Plain, [](const Server::Request&) { return Server::Reply {}; });
+    Server tls(Server::Security::Tls, [](const Server::Request&) { return Server::Reply {}; });
+    const auto withScheme
+        = [](const std::string& url, const std::string& scheme) { return scheme + url.substr(url.find("://")) + "/x"; };
+    struct Case {
+        const char* What;
+        std::string Url;
+        std::optional<std::string> TrustedCa;
+        NetworkFailure Expected;
+    };
+    const std::vector<Case> cases {
+        {"a port nothing listens on", "https://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/x",
+            TestCertificates::Get().CaCertificatePem, NetworkFailure::Refused},
+        {"https to a plain HTTP server", withScheme(plain.BaseUrl(), "https"), TestCertificates::Get().CaCertificatePem,
+            NetworkFailure::TlsHandshake},
+        {"http to an HTTPS server", withScheme(tls.BaseUrl(), "http"), TestCertificates::Get().CaCertificatePem,
+            NetworkFailure::NoReply},
+        {"a certificate of an authority not trusted", tls.BaseUrl() + "/x", TestCertificates::UntrustedCaPem(),
+            NetworkFailure::UntrustedPeer},
+        {"an exchange that works", tls.BaseUrl() + "/x", TestCertificates::Get().CaCertificatePem,
+            NetworkFailure::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        CurlHttpClientOptions options;
+        options.TrustedCertificatesPem = c.TrustedCa;
+        CurlHttpClient client(options);
+        Outcome outcome;
+        client.Send({"GET", c.Url, {}, std::nullopt, false}, outcome.Completion());
+        ASSERT_TRUE(PollUntil(client, [&] { return outcome.Calls > 0; }));
+        EXPECT_EQ(outcome.Reply->NetworkError, c.Expected != NetworkFailure::None) << outcome.Reply->ErrorText;
+        EXPECT_EQ(outcome.Reply->Failure, c.Expected) << outcome.Reply->ErrorText;
+    }
+}
+
+// As the idle waiter of a world whose frames wait for work, the client ends the wait when a reply comes in
+// and when another thread posts work for the main thread.
+TEST(CurlHttpClient, EndsTheWorldsWaitBetweenFramesOnAReplyAndOnAPost)
+{
+    Server server(Server::Security::Tls, [](const Server::Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Server::Reply reply;
+        reply.Body = Bytes("late");
+        return reply;
+    });
+    engine::WorldOptions worldOptions;
+    worldOptions.Preferences = engine::Preferences::InMemory();
+    engine::World world(std::move(worldOptions));
+    CurlHttpClient client(TrustTestCa());
+    auto hook = client.PollEachFrame(world);
+    const auto waited = [&world] {
+        const auto start = std::chrono::steady_clock::now();
+        world.WaitBetweenFrames(std::chrono::seconds(30));
+        return std::chrono::steady_clock::now() - start;
+    };
+
+    Outcome outcome;
+    client.Send({"GET", server.BaseUrl() + "/slow", {}, std::nullopt, false}, outcome.Completion());
+    for (int i = 0; i < 20 && outcome.Calls == 0; ++i) {
+        EXPECT_LT(waited(), std::chrono::seconds(20)) << "socket activity ends the wait";
+        client.Poll();
+    }
+    ASSERT_EQ(outcome.Calls, 1);
+    EXPECT_EQ(outcome.Reply->Body, Bytes("late"));
+
+    std::thread poster([&world] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        world.MainThread().Post([] {});
+    });
+    EXPECT_LT(waited(), std::chrono::seconds(20)) << "with no exchange, a post ends the wait";
+    poster.join();
+    world.MainThread().Drain();
 }
 
 TEST(CurlHttpClient, ReportsProgressOfAStalledReplyAndAbortsItSilently)

@@ -60,6 +60,19 @@ struct HttpRequestMessage {
     bool ExpectContinue = false;
 };
 
+// What kind of failure a NetworkError was, so that the client can say what to check.
+enum class NetworkFailure {
+    None,
+    Refused, // nothing listens at the address and port
+    HostNotFound, // the host name does not resolve
+    TlsHandshake, // the peer did not complete a TLS handshake (it may speak plain HTTP)
+    UntrustedPeer, // the peer's certificate did not verify against the trusted authorities
+    NoReply, // the peer closed the connection without an answer (a TLS server does so to plain HTTP)
+    Reset, // the connection broke while sending or receiving
+    TimedOut, // the transport's own time-out
+    Other,
+};
+
 struct HttpReply {
     // 0 when no status line arrived.
     int StatusCode = 0;
@@ -67,6 +80,8 @@ struct HttpReply {
     std::vector<std::uint8_t> Body;
     // The exchange failed below HTTP (connect, reset, TLS, aborted by the peer).
     bool NetworkError = false;
+    // Set with NetworkError; Other where the transport cannot tell.
+    NetworkFailure Failure = NetworkFailure::None;
     // What failed, for logs; never holds request data.
     std::string ErrorText;
     std::int64_t BytesSent = 0;

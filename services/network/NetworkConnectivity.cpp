@@ -6,6 +6,7 @@
 #include "platform/engine/World.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
+#include "services/network/ConnectionDiagnosis.h"
 #include "services/network/ConnectivityChangedEvent.h"
 #include "services/network/ConnectivitySwitches.h"
 #include "services/network/NetworkService.h"
@@ -89,13 +90,20 @@ bool NetworkConnectivity::ShouldReconnect(const net::HttpReply* reply, std::stri
         return false;
     const bool offlineIsError = NetworkService::OfflineIsError;
     if (!(offlineIsError && SameError(error, NetworkingError()))) {
+        // As for requests: a failed connection is said once (ConnectionDiagnosis), a status every time.
+        const auto problem = ConnectionDiagnosis::OfExchange(
+            NetworkService::BaseUrl, url, reply, NetworkService::NetworkTimeoutSeconds);
+        const LogLevel level = problem ? LogLevel::Debug : LogLevel::Warn;
         if (SameError(error, NetworkRequestTimedOut())) {
-            Log()->Warn("Request to " + std::string(url) + " timed out");
+            Log()->Log(level, "Request to " + std::string(url) + " timed out");
         } else {
-            Log()->Warn("Network error from " + std::string(url) + " status code "
-                + std::to_string(static_cast<std::int64_t>(reply ? reply->StatusCode : 0)) + ": "
-                + (reply ? reply->ErrorText : std::string()));
+            Log()->Log(level,
+                "Network error from " + std::string(url) + " status code "
+                    + std::to_string(static_cast<std::int64_t>(reply ? reply->StatusCode : 0)) + ": "
+                    + (reply ? reply->ErrorText : std::string()));
         }
+        if (problem)
+            ConnectionDiagnosis::Report(*problem);
     }
     if (offlineIsError)
         return false;
@@ -161,9 +169,16 @@ engine::Routine NetworkConnectivity::Reconnect()
             if (call && !call->IsDone())
                 call->Abort();
             call = nullptr;
-            timeout = nullptr;
-            if (success)
+            if (success) {
+                timeout = nullptr;
+                ConnectionDiagnosis::Answered(NetworkService::BaseUrl);
                 co_return;
+            }
+            // Still the same problem, as a rule: said once, then only in the debug log.
+            if (auto problem = ConnectionDiagnosis::OfExchange(
+                    NetworkService::BaseUrl, HeartbeatRoute, received, NetworkService::NetworkTimeoutSeconds))
+                ConnectionDiagnosis::Report(*problem);
+            timeout = nullptr;
         } else {
             Log()->Error("No HTTP transport is registered; the heartbeat cannot be sent");
         }

@@ -148,7 +148,10 @@ TEST_F(Connectivity, ClassifiesExchangesAndReconnectsOnlyForLostConnections)
     const auto redirect = Reply(302);
     // AlwaysOnline ignores reachability; a redirect that is not followed is still no success.
     EXPECT_EQ(NetworkConnectivity::GetNetworkError(&redirect), InvalidResponse());
-    EXPECT_EQ(Logs->Count(LogLevel::Warn, "Request to https://x/y timed out"), 2U);
+    // A lost connection is said once with what to check (ConnectionDiagnosis); each call's own line is debug.
+    EXPECT_EQ(Logs->Count(LogLevel::Debug, "Request to https://x/y timed out"), 2U);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "Request to https://x/y timed out"), 0U);
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, " status code 500: "), 2U) << "a status is the server's answer, every time";
 }
 
 TEST_F(Connectivity, HeartbeatSuccessIsTheJsonSuccessEnvelopeHoweverSpaced)

@@ -8,6 +8,7 @@
 #include "services/core/OrvantaServices.h"
 #include "services/network/ApiRequestTracker.h"
 #include "services/network/BatchedNetworkRequest.h"
+#include "services/network/ConnectionDiagnosis.h"
 #include "services/network/NetworkDownloadHandler.h"
 #include "services/network/OfflineResponseProvider.h"
 #include "services/network/RequestPreparation.h"
@@ -98,6 +99,8 @@ void NetworkService::Initialize(std::string baseUrl, engine::Handle<engine::Comp
     OfflineIsError = offlineIsError;
     _routes = routes ? std::move(routes) : NetworkingRoutes::DefaultRoutes();
     BaseUrl = std::move(baseUrl);
+    // A problem with an earlier server is not this one's.
+    ConnectionDiagnosis::Reset();
     _routineHost = std::move(routineHost);
     RequestPreparation::UpdateDefaultQueryString();
     AutoFlush = true;

@@ -71,6 +71,7 @@ std::shared_ptr<net::IHttpCall> RawContentDownload::SendInto(net::IHttpTransport
             if (auto receiver = weak.lock(); receiver && !reply.NetworkError && !reply.Body.empty()) {
                 if (!receiver->ReceiveContentLength(reply.Body.size()) || !receiver->ReceiveData(reply.Body)) {
                     reply.NetworkError = true;
+                    reply.Failure = net::NetworkFailure::Other;
                     reply.ErrorText = std::string(net::ReplyTooLargeError);
                 }
             }

@@ -5,7 +5,9 @@
 #include "core/common/errors/Errors.h"
 #include "platform/net/CurlHttpClient.h"
 #include "services/core/OrvantaServices.h"
+#include "services/network/ConnectionDiagnosis.h"
 #include "services/network/ConnectivitySwitches.h"
+#include "services/network/NetworkService.h"
 #include "services/network/ServerDateTime.h"
 #include "services/network/TimeOutYieldInstruction.h"
 
@@ -246,14 +248,24 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
 
         ErrorPtr error = GetNetworkError(reply, alwaysOnline, connectivity.IsDeviceReachable());
         if (error && !alwaysOnline && !(offlineIsError && SameError(error, NetworkingError()))) {
+            // A connection that failed is said once, with what to check, for all the requests it stops
+            // (ConnectionDiagnosis); each request's own account of it goes to the debug log. An answer of
+            // the server's (a status) is its own warning each time.
+            const auto problem = ConnectionDiagnosis::OfExchange(
+                NetworkService::BaseUrl, request->RouteForLog(), reply, settings.NetworkTimeoutSeconds);
+            const LogLevel level = problem ? LogLevel::Debug : LogLevel::Warn;
             if (SameError(error, NetworkRequestTimedOut()))
-                Log()->Warn("Request to " + RequestPreparation::UrlForLog(*request, prepared.UrlString) + " timed out");
+                Log()->Log(
+                    level, "Request to " + RequestPreparation::UrlForLog(*request, prepared.UrlString) + " timed out");
             else
-                Log()->Warn("Network error from " + RequestPreparation::UrlForLog(*request, prepared.UrlString)
-                    + " status code " + std::to_string(status) + ": " + (reply ? reply->ErrorText : std::string()));
+                Log()->Log(level,
+                    "Network error from " + RequestPreparation::UrlForLog(*request, prepared.UrlString)
+                        + " status code " + std::to_string(status) + ": " + (reply ? reply->ErrorText : std::string()));
+            if (problem)
+                ConnectionDiagnosis::Report(*problem);
         }
         if (ShouldReconnect(error, alwaysOnline, offlineIsError)) {
-            Log()->Warn("We appear to be offline while making API request; reconnecting...");
+            Log()->Debug("We appear to be offline while making API request; reconnecting...");
             connectivity.SetOffline(request, LostConnectionWhileConnecting);
             if (offlineAnswer("lost_connection_offline_response"))
                 co_return;
@@ -262,7 +274,7 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
             co_await std::move(reconnect);
             if (IsShuttingDown())
                 co_return;
-            Log()->Warn("Reconnected, will try request again...");
+            Log()->Debug("Reconnected, will try request again...");
             continue;
         }
         if (SameError(error, NetworkingError()) && offlineAnswer("network_error_offline_response"))
@@ -273,7 +285,7 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
         } else {
             connectivity.SetOffline(request, TimeoutReason);
             if (++numTimeouts <= MaxTimeoutRetries) {
-                Log()->Warn("Request for " + request->RouteForLog() + " timed out; retrying...");
+                Log()->Debug("Request for " + request->RouteForLog() + " timed out; retrying...");
                 attempt->Dispose();
                 continue;
             }
@@ -346,6 +358,11 @@ engine::Routine RequestExecution::SendAndFinish(std::shared_ptr<NetworkRequest<>
                 [check] { check->Done = true; });
             if (!check->Done)
                 co_await *check;
+            if (check->Error && check->Error != error)
+                ConnectionDiagnosis::Report(ConnectionDiagnosis::OfUnsignedReply(
+                    NetworkService::BaseUrl, request->RouteForLog(), status, check->Signature.has_value()));
+            else if (!check->Error && status >= 200 && status <= 299)
+                ConnectionDiagnosis::Answered(NetworkService::BaseUrl);
             error = check->Error;
             content = check->Content;
             if (!content)

@@ -59,7 +59,17 @@ void Pusher::Connect(const std::optional<std::string>& applicationKey, const std
     }
     const auto host = _endpoint.HostFor(cluster);
     if (!host) {
-        Log()->Error("No realtime host for cluster " + cluster.value_or("") + "; not connecting");
+        const bool named = cluster && !cluster->empty() && *cluster != "mt1";
+        const std::string text = "No realtime host for cluster " + cluster.value_or("") + "; not connecting. Set "
+            + (named ? std::string(PusherEndpoint::ClusterHostVariable) + " (with {0} for the cluster's name)"
+                     : std::string(PusherEndpoint::DefaultHostVariable) + " (host or host:port)")
+            + "; until then the opponent's turns arrive only when the games list is synchronised";
+        if (_missingHostReported) {
+            Log()->Debug(text);
+        } else {
+            _missingHostReported = true;
+            Log()->Error(text);
+        }
         return;
     }
     if (_connection) {

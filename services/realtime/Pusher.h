@@ -93,6 +93,8 @@ private:
     std::shared_ptr<IPusherScheduler> _scheduler;
     PusherEndpoint _endpoint;
     std::optional<std::string> _applicationKey;
+    // The missing host is said once: the watchdog asks to connect every few seconds.
+    bool _missingHostReported = false;
     mutable std::mutex _channelsLock;
     std::map<std::string, std::shared_ptr<Channel>> _channels;
     // Authorization replies check it: a reply that arrives after the client is gone does nothing.

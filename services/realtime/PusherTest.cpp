@@ -100,6 +100,29 @@ TEST(PusherEndpoint, PicksTheDefaultHostOrTheClustersHost)
     EXPECT_FALSE(endpoint.HostFor("eu"));
 }
 
+TEST(PusherEndpoint, AMissingHostIsSaidOnceWithTheSettingToSet)
+{
+    testing::CapturedLog log;
+    testing::EngineHarness engine;
+    auto& host = engine.World().CreateGameObject("Realtime").AddComponent<nettest::RoutineHost>();
+    Pusher client(nullptr,
+        std::make_shared<EnginePusherScheduler>(engine.World().MainThread(), engine::Handle<engine::Component>(&host)),
+        PusherEndpoint {});
+    // The watchdog asks again every few seconds.
+    for (int i = 0; i < 3; ++i)
+        client.Connect("key", std::nullopt);
+    client.Connect("key", "eu");
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                  "No realtime host for cluster ; not connecting. Set RUVO_REALTIME_HOST (host "
+                  "or host:port); until then the opponent's turns arrive only when the games "
+                  "list is synchronised"),
+        1U);
+    EXPECT_EQ(log.Count(LogLevel::Error, "No realtime host"), 1U);
+    EXPECT_EQ(log.Count(LogLevel::Debug, "No realtime host"), 3U);
+    EXPECT_EQ(log.Count(LogLevel::Debug, "Set RUVO_REALTIME_CLUSTER_HOST (with {0} for the cluster's name)"), 1U);
+    EXPECT_EQ(client.State(), ConnectionState::Disconnected) << "no connection was made";
+}
+
 // Holds every authorization request until the test answers it.
 struct FakeAuthorizer final : IAuthorizer {
     struct Asked {

@@ -1,6 +1,7 @@
 #include "services/sdk/PellidorPlatform.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "platform/engine/JsonLimits.h"
 #include "platform/engine/World.h"
@@ -113,15 +114,17 @@ void PellidorPlatform::Awake()
     _sdkConfig = sdk::PellidorPlatformConfig::Load();
     _messaging = &GetGameObject().AddComponent<PellidorMessagingPlatform>();
 
+    // The SDK is optional: without a configuration the game runs with its services off, which is worth
+    // one line, not an error. A configuration that is there but unusable is a deployment fault.
     if (_sdkConfig.State == sdk::PellidorPlatformConfig::Status::Missing) {
-        Log()->Error("PellidorPlatform has not been configured. Please choose Window/Pellidor/Config Editor and paste "
-                     "your configuration string into the config window before attempting to use Pellidor services.");
+        Log()->Info(std::string("The platform SDK is not configured (") + DeploymentSettings::PlatformSdkConfigVariable
+            + " is not set): analytics and the SDK's services stay off");
     } else if (_sdkConfig.State == sdk::PellidorPlatformConfig::Status::Unreadable) {
-        Log()->Error("Error parsing PellidorPlatform Config Key - please use the Pellidor menu in the editor to "
-                     "properly configure the Pellidor platform");
+        Log()->Error(std::string(DeploymentSettings::PlatformSdkConfigVariable)
+            + " is not a readable JSON object: the platform SDK's services stay off");
     } else if (_sdkConfig.AppKey.empty()) {
-        Log()->Error("The Pellidor platform has not been configured. Please use the Pellidor menu in the editor to "
-                     "configure it. Pellidor integrations will not work until that's done.");
+        Log()->Error(std::string(DeploymentSettings::PlatformSdkConfigVariable)
+            + " has no \"appKey\": the platform SDK's services stay off");
     } else {
         AnalyticsService::Instance().Configure(_sdkConfig.AppKey,
             _sdkConfig.Production ? analytics::AnalyticsBuildType::Production : analytics::AnalyticsBuildType::Debug,

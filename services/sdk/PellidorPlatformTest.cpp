@@ -69,19 +69,32 @@ TEST_F(PellidorPlatformTest, IsOneLongLivedInstanceServingTheAccountServices)
     EXPECT_NE(platform.GetGameObject().GetComponent<PellidorMessagingPlatform>(), nullptr);
 }
 
-TEST_F(PellidorPlatformTest, AMissingOrBadConfigurationIsLoggedAndTheGameGoesOn)
+TEST_F(PellidorPlatformTest, AMissingConfigurationIsOneInfoLineABadOneAnErrorAndTheGameGoesOn)
 {
-    const std::vector<std::pair<std::optional<std::string>, std::string>> cases = {
-        {std::nullopt, "PellidorPlatform has not been configured."},
-        {"not json", "Error parsing PellidorPlatform Config Key"},
-        {R"({"tessarinKey": "x"})", "The Pellidor platform has not been configured."},
+    struct Case {
+        std::optional<std::string> Config;
+        engine::ConsoleSeverity Severity;
+        std::string Message;
     };
-    for (const auto& [config, message] : cases) {
+    const std::vector<Case> cases = {
+        {std::nullopt, engine::ConsoleSeverity::Log,
+            "The platform SDK is not configured (RUVO_PLATFORM_SDK_CONFIG is not set): analytics and the SDK's "
+            "services stay off"},
+        {"not json", engine::ConsoleSeverity::Error,
+            "RUVO_PLATFORM_SDK_CONFIG is not a readable JSON object: the platform SDK's services stay off"},
+        {R"({"tessarinKey": "x"})", engine::ConsoleSeverity::Error,
+            "RUVO_PLATFORM_SDK_CONFIG has no \"appKey\": the platform SDK's services stay off"},
+    };
+    for (const auto& [config, severity, message] : cases) {
         InstallConfig(config);
         AnalyticsService::ResetInstance();
+        Console().Clear();
         auto& object = World().CreateGameObject();
         object.AddComponent<PellidorPlatform>();
-        EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, message), 1U) << message;
+        EXPECT_EQ(Console().Count(severity, message), 1U) << message;
+        EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error) + Console().Count(engine::ConsoleSeverity::Warning),
+            severity == engine::ConsoleSeverity::Error ? 1U : 0U)
+            << message;
         EXPECT_TRUE(AnalyticsService::Instance().DeviceToken().empty());
         World().DestroyImmediate(&object);
     }

@@ -191,6 +191,19 @@ TEST_F(SafeAreaTest, ASafeAreaIsNormalizedByTheScreenOrByTheResolutionAtStart)
     EXPECT_NEAR(camera.ViewportRect.Height, 2200.0f / 2340, 1e-5);
 }
 
+TEST_F(SafeAreaTest, WithoutACameraTheSafeAreaIsKeptAndOnlyAHostWithADisplayWarns)
+{
+    uikit::ScopedScreen screen(ScreenFacts {1080, 2340, 420, {}, {0, 0, 1080, 2340}});
+    for (bool display : {true, false}) {
+        World().GetApplication().SetHasDisplay(display);
+        SafeAreaHelper::ApplySafeArea({0, 80, 1080, 2200});
+        EXPECT_NEAR(SafeAreaHelper::BottomNotchProportion(), 0.0342, 1e-4);
+    }
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning), 1U);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "There is no main camera to fit to the safe area"), 1U);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "No display: There is no main camera"), 1U);
+}
+
 TEST_F(SafeAreaTest, LetterboxBarsAndScreenDeltas)
 {
     EXPECT_EQ(NotchLetterbox::BarFor({0.1f, 0.05f, 0.8f, 0.9f}, false), (Rect {0.1f, 0, 0.8f, 0.05f}));

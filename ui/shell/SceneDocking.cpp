@@ -242,8 +242,13 @@ engine::Routine DomainEventSceneLoader::LoadThenRaise(
         std::string names;
         for (const auto& name : *failed)
             names += (names.empty() ? "" : ", ") + name;
-        Log()->Error("The first " + eventName + " was held for the screens of [" + names
-            + "], which cannot be delivered; it is raised without them");
+        // A host without a display shows no screen at all: going on without them is what it does.
+        const std::string text = "The first " + eventName + " was held for the screens of [" + names
+            + "], which cannot be delivered; it is raised without them";
+        if (GetWorld().GetApplication().HasDisplay())
+            Log()->Error(text);
+        else
+            Log()->Info("No display: " + text);
     }
     reRaise();
 }

@@ -391,6 +391,12 @@ TEST_F(SceneLoaderTest, TheFirstHeldEventWaitsForItsScreenAndAnUndeliverableOneI
     StepFrames(1);
     EXPECT_EQ(fresh, 1);
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error, "The first FreshStartEvent was held"), 1U);
+    // A host without a display has no screens to miss: the same is one plain line.
+    World().GetApplication().SetHasDisplay(false);
+    DomainEvents::Raise(ExtraQuintaraRolledEvent {});
+    StepFrames(1);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Error), 1U);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, "No display: The first "), 1U);
     DomainEvents::UnregisterDomainEventHandler<FirstQuintaraRolledEvent>(*onFirst);
     DomainEvents::UnregisterDomainEventHandler<FreshStartEvent>(*onFresh);
     World().DestroyImmediate(&holder.GetGameObject());

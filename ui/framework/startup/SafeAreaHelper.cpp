@@ -37,6 +37,16 @@ std::string Number(float value)
     return text;
 }
 
+// A camera or canvas that is not there is a fault where a display shows them, and what a host without a
+// display always has.
+void ReportMissing(const std::string& text)
+{
+    if (auto* world = engine::World::Current(); !world || world->GetApplication().HasDisplay())
+        Log()->Warn(text);
+    else
+        Log()->Info("No display: " + text);
+}
+
 uikit::Vector2 ResolutionAtAppStart()
 {
     auto* screen = ScreenManager::Instance();
@@ -77,7 +87,7 @@ void SafeAreaHelper::ApplySafeArea(uikit::Rect safeArea)
     if (camera)
         camera->ViewportRect = _viewport;
     else
-        log->Warn("There is no main camera to fit to the safe area");
+        ReportMissing("There is no main camera to fit to the safe area");
     const float top = _viewport.Y + _viewport.Height;
     log->Info("Top Notch Screen Proportion: " + Number(1 - top));
     log->Info("Bottom Notch Screen Proportion: " + Number(_viewport.Y));
@@ -114,7 +124,7 @@ engine::Routine SafeAreaHelper::StartRoutine()
         engine::WaitUntil wait([] { return CommonServiceFactory::ServiceExists<RootCanvasInfoService>(); },
             ServiceUtility::DefaultTimeoutSeconds);
         if (!co_await wait) {
-            Log()->Warn("No root canvas appeared; its reference resolution keeps the full-screen proportions");
+            ReportMissing("No root canvas appeared; its reference resolution keeps the full-screen proportions");
             co_return;
         }
     }
