@@ -19,6 +19,7 @@
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/content/GetContentResponse.h"
+#include "core/content/ImageAssetResponse.h"
 #include "core/economy/InventoryResponse.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
@@ -224,6 +225,10 @@ struct GameApi::Impl {
         {"GET config/features", &Impl::Features},
         {"GET me/facebook-gifting/cooldowns", &Impl::GiftingCooldowns},
         {"GET inventory/me/inventory", &Impl::MyInventory},
+        {"GET inappmessaging/messages", &Impl::InAppMessages},
+        {"GET image-asset/list/SuperDazu", &Impl::ImageAssets},
+        {"GET image-asset/list/VanityGameboards", &Impl::ImageAssets},
+        {"GET image-asset/list/Store", &Impl::ImageAssets},
         {"POST pusher/authenticate", &Impl::AuthorizeChannel},
         {"POST games", &Impl::ListGames},
         {"POST games/pvp", &Impl::CreatePvpGame},
@@ -456,7 +461,7 @@ struct GameApi::Impl {
     {
         auto reply = std::make_shared<SettingGetResponse>();
         reply->Settings = std::map<std::string, std::optional<std::string>> {
-            {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}};
+            {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}, {"min_storage_allowed", "512"}};
         return Ok(reply);
     }
 
@@ -471,6 +476,18 @@ struct GameApi::Impl {
 
     // The server keeps no inventory (no store, no commodities): every player owns nothing.
     Outcome MyInventory(Call&) { return Ok(std::make_shared<InventoryResponse>()); }
+
+    // Nor in-app messages, nor remote pictures: every list is empty.
+    Outcome InAppMessages(Call&) { return Ok(std::make_shared<SkarnMessagesResponse>()); }
+
+    Outcome ImageAssets(Call& call)
+    {
+        constexpr std::string_view prefix = "image-asset/list/";
+        auto reply = std::make_shared<ImageAssetResponse>();
+        reply->AssetType = call.Route.substr(prefix.size());
+        reply->ImageAssets = std::vector<std::shared_ptr<ImageAssetDto>> {};
+        return Ok(reply);
+    }
 
     // This server ships no downloadable content: every device gets the same empty manifest, with a fixed
     // version so that the client keeps it and asks again with it.
@@ -839,7 +856,7 @@ struct GameApi::Impl {
     static bool NeedsCaller(const std::string& key)
     {
         return key != "POST users" && key != "POST me/sessions" && key != "POST device/open" && key != "GET config"
-            && key != "GET config/features";
+            && key != "GET config/features" && key != "GET inappmessaging/messages";
     }
 
     Outcome Dispatch(Call& call)

@@ -79,13 +79,14 @@ TEST(ObfuscatedInt32, ANeverAssignedValueReadsZeroWithoutTheMask)
 
 TEST(ObfuscatedInt32, ALargeValueNeverReadsBackAsAnother)
 {
-    // This seed's first fraction lies within half a step of 1 at 2^31, where the scrambler's sum
-    // rounds up to the next integer: scrambled once, the largest int32 reads back 7 lower.
+    // This seed's first fraction lies within half a step of 1 at 2^31, where a sum rounded up to the
+    // next integer would read the largest int32 back 7 lower: the scrambler keeps the fraction below 1,
+    // and the holder checks the read-back besides.
     constexpr std::int32_t seed = 2050300;
     constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
     ScrambledValues scrambling;
     CommonServiceFactory::Register<IRandom>(std::make_shared<SeededRandom>(seed));
-    EXPECT_EQ(ObfuscatorUtility::UnobfuscateValue(ObfuscatorUtility::ObfuscateValue(max)), max - 7);
+    EXPECT_EQ(ObfuscatorUtility::UnobfuscateValue(ObfuscatorUtility::ObfuscateValue(max)), max);
 
     CommonServiceFactory::Register<IRandom>(std::make_shared<SeededRandom>(seed));
     ObfuscatedInt32 value;

@@ -8,6 +8,7 @@
 #include "core/economy/SubscriptionPurchaseRequest.h"
 #include "core/economy/SubscriptionPurchaseResponse.h"
 #include "core/economy/V3PurchaseCreateResponse.h"
+#include "testing/ScrambledValues.h"
 #include "testing/TestSecrets.h"
 #include "testing/WireBytes.h"
 
@@ -125,6 +126,7 @@ TEST(PurchaseRecords, SubscriptionReplyAddsItsDetailsByKey)
 
 TEST(PurchaseRecords, RestoreMessagesKeepTheirListsInOrder)
 {
+    ruvo::testing::ScrambledValues scrambling; // line items hold their quantities scrambled
     RestoreRequest request;
     request.StoreReceiptData = TestSecrets::PurchaseReceipt;
     request.StoreReceiptSignature = TestSecrets::Signature;
@@ -154,6 +156,7 @@ TEST(PurchaseRecords, RestoreMessagesKeepTheirListsInOrder)
 
 TEST(PurchaseRecords, PurchaseReplyCarriesTransactionAndListing)
 {
+    ruvo::testing::ScrambledValues scrambling; // line items hold their quantities scrambled
     PurchaseResponse reply;
     reply.TransactionResponse = std::make_shared<InventoryTransactionResponse>();
     reply.TransactionResponse->Adjustments = Gems();
@@ -219,6 +222,7 @@ TEST(PurchaseRecords, CreateRequestNeedsTheReceiptOnlyFromGoogleCheckout)
 
 TEST(PurchaseRecords, InternalPurchaseActionTravelsInItsClientActionField)
 {
+    ruvo::testing::ScrambledValues scrambling; // line items hold their quantities scrambled
     auto action = std::make_shared<InternalPurchaseAction>();
     action->Id = "a";
     action->Timestamp = 5;

@@ -3,6 +3,7 @@
 #include "core/economy/StoreResponseDto.h"
 #include "core/economy/StorefrontVariablesRequest.h"
 #include "core/economy/UserSaleAssignment.h"
+#include "testing/ScrambledValues.h"
 #include "testing/TestSecrets.h"
 #include "testing/WireBytes.h"
 
@@ -60,6 +61,7 @@ TEST(StoreRecords, NewListingWritesOnlyItsFlagAndReadsBackAnEmptyExtraCreditMap)
 
 TEST(StoreRecords, FullListingBytesAndItsCarriedFieldsGoBackOutUnchanged)
 {
+    ruvo::testing::ScrambledValues scrambling; // line items hold their quantities scrambled
     StoreListingSkuDto full;
     full.Name = "n";
     full.IapSku = "s";
@@ -171,6 +173,7 @@ TEST(StoreRecords, DerivedListingIsRefusedByTheListingWriter)
 
 TEST(StoreRecords, MapEntriesNeedTheirKeyOnceAndMergeRepeatedValues)
 {
+    ruvo::testing::ScrambledValues scrambling; // line items hold their quantities scrambled
     const Bytes gems = BytesOf(*Gems());
     const Bytes twice
         = Delimited({0x52}, Concat({Delimited({0x0A}, Text("x")), Delimited({0x12}, gems), Delimited({0x12}, gems)}));

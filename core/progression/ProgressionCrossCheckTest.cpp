@@ -12,6 +12,7 @@
 #include "core/progression/PrizeBoxLootDto.h"
 #include "core/progression/PrizePass.h"
 #include "core/progression/RewardInboxEntryDto.h"
+#include "testing/ScrambledValues.h"
 #include "testing/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ namespace pb = progression_crosscheck;
 
 TEST(ProgressionCrossCheck, RewardsAndInboxEntries)
 {
+    ruvo::testing::ScrambledValues scrambling; // line items hold their quantities scrambled
     GrantedRewardDto granted;
     granted.CommodityKey = "Gems";
     granted.CategoryKey = "";

@@ -10,6 +10,7 @@
 #include "core/progression/RewardInboxResponse.h"
 #include "core/progression/RewardModel.h"
 #include "core/progression/UnclaimedRewardsResponse.h"
+#include "testing/ScrambledValues.h"
 #include "testing/WireByKey.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,7 @@ TEST(RewardInboxItemTypeV2, ComparesByTextOnlyAndReadsNoOlderKind)
 
 TEST(RewardInboxEntry, BytesOfBothForms)
 {
+    ruvo::testing::ScrambledValues scrambling; // line items hold their quantities scrambled
     // Created is always written; a never-set one is the smallest date-time.
     const char* created = "32 04 08 01 10 0F";
     EXPECT_EQ(BytesOf(RewardInboxEntryDto {}), Hex(created));

@@ -217,8 +217,14 @@ engine::Routine SceneLoader::StartRoutine()
     if (users && users->IsLoggedIn() && HasFinishedTutorial && HasFinishedTutorial()) {
         _waitForTutorial = false;
     } else if (!FindOptionsForViewModel(TutorialBoardViewModel)) {
-        // Waiting for a board that no scene holds would hold the main scenes back for ever.
-        Log()->Warn(std::string("No scene holds ") + TutorialBoardViewModel + "; the main scenes do not wait for it");
+        // Waiting for a board that no scene holds would hold the main scenes back for ever. Only a screen would
+        // show the tutorial board, so without a display this is news, not a warning.
+        const std::string message
+            = std::string("No scene holds ") + TutorialBoardViewModel + "; the main scenes do not wait for it";
+        if (world.GetApplication().HasDisplay())
+            Log()->Warn(message);
+        else
+            Log()->Info(message);
         _waitForTutorial = false;
     } else {
         LoadSceneForViewModel(
@@ -340,8 +346,13 @@ void SceneLoader::RequestViewModel(
 {
     auto entry = FindOptionsForViewModel(viewModelClass);
     if (!entry) {
-        Log()->Error(
-            "No scene found for ViewModel [" + viewModelClass + "] - check the inspector setup of SceneLoader");
+        const std::string message
+            = "No scene found for ViewModel [" + viewModelClass + "] - check the inspector setup of SceneLoader";
+        // Without a display nobody misses the screen: that is news, not an error.
+        if (GetWorld().GetApplication().HasDisplay())
+            Log()->Error(message);
+        else
+            Log()->Info(message);
         if (onFailed)
             onFailed();
         return;
