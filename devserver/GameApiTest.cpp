@@ -14,6 +14,7 @@
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/content/GetContentResponse.h"
+#include "core/content/ImageAssetResponse.h"
 #include "core/economy/InventoryResponse.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
@@ -189,9 +190,10 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
             [&](const std::vector<std::uint8_t>& body) {
                 auto reply = alice.Client.Serializer.Deserialize<Response<SettingGetResponse>>(body);
                 ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
-                // The two settings the client reads at start-up, empty; every other keeps the client's default.
+                // The two settings the client reads at start-up, empty, and the storage floor it asks for by
+                // name; every other keeps the client's default.
                 const std::map<std::string, std::optional<std::string>> expected {
-                    {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}};
+                    {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}, {"min_storage_allowed", "512"}};
                 EXPECT_EQ(reply.Value().Data->Settings, expected);
                 EXPECT_FALSE(reply.Value().Data->Signature);
             }},
@@ -217,6 +219,19 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
                 ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
                 EXPECT_TRUE(reply.Value().Data->OwnedItems.empty());
                 EXPECT_EQ(body, EmptySuccess);
+            }},
+        {"inappmessaging/messages", false,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<SkarnMessagesResponse>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                EXPECT_FALSE(reply.Value().Data->Data);
+            }},
+        {"image-asset/list/Store", true,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<ImageAssetResponse>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                EXPECT_EQ(reply.Value().Data->AssetType, "Store");
+                EXPECT_TRUE(!reply.Value().Data->ImageAssets || reply.Value().Data->ImageAssets->empty());
             }},
     };
     for (const auto& c : cases) {
