@@ -406,9 +406,9 @@ void LocalStorage::LogDamagedFile(const std::string& filePath, const std::string
     LogDamaged(filePath, reason);
 }
 
-void LocalStorage::LogWriteFailure(const std::string& filePath, const std::string& reason)
+void LocalStorage::LogWriteFailure(const std::string& filePath, const char* what, const std::string& reason)
 {
-    Logger()->Error("Error writing list to LocalStorage at " + filePath + ": " + reason);
+    Logger()->Error(std::string("Error writing ") + what + " to LocalStorage at " + filePath + ": " + reason);
 }
 
 namespace {

@@ -46,6 +46,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,21 @@ class BackgroundWork;
 namespace engine {
 class Component;
 }
+
+namespace detail {
+
+// Maps without a wire key of their own (std::map, or an optional one), which local storage writes itself.
+template<class T> struct StoredAsTopLevelMap : std::false_type { };
+template<class K, class V, class C, class A>
+requires(wire::KeyOf<std::map<K, V, C, A>> < 0) struct StoredAsTopLevelMap<std::map<K, V, C, A>> : std::true_type {
+    using Map = std::map<K, V, C, A>;
+};
+template<class M> struct StoredAsTopLevelMap<std::optional<M>> : StoredAsTopLevelMap<M> { };
+
+template<class T> struct IsOptionalMap : std::false_type { };
+template<class M> struct IsOptionalMap<std::optional<M>> : std::true_type { };
+
+} // namespace detail
 
 // How a save ended. Ok also when there was nothing to write (persistence off) or when a delete asked
 // later dropped the save; otherwise Error says why the file could not be written (the old file stays).
@@ -131,9 +147,25 @@ public:
     // Writes obj (a record, std::shared_ptr to one, or a date-time) as a stored object file. With
     // serializeInMainThread the object is serialized now, so later changes to it are not saved; otherwise
     // it is serialized on the worker and must not change until the callback.
+    // A map (or an optional one) has no key of its own in the wire model: it is stored in the form a map
+    // takes at the top level, one entry message (key 1, value 2) per pair as field 1, the same bytes as the
+    // registered inventory table, and always serialized now.
     template<class T>
     static void SaveObjectAsync(const std::string& filePath, T obj, SaveCallback callback, bool serializeInMainThread)
     {
+        if constexpr (detail::StoredAsTopLevelMap<T>::value) {
+            if constexpr (detail::IsOptionalMap<T>::value) {
+                if (!obj) {
+                    LogWriteFailure(filePath, "map", "Value cannot be null. (Parameter 'obj')");
+                    callback(SaveResult {"Value cannot be null. (Parameter 'obj')"});
+                    return;
+                }
+                SaveTopLevelAsync(filePath, "map", *obj, std::move(callback));
+            } else {
+                SaveTopLevelAsync(filePath, "map", obj, std::move(callback));
+            }
+            return;
+        }
         std::any boxed(std::move(obj));
         QueueObjectSave(filePath, std::move(boxed), ObjectText<T>(), std::move(callback), serializeInMainThread);
     }
@@ -143,9 +175,17 @@ public:
     static void SaveDataAsync(const std::string& filePath, std::optional<Bytes> bytes, SaveCallback callback);
 
     // Reads a stored object on the calling thread. T is a nullable record (std::shared_ptr), a record by
-    // value, or a (nullable) date-time; none and failures give T's default.
+    // value, a (nullable) date-time, or a map (optional or not) saved as SaveObjectAsync saves one; none and
+    // failures give T's default.
     template<class T> static T GetObject(const std::string& filePath)
     {
+        if constexpr (detail::StoredAsTopLevelMap<T>::value) {
+            auto read = ReadTopLevelFile<typename detail::StoredAsTopLevelMap<T>::Map>(filePath);
+            if (!read) {
+                return T {};
+            }
+            return T(std::move(*read));
+        }
         std::any value = ReadObject(filePath, typeid(T));
         if (!value.has_value()) {
             return T {};
@@ -177,18 +217,7 @@ public:
     template<class T>
     static void SaveListAsync(const std::string& filePath, const std::vector<T>& list, Callback callback)
     {
-        Bytes bytes;
-        wire::ProtoWriter writer(bytes);
-        wire::WriteTopLevel(writer, list);
-        writer.Finish();
-        if (!writer.Ok()) {
-            LogWriteFailure(filePath, writer.Error().Message);
-            if (callback) {
-                callback();
-            }
-            return;
-        }
-        SaveDataAsync(filePath, std::move(bytes), std::move(callback));
+        SaveTopLevelAsync(filePath, "list", list, SaveCallback(std::move(callback)));
     }
 
     // Reads a list file on the calling thread: none when it is missing; a damaged file (cut short,
@@ -196,21 +225,7 @@ public:
     // save replaces it. Lengths in the file are checked against its size before anything is allocated.
     template<class T> static std::optional<std::vector<T>> GetList(const std::string& filePath)
     {
-        std::optional<std::vector<T>> result;
-        GetData(filePath, [&](std::optional<Bytes> data) {
-            if (!data) {
-                return;
-            }
-            std::vector<T> list;
-            wire::ProtoReader reader(*data);
-            wire::ReadTopLevel(reader, list);
-            if (!reader.Ok()) {
-                LogDamagedFile(filePath, reader.Error().Message);
-                return;
-            }
-            result = std::move(list);
-        });
-        return result;
+        return ReadTopLevelFile<std::vector<T>>(filePath);
     }
 
     // GetList as a worker job, in order with the saves; the callback gets the result on the main thread.
@@ -252,6 +267,45 @@ public:
     static ISerializer& Serializer();
 
 private:
+    // Serializes value now as a top-level value of the wire model (a list or map as field 1) and writes it as
+    // SaveDataAsync writes; a value the writer refuses is logged, nothing is saved and the callback gets the
+    // reason.
+    template<class V>
+    static void SaveTopLevelAsync(const std::string& filePath, const char* what, const V& value, SaveCallback callback)
+    {
+        Bytes bytes;
+        wire::ProtoWriter writer(bytes);
+        wire::WriteTopLevel(writer, value);
+        writer.Finish();
+        if (!writer.Ok()) {
+            LogWriteFailure(filePath, what, writer.Error().Message);
+            callback(SaveResult {writer.Error().Message});
+            return;
+        }
+        SaveDataAsync(filePath, std::move(bytes), std::move(callback));
+    }
+
+    // Reads a file written by SaveTopLevelAsync: none when it is missing; a damaged file is logged and reads
+    // as none.
+    template<class V> static std::optional<V> ReadTopLevelFile(const std::string& filePath)
+    {
+        std::optional<V> result;
+        GetData(filePath, [&](std::optional<Bytes> data) {
+            if (!data) {
+                return;
+            }
+            V value {};
+            wire::ProtoReader reader(*data);
+            wire::ReadTopLevel(reader, value);
+            if (!reader.Ok()) {
+                LogDamagedFile(filePath, reader.Error().Message);
+                return;
+            }
+            result = std::move(value);
+        });
+        return result;
+    }
+
     template<class T> static std::string ObjectText()
     {
         if constexpr (requires { typename T::element_type; }) {
@@ -290,7 +344,7 @@ private:
     static void LogReadFailure(const std::string& filePath, const std::string& reason);
     // A read failure of a file whose content is damaged: the next save keeps it aside.
     static void LogDamagedFile(const std::string& filePath, const std::string& reason);
-    static void LogWriteFailure(const std::string& filePath, const std::string& reason);
+    static void LogWriteFailure(const std::string& filePath, const char* what, const std::string& reason);
     static void Schedule(std::function<void()> work, std::function<void()> completion);
 };
 

@@ -1,9 +1,14 @@
 #include "services/economy/CommodityService.h"
+#include "core/economy/VuroDurirozazOzo.h"
+#include "services/core/BackgroundWorkComponent.h"
+#include "services/core/LocalStorage.h"
 #include "services/economy/DeviceTargeting.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace ruvo {
 namespace {
@@ -170,6 +175,105 @@ TEST_F(CommodityServiceTest, TheManifestIsFetchedByVersionCachedAndMirroredIntoT
 
     CommodityServiceRegistry::ShutDownAll();
     EXPECT_EQ(restarted.CommodityManifest()->Count(), 3U) << "shut-down forgets; the next read uses the cache";
+}
+
+// The same service with files on: a restart empties the disk cache's memory, so what survives is what was
+// written to its files.
+class CommodityCacheTest : public CommodityServiceTest {
+protected:
+    struct StorageHost final : engine::Component { };
+
+    void SetUp() override
+    {
+        CommodityServiceTest::SetUp();
+        DeploymentSettings settings = DeploymentSettings::Current();
+        settings.ScrambleMask = 0x5C; // a throwaway test mask
+        DeploymentSettings::Install(settings);
+        BackgroundWork::SetUseThread(false);
+        LocalStorage::Initialize(World().CreateGameObject("StorageHost").AddComponent<StorageHost>());
+        StepFrames(1); // starts the storage worker
+        OrvantaServices::IsFilePersistenceEnabled = true;
+        DiskBasedCache::ShutDown();
+    }
+    void TearDown() override
+    {
+        LocalStorage::ShutDown({});
+        BackgroundWork::SetUseThread(true);
+        CommodityServiceTest::TearDown();
+    }
+
+    template<class T> void Reply(const char* version, std::map<std::string, std::shared_ptr<T>> commodities)
+    {
+        Response<CommodityManifestResponse<T>> reply;
+        reply.Data = std::make_shared<CommodityManifestResponse<T>>();
+        reply.Data->Version = version;
+        reply.Data->AllCommodities = std::move(commodities);
+        Http->Set(Route, testing::ScriptedHttp::Protobuf(nettest::Encode(reply)));
+    }
+
+    template<class T> static std::shared_ptr<T> Definition(const char* key, int cap)
+    {
+        auto commodity = std::make_shared<T>();
+        commodity->Key = key;
+        commodity->CategoryKey = "currency";
+        commodity->Cap = cap;
+        if constexpr (std::is_same_v<T, VuroDurirozazOzo>)
+            commodity->FrameName = std::string("gold-") + key;
+        return commodity;
+    }
+
+    // Fetch, restart, read back from the files, and ask the server again with the cached version.
+    template<class T> void ManifestSurvivesARestart()
+    {
+        {
+            CommodityService<T> service;
+            Reply<T>("v9", {{"gems", Definition<T>("gems", 100)}, {"rolls", Definition<T>("rolls", 5)}});
+            service.UpdateCommodities(nullptr);
+            Frames(6);
+            ASSERT_TRUE(service.CommodityManifest());
+        }
+        EXPECT_TRUE(std::filesystem::exists(DiskBasedCache::FilePath(CacheKeys::CommodityManifestKey)));
+        EXPECT_EQ(Logs->Count(LogLevel::Error, ""), 0U);
+
+        CommodityServiceRegistry::ShutDownAll();
+        DiskBasedCache::ShutDown();
+        BaseCommodityManifest::Clear();
+
+        CommodityService<T> restarted;
+        auto manifest = restarted.CommodityManifest();
+        ASSERT_TRUE(manifest) << "the manifest was not read back from the disk cache";
+        ASSERT_EQ(manifest->Count(), 2U);
+        ASSERT_TRUE(manifest->GetCommodity("gems"));
+        EXPECT_EQ(manifest->GetCommodity("gems")->Cap, 100);
+        EXPECT_EQ(manifest->GetCategoryKey("rolls"), "currency");
+        if constexpr (std::is_same_v<T, VuroDurirozazOzo>) {
+            EXPECT_EQ(manifest->GetCommodity("rolls")->FrameName, "gold-rolls") << "the game's own fields are kept";
+        }
+        ASSERT_TRUE(BaseCommodityManifest::GetCommodity("rolls"));
+        EXPECT_EQ(BaseCommodityManifest::GetCommodity("rolls")->Cap, 5);
+
+        // The cached version goes with the next request, and the same version leaves the manifest as read.
+        Reply<T>("v9", {{"other", Definition<T>("other", 1)}});
+        restarted.UpdateCommodities(nullptr);
+        Frames(6);
+        EXPECT_NE(LastQuery().find("version=v9"), std::string::npos) << LastQuery();
+        EXPECT_EQ(restarted.CommodityManifest()->Count(), 2U);
+        EXPECT_FALSE(restarted.CommodityManifest()->GetCommodity("other"));
+    }
+};
+
+TEST_F(CommodityCacheTest, TheManifestAndItsVersionSurviveARestartForBothDefinitionTypes)
+{
+    {
+        SCOPED_TRACE("CommodityDto");
+        ManifestSurvivesARestart<CommodityDto>();
+    }
+    CommodityServiceRegistry::ShutDownAll();
+    DiskBasedCache::Flush();
+    {
+        SCOPED_TRACE("VuroDurirozazOzo");
+        ManifestSurvivesARestart<VuroDurirozazOzo>();
+    }
 }
 
 } // namespace
