@@ -366,7 +366,9 @@ engine::Routine TextureManager::GetSprite(
                        Texture texture) { handler(texture ? BuildSprite(texture, borders) : nullptr); };
     // Started on the manager's object, so that the fetch outlives a caller that stops waiting.
     const auto fetch = StartCoroutine(GetTexture(requester, std::move(url), std::move(toSprite), readable, true));
-    co_await engine::WaitWhile([fetch] { return fetch.IsRunning(); });
+    // Awaited directly: a lambda capturing the handle in the co_await would break under GCC 12 (see the coroutine
+    // rule in the architecture notes).
+    co_await fetch;
 }
 
 void TextureManager::GetTextureAsync(Requester requester, std::string url, TextureHandler handler, bool readable)

@@ -42,9 +42,10 @@ engine::Routine RunTween(engine::Handle<TweenAnimatable> tween)
 {
     if (auto* started = tween.Get())
         started->StartTween();
-    // Only while it is not over: GCC 12 destroys the temporaries of a co_await twice when it does not suspend.
-    if (tween && !tween->IsComplete())
-        co_await engine::WaitUntil([tween] { return !tween || tween->IsComplete(); });
+    // A named lambda: GCC 12 destroys a lambda written inside a co_await twice, and this one holds a handle.
+    const auto over = [tween] { return !tween || tween->IsComplete(); };
+    if (!over())
+        co_await engine::WaitUntil(over);
 }
 
 class RandomSource final : public IRandom {
