@@ -2,6 +2,9 @@
 // refuse unless it is one this installation wrote), and as the body of a file that passes the check, so
 // that the action reader sees them too. An action that reads is one action of a known type; written
 // again, it reads back with the same owner, type and id.
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/DeploymentSettings.h"
+#include "core/common/EngineRandomImpl.h"
 #include "core/common/messages/actions/ClientAction.h"
 #include "core/common/messages/actions/TransactionClientAction.h"
 #include "core/economy/EquipVanityItemClientAction.h"
@@ -16,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
 #include <typeinfo>
@@ -43,6 +47,17 @@ const PrivateFile::InstallKey& Key()
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Line items hold their quantities scrambled, which the host always can: a throwaway mask and the
+    // shared random source stand in for the deployment's.
+    DeploymentSettings settings = DeploymentSettings::Current();
+    settings.ScrambleMask = 0x3C;
+    DeploymentSettings::Install(settings);
+    CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
