@@ -8,7 +8,6 @@
 #include "ui/popups/PopupTypes.h"
 #include "ui/shell/ShellTypes.h"
 #include "ui/transitions/TransitionCurves.h"
-#include "ui/widgets/WidgetTypes.h"
 
 namespace ruvo::app {
 
@@ -16,7 +15,6 @@ void RegisterUiTypes(engine::TypeRegistry& registry)
 {
     uikit::ToolkitTypes::Register(registry);
     ui::FrameworkTypes::Register(registry);
-    ui::WidgetTypes::Register(registry);
     ui::BindingLibraryTypes::Register(registry);
     ui::PopupTypes::Register(registry);
     ui::OverlayTypes::Register(registry);
