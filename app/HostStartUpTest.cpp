@@ -23,15 +23,19 @@
 #include "services/device/DeviceQualityManager.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkService.h"
+#include "services/network/ServerDateTime.h"
 #include "testing/EngineFixture.h"
 #include "testing/ScreenReference.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/TestPointer.h"
 #include "testing/TestSecrets.h"
+#include "ui/bindings/TapBindings.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
 
@@ -236,6 +240,48 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     for (const auto& name : listed)
         EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
     std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
+}
+
+// A popup whose scene is loaded on demand: the first countdown alert brings in its scene, whose bindings all resolve,
+// shows the time left and goes with its button.
+TEST_F(HostStartUpTest, TheFirstCountdownAlertLoadsItsSceneShowsTheTimeLeftAndGoesWithItsButton)
+{
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    RunUntilStartUpIsDone(finger, *backend);
+    ASSERT_EQ(Finished, 1);
+    ASSERT_EQ(World().FindObjectOfType<ui::CountdownAlertViewModel>(true), nullptr)
+        << "the countdown popup's scene comes on demand";
+
+    auto request = std::make_shared<ui::CountdownAlertPopupDto>();
+    request->Title = "Sale ends soon";
+    request->Message = "Every dice skin is half price until the timer runs out.";
+    request->DisplayedTimeCountdownTo = ServerClock::ApproximateServerTime().UtcNow().AddSeconds(3 * 3600 + 125.5);
+    DomainEvents::Raise(ui::PopupEvent {ui::PopupType::CountdownAlert, request});
+    ui::CountdownAlertViewModel* popup = nullptr;
+    for (int frame = 0; frame < 600 && !(popup && popup->GetGameObject().ActiveInHierarchy()); ++frame) {
+        StepFrames(1);
+        popup = World().FindObjectOfType<ui::CountdownAlertViewModel>(true);
+    }
+    ASSERT_NE(popup, nullptr) << "the countdown popup's scene did not load";
+    ASSERT_TRUE(popup->GetGameObject().ActiveInHierarchy()) << "the countdown popup did not show";
+    StepFrames(30); // the transition in
+    ExpectScreen(*backend, "CountdownAlert");
+    for (const auto& entry : Console().Entries())
+        EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
+
+    // The button's own binding, as a tap on it fires it.
+    auto* accept = popup->GetGameObject().Find("Card/Accept");
+    ASSERT_NE(accept, nullptr);
+    accept->GetComponent<ui::TapBinding>()->Invoke();
+    StepFrames(120); // the transition out
+    auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+    EXPECT_FALSE(popup->GetGameObject().ActiveInHierarchy());
 }
 
 // A seam is declared by its type: a static hook is an engine::Hook, never a bare std::function, so that it is

@@ -8,7 +8,9 @@
 #include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/popups/StandardPopupViewModel.h"
 #include "ui/shell/ConnectivityPrompts.h"
 #include "ui/shell/Preloader.h"
@@ -63,6 +65,9 @@ uikit::Camera& AddCamera(engine::World& world, const char* name, float depth)
 
 void BuildStart(engine::World& world)
 {
+    // The UI framework's persistent host is in the first scene, so that routines which outlive their screen (a
+    // popup's deferred show among them) have it from the start.
+    world.CreateGameObject("TandriApplication").AddComponent<TandriApplication>();
     auto& main = AddCamera(world, shell::CameraManager::MainCameraName, 0);
     AddCamera(world, "Top Letterbox", -1).GetGameObject().AddComponent<shell::NotchLetterbox>();
     AddCamera(world, "Bottom Letterbox", -1).GetGameObject().AddComponent<shell::NotchLetterbox>()._isTopLetterbox
@@ -187,11 +192,11 @@ engine::GameObject& AlertCard(engine::World& world, engine::GameObject& popup)
         .SetHorizontalOverflow(uikit::HorizontalWrapMode::Wrap);
     auto& accept = AddButton(
         world, card, "Accept", {{0.5f, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-60, 80}}, "", Palette::Go, "Accept");
-    accept.GetComponentInChildren<uikit::Text>()->GetGameObject().AddComponent<TextBinding>().propertyName
+    accept.GetComponentInChildren<uikit::Text>(true)->GetGameObject().AddComponent<TextBinding>().propertyName
         = "ActionLabel";
     auto& decline = AddButton(
         world, card, "Decline", {{0, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {-60, 80}}, "", Palette::Paper, "Dismiss");
-    decline.GetComponentInChildren<uikit::Text>()->GetGameObject().AddComponent<TextBinding>().propertyName
+    decline.GetComponentInChildren<uikit::Text>(true)->GetGameObject().AddComponent<TextBinding>().propertyName
         = "DeclineLabel";
     BindActive(decline, "IsConfirm");
     return card;
@@ -204,6 +209,20 @@ void BuildPopups(engine::World& world)
     AlertCard(world, alert);
     alert.AddComponent<StandardPopupViewModel>();
     Dock(root, PopupsPlacement, true);
+}
+
+// The alert card with the time left under the message; loaded when the first countdown alert is asked for.
+void BuildCountdownAlertPopup(engine::World& world)
+{
+    // The popup's view model hides its object as it wakes, and a hidden object's components wait to wake: so the
+    // content wakes as a whole, the docking first (docked and reported, left visible), then the view model.
+    auto& root = ContentRoot(world, "CountdownAlertPopup");
+    root.SetActive(false);
+    auto& card = AlertCard(world, root);
+    AddBoundLabel(world, card, "TimeLeft", BottomBand(50, 140), "TimeLeft", 40, Palette::Alert);
+    Dock(root, PopupsPlacement, true);
+    root.AddComponent<CountdownAlertViewModel>();
+    root.SetActive(true);
 }
 
 void BuildPushOptInPopup(engine::World& world)
@@ -265,6 +284,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         MainScene(SceneNames::Popups, 2),
         MainScene(SceneNames::SplashScreens, 2),
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
+        LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
     };
 }
 
@@ -285,6 +305,8 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(SceneNames::Popups, [](engine::World& w, engine::Scene) { BuildPopups(w); });
     world.RegisterScene(SceneNames::SplashScreens, [](engine::World& w, engine::Scene) { BuildSplashScreens(w); });
     world.RegisterScene(SceneNames::PushOptInPopup, [](engine::World& w, engine::Scene) { BuildPushOptInPopup(w); });
+    world.RegisterScene(
+        SceneNames::CountdownAlertPopup, [](engine::World& w, engine::Scene) { BuildCountdownAlertPopup(w); });
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)

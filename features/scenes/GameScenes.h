@@ -34,6 +34,7 @@ struct SceneNames {
     static constexpr const char* Popups = "Popups";
     static constexpr const char* SplashScreens = "SplashScreens";
     static constexpr const char* PushOptInPopup = "PushOptInPopup";
+    static constexpr const char* CountdownAlertPopup = "CountdownAlertPopup";
 };
 
 class GameScenes {

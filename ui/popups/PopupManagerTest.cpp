@@ -341,7 +341,7 @@ TEST_F(PopupsTest, AlertTextsLabelsAndTheirDefaults)
     ASSERT_NE(type, nullptr);
     EXPECT_NE(type->FindProperty("TimeLeft"), nullptr);
     EXPECT_NE(type->FindProperty("ActionLabel"), nullptr);
-    EXPECT_EQ(type->FindMethods("Dismiss").size(), 2U);
+    EXPECT_EQ(type->FindMethods("Dismiss").size(), 1U) << "a command binding calls Dismiss by name: one overload";
 
     DomainEvents::Raise(Alert("short form"));
     EXPECT_EQ(Standard->ActionLabel(), "OK");

@@ -30,8 +30,9 @@ void StandardPopupViewModel::Register(engine::TypeRegistry& registry)
         .Property("IsCostFree", &P::IsCostFree)
         .Property("IsCostPaid", &P::IsCostPaid)
         .Method("Accept", &P::Accept)
+        // Buttons call the plain dismissal by name; the form that skips OnDismiss is for code only, so that a
+        // command binding has one overload to call.
         .Method("Dismiss", static_cast<void (P::*)()>(&P::Dismiss))
-        .Method("Dismiss", static_cast<void (P::*)(bool)>(&P::Dismiss))
         .Method("Close", &P::Close);
 }
 
