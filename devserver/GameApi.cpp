@@ -35,6 +35,7 @@
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
+#include "platform/engine/ZipWriter.h"
 #include "platform/net/HttpTransport.h"
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -193,6 +195,7 @@ struct Call {
     Bytes Body; // unscrambled
     std::optional<User> Caller;
     std::optional<std::string> SessionToken;
+    std::string Host; // the request's Host header, as the client addressed the server
 };
 
 } // namespace
@@ -489,9 +492,37 @@ struct GameApi::Impl {
         return Ok(reply);
     }
 
-    // This server ships no downloadable content: every device gets the same empty manifest, with a fixed
-    // version so that the client keeps it and asks again with it.
-    static constexpr std::string_view ContentManifestVersion = "1";
+    // The one downloadable item this server ships: the bundle manifest the client's asset bundle manager loads at
+    // start-up, naming no bundles (this server has none). Every device gets the same manifest, with a fixed version
+    // so that the client keeps it and asks again with it.
+    static constexpr std::string_view ContentManifestVersion = "2";
+    static constexpr std::string_view BundleManifestItem = "Android";
+    static constexpr std::string_view ContentFilesRoute = "content-files/";
+    const Bytes BundleManifestArchive = MakeBundleManifestArchive();
+
+    // The item's archive holds one file, "AssetBundle": an asset bundle whose one asset is the empty manifest.
+    static Bytes MakeBundleManifestArchive()
+    {
+        const nlohmann::json manifest = {{"format", "ruvo-bundle"}, {"version", 1},
+            {"bundle", std::string(BundleManifestItem)}, {"dependencies", nlohmann::json::array()},
+            {"assets", {{{"name", "AssetBundleManifest"}, {"type", "BundleManifest"}, {"entry", "bundles.json"}}}}};
+        const auto bundle
+            = engine::ZipBytes({{"manifest.json", manifest.dump()}, {"bundles.json", R"({"bundles": {}})"}});
+        return engine::ZipBytes({{"AssetBundle", std::string(bundle.begin(), bundle.end())}});
+    }
+
+    // Where the client fetches the item: this server, under the name the client addressed it by. A Host header
+    // that is not a plain host and port gives no address, and the manifest then lists nothing.
+    static std::optional<std::string> ContentFilesUrl(const std::string& host)
+    {
+        const bool plain
+            = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+                  return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+              });
+        if (!plain)
+            return std::nullopt;
+        return "https://" + host + "/" + std::string(ContentFilesRoute);
+    }
 
     // GET "content/{form factor}/{fidelity}", both by their names; nullopt when the route is not of
     // that form.
@@ -507,6 +538,17 @@ struct GameApi::Impl {
             return std::nullopt;
         auto reply = std::make_shared<GetContentResponse>();
         reply->Version = std::string(ContentManifestVersion);
+        reply->Content = std::vector<std::shared_ptr<ContentItem>> {};
+        if (const auto base = ContentFilesUrl(call.Host)) {
+            auto item = std::make_shared<ContentItem>();
+            item->Item = std::string(BundleManifestItem);
+            item->Url = *base + std::string(BundleManifestItem);
+            item->Metadata = std::map<std::string, std::string> {
+                {"sha256", crypto::LowerHex(crypto::Sha256(std::span<const std::uint8_t>(BundleManifestArchive)))}};
+            item->TimeStamp = 1;
+            item->ContentSizeBytes = static_cast<std::int64_t>(BundleManifestArchive.size());
+            reply->Content->push_back(std::move(item));
+        }
         return Ok(reply);
     }
 
@@ -940,6 +982,7 @@ struct GameApi::Impl {
             call.Body = std::move(entry.Body);
             call.Caller = outer.Caller;
             call.SessionToken = outer.SessionToken;
+            call.Host = outer.Host;
             Db.Execute("SAVEPOINT entry");
             Outcome outcome;
             try {
@@ -1032,6 +1075,19 @@ struct GameApi::Impl {
         }
         if (Realtime.IsEventsApiRoute(request))
             return Dated(Realtime.HandleEventsApi(request));
+        if (request.Route.starts_with(ContentFilesRoute)) {
+            // The content archives, fetched as plain files (the manifest carries their digest).
+            HttpResult result;
+            if (request.Method != "GET") {
+                result.Status = 405;
+            } else if (request.Route.substr(ContentFilesRoute.size()) != BundleManifestItem) {
+                result.Status = 404;
+            } else {
+                result.ContentType = "application/zip";
+                result.Body = BundleManifestArchive;
+            }
+            return Dated(std::move(result));
+        }
         return std::nullopt;
     }
 
@@ -1058,6 +1114,7 @@ struct GameApi::Impl {
         call.Method = request.Method;
         call.Route = request.Route;
         call.Body = request.Body;
+        call.Host = request.Header("Host").value_or("");
         if (obfuscated)
             Scramble(call.Body);
         PasswordChecksLeft = PasswordChecksPerRequest;

@@ -24,6 +24,8 @@
 #include "devserver/Database.h"
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
+#include "platform/crypto/Sha256.h"
+#include "platform/engine/ZipArchive.h"
 
 #include <atomic>
 #include <fstream>
@@ -147,20 +149,45 @@ TEST_F(GameApiRoutes, CreatesAccountsLogsInAndOpensTheDevice)
     EXPECT_TRUE(features.Succeeded());
 }
 
-TEST_F(GameApiRoutes, ServesAnEmptyContentManifestToAnyDeviceBeforeLogin)
+TEST_F(GameApiRoutes, ServesTheBundleManifestItemToAnyDeviceBeforeLogin)
 {
     auto client = NewClient();
     for (const char* route : {"content/Tablet/High", "content/Smartphone/Low", "content/Desktop/ExtraHigh"}) {
         auto manifest = client.Call<GetContentResponse, int>("GET", route, nullptr);
         ASSERT_TRUE(manifest.Succeeded()) << route << ": " << (manifest.Error ? manifest.Error->ToString() : "");
-        ASSERT_TRUE(manifest.Data) << route;
-        EXPECT_TRUE(!manifest.Data->Content || manifest.Data->Content->empty()) << route << ": no items";
-        EXPECT_EQ(manifest.Data->Version, "1");
+        ASSERT_TRUE(manifest.Data && manifest.Data->Content) << route;
+        ASSERT_EQ(manifest.Data->Content->size(), 1U) << route << ": the bundle manifest only";
+        EXPECT_EQ(manifest.Data->Version, "2");
     }
     // Asked again with the version it has, the client gets the same manifest.
     auto again = client.Call<GetContentResponse, int>("GET", "content/Tablet/High", nullptr);
-    ASSERT_TRUE(again.Succeeded());
-    EXPECT_EQ(again.Data->Version, "1");
+    ASSERT_TRUE(again.Succeeded() && again.Data->Content && again.Data->Content->size() == 1U);
+    EXPECT_EQ(again.Data->Version, "2");
+
+    // The item is fetched from this server, as the client addressed it, and matches its digest; its archive holds
+    // the asset bundle whose manifest names no bundles.
+    const ContentItem& item = *again.Data->Content->front();
+    EXPECT_EQ(item.Item, "Android");
+    EXPECT_EQ(item.Url, Server->BaseUrl() + "/content-files/Android");
+    const auto file = client.Raw({"GET", *item.Url, {}, std::nullopt, false});
+    ASSERT_EQ(file.StatusCode, 200);
+    EXPECT_EQ(static_cast<std::int64_t>(file.Body.size()), item.ContentSizeBytes);
+    ASSERT_TRUE(item.Metadata && item.Metadata->contains("sha256"));
+    EXPECT_EQ(item.Metadata->at("sha256"), crypto::LowerHex(crypto::Sha256(std::span<const std::uint8_t>(file.Body))));
+    std::string error;
+    auto archive = engine::ZipArchive::Open(file.Body, {}, error);
+    ASSERT_TRUE(archive) << error;
+    const auto bundleEntry = archive->Locate("AssetBundle");
+    ASSERT_TRUE(bundleEntry);
+    auto bundleBytes = archive->Read(*bundleEntry, 1 << 20, error);
+    ASSERT_TRUE(bundleBytes) << error;
+    auto bundle = engine::ZipArchive::Open(*bundleBytes, {}, error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_TRUE(bundle->Locate("manifest.json") && bundle->Locate("bundles.json"));
+    // Nothing else is served from there (a path out of it is refused as the request is read).
+    for (const auto& [other, status] : std::vector<std::pair<std::string, int>> {
+             {"/content-files/Dice", 404}, {"/content-files/", 404}, {"/content-files/../db", 400}})
+        EXPECT_EQ(client.Raw({"GET", Server->BaseUrl() + other, {}, std::nullopt, false}).StatusCode, status) << other;
 
     for (const char* route : {"content/Tablet", "content/Tablet/", "content/Tablet/Medium", "content/Laptop/High",
              "content/Tablet/High/x", "content//High"}) {

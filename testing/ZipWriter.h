@@ -1,24 +1,13 @@
 #pragma once
 
-// Test support: zip archives written exactly as given, including names and links that no well-behaved tool would
-// write, for the tests of what reads archives.
+// Test support: the archive writer, under the names the tests use.
 
-#include <cstdint>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "platform/engine/ZipWriter.h"
 
 namespace ruvo::testing {
 
-struct ZipEntry {
-    std::string Name;
-    std::string Content;
-    bool Link = false; // stored as a symbolic link to Content
-};
-
-// Writes the archive to path; throws std::runtime_error when libzip refuses.
-void WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries);
-// The archive's bytes.
-std::vector<std::uint8_t> ZipBytes(const std::vector<ZipEntry>& entries);
+using engine::WriteZip;
+using engine::ZipBytes;
+using engine::ZipEntry;
 
 } // namespace ruvo::testing

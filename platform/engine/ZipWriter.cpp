@@ -1,4 +1,4 @@
-#include "testing/ZipWriter.h"
+#include "platform/engine/ZipWriter.h"
 
 #include <zip.h>
 
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ruvo::testing {
+namespace ruvo::engine {
 
 void WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries)
 {
@@ -50,4 +50,4 @@ std::vector<std::uint8_t> ZipBytes(const std::vector<ZipEntry>& entries)
     return bytes;
 }
 
-} // namespace ruvo::testing
+} // namespace ruvo::engine
