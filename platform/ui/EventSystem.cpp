@@ -67,6 +67,13 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const
     return found == _pointers.end() ? nullptr : &found->second;
 }
 
+int EventSystem::TouchCount() const
+{
+    // A touch's state lives from its press to its release; the mouse (-1) is not a finger.
+    return static_cast<int>(
+        std::count_if(_pointers.begin(), _pointers.end(), [](const auto& entry) { return entry.first >= 0; }));
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
 {
     const PointerEventData* data = GetPointerData(pointerId);

@@ -196,6 +196,8 @@ public:
     // The state of a pointer that has been seen (null for one never seen or a touch that ended).
     const PointerEventData* GetPointerData(int pointerId) const;
     bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The fingers on the screen now (touch pointers that are down).
+    int TouchCount() const;
 
     // Takes and dispatches everything that is queued now (the input phase does this each frame).
     void Process();

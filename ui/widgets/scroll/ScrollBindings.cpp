@@ -3,7 +3,11 @@
 #include "core/common/LogManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/EventSystem.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/widgets/TransformExtensions.h"
 #include "ui/widgets/scroll/ScrollToTarget.h"
 
 #include <algorithm>
@@ -428,6 +432,108 @@ void ScrollIndicatorRefreshBinding::ReceiveValue(const engine::Value&)
 
 // --- registration ---
 
+// --- ScreenboundRectPositionTrigger ---
+
+namespace {
+// The move along one axis that puts [low, high] (already moved by wanted) inside [min + buffer, max - buffer]:
+// back from the low edge first, else from the high edge.
+float BoundedMove(float wanted, float low, float high, float min, float max, float buffer)
+{
+    const float belowMin = low - min - buffer;
+    if (belowMin < 0)
+        return wanted - belowMin;
+    const float pastMax = high - max + buffer;
+    return pastMax > 0 ? wanted - pastMax : wanted;
+}
+} // namespace
+
+void ScreenboundRectPositionTrigger::OnTriggerRaised(const engine::Value& data)
+{
+    const auto* point = data.TryGet<uikit::Vector2>();
+    auto* rect = uikit::RectTransform::Of(GetGameObject());
+    const auto* screen = shell::ScreenManager::Instance();
+    if (!point || !rect || !screen)
+        return;
+    const uikit::Vector3 position = rect->Position();
+    const uikit::Vector3 shift {point->X - position.X, point->Y - position.Y, 0};
+    const auto corners = rect->GetWorldCorners();
+    const uikit::Vector2 min = screen->ScreenMinWorldCoords();
+    const uikit::Vector2 max = screen->ScreenMaxWorldCoords();
+    const float x = _useXValue
+        ? BoundedMove(shift.X, corners[0].X + shift.X, corners[2].X + shift.X, min.X, max.X, _xEdgeBuffer)
+        : 0;
+    const float y = _useYValue
+        ? BoundedMove(shift.Y, corners[0].Y + shift.Y, corners[2].Y + shift.Y, min.Y, max.Y, _yEdgeBuffer)
+        : 0;
+    TransformExtensions::SetWorldPosition(*rect, {position.X + x, position.Y + y, position.Z});
+}
+
+// --- VisibleEndOfScroll ---
+
+void VisibleEndOfScroll::LateUpdate()
+{
+    if (!_scrollRect)
+        _scrollRect = ScrollOn(*this);
+    uikit::ScrollRect* scroll = _scrollRect.Get();
+    ViewModel* target = _targetItem.Get();
+    if (!scroll || !target || target->IsTransitioning())
+        return;
+    const bool atEnd = scroll->VerticalNormalizedPosition() <= _positionThreshold;
+    const bool shown = target->GetGameObject().ActiveSelf();
+    if (atEnd && !shown)
+        target->Transition(nullptr, false);
+    else if (!atEnd && shown)
+        target->TransitionOut(false);
+}
+
+// --- ScrollRectAnchor ---
+
+void ScrollRectAnchor::Awake()
+{
+    FollowItem();
+}
+
+void ScrollRectAnchor::Update()
+{
+    FollowItem();
+    auto* rect = uikit::RectTransform::Of(GetGameObject());
+    if (!rect)
+        return;
+    const uikit::Vector3 local = TransformExtensions::LocalPosition(*rect);
+    if (local.Y > _yPositionToStartPositionLock) {
+        _anchoredPos = {local.X, _anchoredPosYValue, local.Z};
+        TransformExtensions::SetLocalPosition(*rect, _anchoredPos);
+    }
+}
+
+void ScrollRectAnchor::FollowItem()
+{
+    const uikit::RectTransform* item = _scrollRectItem.Get();
+    auto* rect = uikit::RectTransform::Of(GetGameObject());
+    if (item && rect)
+        TransformExtensions::SetWorldPosition(*rect, item->Position());
+}
+
+// --- ScrollRectBooster ---
+
+void ScrollRectBooster::LateUpdate()
+{
+    const uikit::EventSystem* events = uikit::EventSystem::Of(GetWorld());
+    const int touches = events ? events->TouchCount() : 0;
+    if (touches == 1) {
+        _wasTouchDown = true;
+        return;
+    }
+    if (touches > 1 || !_wasTouchDown)
+        return;
+    _wasTouchDown = false;
+    if (uikit::ScrollRect* scroll = ScrollOn(*this)) {
+        const uikit::Vector2 velocity = scroll->Velocity();
+        if (std::hypot(velocity.X, velocity.Y) >= _minSpeedForBoost)
+            scroll->SetVelocity({velocity.X * 2, velocity.Y * 2});
+    }
+}
+
 void ScrollBindingTypes::Register(engine::TypeRegistry& registry)
 {
     if (registry.Find(typeid(ScrollBinding)))
@@ -478,6 +584,23 @@ void ScrollBindingTypes::Register(engine::TypeRegistry& registry)
         .Setting("heightPercentageFade", &ScrollIndicator::heightPercentageFade)
         .Method("Scroll", &ScrollIndicator::Scroll);
     registry.Define<ScrollIndicatorRefreshBinding, PropertyBinding>("ScrollIndicatorRefreshBinding").Creatable();
+    registry.Define<ScreenboundRectPositionTrigger, TriggerBinding>("ScreenboundRectPositionTrigger")
+        .Creatable()
+        .Setting("_useXValue", &ScreenboundRectPositionTrigger::_useXValue)
+        .Setting("_useYValue", &ScreenboundRectPositionTrigger::_useYValue)
+        .Setting("_xEdgeBuffer", &ScreenboundRectPositionTrigger::_xEdgeBuffer)
+        .Setting("_yEdgeBuffer", &ScreenboundRectPositionTrigger::_yEdgeBuffer);
+    registry.Define<VisibleEndOfScroll, engine::Reflectable>("VisibleEndOfScroll")
+        .Creatable()
+        .Setting("_targetItem", &VisibleEndOfScroll::_targetItem);
+    registry.Define<ScrollRectAnchor, engine::Reflectable>("ScrollRectAnchor")
+        .Creatable()
+        .Setting("_scrollRectItem", &ScrollRectAnchor::_scrollRectItem)
+        .Setting("_yPositionToStartPositionLock", &ScrollRectAnchor::_yPositionToStartPositionLock)
+        .Setting("_anchoredPosYValue", &ScrollRectAnchor::_anchoredPosYValue);
+    registry.Define<ScrollRectBooster, engine::Reflectable>("ScrollRectBooster")
+        .Creatable()
+        .Setting("_minSpeedForBoost", &ScrollRectBooster::_minSpeedForBoost);
     registry.Define<ScrollRectVelocityObserver, engine::Reflectable>("ScrollRectVelocityObserver").Creatable();
     registry.Define<AdjustHorizontalScrollRectReciever, engine::Reflectable>("AdjustHorizontalScrollRectReciever")
         .Creatable();

@@ -272,6 +272,62 @@ private:
     bool _refreshedVisibility = false;
 };
 
+// Moves its own rectangle towards a world point (a 2D-vector payload), shifted back inside the screen's world bounds
+// (less the edge buffers) on the axes it uses; any other payload is ignored.
+class ScreenboundRectPositionTrigger final : public TriggerBinding {
+public:
+    bool _useXValue = true;
+    bool _useYValue = true;
+    float _xEdgeBuffer = 0;
+    float _yEdgeBuffer = 0;
+
+    void OnTriggerRaised(const engine::Value& data) override;
+};
+
+// Shows the target view model while the list on its object is at its bottom end and takes it out otherwise, each
+// only while the view model is not transitioning.
+class VisibleEndOfScroll final : public engine::Component, public engine::Reflectable {
+public:
+    static constexpr float _positionThreshold = 0.001f;
+    engine::Handle<ViewModel> _targetItem;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    engine::Handle<uikit::ScrollRect> _scrollRect;
+};
+
+// Follows an item of the scroll content (its world position) and, once its local y passes the threshold, stays
+// pinned at _anchoredPosYValue.
+class ScrollRectAnchor final : public engine::Component, public engine::Reflectable {
+public:
+    engine::Handle<uikit::RectTransform> _scrollRectItem;
+    float _yPositionToStartPositionLock = 0;
+    float _anchoredPosYValue = 0;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void FollowItem();
+    uikit::Vector3 _anchoredPos {0, 0, 0};
+};
+
+// Doubles a fling of at least _minSpeedForBoost when the one finger on the screen lifts (two or more fingers change
+// nothing).
+class ScrollRectBooster final : public engine::Component, public engine::Reflectable {
+public:
+    float _minSpeedForBoost = 1000;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    bool _wasTouchDown = false;
+};
+
 // Any value refreshes the ScrollIndicator on its object.
 class ScrollIndicatorRefreshBinding final : public PropertyBinding {
 public:

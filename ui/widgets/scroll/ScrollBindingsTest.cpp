@@ -1,6 +1,12 @@
 #include "ui/widgets/scroll/ScrollBindings.h"
 
+#include "platform/ui/Camera.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/widgets/TransformExtensions.h"
 #include "ui/widgets/scroll/ScrollTestSupport.h"
 #include "ui/widgets/scroll/ScrollToTarget.h"
 
@@ -206,6 +212,91 @@ TEST_F(ScrollBindingsTest, RefreshOnceResetOnReturnGlideAndColour)
     EXPECT_NEAR(image.GetColor().R, 0.5f, 1e-3f);
     colour.ReceiveValue(engine::Value(3)); // not two colours: white
     EXPECT_EQ(image.GetColor(), (uikit::Color {1, 1, 1, 1}));
+}
+
+TEST_F(ScrollBindingsTest, TheEndOfListItemTheAnchorTheBoostAndTheScreenboundRectangle)
+{
+    // A view model shown while the list is at its bottom end, out again once it leaves it.
+    auto& scroll = List();
+    scroll.Horizontal = false;
+    auto& footer = uikit::testing::AddRect(World(), *Canvas, "Footer", {});
+    auto& target = footer.AddComponent<ViewModel>();
+    footer.SetActive(false);
+    scroll.GetGameObject().AddComponent<VisibleEndOfScroll>()._targetItem = &target;
+    StepFrames(2);
+    EXPECT_FALSE(footer.ActiveSelf());
+    scroll.SetVerticalNormalizedPosition(0);
+    StepFrames(30);
+    EXPECT_TRUE(footer.ActiveSelf()) << "at the bottom end";
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    StepFrames(30);
+    EXPECT_FALSE(footer.ActiveSelf()) << "away from it";
+
+    // The anchor follows an item of the content until its local y passes the threshold, then stays pinned.
+    auto* content = scroll.Content.Get();
+    auto& item = uikit::testing::AddRect(World(), content->GetGameObject(), "Item", {});
+    auto& pin = uikit::testing::AddRect(World(), *Canvas, "Pin", {});
+    auto& anchor = [&]() -> ScrollRectAnchor& {
+        engine::ActivationBatch batch(World());
+        auto& a = pin.AddComponent<ScrollRectAnchor>();
+        a._scrollRectItem = uikit::RectTransform::Of(item);
+        a._yPositionToStartPositionLock = 40;
+        a._anchoredPosYValue = 40;
+        return a;
+    }();
+    (void)anchor;
+    auto* pinRect = uikit::RectTransform::Of(pin);
+    scroll.SetVerticalNormalizedPosition(1);
+    StepFrames(1);
+    const float itemY = uikit::RectTransform::Of(item)->Position().Y;
+    EXPECT_NEAR(pinRect->Position().Y, itemY, 1e-3f) << "following";
+    const float localY = TransformExtensions::LocalPosition(*pinRect).Y;
+    scroll.SetVerticalNormalizedPosition(0);
+    StepFrames(1);
+    EXPECT_GT(uikit::RectTransform::Of(item)->Position().Y, itemY) << "the content moved up";
+    EXPECT_GT(localY, -1000.0f);
+    EXPECT_NEAR(TransformExtensions::LocalPosition(*pinRect).Y, 40, 1e-3f) << "pinned";
+
+    // A fast fling is doubled when the one finger lifts; a slow one is not.
+    auto& row = List("Row");
+    row.Vertical = false;
+    row.Inertia = true;
+    row.DecelerationRate = 1; // keeps its speed, so that the doubling shows
+    row.GetGameObject().AddComponent<ScrollRectBooster>();
+    StepFrames(1);
+    for (const auto& [speed, after] : std::vector<std::pair<float, float>> {{1500, 3000}, {500, 500}}) {
+        row.SetHorizontalNormalizedPosition(0.5f); // room to move either way
+        Events.GetInput().PointerDown(0, {390, 190});
+        StepFrames(1);
+        row.SetVelocity({speed, 0});
+        Events.GetInput().PointerUp(0, {390, 190});
+        StepFrames(1);
+        EXPECT_NEAR(row.Velocity().X, after, 1) << speed;
+        row.SetVelocity({0, 0});
+    }
+
+    // A rectangle sent towards a point keeps inside the screen's world bounds, less the buffer.
+    World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>();
+    shell::SafeAreaHelper::HasNotchInformation = true; // the screen manager measures once the safe area is known
+    auto& screen = World().CreateGameObject("Singletons").AddComponent<shell::ScreenManager>();
+    StepFrames(3);
+    shell::SafeAreaHelper::Reset();
+    ASSERT_LT(screen.ScreenMinWorldCoords().X, -5); // the main camera's view: -10..10 by -5..5
+    auto& bubble = uikit::testing::AddRect(World(), *Canvas, "Bubble", uikit::testing::RectSpec {.SizeDelta = {4, 2}});
+    auto& keep = bubble.AddComponent<ScreenboundRectPositionTrigger>();
+    keep._xEdgeBuffer = 0.5f;
+    auto* bubbleRect = uikit::RectTransform::Of(bubble);
+    keep.Fire(engine::Value(uikit::Vector2 {2, 1}));
+    EXPECT_NEAR(bubbleRect->Position().X, 2, 1e-3f);
+    EXPECT_NEAR(bubbleRect->Position().Y, 1, 1e-3f);
+    keep.Fire(engine::Value(uikit::Vector2 {-9.5f, 1}));
+    EXPECT_NEAR(bubbleRect->GetWorldCorners()[0].X, screen.ScreenMinWorldCoords().X + 0.5f, 1e-3f) << "left edge";
+    keep._useYValue = false;
+    keep.Fire(engine::Value(uikit::Vector2 {9.5f, 4}));
+    EXPECT_NEAR(bubbleRect->GetWorldCorners()[2].X, screen.ScreenMaxWorldCoords().X - 0.5f, 1e-3f) << "right edge";
+    EXPECT_NEAR(bubbleRect->Position().Y, 1, 1e-3f) << "y not used";
+    keep.Fire(engine::Value(std::string("not a point")));
+    EXPECT_NEAR(bubbleRect->Position().Y, 1, 1e-3f);
 }
 
 } // namespace
