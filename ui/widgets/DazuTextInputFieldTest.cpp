@@ -472,6 +472,30 @@ TEST_F(TextInputFieldTest, ArrowsMoveByCharacterAndWordAndShiftSelects)
     EXPECT_EQ(F.SelectedText(), "one two.three");
 }
 
+TEST_F(TextInputFieldTest, UpAndDownKeepTheColumnAcrossLines)
+{
+    F.SetLineType(Field::LineType::MultiLineNewline);
+    F.textComponent->SetAlignment(uikit::TextAnchor::UpperLeft);
+    F.SetText("ab\ncd\nef");
+    F.onFocusSelectAll = false;
+    Focus();
+    F.SetStringPosition(1);
+    const std::vector<std::pair<KeyCode, int>> steps = {
+        {KeyCode::DownArrow, 4}, // between c and d
+        {KeyCode::DownArrow, 7}, // between e and f
+        {KeyCode::DownArrow, 8}, // the last line goes to the end
+        {KeyCode::UpArrow, 5}, // after d, the nearer side
+        {KeyCode::UpArrow, 2}, // after b
+        {KeyCode::UpArrow, 0}, // the first line goes to the start
+    };
+    for (const auto& [key, position] : steps) {
+        Key(key);
+        EXPECT_EQ(F.stringPosition(), position) << static_cast<int>(key);
+    }
+    Key(KeyCode::DownArrow, true);
+    EXPECT_EQ(F.SelectedText(), "ab\n") << "shift moves only the moving end";
+}
+
 // ---- Caret, selection and scrolling ----
 
 TEST_F(TextInputFieldTest, TheCaretBlinksOnUnscaledTime)
