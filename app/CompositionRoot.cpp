@@ -8,6 +8,7 @@
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/NativePlatformSdk.h"
 #include "platform/sdk/UrlOpener.h"
+#include "platform/ui/TextInputPlatform.h"
 #include "services/account/AuthenticationManager.h"
 #include "services/content/AssetBundleManager.h"
 #include "services/device/DeviceQualityManager.h"
@@ -94,6 +95,12 @@ void CompositionRoot::RegisterPlatformImplementations()
     Provide<sdk::INativePlatformSdk>(_unbind, std::make_shared<sdk::HeadlessNativePlatformSdk>());
     Provide<sdk::IAnalyticsCollector>(_unbind, std::make_shared<sdk::HeadlessAnalyticsCollector>());
     Provide<sdk::IAdsManager>(_unbind, std::make_shared<sdk::DisabledAdsManager>());
+    // Text fields on this machine: key events and no on-screen keyboard, a copy buffer of the process, no input
+    // method and no keyboard to measure.
+    Provide<uikit::ITouchScreenKeyboardDevice>(_unbind, std::make_shared<uikit::HeadlessTouchScreenKeyboardDevice>());
+    Provide<uikit::IClipboard>(_unbind, std::make_shared<uikit::HeadlessClipboard>());
+    Provide<uikit::IInputComposition>(_unbind, std::make_shared<uikit::HeadlessInputComposition>());
+    Provide<uikit::IKeyboardVisibleFrame>(_unbind, std::make_shared<uikit::HeadlessKeyboardVisibleFrame>());
     auto browser = std::make_shared<sdk::HeadlessUrlOpener>();
     Provide<sdk::IUrlOpener>(_unbind, browser);
     auto& application = _world.GetApplication();

@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextInputPlatform.h"
 #include "platform/ui/UiSystem.h"
 #include "services/account/AuthenticationManager.h"
 #include "services/content/AssetBundleManager.h"
@@ -38,6 +39,7 @@
 #include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/widgets/DazuTextInputField.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +310,31 @@ TEST(HostSeams, NoStaticHookIsABareFunction)
         }
     EXPECT_TRUE(found.empty()) << "static std::function hooks (make them engine::Hook): "
                                << ::testing::PrintToString(found);
+}
+
+TEST_F(HostStartUpTest, TextFieldsFindTheDeviceServicesOfTheHost)
+{
+    StartHost();
+    // This machine's devices: no on-screen keyboard (fields edit from key events), a copy buffer, no input method,
+    // no keyboard frame to measure.
+    auto* keyboard = CommonServiceFactory::GetServiceIfExists<uikit::ITouchScreenKeyboardDevice>();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_FALSE(keyboard->IsSupported());
+    ASSERT_NE(CommonServiceFactory::GetServiceIfExists<uikit::IInputComposition>(), nullptr);
+    ASSERT_NE(CommonServiceFactory::GetServiceIfExists<uikit::IKeyboardVisibleFrame>(), nullptr);
+    ui::DazuTextInputField::SetClipboard("copied");
+    EXPECT_EQ(ui::DazuTextInputField::clipboard(), "copied");
+    int textSeams = 0;
+    for (const auto& seam : engine::Seams::All()) {
+        const bool textInput = seam.Name.starts_with("uikit::I")
+            && (seam.Name.find("Keyboard") != std::string::npos || seam.Name.find("Clipboard") != std::string::npos
+                || seam.Name.find("Composition") != std::string::npos);
+        if (textInput) {
+            EXPECT_TRUE(seam.Bound) << seam.Name;
+            ++textSeams;
+        }
+    }
+    EXPECT_EQ(textSeams, 4) << "the keyboard device and frame, the copy buffer and the composition are seams";
 }
 
 } // namespace

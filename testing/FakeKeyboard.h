@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/ui/InputField.h"
+#include "platform/ui/TextInputPlatform.h"
+
+#include <memory>
 
 #include <string>
 
@@ -18,6 +21,14 @@ public:
         _open = true;
         ++OpenCount;
     }
+    void Open(const std::string& text, const uikit::TouchScreenKeyboardOptions& options) override
+    {
+        Options = options;
+        Open(text, options.Multiline);
+    }
+    bool GetActive() const override { return _open; }
+    void SetActive(bool active) override { _open = active; }
+    void SetHideInput(bool hide) override { HideInput = hide; }
     void Close() override { _open = false; }
     Status GetStatus() const override { return _status; }
     std::string GetText() const override { return _text; }
@@ -38,13 +49,30 @@ public:
     }
     void Done() { _status = Status::Done; }
     void Cancel() { _status = Status::Canceled; }
+    void LoseFocus() { _status = Status::LostFocus; }
     int OpenCount = 0;
+    uikit::TouchScreenKeyboardOptions Options;
+    bool HideInput = false;
 
 private:
     std::string _text;
     bool _multiLine = false;
     bool _open = false;
     Status _status = Status::Visible;
+};
+
+// A phone's keyboard support: every Open opens the same FakeKeyboard (Keyboard).
+class FakeKeyboardDevice : public uikit::ITouchScreenKeyboardDevice {
+public:
+    bool IsSupported() const override { return true; }
+    bool IsTouchSupported() const override { return true; }
+    std::shared_ptr<uikit::ITouchScreenKeyboard> Open(
+        const std::string& text, const uikit::TouchScreenKeyboardOptions& options) override
+    {
+        Keyboard->Open(text, options);
+        return Keyboard;
+    }
+    std::shared_ptr<FakeKeyboard> Keyboard = std::make_shared<FakeKeyboard>();
 };
 
 } // namespace ruvo::testing

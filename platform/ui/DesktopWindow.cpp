@@ -60,6 +60,27 @@ std::optional<KeyCode> ToKeyCode(SDL_Keycode key)
         return KeyCode::End;
     case SDLK_TAB:
         return KeyCode::Tab;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Letter keys count only as shortcuts (with control or command); typed letters arrive as text.
+std::optional<KeyCode> ToShortcutKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_a:
+        return KeyCode::A;
+    case SDLK_c:
+        return KeyCode::C;
+    case SDLK_v:
+        return KeyCode::V;
+    case SDLK_x:
+        return KeyCode::X;
     default:
         return std::nullopt;
     }
@@ -323,8 +344,14 @@ void DesktopWindow::PumpEvents(engine::Application& application, Input& input)
         case SDL_KEYDOWN:
             if (event.key.windowID != id && event.key.windowID != 0)
                 break;
-            if (auto key = ToKeyCode(event.key.keysym.sym))
-                input.KeyDown(*key, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+            {
+                const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                const bool control = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+                if (auto key = ToKeyCode(event.key.keysym.sym))
+                    input.KeyDown(*key, shift, control);
+                else if (auto shortcut = ToShortcutKey(event.key.keysym.sym); shortcut && control)
+                    input.KeyDown(*shortcut, shift, control);
+            }
             break;
         case SDL_TEXTINPUT:
             if ((event.text.windowID == id || event.text.windowID == 0) && event.text.text[0] != '\0')

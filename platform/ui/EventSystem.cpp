@@ -280,7 +280,7 @@ void EventSystem::HandleKey(const RawInputEvent& event)
         if (event.Type == RawInputEvent::Kind::Text)
             Send<IKeyboardHandler>(selected, [&](IKeyboardHandler& h) { h.OnText(event.Text); });
         else
-            Send<IKeyboardHandler>(selected, [&](IKeyboardHandler& h) { h.OnKey(event.Key, event.Shift); });
+            Send<IKeyboardHandler>(selected, [&](IKeyboardHandler& h) { h.OnKeyEvent(event); });
         return;
     }
     if (event.Type != RawInputEvent::Kind::Key)

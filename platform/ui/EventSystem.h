@@ -110,6 +110,8 @@ struct ICancelHandler : virtual IEventSystemHandler {
 struct IKeyboardHandler : virtual IEventSystemHandler {
     virtual void OnKey(KeyCode key, bool shift) = 0;
     virtual void OnText(const std::string& text) = 0;
+    // The whole key event, modifiers included; a handler that needs only shift leaves this to OnKey.
+    virtual void OnKeyEvent(const RawInputEvent& event) { OnKey(event.Key, event.Shift); }
 };
 
 // Sending an event to an object's handlers. A handler is an enabled component on an active object; every handler

@@ -20,7 +20,15 @@ enum class KeyCode {
     Delete,
     Home,
     End,
-    Tab
+    Tab,
+    PageUp,
+    PageDown,
+    KeypadEnter,
+    // Letters that shortcuts use (with the control modifier).
+    A,
+    C,
+    V,
+    X
 };
 
 // One raw input event as the device (or a test) reports it, in screen pixels (origin bottom-left).
@@ -33,6 +41,8 @@ struct RawInputEvent {
     Vector2 ScrollDelta {0, 0};
     KeyCode Key = KeyCode::None;
     bool Shift = false;
+    // The control modifier (Command on macOS), for shortcuts.
+    bool Control = false;
     std::string Text;
 };
 
@@ -58,12 +68,13 @@ public:
         event.ScrollDelta = delta;
         Push(std::move(event));
     }
-    void KeyDown(KeyCode key, bool shift = false)
+    void KeyDown(KeyCode key, bool shift = false, bool control = false)
     {
         RawInputEvent event;
         event.Type = RawInputEvent::Kind::Key;
         event.Key = key;
         event.Shift = shift;
+        event.Control = control;
         Push(std::move(event));
     }
     void TypeText(std::string text)

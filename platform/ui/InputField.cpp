@@ -302,6 +302,9 @@ void InputField::LateUpdate()
         SetText(Keyboard->GetText());
         EndEdit(true);
         break;
+    case ITouchScreenKeyboard::Status::LostFocus:
+        EndEdit(false);
+        break;
     case ITouchScreenKeyboard::Status::Canceled:
         if (_text != _originalText) {
             _chars = RichText::DecodeUtf8(_originalText);

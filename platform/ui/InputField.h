@@ -10,14 +10,40 @@
 
 namespace ruvo::uikit {
 
+// How a field asks for the on-screen keyboard: its layout code (0 the default layout), autocorrection, several
+// lines, secure (hidden) entry, the alert look and the placeholder shown while its text is empty.
+struct TouchScreenKeyboardOptions {
+    int KeyboardType = 0;
+    bool Autocorrection = false;
+    bool Multiline = false;
+    bool Secure = false;
+    bool Alert = false;
+    std::string TextPlaceholder;
+};
+
 // The device's on-screen keyboard as an input field sees it: opened with the field's text when the field is
-// focused, edited by the user, read back every frame, and done or cancelled. The window adapter supplies the real
-// one; tests use testing::FakeKeyboard.
+// focused, edited by the user, read back every frame, and done, cancelled or left (LostFocus: the user went to
+// another application or closed it some other way). The window adapter supplies the real one; tests use
+// testing::FakeKeyboard.
 class ITouchScreenKeyboard {
 public:
-    enum class Status { Visible, Done, Canceled };
+    enum class Status { Visible, Done, Canceled, LostFocus };
     virtual ~ITouchScreenKeyboard() = default;
     virtual void Open(const std::string& text, bool multiLine) = 0;
+    // With every option; a keyboard that has only the line option takes that.
+    virtual void Open(const std::string& text, const TouchScreenKeyboardOptions& options)
+    {
+        Open(text, options.Multiline);
+    }
+    // An inactive keyboard is hidden but keeps its text until it is made active again or dropped.
+    virtual bool GetActive() const { return GetStatus() == Status::Visible; }
+    virtual void SetActive(bool active)
+    {
+        if (!active)
+            Close();
+    }
+    // Hides the keyboard's own text line above the keys (the field shows the text).
+    virtual void SetHideInput(bool /*hide*/) { }
     virtual void Close() = 0;
     virtual Status GetStatus() const = 0;
     virtual std::string GetText() const = 0;

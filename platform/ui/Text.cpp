@@ -147,19 +147,68 @@ TextLayout Layout(const std::vector<TextRun>& runs, const TextGenerationSettings
         else if (column == 2)
             x += settings.Extents.Width - m.Width;
         float baseline = top - m.Ascent;
-        layout.Lines.push_back({characters, m.Height, top, m.Width});
+        const int lineStart = characters;
+        float descender = baseline;
         layout.BlockWidth = std::max(layout.BlockWidth, m.Width);
         for (std::size_t k = range.Begin; k < range.End; ++k) {
             const Item& item = items[k];
-            layout.Characters.push_back({{x, baseline}, item.Advance});
+            FontMetrics fm = settings.Font->Metrics(item.Size, item.Style);
+            const bool visible = item.C != '\n' && !IsSpace(item.C) && item.C != 0x200B;
+            layout.Characters.push_back({{x, baseline}, item.Advance, static_cast<int>(k), baseline + fm.Ascender,
+                baseline + fm.Descender, visible});
+            descender = std::min(descender, baseline + fm.Descender);
             ++characters;
             if (item.C != '\n' && !IsSpace(item.C))
                 layout.Glyphs.push_back({item.C, item.Size, item.Style, item.Colour, {x, baseline}});
             x += item.Advance;
         }
+        layout.Lines.push_back({lineStart, m.Height, top, m.Width, characters - 1, top, descender, baseline});
         top -= m.Height;
     }
     return layout;
+}
+
+bool IsWordCharacter(char32_t c)
+{
+    return !IsSpace(c) && c != '\n' && c != '\r' && c != 0x200B
+        && std::u32string_view(U".,;:!?").find(c) == std::u32string_view::npos;
+}
+
+// Source indices (the layout numbers its characters in run order) and words, from the text the runs came from.
+// Markup shows no characters, so each laid-out character is the next source character past any tag or escape mark
+// in front of it.
+void AddSourceData(TextLayout& layout, std::string_view text, const std::vector<TextRun>& runs, bool richText)
+{
+    std::u32string source = RichText::DecodeUtf8(text);
+    std::vector<char32_t> shown;
+    std::size_t cursor = 0;
+    for (const TextRun& run : runs)
+        for (char32_t c : run.Text) {
+            if (shown.size() >= layout.Characters.size())
+                break;
+            while (richText && cursor < source.size() && source[cursor] != c) {
+                if (source[cursor] == '<') {
+                    std::size_t end = source.find('>', cursor);
+                    cursor = end == std::u32string::npos ? cursor + 1 : end + 1;
+                } else {
+                    ++cursor;
+                }
+            }
+            layout.Characters[shown.size()].SourceIndex = static_cast<int>(std::min(cursor, source.size()));
+            shown.push_back(c);
+            ++cursor;
+        }
+    for (std::size_t i = 0; i < shown.size();) {
+        if (!IsWordCharacter(shown[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end + 1 < shown.size() && IsWordCharacter(shown[end + 1]))
+            ++end;
+        layout.Words.push_back({static_cast<int>(i), static_cast<int>(end)});
+        i = end + 1;
+    }
 }
 
 std::vector<TextRun> RunsOf(std::string_view text, const TextGenerationSettings& settings)
@@ -185,8 +234,11 @@ TextLayout Generate(std::string_view text, const TextGenerationSettings& setting
 {
     auto runs = RunsOf(text, settings);
     int size = std::clamp(settings.FontSize, 1, Font::MaxPixelSize);
-    if (!settings.ResizeTextForBestFit)
-        return Layout(runs, settings, size);
+    if (!settings.ResizeTextForBestFit) {
+        TextLayout layout = Layout(runs, settings, size);
+        AddSourceData(layout, text, runs, settings.RichText);
+        return layout;
+    }
     int low = std::clamp(settings.ResizeTextMinSize, 1, Font::MaxPixelSize);
     int high = std::clamp(settings.ResizeTextMaxSize, low, Font::MaxPixelSize);
     // A wrapped text grows taller with its size, so the largest size that fits is found by halving.
@@ -197,7 +249,9 @@ TextLayout Generate(std::string_view text, const TextGenerationSettings& setting
         else
             high = middle - 1;
     }
-    return Layout(runs, settings, low);
+    TextLayout layout = Layout(runs, settings, low);
+    AddSourceData(layout, text, runs, settings.RichText);
+    return layout;
 }
 
 float PreferredWidth(std::string_view text, const TextGenerationSettings& settings)

@@ -41,10 +41,16 @@ struct TextGenerationSettings {
     Rect Extents;
 };
 
-// A character's place: its pen position on the baseline and its advance.
+// A character's place: its pen position on the baseline and its advance. Editors place a caret and a selection
+// with the rest: the code-point index of its source character in the text (markup counted), the y of the top of its
+// ascender and of the bottom of its descender, and whether it draws anything (spaces and line breaks do not).
 struct UICharInfo {
     Vector2 CursorPos;
     float CharWidth = 0;
+    int SourceIndex = 0;
+    float Ascender = 0;
+    float Descender = 0;
+    bool IsVisible = false;
 };
 
 struct UILineInfo {
@@ -52,6 +58,16 @@ struct UILineInfo {
     float Height = 0;
     float TopY = 0;
     float Width = 0; // advances, trailing spaces left out
+    int EndCharIdx = 0; // its last character (StartCharIdx - 1 for a line without characters)
+    float Ascender = 0; // y of the line's top of ascenders
+    float Descender = 0; // y of its bottom of descenders
+    float Baseline = 0;
+};
+
+// A word: a run of characters that are neither white space nor the separators . , ; : ! ? (first and last index).
+struct UIWordInfo {
+    int FirstCharIdx = 0;
+    int LastCharIdx = 0;
 };
 
 struct PlacedGlyph {
@@ -66,6 +82,7 @@ struct TextLayout {
     std::vector<UILineInfo> Lines;
     std::vector<UICharInfo> Characters; // the visible characters, in text order (tags left out)
     std::vector<PlacedGlyph> Glyphs;
+    std::vector<UIWordInfo> Words;
     int FontSizeUsed = 0;
     float BlockWidth = 0; // the widest line
     float BlockHeight = 0; // the shown lines

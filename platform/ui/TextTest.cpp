@@ -141,6 +141,34 @@ TEST_F(TextTest, RichTextChangesStyleAndSizeAndCanBeSwitchedOff)
     EXPECT_EQ(TextGenerator::Generate("<b>H</b>", s).Characters.size(), 8u);
 }
 
+TEST_F(TextTest, CharactersKnowTheirSourceAndMetricsAndTheWordsAreFound)
+{
+    auto s = Settings({0, 0, 500, 200});
+    // Markup shows no characters: each laid-out character points at its own source code point.
+    TextLayout layout = TextGenerator::Generate("<b>He</b> w\xC3\xB6\nr, d", s);
+    std::vector<int> sources;
+    for (const UICharInfo& c : layout.Characters)
+        sources.push_back(c.SourceIndex);
+    EXPECT_EQ(sources, (std::vector<int> {3, 4, 9, 10, 11, 12, 13, 14, 15, 16}));
+    const float baseline = 200 - Px32(1901);
+    EXPECT_EQ(layout.Characters[3].Ascender, 200);
+    EXPECT_EQ(layout.Characters[3].Descender, baseline + Px32(-483));
+    EXPECT_TRUE(layout.Characters[3].IsVisible);
+    EXPECT_FALSE(layout.Characters[2].IsVisible) << "a space draws nothing";
+    ASSERT_EQ(layout.Lines.size(), 2u);
+    EXPECT_EQ(layout.Lines[0].EndCharIdx, 5) << "the line break is the first line's";
+    EXPECT_EQ(layout.Lines[1].StartCharIdx, 6);
+    EXPECT_EQ(layout.Lines[0].Baseline, baseline);
+    EXPECT_EQ(layout.Lines[1].Ascender, 200 - Px32(2384));
+    std::vector<std::pair<int, int>> words;
+    for (const UIWordInfo& w : layout.Words)
+        words.emplace_back(w.FirstCharIdx, w.LastCharIdx);
+    EXPECT_EQ(words, (std::vector<std::pair<int, int>> {{0, 1}, {3, 4}, {6, 6}, {9, 9}}));
+
+    s.RichText = false;
+    EXPECT_EQ(TextGenerator::Generate("<b>", s).Characters[2].SourceIndex, 2) << "plain text counts every character";
+}
+
 TEST(RichText, MarkupIsParsedSafely)
 {
     auto run = [](std::u32string text, FontStyle style = FontStyle::Normal, std::optional<Color> colour = {},
