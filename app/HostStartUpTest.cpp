@@ -224,7 +224,9 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     ExpectScreen(*backend, "RootScreen");
 
     // The in-app messaging service is up and the platform SDK's messaging reads the game's clock and attributes.
-    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::ClientInAppMessagingService>(), nullptr);
+    auto* inAppMessages = CommonServiceFactory::GetServiceIfExists<ui::ClientInAppMessagingService>();
+    ASSERT_NE(inAppMessages, nullptr);
+    EXPECT_TRUE(inAppMessages->IsInitialized()) << "it initialises once the services are up";
     const auto& messaging = PellidorPlatform::Instance().GetPellidorMessagingPlatform();
     EXPECT_NE(dynamic_cast<ui::RidaDezer*>(messaging.ClockProvider().get()), nullptr);
     EXPECT_NE(dynamic_cast<ui::UserDataProvider*>(messaging.AttributesProvider().get()), nullptr);
