@@ -1,13 +1,15 @@
 #include "app/Bootstrap.h"
 
 #include "app/EngineDeviceInfo.h"
-#include "app/InAppMessagingHost.h"
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/EngineRandomImpl.h"
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
 #include "features/gameboard/BonusSectionViewModel.h"
+#include "features/messaging/ClientInAppMessagingService.h"
+#include "features/messaging/RidaDezer.h"
+#include "features/messaging/UserDataService.h"
 #include "game/gameboard/DynamicGameboardService.h"
 #include "game/gameboard/GameboardScheduler.h"
 #include "game/gameboard/GameboardService.h"
@@ -41,6 +43,7 @@
 #include "services/device/PerformanceThrottler.h"
 #include "services/features/FeatureEvents.h"
 #include "services/features/FeatureService.h"
+#include "services/messaging/PellidorMessagingPlatform.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkService.h"
 #include "services/network/NetworkServiceFlusher.h"
@@ -117,7 +120,7 @@ bool IsDevelopmentBuild()
 
 const std::vector<std::string>& Bootstrap::UnbuiltSteps()
 {
-    static const std::vector<std::string> steps {"DisableMultitouch", "PlatformSdkRegistrations", "LeaderboardService"};
+    static const std::vector<std::string> steps {"DisableMultitouch", "LeaderboardService"};
     return steps;
 }
 
@@ -227,7 +230,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<shell::PushNotificationOptInManager>("PushNotificationOptInManager"),
         Manager<shell::ScreenManager>("ScreenManager"),
         Manager<shell::PostPreloadScheduler>("PostPreloadScheduler"),
-        Manager<InAppMessagingHost>("ClientInAppMessagingService"),
+        Manager<ui::ClientInAppMessagingService>("ClientInAppMessagingService"),
         Manager<ConfigManagerV2>("ConfigManagerV2"),
         // Found in the locator as the gameboard's IGameboardActionSequencer too.
         Manager<ui::ActionSequencer>("ActionSequencer"),
@@ -530,7 +533,13 @@ void Bootstrap::BuildSteps()
                 CommonServiceFactory::Register<BackgroundWork>(worker->SharedWork());
                 DuriRazorevAvireveDezuzev::RegisterInstance();
             }},
-        {"PlatformSdkRegistrations", UnbuiltStep("PlatformSdkRegistrations")},
+        {"PlatformSdkRegistrations",
+            [] {
+                // The SDK's in-app messaging reads the game's clock and the player's attributes.
+                auto& messaging = PellidorPlatform::Instance().GetPellidorMessagingPlatform();
+                messaging.SetClockProvider(std::make_shared<ui::RidaDezer>());
+                messaging.SetAttributesProvider(std::make_shared<ui::UserDataProvider>());
+            }},
         {"FeatureService",
             [] {
                 auto& features = FeatureService::Instance();

@@ -3,6 +3,7 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
+#include "features/messaging/InAppMessageLoader.h"
 #include "features/scenes/GameScenes.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
@@ -140,6 +141,9 @@ void CompositionRoot::BindSeams()
 
     // The feature list is refreshed before the first device open of each run.
     Bind(_unbind, AuthenticationManager::RefreshFeatures, [] { FeatureService::Instance().RefreshFeatures(); });
+
+    // In-app messages show in their template screens, which the scene loader brings in on first use.
+    Provide<ui::IInAppMessagePresenter>(_unbind, std::make_shared<ui::InAppMessageTemplatePresenter>());
 }
 
 } // namespace ruvo::app

@@ -10,6 +10,9 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "features/messaging/ClientInAppMessagingService.h"
+#include "features/messaging/RidaDezer.h"
+#include "features/messaging/UserDataService.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
@@ -22,9 +25,11 @@
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEvents.h"
 #include "services/device/DeviceQualityManager.h"
+#include "services/messaging/PellidorMessagingPlatform.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkService.h"
 #include "services/network/ServerDateTime.h"
+#include "services/sdk/PellidorPlatform.h"
 #include "testing/EngineFixture.h"
 #include "testing/ScreenReference.h"
 #include "testing/ScriptedHttp.h"
@@ -223,6 +228,14 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
     StepFrames(3);
     ExpectScreen(*backend, "RootScreen");
+
+    // The in-app messaging service is up and the platform SDK's messaging reads the game's clock and attributes.
+    auto* inAppMessages = CommonServiceFactory::GetServiceIfExists<ui::ClientInAppMessagingService>();
+    ASSERT_NE(inAppMessages, nullptr);
+    EXPECT_TRUE(inAppMessages->IsInitialized()) << "it initialises once the services are up";
+    const auto& messaging = PellidorPlatform::Instance().GetPellidorMessagingPlatform();
+    EXPECT_NE(dynamic_cast<ui::RidaDezer*>(messaging.ClockProvider().get()), nullptr);
+    EXPECT_NE(dynamic_cast<ui::UserDataProvider*>(messaging.AttributesProvider().get()), nullptr);
 
     // Every seam is bound, or listed in the table (and then unbound: a bound seam leaves the table).
     const auto listed = SeamTable();

@@ -1,11 +1,11 @@
 #include "features/messaging/InAppMessageLoader.h"
 
 #include "core/common/CommonServiceFactory.h"
-#include "features/messaging/ClientInAppMessagingService.h"
-#include "services/analytics/AnalyticsService.h"
-#include "services/messaging/PellidorMessagingPlatform.h"
-#include "testing/EngineFixture.h"
-#include "ui/popups/PopupManager.h"
+#include "features/messaging/InAppMessageTemplateScenes.h"
+#include "features/messaging/InAppMessageTemplateViewModels.h"
+#include "features/messaging/InAppMessagingTestSupport.h"
+#include "features/scenes/SceneParts.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,122 +13,121 @@ namespace ruvo::ui {
 namespace {
 
 struct RecordingPresenter final : IInAppMessagePresenter {
-    std::vector<InAppMessageEvent> Shown;
-    void Present(const InAppMessageEvent& message) override { Shown.push_back(message); }
+    std::vector<PopupType> Shown;
+    void Present(const InAppMessageEvent& message) override { Shown.push_back(message.Type); }
+};
+
+// Builds a template's scene when its view model is first asked for, as the scene loader does with a lazy scene.
+class TemplateSceneLoader final : public IViewModelSceneLoader {
+public:
+    explicit TemplateSceneLoader(engine::World& world)
+        : _world(world)
+    { }
+    std::vector<std::string> Requested;
+    void UnloadSceneForViewModel(ViewModel&, bool, std::function<void()>) override { }
+    void OnViewModelSegueComplete(ViewModel&) override { }
+
+protected:
+    void RequestViewModel(std::string viewModelClass, ViewModelHandler handler, LoadingStyle style,
+        std::function<void()> onFailed) override
+    {
+        Requested.push_back(viewModelClass + (style == LoadingStyle::AllowInputNoScrim ? " without scrim" : ""));
+        auto& loaded = _loaded[viewModelClass];
+        if (!loaded) {
+            auto* build = viewModelClass == "InAppMessageStandardTemplateViewModel"
+                ? &InAppMessageTemplateScenes::BuildStandard
+                : viewModelClass == "InAppMessageConfirmTemplateViewModel" ? &InAppMessageTemplateScenes::BuildConfirm
+                                                                           : nullptr;
+            if (!build) {
+                onFailed();
+                return;
+            }
+            auto& root = scenes::AddRect(_world, _world.CreateGameObject("Canvas"), viewModelClass, scenes::Stretch());
+            build(_world, root);
+            root.SetActive(false);
+            loaded = root.GetComponent<ViewModel>();
+        }
+        handler(*loaded);
+    }
+
+private:
+    engine::World& _world;
+    std::map<std::string, ViewModel*> _loaded;
 };
 
 class InAppMessageLoaderTest : public ruvo::testing::EngineFixture {
 protected:
-    void SetUp() override
+    InAppMessageLoaderTest()
     {
-        analytics::AnalyticsService::ResetInstance();
-        CommonServiceFactory::Register<IInAppMessagePresenter>(Presenter);
-        Popups = &World().CreateGameObject("Singletons").AddComponent<PopupManager>();
-        StepFrames(1);
+        TandriApplication::ResetAfterShutdown();
+        testing::RegisterMessagingTypes(World());
+        TandriApplication::Instance();
+        Loader = &World().CreateGameObject("Loader").AddComponent<InAppMessageLoader>();
     }
-    void TearDown() override
+    ~InAppMessageLoaderTest() override
     {
-        EngineFixture::TearDown();
         CommonServiceFactory::Unregister<IInAppMessagePresenter>();
-        analytics::AnalyticsService::ResetInstance();
+        CommonServiceFactory::Unregister<IViewModelSceneLoader>();
+        TandriApplication::ResetAfterShutdown();
     }
-    std::vector<std::string> ShownTitles() const
-    {
-        std::vector<std::string> titles;
-        for (const auto& message : Presenter->Shown)
-            titles.push_back(message.Data ? message.Data->Title : "");
-        return titles;
-    }
-
-    std::shared_ptr<RecordingPresenter> Presenter = std::make_shared<RecordingPresenter>();
-    InAppMessageLoader Loader;
-    PopupManager* Popups = nullptr;
+    InAppMessageLoader* Loader = nullptr;
 };
 
-constexpr const char* ServerMessages = R"([
-  {"id": "welcome", "placements": ["lobby"], "type": "TRIGGERED", "templateId": "standard_interstitial",
-   "templateProperties": {"title": "Welcome back", "message": "Your dice missed you"}, "priority": 2},
-  {"id": "sale", "placements": ["lobby", "store"], "type": "TRIGGERED", "templateId": "confirm_interstitial",
-   "templateProperties": {"title": "Sale"}, "priority": 1},
-  {"id": "odd", "placements": ["odd"], "type": "TRIGGERED", "templateId": "carousel"}
-])";
-
-TEST_F(InAppMessageLoaderTest, MessagesAreParsedTriggeredAndShownOutsideThePopupQueue)
+// The loader hears InAppMessageEvent and hands the two template types to the presenter; an event without a record is
+// ignored, another type and a missing presenter are logged.
+TEST_F(InAppMessageLoaderTest, TheTwoTemplateTypesGoToThePresenterAndOthersAreLogged)
 {
-    auto& platform = World().CreateGameObject("Pellidor").AddComponent<PellidorMessagingPlatform>();
-    ClientInAppMessagingService service;
-    service.Initialize(platform);
-    platform.OnInAppMessagesRawServerFetched(
-        [](std::function<void(const std::string&)> callback) { callback(ServerMessages); });
-    platform.FetchInAppMessages();
-    std::vector<InAppMessageTransitionEvent::State> transitions;
-    auto onTransition = DomainEvents::RegisterDomainEventHandler<InAppMessageTransitionEvent>(
-        [&](const InAppMessageTransitionEvent& e) { transitions.push_back(e.TransitionState); });
-
-    service.TriggerPlacement("store");
-    ASSERT_EQ(Presenter->Shown.size(), 1U);
-    EXPECT_EQ(Presenter->Shown[0].Type, PopupType::InAppMessageConfirm);
-    EXPECT_EQ(ShownTitles(), std::vector<std::string> {"Sale"});
-    // Not a popup request: the popup manager neither shows nor queues it.
-    EXPECT_FALSE(Popups->HasPopup());
-    EXPECT_FALSE(Popups->AnyPopupsQueued());
-
-    auto* shown = dynamic_cast<InAppMessagePopupDto*>(Presenter->Shown[0].Data.get());
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->Source.Id, "sale");
-    EXPECT_EQ(shown->Placement, "store");
-    shown->OnButtonPressed("cta_buy");
-    service.TriggerPlacement("lobby"); // "sale" again: the lower priority number comes first
-    ASSERT_EQ(Presenter->Shown.size(), 2U);
-    EXPECT_EQ(Presenter->Shown[1].Type, PopupType::InAppMessageConfirm);
-
-    using State = InAppMessageTransitionEvent::State;
-    EXPECT_EQ(transitions, (std::vector<State> {State::OnWillShow, State::OnWillDismiss, State::OnWillShow}));
-    const auto events = analytics::AnalyticsService::Instance().PendingEvents();
-    ASSERT_EQ(events.size(), 3U);
-    EXPECT_EQ(events[0].Name, "sys.iam_impression");
-    EXPECT_EQ(*events[0].Parameters,
-        (analytics::AnalyticsParameters {{"message_id", std::string("sale")}, {"placement", std::string("store")},
-            {"screen_id", std::string("0")}, {"screen_name", std::string("InAppMessageConfirm")},
-            {"entity_category", std::string("TRIGGERED")}}));
-    EXPECT_EQ(events[1].Name, "sys.iam_action");
-    EXPECT_EQ(events[1].Parameters->at("button_id"), engine::Value(std::string("cta_buy")));
-    DomainEvents::UnregisterDomainEventHandler<InAppMessageTransitionEvent>(*onTransition);
-}
-
-TEST_F(InAppMessageLoaderTest, TheStandardTemplateCarriesTheMessagesTexts)
-{
-    auto& platform = World().CreateGameObject("Pellidor").AddComponent<PellidorMessagingPlatform>();
-    ClientInAppMessagingService service;
-    service.TriggerPlacement("lobby"); // before Initialize: only a warning
-    service.Initialize(platform);
-    platform.OnInAppMessagesRawServerFetched([](std::function<void(const std::string&)> callback) {
-        callback(R"([{"id": "welcome", "placements": ["lobby"], "type": 1, "templateId": "standard_interstitial",
-            "templateProperties": {"title": "Welcome back", "message": "Your dice missed you"}},
-            {"id": "odd", "placements": ["odd"], "type": 1, "templateId": "carousel"}])");
-    });
-    platform.FetchInAppMessages();
-    service.TriggerPlacement("odd");
-    EXPECT_EQ(
-        Console().Count(engine::ConsoleSeverity::Warning, "In-app message odd has a template that is not supported"),
-        1U);
-    service.TriggerPlacement("lobby");
-    ASSERT_EQ(Presenter->Shown.size(), 1U);
-    EXPECT_EQ(Presenter->Shown[0].Type, PopupType::InAppMessageStandard);
-    EXPECT_EQ(Presenter->Shown[0].Data->Title, "Welcome back");
-    EXPECT_EQ(Presenter->Shown[0].Data->Message, "Your dice missed you");
-}
-
-TEST_F(InAppMessageLoaderTest, OtherTypesAndMissingTemplateScreensAreLoggedAndDropped)
-{
-    Loader.Show(InAppMessageEvent {PopupType::Alert, nullptr});
-    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "In-app message type Alert is not supported"), 1U);
-    CommonServiceFactory::Unregister<IInAppMessagePresenter>();
-    Loader.Show(InAppMessageEvent {PopupType::InAppMessageStandard, nullptr});
+    const auto record = std::make_shared<PopupDtoBase>();
+    DomainEvents::Raise(InAppMessageEvent {PopupType::InAppMessageConfirm, record});
     EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning,
-                  "No template screens to show an in-app message of type InAppMessageStandard"),
+                  "No template screens to show an in-app message of type InAppMessageConfirm"),
         1U);
-    EXPECT_TRUE(Presenter->Shown.empty());
+    auto presenter = std::make_shared<RecordingPresenter>();
+    CommonServiceFactory::Register<IInAppMessagePresenter>(presenter);
+    DomainEvents::Raise(InAppMessageEvent {PopupType::InAppMessageConfirm, record});
+    DomainEvents::Raise(InAppMessageEvent {PopupType::InAppMessageStandard, record});
+    DomainEvents::Raise(InAppMessageEvent {PopupType::InAppMessageStandard, nullptr});
+    DomainEvents::Raise(InAppMessageEvent {PopupType::Alert, record});
+    EXPECT_EQ(
+        presenter->Shown, (std::vector<PopupType> {PopupType::InAppMessageConfirm, PopupType::InAppMessageStandard}));
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "Popup type Alert is not supported"), 1U);
+    World().Destroy(&Loader->GetGameObject());
+    StepFrames(1);
+    DomainEvents::Raise(InAppMessageEvent {PopupType::InAppMessageConfirm, record});
+    EXPECT_EQ(presenter->Shown.size(), 2U) << "the handler goes with the loader";
+}
+
+// The host's presenter asks the scene loader for the template's view model, without a scrim, gives it the record and
+// shows it; the template is loaded once and reused.
+TEST_F(InAppMessageLoaderTest, TheTemplatePresenterLoadsTheTemplateThroughTheSceneLoaderAndShowsTheRecord)
+{
+    auto scenes = std::make_shared<TemplateSceneLoader>(World());
+    CommonServiceFactory::Register<IViewModelSceneLoader>(scenes);
+    CommonServiceFactory::Register<IInAppMessagePresenter>(std::make_shared<InAppMessageTemplatePresenter>());
+    std::vector<ViewModel*> shown;
+    std::string error;
+    const InAppMessageTemplateProperties map {{"message_text", engine::Value(std::string("Hello"))}};
+    for (int i = 0; i < 2; ++i) {
+        auto record = InAppMessagePopupConfirmDto::Create(
+            &map, [&shown](ViewModel* view) { shown.push_back(view); }, {}, error);
+        DomainEvents::Raise(InAppMessageEvent {PopupType::InAppMessageConfirm, record});
+        StepFrames(60);
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(i + 1));
+        auto* confirm = dynamic_cast<InAppMessageConfirmTemplateViewModel*>(shown.back());
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->MessageText(), "Hello");
+        EXPECT_TRUE(confirm->GetGameObject().ActiveInHierarchy());
+        confirm->OnDismiss();
+        StepFrames(60);
+    }
+    EXPECT_EQ(shown[0], shown[1]) << "the template is reused";
+    std::string standardError;
+    DomainEvents::Raise(InAppMessageEvent {
+        PopupType::InAppMessageStandard, InAppMessagePopupStandardDto::Create(nullptr, {}, {}, standardError)});
+    EXPECT_EQ(scenes->Requested,
+        (std::vector<std::string> {"InAppMessageConfirmTemplateViewModel without scrim",
+            "InAppMessageConfirmTemplateViewModel without scrim",
+            "InAppMessageStandardTemplateViewModel without scrim"}));
 }
 
 } // namespace

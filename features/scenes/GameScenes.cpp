@@ -1,5 +1,8 @@
 #include "features/scenes/GameScenes.h"
 
+#include "features/messaging/InAppMessageLoader.h"
+#include "features/messaging/InAppMessageTemplateScenes.h"
+#include "features/messaging/InAppMessageTemplateViewModels.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/ui/Camera.h"
@@ -153,6 +156,7 @@ void BuildShell(engine::World& world)
             ._placementTag
             = placement;
     BuildPreloader(world);
+    world.CreateGameObject("InAppMessageLoader").AddComponent<InAppMessageLoader>();
 }
 
 // --- Main scenes
@@ -242,6 +246,15 @@ void BuildPushOptInPopup(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// An in-app message template, loaded when its view model is first asked for and kept hidden until it shows.
+void BuildInAppMessageTemplate(
+    engine::World& world, const char* name, void (*build)(engine::World&, engine::GameObject&))
+{
+    auto& root = ContentRoot(world, name);
+    build(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 void BuildSplashScreens(engine::World& world)
 {
     auto& root = ContentRoot(world, "SplashScreens");
@@ -285,6 +298,8 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         MainScene(SceneNames::SplashScreens, 2),
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
+        LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
+        LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
     };
 }
 
@@ -307,12 +322,25 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(SceneNames::PushOptInPopup, [](engine::World& w, engine::Scene) { BuildPushOptInPopup(w); });
     world.RegisterScene(
         SceneNames::CountdownAlertPopup, [](engine::World& w, engine::Scene) { BuildCountdownAlertPopup(w); });
+    world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
+        BuildInAppMessageTemplate(
+            w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
+    });
+    world.RegisterScene(InAppMessageTemplateScenes::ConfirmScene, [](engine::World& w, engine::Scene) {
+        BuildInAppMessageTemplate(
+            w, InAppMessageTemplateScenes::ConfirmScene, &InAppMessageTemplateScenes::BuildConfirm);
+    });
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 {
     if (!registry.Find(typeid(ApplicationRootViewModelVeo)))
         ApplicationRootViewModelVeo::Register(registry);
+    if (!registry.Find(typeid(InAppMessageTemplateViewModel))) {
+        InAppMessageTemplateViewModel::Register(registry);
+        InAppMessageStandardTemplateViewModel::Register(registry);
+        InAppMessageConfirmTemplateViewModel::Register(registry);
+    }
 }
 
 } // namespace ruvo::ui::scenes

@@ -7,10 +7,10 @@
 //   "Shell" behind them from the first frame on and go once the main scenes are in.
 // - "Shell": the scene loader with the authored list below, the main canvas with the placement points the main
 //   scenes dock under ("Root", "Overlays", "Splash", "Popups", bottom to top), and the preloader on its own canvas
-//   above them.
+//   above them, and the in-app message loader.
 // - The authored list: the root screen (importance 0) and the overlays (1) load at once, blocking; the popups and
-//   the feature-lobby splash (2) in the background; the push opt-in popup is a lazy scene, loaded when its view
-//   model is asked for.
+//   the feature-lobby splash (2) in the background; the push opt-in popup and the two in-app message templates
+//   are lazy scenes, loaded when their view models are asked for.
 //
 // Main thread.
 

@@ -92,9 +92,20 @@ void PellidorMessagingPlatform::Receive(const std::string& serializedMessages)
         _retrieved(_messages);
 }
 
+InAppMessageTime PellidorMessagingPlatform::ServerNow() const
+{
+    return _clock ? _clock->GetServerTime() : GetWorld().GetTime().UtcNow();
+}
+
+InAppMessageTime PellidorMessagingPlatform::DeviceNow() const
+{
+    return _clock ? _clock->GetDeviceTime() : GetWorld().GetTime().UtcNow();
+}
+
 InAppMessage* PellidorMessagingPlatform::Pick(const std::string& placement)
 {
-    const auto now = GetWorld().GetTime().UtcNow();
+    const auto now = ServerNow();
+    const auto deviceNow = DeviceNow();
     for (auto& message : _messages) {
         if (std::find(message.Placements.begin(), message.Placements.end(), placement) == message.Placements.end())
             continue;
@@ -104,7 +115,7 @@ InAppMessage* PellidorMessagingPlatform::Pick(const std::string& placement)
             Log().Debug("In-app message " + message.Id + " has a targeting rule that is not evaluated; not shown");
             continue;
         }
-        if (HasRoom(message, now))
+        if (HasRoom(message, deviceNow))
             return &message;
     }
     return nullptr;

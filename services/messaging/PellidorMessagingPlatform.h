@@ -7,8 +7,9 @@
 // to the system-dialog presenter; every other type shows nothing.
 //
 // The pick: among the messages listing the placement, in priority order (lower first, then fetch order),
-// the first that has started and not ended (device UTC clock of the world) and whose frequency caps have
-// room. A message with a targeting rule is not picked: the rule language is only partly built (see
+// the first that has started and not ended (the clock provider's server time) and whose frequency caps have
+// room (windows on the clock provider's device time). Without a clock provider both are the world's device
+// UTC clock. A message with a targeting rule is not picked: the rule language is only partly built (see
 // RuleEnginePredicateParser), and a rule that cannot be evaluated is treated as not met. Impressions count
 // toward the caps: TOTAL over the process's life so far, SESSION for this process, MINUTE, DAY, WEEK and
 // MONTH in windows of Period units (a month is 30 days) that start at the first impression after the last
@@ -20,6 +21,8 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "services/messaging/InAppMessage.h"
+#include "services/sdk/IAttributesProvider.h"
+#include "services/sdk/IClockProvider.h"
 
 #include <functional>
 #include <memory>
@@ -63,6 +66,11 @@ public:
     {
         _systemDialogs = std::move(presenter);
     }
+    // The game's clock and player attributes (held for the targeting rules); setting replaces the earlier one.
+    void SetClockProvider(std::shared_ptr<IClockProvider> clock) { _clock = std::move(clock); }
+    void SetAttributesProvider(std::shared_ptr<IAttributesProvider> attributes) { _attributes = std::move(attributes); }
+    const std::shared_ptr<IClockProvider>& ClockProvider() const { return _clock; }
+    const std::shared_ptr<IAttributesProvider>& AttributesProvider() const { return _attributes; }
     // The user-id provider: whose messages these are.
     void SetUserId(std::string userId) { _userId = std::move(userId); }
 
@@ -76,6 +84,8 @@ protected:
 
 private:
     InAppMessage* Pick(const std::string& placement);
+    InAppMessageTime ServerNow() const;
+    InAppMessageTime DeviceNow() const;
     void Receive(const std::string& serializedMessages);
 
     std::vector<InAppMessage> _messages;
@@ -83,6 +93,8 @@ private:
     RawFetcher _fetcher;
     RetrievedHandler _retrieved;
     std::shared_ptr<ISystemDialogPresenter> _systemDialogs;
+    std::shared_ptr<IClockProvider> _clock;
+    std::shared_ptr<IAttributesProvider> _attributes;
     std::string _userId;
     bool _polling = true;
     double _untilPoll = 0;

@@ -69,6 +69,12 @@ public:
         onLoaded(Sprite(url));
     }
     void ReleaseSprite(const std::shared_ptr<uikit::Sprite>&, const void*) override { ++Released; }
+    void GetSpriteFromBytes(std::span<const std::uint8_t>, const std::string&, const void*,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        onLoaded(nullptr);
+    }
+    void PrefetchToDiskCache(const std::string&) override { }
     static std::shared_ptr<uikit::Sprite> Sprite(const std::string& name)
     {
         return uikit::Sprite::Create(

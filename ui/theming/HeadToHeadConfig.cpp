@@ -4,6 +4,7 @@
 #include "platform/engine/Console.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/theming/ColorHelper.h"
 
 #include <algorithm>
 #include <array>
@@ -12,17 +13,6 @@
 namespace ruvo::ui {
 
 namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 struct NamedColor {
     std::string_view Name;
@@ -114,13 +104,13 @@ std::optional<engine::Color> HeadToHeadConfigHelperFunctions::TryParseHtmlColor(
     for (std::size_t channel = 0; channel < channels; ++channel) {
         int value = 0;
         if (shortForm) {
-            const int digit = HexDigit(digits[channel]);
+            const int digit = ColorHelper::HexDigit(digits[channel]);
             if (digit < 0)
                 return std::nullopt;
             value = digit * 17;
         } else {
-            const int high = HexDigit(digits[2 * channel]);
-            const int low = HexDigit(digits[2 * channel + 1]);
+            const int high = ColorHelper::HexDigit(digits[2 * channel]);
+            const int low = ColorHelper::HexDigit(digits[2 * channel + 1]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             value = high * 16 + low;

@@ -113,6 +113,15 @@ public:
     void GetSprite(const std::string& url, const void* requester, bool readable,
         std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override;
     void ReleaseSprite(const std::shared_ptr<uikit::Sprite>& sprite, const void* requester) override;
+    void GetSpriteFromBytes(std::span<const std::uint8_t> bytes, const std::string& name, const void* requester,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        GetSpriteAsync(requester, bytes, name, onLoaded);
+    }
+    void PrefetchToDiskCache(const std::string& url) override
+    {
+        PopulateDiskCacheAsync(url, [](const Texture&) {});
+    }
 
     class TextureRequest;
 

@@ -17,20 +17,23 @@
 
 namespace ruvo::ui::testing {
 
-// Serves templates by (bundle, asset), at once or, with Deferred, when the test calls DeliverPending, and counts the
-// references it hands out.
+// Serves templates by (bundle, asset), at once or, with Deferred, when the test calls DeliverPending, counts the
+// references it hands out, and records what was asked to load and to preload.
 class FakeBundles final : public IAssetBundleManager {
 public:
     std::map<std::pair<std::string, std::string>, std::shared_ptr<engine::Asset>> Assets;
     std::map<const engine::Asset*, int> Held;
     engine::Component* Host = nullptr;
     bool Deferred = false;
+    std::vector<std::string> Loaded; // "bundle/asset"
+    std::vector<std::string> Preloaded; // bundles
 
     int HeldCount(const std::string& bundle) { return Held[Assets.at({bundle, "Card"}).get()]; }
 
     void LoadAssetOfType(const std::optional<std::string>& bundleName, const std::optional<std::string>& assetName,
         const AssetType& type, AssetHandler handler, AssetBundleLoadStrategy, bool, bool) override
     {
+        Loaded.push_back(bundleName.value_or("") + "/" + assetName.value_or(""));
         std::shared_ptr<engine::Asset> asset;
         if (const auto it = Assets.find({bundleName.value_or(""), assetName.value_or("")});
             it != Assets.end() && type.Is(*it->second))
@@ -63,7 +66,10 @@ public:
             [this, handler](std::shared_ptr<engine::Asset> asset) { Host->StartCoroutine(Hold(asset, handler)); },
             strategy, wait, optional);
     }
-    void PreloadAssetBundleToDisk(const std::string&, std::function<void()>) override { }
+    void PreloadAssetBundleToDisk(const std::string& bundleName, std::function<void()>) override
+    {
+        Preloaded.push_back(bundleName);
+    }
     void SimulateLoadAsset(
         const std::optional<std::string>&, const std::string&, std::function<void(engine::GameObject*)>) override
     { }
