@@ -34,6 +34,7 @@
 #include "ui/navigation/RootViewStack.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/widgets/CentralTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,13 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     for (const auto& name : listed)
         EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
     std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
+
+    // The countdowns' shared tick runs on the host's singletons.
+    auto* timer = CommonServiceFactory::GetServiceIfExists<ui::CentralTimer>();
+    ASSERT_NE(timer, nullptr);
+    const int ticks = timer->TickCount();
+    AdvanceTime(2.5);
+    EXPECT_GE(timer->TickCount(), ticks + 2);
 }
 
 // A seam is declared by its type: a static hook is an engine::Hook, never a bare std::function, so that it is
