@@ -44,6 +44,7 @@
 #include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/widgets/CentralTimer.h"
 #include "ui/widgets/DazuTextInputField.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,13 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     for (const auto& name : listed)
         EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
     std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
+
+    // The countdowns' shared tick runs on the host's singletons.
+    auto* timer = CommonServiceFactory::GetServiceIfExists<ui::CentralTimer>();
+    ASSERT_NE(timer, nullptr);
+    const int ticks = timer->TickCount();
+    AdvanceTime(2.5);
+    EXPECT_GE(timer->TickCount(), ticks + 2);
 }
 
 // A popup whose scene is loaded on demand: the first countdown alert brings in its scene, whose bindings all resolve,

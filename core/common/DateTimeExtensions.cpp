@@ -50,4 +50,19 @@ DateTime UtcNow()
     return DateTime(DateTime::UnixEpochTicks + ticks.count(), DateTimeKind::Utc);
 }
 
+std::int64_t GetCurrentMilliseconds(const DateTime& dateTime)
+{
+    return (dateTime.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
+}
+
+DateTime TrimMilliseconds(const DateTime& dateTime)
+{
+    return DateTime(dateTime.Ticks() - dateTime.Ticks() % TimeSpan::TicksPerSecond, dateTime.Kind());
+}
+
+bool IsServerMaxValue(const DateTime& dateTime)
+{
+    return TrimMilliseconds(dateTime).Ticks() == TrimMilliseconds(DateTime::MaxValue()).Ticks();
+}
+
 } // namespace ruvo::DateTimeExtensions

@@ -667,6 +667,12 @@ std::string FormatDateTime(const DateTime& time, std::string_view pattern)
         case 'H':
             text += Digits(time.Hour(), std::min<std::size_t>(run, 2));
             break;
+        case 'h':
+            text += Digits((time.Hour() + 11) % 12 + 1, std::min<std::size_t>(run, 2));
+            break;
+        case 't':
+            text += run >= 2 ? (time.Hour() < 12 ? "AM" : "PM") : (time.Hour() < 12 ? "A" : "P");
+            break;
         case 'm':
             text += Digits(time.Minute(), std::min<std::size_t>(run, 2));
             break;

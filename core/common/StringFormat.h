@@ -178,9 +178,9 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args,
 // does. Standard pattern "O" (or "o"): the round-trip form yyyy-MM-ddTHH:mm:ss.fffffff followed by
 // "Z" for a UTC time, the machine's offset ("+hh:mm") for a local one and nothing for a time of
 // unspecified kind. Custom patterns: yyyy, MM, M, dd, d, ddd (day name), MMM (month name), HH, H,
-// mm, m, ss, s, f to fffffff (fractions of a second), K (the zone as in "O"), text in '...' or
-// after a backslash as it stands, every other character as it stands. The date is formatted as
-// stored: nothing converts between local time and UTC.
+// hh, h (12-hour clock, 12 for noon and midnight), tt, t (AM/PM, A/P), mm, m, ss, s, f to fffffff (fractions of a
+// second), K (the zone as in "O"), text in '...' or after a backslash as it stands, every other character as it stands.
+// The date is formatted as stored: nothing converts between local time and UTC.
 std::string FormatDateTime(const DateTime& time, std::string_view pattern);
 
 template<class... Args> std::string Format(std::string_view format, const Args&... args)

@@ -147,6 +147,9 @@ TEST(FormatDateTime, PatternsOfTheClient)
         {plain, "MM/dd/yyyy HH:mm:ss", "03/05/2019 14:03:09"},
         {utc, "yy-M-d H:m:s.fff 'at' \\K K", "19-3-5 14:3:9.120 at K Z"},
         {DateTime(1, 1, 1), "ddd yyyy", "Mon 0001"},
+        {plain, "h:mm tt", "2:03 PM"},
+        {DateTime(2019, 3, 5, 0, 7, 0), "hh:mm t", "12:07 A"},
+        {DateTime(2019, 3, 5, 12, 30, 0), "h:mm tt", "12:30 PM"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDateTime(c.Time, c.Pattern), c.Text) << c.Pattern;

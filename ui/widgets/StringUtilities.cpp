@@ -53,11 +53,16 @@ bool InSet(CharacterSet set, char32_t c)
     return set == CharacterSet::AllValid && Contains(ExtendedPunctuation, c);
 }
 
+bool IsKnown(CharacterSet set)
+{
+    return static_cast<int>(set) >= 0 && static_cast<int>(set) <= 3;
+}
+
 } // namespace
 
 bool IsValidString(CharacterSet desiredSet, std::string_view text)
 {
-    if (text.empty() || static_cast<int>(desiredSet) < 0 || static_cast<int>(desiredSet) > 3)
+    if (text.empty() || !IsKnown(desiredSet))
         return false;
     for (std::size_t at = 0; at < text.size();) {
         const std::optional<char32_t> point = NextCodePoint(text, at);
@@ -65,6 +70,24 @@ bool IsValidString(CharacterSet desiredSet, std::string_view text)
             return false;
     }
     return true;
+}
+
+std::string SanitiseString(CharacterSet desiredSet, std::string_view text)
+{
+    std::string kept;
+    if (!IsKnown(desiredSet))
+        return kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const std::optional<char32_t> point = NextCodePoint(text, at);
+        if (!point) {
+            at = start + 1;
+            continue;
+        }
+        if (InSet(desiredSet, *point))
+            kept.append(text.substr(start, at - start));
+    }
+    return kept;
 }
 
 } // namespace ruvo::ui::StringUtilities

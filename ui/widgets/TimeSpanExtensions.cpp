@@ -1,9 +1,13 @@
 #include "ui/widgets/TimeSpanExtensions.h"
 
+#include "core/common/StringExtensions.h"
+#include "core/common/StringFormat.h"
+#include "services/network/ServerDateTime.h"
 #include "ui/localization/LocalizationManager.h"
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -178,6 +182,211 @@ std::string& TimeSpanExtensions::FriendlyTextStringBuilder(
         w.Amount(0, 2, false, t.SecondExpanded, false);
     }
     return out;
+}
+
+namespace {
+
+// Whole units of a total, rounded as the countdowns always have: in single precision, a half to the even
+// neighbour.
+int Rounded(double total)
+{
+    return static_cast<int>(std::nearbyint(static_cast<float>(total)));
+}
+
+std::string ReplacedAll(std::string text, std::string_view marker, const std::string& value)
+{
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+// The time-since texts of one language.
+struct SinceTexts {
+    bool Loaded = false;
+    std::string Language;
+    std::string FewMomentsAgo, MinutesAgo, HoursAgo, ThisYear, LastYear, YearsAgo;
+    std::array<std::string, 12> Months;
+};
+
+const SinceTexts& LoadSinceTexts()
+{
+    static SinceTexts texts;
+    const std::string& language = LocalizationManager::CurrentLanguageCode();
+    if (texts.Loaded && texts.Language == language)
+        return texts;
+    texts.FewMomentsAgo = Text("FriendlyTextSinceMoments", "A few moments ago",
+        "When displaying how long ago something happened and it was in the last minute");
+    texts.MinutesAgo = Text("FriendlyTextSinceMinutes", "~ Minutes ago",
+        "When displaying how long ago something happened and it was in the last hour");
+    texts.HoursAgo = Text("FriendlyTextSinceHours", "~ Hours ago",
+        "When displaying how long ago something happened and it was in the last day");
+    texts.ThisYear = Text("FriendlyTextSinceThisYear", "{date} {month}",
+        "When displaying how long ago something happened and it was this year");
+    texts.LastYear = Text("FriendlyTextSinceLastYear", "Last Year",
+        "When displaying how long ago something happened and it was last year");
+    texts.YearsAgo = Text("FriendlyTextSinceYearsAgo", "More Than A Year",
+        "When displaying how long ago something happened and it was more than a year ago");
+    static constexpr const char* Keys[]
+        = {"AbbreviatedMonthJan", "AbbreviatedMonthFeb", "AbbreviatedMonthMar", "AbbreviatedMonthApr",
+            "AbbreviatedMonthMay", "AbbreviatedMonthJun", "AbbreviatedMonthJuly", "AbbreviatedMonthAug",
+            "AbbreviatedMonthSep", "AbbreviatedMonthOct", "AbbreviatedMonthNov", "AbbreviatedMonthDec"};
+    static constexpr const char* English[]
+        = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static constexpr const char* FullNames[] = {"January", "February", "March", "April", "May", "June", "July",
+        "August", "September", "October", "November", "December"};
+    for (std::size_t month = 0; month < 12; ++month)
+        texts.Months[month]
+            = Text(Keys[month], English[month], (std::string("Abbreviated form of ") + FullNames[month]).c_str());
+    texts.Language = language;
+    texts.Loaded = true;
+    return texts;
+}
+
+DateTime ServerNow()
+{
+    return ServerClock::ApproximateServerTime().UtcNow();
+}
+
+constexpr const char* SpanComment = "Used everywhere that time spans are shown to the user - be as concise as possible";
+
+struct LadderTexts {
+    const char* NegativeKey;
+    const char* Negative;
+    const char* SecondKey;
+    const char* Second;
+    const char* SecondsKey;
+    const char* Seconds;
+    const char* MinuteKey;
+    const char* Minute;
+    const char* MinutesKey;
+    const char* Minutes;
+    const char* HoursKey;
+    const char* Hours;
+    const char* DaysKey;
+    const char* Days;
+};
+
+std::string Filled(const char* key, const char* english, int amount)
+{
+    return StringExtensions::LeanFormatValues(Text(key, english, SpanComment), amount);
+}
+
+// Seconds below a minute, whole minutes below two hours, whole hours below two days, then days.
+std::string Ladder(TimeSpan span, const LadderTexts& t)
+{
+    if (span.TotalSeconds() < 0)
+        return Text(t.NegativeKey, t.Negative, SpanComment);
+    if (span.TotalSeconds() < 60)
+        return span.Seconds() == 1 ? Text(t.SecondKey, t.Second, SpanComment)
+                                   : Filled(t.SecondsKey, t.Seconds, span.Seconds());
+    if (span.TotalHours() < 2) {
+        const auto minutes = static_cast<int>(span.TotalMinutes());
+        return minutes == 1 ? Text(t.MinuteKey, t.Minute, SpanComment) : Filled(t.MinutesKey, t.Minutes, minutes);
+    }
+    if (span.TotalHours() < 48)
+        return Filled(t.HoursKey, t.Hours, static_cast<int>(span.TotalHours()));
+    return Filled(t.DaysKey, t.Days, span.Days());
+}
+
+} // namespace
+
+std::string TimeSpanExtensions::SingleUnitRoundedToNearestFriendlyText(TimeSpan span)
+{
+    TimeSpan rounded;
+    if (span.Days() >= 1)
+        rounded = TimeSpan(Rounded(span.TotalDays()) * TimeSpan::TicksPerDay);
+    else if (span.Hours() >= 1)
+        rounded = TimeSpan(Rounded(span.TotalHours()) * TimeSpan::TicksPerHour);
+    else if (span.Minutes() >= 1)
+        rounded = TimeSpan(Rounded(span.TotalMinutes()) * TimeSpan::TicksPerMinute);
+    else
+        rounded = TimeSpan(Rounded(span.TotalSeconds()) * TimeSpan::TicksPerSecond);
+    return FriendlyText(rounded, 1);
+}
+
+std::string TimeSpanExtensions::GetRoundedWeeksOrDays(TimeSpan span)
+{
+    const int days = Rounded(span.TotalDays());
+    if (days < 1 || days % 7 != 0)
+        return FriendlyText(TimeSpan(days * TimeSpan::TicksPerDay), 1, true);
+    if (days == 7)
+        return Text("DurationOfOneWeek", "1 week", "Indicates duration of one week");
+    return LocalizationManager::GetFormattedString(
+        "DurationOfMultipleWeeks", "{0} weeks", "Indicates duration in weeks", days / 7)
+        .value_or(std::string());
+}
+
+std::string TimeSpanExtensions::FriendlyTextSince(TimeSpan since, const DateTime& eventDate)
+{
+    const SinceTexts& t = LoadSinceTexts();
+    if (since.TotalDays() > 365)
+        return t.YearsAgo;
+    if (ServerNow().Year() != eventDate.Year())
+        return t.LastYear;
+    if (since.TotalMinutes() <= 1)
+        return t.FewMomentsAgo;
+    if (since.TotalMinutes() < 120)
+        return ReplacedAll(t.MinutesAgo, "~", std::to_string(static_cast<int>(std::ceil(since.TotalMinutes()))));
+    if (since.TotalDays() < 1)
+        return ReplacedAll(t.HoursAgo, "~", std::to_string(static_cast<int>(std::ceil(since.TotalHours()))));
+    const std::string withDay = ReplacedAll(t.ThisYear, "{date}", std::to_string(eventDate.Day()));
+    return ReplacedAll(withDay, "{month}", t.Months[static_cast<std::size_t>(eventDate.Month() - 1)]);
+}
+
+std::string TimeSpanExtensions::GetCardinalSufix(int dayOfMonth)
+{
+    if (dayOfMonth < 1 || dayOfMonth > 31)
+        return {};
+    switch (dayOfMonth) {
+    case 1:
+    case 21:
+    case 31:
+        return "st";
+    case 2:
+    case 22:
+        return "nd";
+    case 3:
+    case 23:
+        return "rd";
+    default:
+        return "th";
+    }
+}
+
+std::string DateTimeTexts::LocalizedTimeSince(const DateTime& past)
+{
+    static constexpr LadderTexts Ago {"JustNow", "just now", "SecondsAgoV2Singular", "1 second ago", "SecondsAgoV2",
+        "~ seconds ago", "MinutesAgoV2Singular", "1 minute ago", "MinutesAgoV2", "~ minutes ago", "HoursAgoV2",
+        "~ hours ago", "DaysAgoV2", "~ days ago"};
+    return Ladder(ServerNow() - past, Ago);
+}
+
+std::string DateTimeTexts::LocalizedTimeUntil(const DateTime& future)
+{
+    static constexpr LadderTexts Until {"Soon", "Soon", "SecondsV2Singular", "1 second", "SecondsV2", "~ seconds",
+        "MinutesV2Singular", "1 minute", "MinutesV2", "~ minutes", "HoursV2", "~ hours", "DaysV2", "~ days"};
+    return Ladder(future - ServerNow(), Until);
+}
+
+std::string DateTimeTexts::LocalizedTime(const DateTime& date, std::string_view englishBaseFormat)
+{
+    if (englishBaseFormat != "h:mm tt")
+        return {};
+    const std::string& language = LocalizationManager::CurrentLanguageCode();
+    if (language == "de")
+        return FormatDateTime(date, "HH:mm") + " Uhr";
+    if (language == "fr")
+        return ReplacedAll(FormatDateTime(date, "HH:mm"), ":", "h");
+    if (language == "it" || language == "es")
+        return FormatDateTime(date, "H:mm");
+    if (language == "en")
+        return FormatDateTime(date, "h:mm tt");
+    return {};
+}
+
+bool DateTimeTexts::HasPassed(const DateTime& date, int addingSecondsToPass)
+{
+    return date < ServerNow() + TimeSpan(addingSecondsToPass * TimeSpan::TicksPerSecond);
 }
 
 } // namespace ruvo::ui

@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
+#include <string>
+
 namespace ruvo::ui {
 
 class TransformExtensions {
@@ -23,6 +25,26 @@ public:
     static uikit::Vector3 WorldToParentSpace(const uikit::Transform& transform, uikit::Vector3 world);
     // Moves the object under a new parent and puts its origin back where it was in the world.
     static void SetParentKeepingWorldPosition(engine::GameObject& object, engine::GameObject* parent);
+
+    // Hierarchy queries (a null node is a missing one). The direct children active in the hierarchy.
+    static int ActiveChildCount(const engine::GameObject& node);
+    // True for a missing node, a top-level one, or its parent's last child.
+    static bool IsLastSibling(const engine::GameObject* node);
+    // The nearest node that is both or an ancestor of both (a node counts as its own ancestor); none for a missing
+    // node or two separate hierarchies.
+    static engine::GameObject* GetCommonAncestor(engine::GameObject* a, engine::GameObject* b);
+    // Walks the root's subtree depth first (parent before children, children in order), adding 1 to the counter
+    // for every node visited; answers the counter when the target is visited, 0 when it is not in the subtree.
+    static int DistToRoot(const engine::GameObject& root, const engine::GameObject& target, int& counter);
+    // The target's place in that walk from the root: 0 for the root itself, -1 outside the subtree.
+    static int DistanceToRootDFS(const engine::GameObject* target, const engine::GameObject* root);
+    // Negative when a is drawn before b (earlier in the depth-first order of their common ancestor; for separate
+    // hierarchies, by their top-level nodes' order), 0 for the same node or a missing one.
+    static int CompareHierarchyOrder(engine::GameObject* a, engine::GameObject* b);
+    // "->Canvas->Panel": the names from the top-level node down; empty for a missing node.
+    static std::string GetHierarchyString(const engine::GameObject* node);
+    // Moves a rectangle's pivot without moving the rectangle on screen.
+    static void SetPivot(uikit::RectTransform* rect, uikit::Vector2 pivot);
 };
 
 } // namespace ruvo::ui

@@ -3,6 +3,7 @@
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/widgets/ColorTweens.h"
+#include "ui/widgets/IntLerpAnimation.h"
 #include "ui/widgets/PositionTweens.h"
 #include "ui/widgets/PressEffects.h"
 #include "ui/widgets/ScaleTweens.h"
@@ -337,6 +338,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     MarqueePageIndicatorController::Register(registry);
     HorizontalPageSnapScrollRect::Register(registry);
     HorizontalPageIndicatorController::Register(registry);
+    CountingTextTypes::Register(registry);
 }
 
 } // namespace ruvo::ui

@@ -166,6 +166,19 @@ TEST(StandardCharacterValidator, EachSetPassesItsCharactersAndRefusesTheRest)
     EXPECT_TRUE(StringUtilities::IsValidString(Set::NoPunctuation, "H\xC3\xA9llo!"));
     EXPECT_FALSE(StringUtilities::IsValidString(Set::AllValid, "\xC3")); // cut short
     EXPECT_FALSE(StringUtilities::IsValidString(static_cast<Set>(7), "a"));
+
+    const struct {
+        Set CharacterSet;
+        const char* Text;
+        const char* Kept;
+    } sanitised[] = {
+        {Set::Simple, "H\xC3\xA9llo!", "Hllo"},
+        {Set::NoPunctuation, "H\xC3\xA9llo! \xF0\x9F\x98\x80#", "H\xC3\xA9llo! "},
+        {Set::AllValid, "a#b~c\xC3", "a#bc"}, // a cut-short character is dropped
+        {static_cast<Set>(7), "abc", ""},
+    };
+    for (const auto& c : sanitised)
+        EXPECT_EQ(StringUtilities::SanitiseString(c.CharacterSet, c.Text), c.Kept) << c.Text;
 }
 
 } // namespace

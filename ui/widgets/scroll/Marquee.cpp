@@ -679,7 +679,7 @@ void Marquee::StartAutoAdvanceIfNeeded(bool checkForPreloader)
     if (!timer)
         return;
     engine::Handle<Marquee> self(this);
-    _tickToken = timer->OnOneSecondTick.Subscribe([self] {
+    timer->OnOneSecondTick.Subscribe(this, [self] {
         if (Marquee* marquee = self.Get())
             marquee->OnOneSecondTick();
     });
@@ -692,7 +692,7 @@ void Marquee::StopAutoAdvanceIfNeeded()
     if (!_autoAdvanceActive)
         return;
     if (CentralTimer* timer = _tickSource.Get())
-        timer->OnOneSecondTick.Unsubscribe(_tickToken);
+        timer->OnOneSecondTick.Unsubscribe(this);
     _tickSource = nullptr;
     _secondsElapsedSinceAutoAdvance = 0;
     _autoAdvanceActive = false;

@@ -212,7 +212,6 @@ private:
     bool _trackedMarqueeSwipe = false;
     float _secondsElapsedSinceAutoAdvance = 0;
     bool _autoAdvanceActive = false;
-    std::uint64_t _tickToken = 0;
     engine::Handle<CentralTimer> _tickSource;
     float _previousAutoAdvanceSeconds = 0;
     bool _startedAutoAdvancing = false;

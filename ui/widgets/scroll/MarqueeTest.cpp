@@ -47,10 +47,10 @@ protected:
     void StepUntilTicks(int ticks)
     {
         int seen = 0;
-        const auto token = Timer->OnOneSecondTick.Subscribe([&seen] { ++seen; });
+        Timer->OnOneSecondTick.Subscribe(&seen, [&seen] { ++seen; });
         while (seen < ticks)
             StepFrames(1);
-        Timer->OnOneSecondTick.Unsubscribe(token);
+        Timer->OnOneSecondTick.Unsubscribe(&seen);
     }
 
     int EdgeEvents = 0;
