@@ -167,7 +167,8 @@ TEST_F(InAppMessageTemplateTest, ButtonColoursFallBackToBlueAndGreenAndABadColou
     } cases[] {
         {"", "", {0, 0, 1, 1}, {0, 1, 0, 1}},
         {"#80FF0000", "00ff00", {1, 0, 0, 128.0f / 255}, {0, 1, 0, 1}},
-        {"#FF0000", "red", {1, 0, 0, 1}, {0, 0, 0, 0}},
+        {"#FF0000", "red", {1, 0, 0, 1}, {1, 0, 0, 1}},
+        {"#FF0000", "#nonsense", {1, 0, 0, 1}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const Properties map {{"cta_button_1_color", Text(c.First)}, {"cta_button_2_color", Text(c.Second)}};
@@ -175,7 +176,9 @@ TEST_F(InAppMessageTemplateTest, ButtonColoursFallBackToBlueAndGreenAndABadColou
         EXPECT_EQ(view.CTAButton1Color(), c.FirstColor) << c.First;
         EXPECT_EQ(view.CTAButton2Color(), c.SecondColor) << c.Second;
     }
-    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "Could not parse the colour [red]"), 1U);
+    EXPECT_EQ(Console().Count(
+                  engine::ConsoleSeverity::Warning, "Tried to parse #nonsense into a color, but the input was invalid"),
+        1U);
     // The standard template never shows a banner or subscript, whatever the record says.
     const Properties banner {{"has_banner", Text("true")}, {"has_subscript", Text("true")}};
     view.SetData(engine::Value::Boxed(std::shared_ptr<PopupDtoBase>(Make<InAppMessagePopupStandardDto>(banner))));

@@ -1,30 +1,9 @@
 #include "ui/theming/ColorHelper.h"
 
 #include "core/common/LogManager.h"
-
-#include <array>
-#include <optional>
-#include <string>
+#include "ui/theming/HeadToHeadConfig.h"
 
 namespace ruvo::ui {
-
-namespace {
-
-// The bytes of the digits, two digits each; none when a character is not a digit.
-template<std::size_t N> std::optional<std::array<float, N>> Channels(std::string_view digits)
-{
-    std::array<float, N> channels {};
-    for (std::size_t i = 0; i < N; ++i) {
-        const int high = ColorHelper::HexDigit(digits[2 * i]);
-        const int low = ColorHelper::HexDigit(digits[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return channels;
-}
-
-} // namespace
 
 int ColorHelper::HexDigit(char c)
 {
@@ -37,21 +16,26 @@ int ColorHelper::HexDigit(char c)
     return -1;
 }
 
-engine::Color ColorHelper::GetColorFromString(std::string_view text)
+std::string ColorHelper::SwapArgbToRgba(std::string_view text)
 {
-    const bool hash = !text.empty() && text.front() == '#';
-    const auto digits = hash ? text.substr(1) : text;
-    if (hash && digits.size() == 8) {
-        if (const auto argb = Channels<4>(digits))
-            return {(*argb)[1], (*argb)[2], (*argb)[3], (*argb)[0]};
-    } else if (digits.size() == 6) {
-        if (const auto rgb = Channels<3>(digits))
-            return {(*rgb)[0], (*rgb)[1], (*rgb)[2], 1};
-    }
-    // The text is the server's: bounded before it goes into the line.
-    LogManager::Instance()
-        .GetLogger("ColorHelper")
-        ->Warn("Could not parse the colour [" + std::string(text.substr(0, 32)) + "]");
+    if (text.size() == 7)
+        return std::string(text) + "ff";
+    if (text.size() == 6)
+        return "#" + std::string(text) + "ff";
+    if (text.size() < 9)
+        return std::string(text);
+    return "#" + std::string(text.substr(3)) + std::string(text.substr(1, 2));
+}
+
+engine::Color ColorHelper::GetColorFromString(std::optional<std::string_view> text)
+{
+    if (text)
+        if (const std::optional<engine::Color> color
+            = HeadToHeadConfigHelperFunctions::TryParseHtmlColor(SwapArgbToRgba(*text)))
+            return *color;
+    // The text is often the server's: bounded before it goes into the line.
+    LogManager::Instance().GetLogger()->Warn(
+        "Tried to parse " + std::string(text.value_or("").substr(0, 64)) + " into a color, but the input was invalid");
     return {0, 0, 0, 0};
 }
 

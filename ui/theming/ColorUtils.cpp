@@ -55,28 +55,6 @@ uikit::Color ColorUtils::HexToColor(std::optional<std::string_view> hex, bool ch
     return color ? *color : kDefaultColor;
 }
 
-std::string ColorHelper::SwapArgbToRgba(std::string_view text)
-{
-    if (text.size() == 7)
-        return std::string(text) + "ff";
-    if (text.size() == 6)
-        return "#" + std::string(text) + "ff";
-    if (text.size() < 9)
-        return std::string(text);
-    return "#" + std::string(text.substr(3)) + std::string(text.substr(1, 2));
-}
-
-uikit::Color ColorHelper::GetColorFromString(std::optional<std::string_view> text)
-{
-    if (text)
-        if (const std::optional<uikit::Color> color
-            = HeadToHeadConfigHelperFunctions::TryParseHtmlColor(SwapArgbToRgba(*text)))
-            return *color;
-    LogManager::Instance().GetLogger()->Warn(
-        "Tried to parse " + std::string(text.value_or("")) + " into a color, but the input was invalid");
-    return {0, 0, 0, 0};
-}
-
 uikit::Color ColorExtensions::SaturateBy(const uikit::Color& color, float proportion)
 {
     const float r = std::clamp(color.R, 0.0f, 1.0f);

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Texture.h"
+#include "ui/theming/ColorHelper.h"
 
 #include <memory>
 #include <optional>
@@ -27,18 +28,6 @@ public:
     // The opaque colour of "#RRGGBB" (the '#' optional). An invalid text is logged as an error and gives
     // kDefaultColor; so does any text that is not six hexadecimal digits when the check is off.
     static uikit::Color HexToColor(std::optional<std::string_view> hex, bool checkValidColor = true);
-};
-
-class ColorHelper {
-public:
-    ColorHelper() = delete;
-
-    // Puts the alpha of an ARGB text last, for parsing: "#RRGGBB" gets "ff", "RRGGBB" becomes "#RRGGBBff", a text of
-    // 9 or more characters "#AARRGGBB" becomes "#RRGGBBAA", other short texts stay.
-    static std::string SwapArgbToRgba(std::string_view text);
-    // The colour of SwapArgbToRgba of the text, read as an HTML colour ("#" and 3, 4, 6 or 8 hexadecimal digits, or
-    // a colour name); an unreadable one logs a warning and gives transparent black.
-    static uikit::Color GetColorFromString(std::optional<std::string_view> text);
 };
 
 class ColorExtensions {
