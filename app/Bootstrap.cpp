@@ -7,6 +7,7 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "features/economy/inventory/InventoryManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "game/gameboard/DynamicGameboardService.h"
 #include "game/gameboard/GameboardScheduler.h"
@@ -231,6 +232,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<ConfigManagerV2>("ConfigManagerV2"),
         // Found in the locator as the gameboard's IGameboardActionSequencer too.
         Manager<ui::ActionSequencer>("ActionSequencer"),
+        Manager<ui::InventoryManager>("InventoryManager"),
     };
     return registry;
 }

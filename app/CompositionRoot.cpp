@@ -3,6 +3,7 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
+#include "features/economy/inventory/InventoryManager.h"
 #include "features/scenes/GameScenes.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
@@ -108,6 +109,7 @@ void CompositionRoot::BindSeams()
     // The start-up's own flags.
     Bind(_unbind, AssetBundleManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
     Bind(_unbind, shell::StartupSeams::EndCriticalSection, [] { Bootstrap::IsCriticalSection = false; });
+    Bind(_unbind, ui::InventoryManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
 
     // The navigation stack.
     Bind(_unbind, shell::StartupSeams::ViewsInStack, [] {
