@@ -6,6 +6,7 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "features/economy/inventory/InventoryManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
@@ -234,6 +235,7 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<ConfigManagerV2>("ConfigManagerV2"),
         // Found in the locator as the gameboard's IGameboardActionSequencer too.
         Manager<ui::ActionSequencer>("ActionSequencer"),
+        Manager<ui::InventoryManager>("InventoryManager"),
     };
     return registry;
 }

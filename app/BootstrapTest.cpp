@@ -4,6 +4,7 @@
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
+#include "features/economy/inventory/InventoryManager.h"
 #include "game/manager/EndGameManager.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "game/manager/GamesManagerVeo.h"
@@ -154,6 +155,10 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
         CommonServiceFactory::GetServiceIfExists<GamesManagerVeo>());
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<EndGameManager>(), nullptr);
     EXPECT_NE(bootstrap.SingletonsObject()->GetComponent<RematchListManager>(), nullptr);
+    // The inventory manager, in the locator; it fetches nothing before a player is ready to play.
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::InventoryManager>(),
+        bootstrap.SingletonsObject()->GetComponent<ui::InventoryManager>());
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::InventoryManager>(), nullptr);
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<ui::CentralTimer>()); // the carousels' and countdowns' tick
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
     EXPECT_NE(

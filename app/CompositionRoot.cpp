@@ -4,6 +4,7 @@
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
 #include "features/messaging/InAppMessageLoader.h"
+#include "features/economy/inventory/InventoryManager.h"
 #include "features/scenes/GameScenes.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
@@ -116,6 +117,7 @@ void CompositionRoot::BindSeams()
     // The start-up's own flags.
     Bind(_unbind, AssetBundleManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
     Bind(_unbind, shell::StartupSeams::EndCriticalSection, [] { Bootstrap::IsCriticalSection = false; });
+    Bind(_unbind, ui::InventoryManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
 
     // The navigation stack.
     Bind(_unbind, shell::StartupSeams::ViewsInStack, [] {

@@ -1,5 +1,7 @@
 #include "app/UiTypes.h"
 
+#include "features/economy/EconomyTypes.h"
+#include "features/economy/commodities/CommoditySpriteSheets.h"
 #include "features/scenes/GameScenes.h"
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/bindings/BindingLibraryTypes.h"
@@ -20,11 +22,14 @@ void RegisterUiTypes(engine::TypeRegistry& registry)
     ui::OverlayTypes::Register(registry);
     shell::ShellTypes::Register(registry);
     ui::scenes::GameScenes::RegisterTypes(registry);
+    ui::EconomyTypes::Register(registry);
 }
 
 void RegisterUiResources(engine::Resources& resources)
 {
     ui::TransitionCurves::RegisterDefaults(resources);
+    // The pictures that inline sprite tags of commodity texts name.
+    ui::CommoditySpriteSheets::Install();
 }
 
 } // namespace ruvo::app

@@ -20,7 +20,9 @@
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/content/GetContentResponse.h"
 #include "core/content/ImageAssetResponse.h"
+#include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/InventoryResponse.h"
+#include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
@@ -228,6 +230,7 @@ struct GameApi::Impl {
         {"GET config/features", &Impl::Features},
         {"GET me/facebook-gifting/cooldowns", &Impl::GiftingCooldowns},
         {"GET inventory/me/inventory", &Impl::MyInventory},
+        {"GET commodities/manifest", &Impl::CommodityManifest},
         {"GET inappmessaging/messages", &Impl::InAppMessages},
         {"GET image-asset/list/SuperDazu", &Impl::ImageAssets},
         {"GET image-asset/list/VanityGameboards", &Impl::ImageAssets},
@@ -479,6 +482,15 @@ struct GameApi::Impl {
 
     // The server keeps no inventory (no store, no commodities): every player owns nothing.
     Outcome MyInventory(Call&) { return Ok(std::make_shared<InventoryResponse>()); }
+
+    // And so an empty commodity manifest, with a fixed version that the client keeps and asks again with.
+    Outcome CommodityManifest(Call&)
+    {
+        auto manifest = std::make_shared<CommodityManifestResponse<VuroDurirozazOzo>>();
+        manifest->Version = "1";
+        manifest->AllCommodities.emplace();
+        return Ok(manifest);
+    }
 
     // Nor in-app messages, nor remote pictures: every list is empty.
     Outcome InAppMessages(Call&) { return Ok(std::make_shared<SkarnMessagesResponse>()); }

@@ -15,7 +15,9 @@
 #include "core/common/messages/users/UserLoginResponse.h"
 #include "core/content/GetContentResponse.h"
 #include "core/content/ImageAssetResponse.h"
+#include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/InventoryResponse.h"
+#include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameListRequest.h"
@@ -246,6 +248,14 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
                 ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
                 EXPECT_TRUE(reply.Value().Data->OwnedItems.empty());
                 EXPECT_EQ(body, EmptySuccess);
+            }},
+        {"commodities/manifest", true,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply
+                    = alice.Client.Serializer.Deserialize<Response<CommodityManifestResponse<VuroDurirozazOzo>>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                EXPECT_EQ(reply.Value().Data->Version, "1");
+                EXPECT_TRUE(!reply.Value().Data->AllCommodities || reply.Value().Data->AllCommodities->empty());
             }},
         {"inappmessaging/messages", false,
             [&](const std::vector<std::uint8_t>& body) {

@@ -144,6 +144,48 @@ bool Font::Place(int width, int height, int& x, int& y)
     return true;
 }
 
+bool Font::Store(const std::uint8_t* rows, int pitch, int width, int height, GlyphInfo& info)
+{
+    int x = 0, y = 0;
+    if (!Place(width, height, x, y)) {
+        if (!_atlasFullReported) {
+            // Once: a text that keeps asking for new glyphs would otherwise fill the log.
+            _atlasFullReported = true;
+            engine::Console::LogWarning("font: the glyph atlas of " + _name + " is full; new glyphs are not drawn");
+        }
+        return false;
+    }
+    auto& image = _atlas->MutableImage();
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            image.pixels[(static_cast<std::size_t>(y + row) * AtlasSize + x + col) * 4 + 3]
+                = rows[static_cast<std::ptrdiff_t>(row) * pitch + col];
+    _atlas->Apply();
+    info.Width = width;
+    info.Height = height;
+    // Atlas rows run from the top; UVs from the bottom.
+    float size = AtlasSize;
+    info.Uv = {x / size, 1 - (y + height) / size, (x + width) / size, 1 - y / size};
+    return true;
+}
+
+const GlyphInfo& Font::Picture(const std::string& key, int pixelSize, const CoverageDrawer& draw)
+{
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    auto id = std::make_pair(key, pixelSize);
+    if (auto it = _pictures.find(id); it != _pictures.end())
+        return it->second;
+    GlyphInfo info;
+    info.Present = true;
+    info.Advance = static_cast<float>(pixelSize);
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(pixelSize) * pixelSize, 0);
+    if (draw)
+        draw(pixelSize, coverage);
+    coverage.resize(static_cast<std::size_t>(pixelSize) * pixelSize, 0);
+    Store(coverage.data(), pixelSize, pixelSize, pixelSize, info);
+    return _pictures.emplace(std::move(id), info).first->second;
+}
+
 const GlyphInfo& Font::Glyph(char32_t character, int pixelSize, FontStyle style)
 {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
@@ -160,25 +202,9 @@ const GlyphInfo& Font::Glyph(char32_t character, int pixelSize, FontStyle style)
         && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
-        int x = 0, y = 0;
-        if (w > 0 && h > 0 && Place(w, h, x, y)) {
-            auto& image = _atlas->MutableImage();
-            for (int row = 0; row < h; ++row)
-                for (int col = 0; col < w; ++col)
-                    image.pixels[(static_cast<std::size_t>(y + row) * AtlasSize + x + col) * 4 + 3]
-                        = bitmap.buffer[row * bitmap.pitch + col];
-            _atlas->Apply();
-            info.Width = w;
-            info.Height = h;
+        if (w > 0 && h > 0 && Store(bitmap.buffer, bitmap.pitch, w, h, info)) {
             info.OffsetX = face->glyph->bitmap_left;
             info.OffsetY = face->glyph->bitmap_top - h;
-            // Atlas rows run from the top; UVs from the bottom.
-            float size = AtlasSize;
-            info.Uv = {x / size, 1 - (y + h) / size, (x + w) / size, 1 - y / size};
-        } else if (w > 0 && h > 0 && !_atlasFullReported) {
-            // Once: a text that keeps asking for new glyphs would otherwise fill the log.
-            _atlasFullReported = true;
-            engine::Console::LogWarning("font: the glyph atlas of " + _name + " is full; new glyphs are not drawn");
         }
     }
     return _glyphs.emplace(key, info).first->second;

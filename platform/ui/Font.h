@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace ruvo::uikit {
 
@@ -59,6 +62,10 @@ public:
     FontMetrics Metrics(int pixelSize, FontStyle style = FontStyle::Normal) const;
     // Metrics and atlas place of a character at a size (rendered into the atlas on first use).
     const GlyphInfo& Glyph(char32_t character, int pixelSize, FontStyle style = FontStyle::Normal);
+    // A picture drawn by code, kept in the atlas beside the glyphs under its key: a square of pixelSize whose coverage
+    // draw fills (pixelSize x pixelSize values, rows from the top). Its offset is (0, 0) and its advance the size.
+    using CoverageDrawer = std::function<void(int size, std::vector<std::uint8_t>& coverage)>;
+    const GlyphInfo& Picture(const std::string& key, int pixelSize, const CoverageDrawer& draw);
     // Only the advance, without rendering.
     float Advance(char32_t character, int pixelSize, FontStyle style = FontStyle::Normal) const;
     bool HasCharacter(char32_t character, FontStyle style = FontStyle::Normal) const;
@@ -71,12 +78,15 @@ private:
     Font() = default;
     const Face& FaceFor(FontStyle style) const;
     bool Place(int width, int height, int& x, int& y);
+    // Copies a coverage bitmap into the atlas and fills in the glyph's size and UVs; false when the atlas is full.
+    bool Store(const std::uint8_t* rows, int pitch, int width, int height, GlyphInfo& info);
 
     std::string _name;
     std::shared_ptr<Library> _library;
     std::unique_ptr<Face> _faces[4];
     std::shared_ptr<Texture2D> _atlas;
     std::map<std::tuple<char32_t, int, int>, GlyphInfo> _glyphs;
+    std::map<std::pair<std::string, int>, GlyphInfo> _pictures;
     int _shelfX = 1, _shelfY = 1, _shelfHeight = 0;
     bool _atlasFullReported = false;
 };

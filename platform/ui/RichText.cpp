@@ -48,17 +48,93 @@ int HexDigit(char32_t c)
     return -1;
 }
 
-enum class TagKind { Bold, Italic, Colour, Size };
+enum class TagKind { Bold, Italic, Underline, Colour, Size, Sprite };
 
 struct Tag {
     TagKind Kind;
     bool Closing = false;
     Color Colour;
     int Size = 0;
+    InlineSprite Sprite;
 };
+
+std::string Narrow(std::u32string_view text)
+{
+    return EncodeUtf8(text);
+}
+
+// One attribute value: quoted (up to the closing quote) or bare (up to a blank or a closing '/').
+std::optional<std::u32string_view> TakeValue(std::u32string_view& rest)
+{
+    if (!rest.empty() && rest.front() == '"') {
+        const auto end = rest.find('"', 1);
+        if (end == std::u32string_view::npos)
+            return std::nullopt;
+        auto value = rest.substr(1, end - 1);
+        rest.remove_prefix(end + 1);
+        return value;
+    }
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != '/')
+        ++end;
+    auto value = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return value;
+}
+
+// The attributes after "sprite": an optional ="Sheet", then name=... and color=... in any order, blanks between,
+// an optional '/' at the end. Anything else, a repeated attribute or a missing name is no sprite tag.
+std::optional<Tag> ParseSpriteTag(std::u32string_view rest)
+{
+    Tag tag {TagKind::Sprite, false, {}, 0, {}};
+    if (!rest.empty() && rest.front() == '=') {
+        rest.remove_prefix(1);
+        auto sheet = TakeValue(rest);
+        if (!sheet || sheet->empty())
+            return std::nullopt;
+        tag.Sprite.Sheet = Narrow(*sheet);
+    }
+    bool hasName = false;
+    while (!rest.empty()) {
+        if (rest.front() == ' ') {
+            rest.remove_prefix(1);
+            continue;
+        }
+        if (rest == U"/")
+            break;
+        const auto eq = rest.find('=');
+        if (eq == std::u32string_view::npos)
+            return std::nullopt;
+        const auto attribute = rest.substr(0, eq);
+        rest.remove_prefix(eq + 1);
+        auto value = TakeValue(rest);
+        if (!value)
+            return std::nullopt;
+        if (attribute == U"name" && !hasName && !value->empty()) {
+            tag.Sprite.Name = Narrow(*value);
+            hasName = true;
+        } else if (attribute == U"color" && !tag.Sprite.Tint) {
+            tag.Sprite.Tint = ParseColor(*value);
+            if (!tag.Sprite.Tint)
+                return std::nullopt;
+        } else
+            return std::nullopt;
+    }
+    if (!hasName)
+        return std::nullopt;
+    return tag;
+}
 
 std::optional<Tag> ParseTag(std::u32string_view body)
 {
+    if (body.starts_with(U"sprite") && (body.size() == 6 || body[6] == ' ' || body[6] == '='))
+        return ParseSpriteTag(body.substr(6));
+    if (!body.empty() && body.front() == '#') {
+        auto colour = ParseColor(body);
+        if (!colour)
+            return std::nullopt;
+        return Tag {TagKind::Colour, false, *colour, 0, {}};
+    }
     bool closing = !body.empty() && body.front() == '/';
     if (closing)
         body.remove_prefix(1);
@@ -71,11 +147,13 @@ std::optional<Tag> ParseTag(std::u32string_view body)
     }
     if (closing && hasValue)
         return std::nullopt;
-    Tag tag {TagKind::Bold, closing, {}, 0};
+    Tag tag {TagKind::Bold, closing, {}, 0, {}};
     if (name == U"b" && !hasValue)
         tag.Kind = TagKind::Bold;
     else if (name == U"i" && !hasValue)
         tag.Kind = TagKind::Italic;
+    else if (name == U"u" && !hasValue)
+        tag.Kind = TagKind::Underline;
     else if (name == U"color" && (closing || hasValue)) {
         tag.Kind = TagKind::Colour;
         if (!closing) {
@@ -193,9 +271,11 @@ std::vector<TextRun> Parse(std::string_view utf8)
                 flags |= 1;
             else if (tag.Kind == TagKind::Italic)
                 flags |= 2;
+            else if (tag.Kind == TagKind::Underline)
+                run.Underline = true;
             else if (tag.Kind == TagKind::Colour)
                 run.Colour = tag.Colour;
-            else
+            else if (tag.Kind == TagKind::Size)
                 run.Size = tag.Size;
         }
         run.Style = static_cast<FontStyle>(flags);
@@ -221,6 +301,16 @@ std::vector<TextRun> Parse(std::string_view utf8)
                 ++end;
             if (end < text.size() && text[end] == '>') {
                 auto tag = ParseTag(std::u32string_view(text).substr(i + 1, end - i - 1));
+                if (tag && tag->Kind == TagKind::Sprite) {
+                    // A sprite stands alone: its own run, in the style around it, opening nothing.
+                    flush();
+                    TextRun sprite = current;
+                    sprite.Text = std::u32string(1, SpriteCharacter);
+                    sprite.Sprite = std::move(tag->Sprite);
+                    runs.push_back(std::move(sprite));
+                    i = end + 1;
+                    continue;
+                }
                 bool accepted = false;
                 if (tag && tag->Closing)
                     accepted = !open.empty() && open.back().Kind == tag->Kind;

@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextSprites.h"
 #include "platform/ui/Texture.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ struct Item {
     FontStyle Style = FontStyle::Normal;
     std::optional<Color> Colour;
     float Advance = 0;
+    bool Underline = false;
+    const std::optional<InlineSprite>* Sprite = nullptr;
 };
 
 FontStyle Combine(FontStyle base, FontStyle run)
@@ -30,8 +33,11 @@ std::vector<Item> Items(const std::vector<TextRun>& runs, const TextGenerationSe
     std::vector<Item> items;
     for (const TextRun& run : runs)
         for (char32_t c : run.Text) {
-            Item item {c, run.Size.value_or(size), Combine(settings.Style, run.Style), run.Colour, 0};
-            if (c != '\n')
+            Item item {c, run.Size.value_or(size), Combine(settings.Style, run.Style), run.Colour, 0, run.Underline,
+                run.Sprite ? &run.Sprite : nullptr};
+            if (item.Sprite)
+                item.Advance = TextSprites::Advance(item.Size);
+            else if (c != '\n')
                 item.Advance = settings.Font->Advance(c, item.Size, item.Style);
             items.push_back(item);
         }
@@ -159,7 +165,16 @@ TextLayout Layout(const std::vector<TextRun>& runs, const TextGenerationSettings
             descender = std::min(descender, baseline + fm.Descender);
             ++characters;
             if (item.C != '\n' && !IsSpace(item.C))
-                layout.Glyphs.push_back({item.C, item.Size, item.Style, item.Colour, {x, baseline}});
+                layout.Glyphs.push_back({item.C, item.Size, item.Style, item.Colour, {x, baseline},
+                    item.Sprite ? *item.Sprite : std::optional<InlineSprite>()});
+            if (item.Underline && item.C != '\n') {
+                auto& spans = layout.Underlines;
+                if (!spans.empty() && spans.back().Baseline == baseline && spans.back().X1 == x
+                    && spans.back().Colour == item.Colour && spans.back().Size == item.Size)
+                    spans.back().X1 = x + item.Advance;
+                else
+                    spans.push_back({x, x + item.Advance, baseline, item.Size, item.Colour});
+            }
             x += item.Advance;
         }
         layout.Lines.push_back({lineStart, m.Height, top, m.Width, characters - 1, top, descender, baseline});
@@ -447,28 +462,60 @@ void Text::OnPopulateMesh(VertexHelper& vh)
     }
     _layout = TextGenerator::Generate(_text, GenerationSettings());
     const Color& base = GetColor();
+    const float scale = _builtScale;
+    // A markup colour replaces the element's colour; the element's alpha still applies, so fades reach it.
+    const auto colourOf = [&](const std::optional<Color>& markup) {
+        return ToColor32(markup ? Color {markup->R, markup->G, markup->B, markup->A * base.A} : base);
+    };
+    const auto quad = [&](float x0, float y0, float x1, float y1, Color32 c, Vector4 uv) {
+        int s = vh.CurrentVertCount();
+        vh.AddVert({x0, y0, 0}, c, {uv.X, uv.Y, 0, 0});
+        vh.AddVert({x0, y1, 0}, c, {uv.X, uv.W, 0, 0});
+        vh.AddVert({x1, y1, 0}, c, {uv.Z, uv.W, 0, 0});
+        vh.AddVert({x1, y0, 0}, c, {uv.Z, uv.Y, 0, 0});
+        vh.AddTriangle(s, s + 1, s + 2);
+        vh.AddTriangle(s + 2, s + 3, s);
+    };
+    const auto pixelSizeOf
+        = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, Font::MaxPixelSize); };
     for (const PlacedGlyph& placed : _layout.Glyphs) {
-        const float scale = _builtScale;
-        int pixelSize = std::clamp(static_cast<int>(std::lround(placed.Size * scale)), 1, Font::MaxPixelSize);
+        const int pixelSize = pixelSizeOf(placed.Size);
+        if (placed.Sprite) {
+            const TextSprite* sprite = TextSprites::Find(*placed.Sprite);
+            if (!sprite)
+                continue;
+            const std::string key
+                = (placed.Sprite->Sheet.empty() ? TextSprites::DefaultSheetName : placed.Sprite->Sheet) + "/"
+                + placed.Sprite->Name;
+            const GlyphInfo& picture = font->Picture(key, pixelSize, sprite->Draw);
+            if (picture.Width <= 0)
+                continue;
+            const Color tint = placed.Sprite->Tint.value_or(sprite->Colour);
+            float x0 = std::round((placed.Pen.X + TextSprites::Margin(placed.Size)) * scale) / scale;
+            float y0 = std::round((placed.Pen.Y - TextSprites::Descent(placed.Size)) * scale) / scale;
+            quad(x0, y0, x0 + picture.Width / scale, y0 + picture.Height / scale,
+                ToColor32({tint.R, tint.G, tint.B, tint.A * base.A}), picture.Uv);
+            continue;
+        }
         const GlyphInfo& glyph = font->Glyph(placed.Character, pixelSize, placed.Style);
         if (glyph.Width <= 0 || glyph.Height <= 0)
             continue;
-        // A markup colour replaces the element's colour; the element's alpha still applies, so fades reach it.
-        Color colour = placed.Colour
-            ? Color {placed.Colour->R, placed.Colour->G, placed.Colour->B, placed.Colour->A * base.A}
-            : base;
-        Color32 c = ToColor32(colour);
         // The bitmap sits on whole pixels of the canvas's scale.
         float x0 = (std::round(placed.Pen.X * scale) + glyph.OffsetX) / scale;
         float y0 = (std::round(placed.Pen.Y * scale) + glyph.OffsetY) / scale;
-        float x1 = x0 + glyph.Width / scale, y1 = y0 + glyph.Height / scale;
-        int s = vh.CurrentVertCount();
-        vh.AddVert({x0, y0, 0}, c, {glyph.Uv.X, glyph.Uv.Y, 0, 0});
-        vh.AddVert({x0, y1, 0}, c, {glyph.Uv.X, glyph.Uv.W, 0, 0});
-        vh.AddVert({x1, y1, 0}, c, {glyph.Uv.Z, glyph.Uv.W, 0, 0});
-        vh.AddVert({x1, y0, 0}, c, {glyph.Uv.Z, glyph.Uv.Y, 0, 0});
-        vh.AddTriangle(s, s + 1, s + 2);
-        vh.AddTriangle(s + 2, s + 3, s);
+        quad(x0, y0, x0 + glyph.Width / scale, y0 + glyph.Height / scale, colourOf(placed.Colour), glyph.Uv);
+    }
+    if (_layout.Underlines.empty())
+        return;
+    // Underlines sample the middle of a solid square kept in the atlas.
+    const GlyphInfo& solid = font->Picture("\x01solid", 4, [](int, std::vector<std::uint8_t>& coverage) {
+        std::fill(coverage.begin(), coverage.end(), std::uint8_t {255});
+    });
+    const float u = (solid.Uv.X + solid.Uv.Z) / 2, v = (solid.Uv.Y + solid.Uv.W) / 2;
+    for (const UnderlineSpan& span : _layout.Underlines) {
+        const float thickness = std::max(1.0F, std::round(span.Size * scale / 14.0F)) / scale;
+        const float top = std::round((span.Baseline - span.Size * 0.1F) * scale) / scale;
+        quad(span.X0, top - thickness, span.X1, top, colourOf(span.Colour), {u, v, u, v});
     }
 }
 

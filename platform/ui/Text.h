@@ -76,6 +76,15 @@ struct PlacedGlyph {
     FontStyle Style = FontStyle::Normal;
     std::optional<Color> Colour;
     Vector2 Pen; // on the baseline
+    std::optional<InlineSprite> Sprite; // a sprite's place (Character is RichText::SpriteCharacter)
+};
+
+// A line under underlined text, spaces included: from X0 to X1 under the baseline of its line.
+struct UnderlineSpan {
+    float X0 = 0, X1 = 0;
+    float Baseline = 0;
+    int Size = 0;
+    std::optional<Color> Colour;
 };
 
 struct TextLayout {
@@ -83,6 +92,7 @@ struct TextLayout {
     std::vector<UICharInfo> Characters; // the visible characters, in text order (tags left out)
     std::vector<PlacedGlyph> Glyphs;
     std::vector<UIWordInfo> Words;
+    std::vector<UnderlineSpan> Underlines;
     int FontSizeUsed = 0;
     float BlockWidth = 0; // the widest line
     float BlockHeight = 0; // the shown lines

@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextSprites.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UiTestScene.h"
 #include "testing/EngineFixture.h"
@@ -203,6 +204,61 @@ TEST(RichText, MarkupIsParsedSafely)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RichText::Parse(c.Markup), c.Runs) << c.Markup;
+}
+
+TEST(RichText, UnderlinesHexColoursAndSpritesAreParsed)
+{
+    const auto sprite
+        = [](std::string name, std::string sheet = {}, std::optional<Color> tint = {}, std::optional<int> size = {}) {
+              TextRun run {std::u32string(1, RichText::SpriteCharacter), FontStyle::Normal, std::nullopt, size};
+              run.Sprite = InlineSprite {std::move(sheet), std::move(name), tint};
+              return run;
+          };
+    TextRun underlined {U"u", FontStyle::Bold, std::nullopt, std::nullopt};
+    underlined.Underline = true;
+    struct Case {
+        const char* Markup;
+        std::vector<TextRun> Runs;
+    };
+    const Case cases[] = {
+        {"<u><b>u</b></u>", {underlined}},
+        {"<#FF000080>r</color>", {{U"r", FontStyle::Normal, Color {1, 0, 0, 128 / 255.0f}, std::nullopt}}},
+        {"a<sprite name=\"BonusRolls\">b",
+            {{U"a", FontStyle::Normal, std::nullopt, std::nullopt}, sprite("BonusRolls"),
+                {U"b", FontStyle::Normal, std::nullopt, std::nullopt}}},
+        {"<size=40><sprite name=\"Scratcher.MegaScratcher\" color=#FF0000FF></size>",
+            {sprite("Scratcher.MegaScratcher", "", Color {1, 0, 0, 1}, 40)}},
+        {"<sprite=\"GlobalUISpriteSheet\" name=\"Facebook\"/>", {sprite("Facebook", "GlobalUISpriteSheet")}},
+        {"<sprite name=Bare>", {sprite("Bare")}},
+        // Not sprite tags: shown as typed.
+        {"<sprite>", {{U"<sprite>", FontStyle::Normal, std::nullopt, std::nullopt}}},
+        {"<sprite name=\"\">", {{U"<sprite name=\"\">", FontStyle::Normal, std::nullopt, std::nullopt}}},
+        {"<sprite name=\"a\" colour=#fff>",
+            {{U"<sprite name=\"a\" colour=#fff>", FontStyle::Normal, std::nullopt, std::nullopt}}},
+        {"<sprite name=\"a\" color=nope>",
+            {{U"<sprite name=\"a\" color=nope>", FontStyle::Normal, std::nullopt, std::nullopt}}},
+        {"<sprite name=\"a>", {{U"<sprite name=\"a>", FontStyle::Normal, std::nullopt, std::nullopt}}},
+        {"<spritely name=a>", {{U"<spritely name=a>", FontStyle::Normal, std::nullopt, std::nullopt}}},
+        {"<#12>x</u>", {{U"<#12>x</u>", FontStyle::Normal, std::nullopt, std::nullopt}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RichText::Parse(c.Markup), c.Runs) << c.Markup;
+}
+
+TEST_F(TextTest, ASpriteTakesItsRoomInTheLineAndUnderlinesCoverTheSpaces)
+{
+    auto s = Settings({0, 0, 500, 200});
+    const auto plain = TextGenerator::PreferredWidth("ab", s);
+    EXPECT_FLOAT_EQ(
+        TextGenerator::PreferredWidth("a<sprite name=\"X\">b", s), plain + TextSprites::Advance(s.FontSize));
+    TextLayout layout = TextGenerator::Generate("<u>a b</u> c", s);
+    ASSERT_EQ(layout.Underlines.size(), 1u);
+    EXPECT_FLOAT_EQ(layout.Underlines[0].X0, layout.Characters[0].CursorPos.X);
+    EXPECT_FLOAT_EQ(layout.Underlines[0].X1, layout.Characters[3].CursorPos.X);
+    TextLayout withSprite = TextGenerator::Generate("<sprite name=\"X\">", s);
+    ASSERT_EQ(withSprite.Glyphs.size(), 1u);
+    ASSERT_TRUE(withSprite.Glyphs[0].Sprite.has_value());
+    EXPECT_EQ(withSprite.Glyphs[0].Sprite->Name, "X");
 }
 
 TEST(RichText, EscapedTextShowsAsTypedInsideMarkup)
