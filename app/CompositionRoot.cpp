@@ -3,6 +3,7 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
+#include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
@@ -19,6 +20,7 @@
 #include "ui/shell/NavigationAdapters.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/StartupSeams.h"
+#include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
 #include <memory>
@@ -133,6 +135,10 @@ void CompositionRoot::BindSeams()
 
     // The feature list is refreshed before the first device open of each run.
     Bind(_unbind, AuthenticationManager::RefreshFeatures, [] { FeatureService::Instance().RefreshFeatures(); });
+
+    // Analytics name the screen after the root's active page (empty while there is no root).
+    Bind(_unbind, ui::Marquee::CurrentActiveScreenType,
+        [] { return ui::ApplicationRootViewModelVeo::CurrentActiveScreenType(); });
 }
 
 } // namespace ruvo::app
