@@ -1,4 +1,6 @@
 #include "features/root/RootChrome.h"
+#include "features/root/RootMenus.h"
+#include "game/gameboard/GameboardEvents.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "platform/engine/GameObject.h"
@@ -10,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace ruvo::ui {
 namespace {
@@ -81,6 +85,47 @@ TEST_F(RootChromeTest, PresentingTheCurrentContentAgainAnswersFalseButStillMoves
     EXPECT_FLOAT_EQ(position.Y, 75) << "at its own height";
     AdvanceTime(1);
     EXPECT_TRUE(overlay.IsVisible());
+}
+
+TEST(QuickLinkButtonsDataComparer, OrdersByPriorityAndMissingRecordsLast)
+{
+    QuickLinkButtonsData low {QuickLinkButtonsData::QuickLinkType::Members, {}, 1};
+    QuickLinkButtonsData mid {QuickLinkButtonsData::QuickLinkType::Feast, {}, 2};
+    QuickLinkButtonsData high {QuickLinkButtonsData::QuickLinkType::Messages, {}, 3};
+    QuickLinkButtonsData sameAsMid {QuickLinkButtonsData::QuickLinkType::GameNight, {}, 2};
+    struct Case {
+        const QuickLinkButtonsData* A;
+        const QuickLinkButtonsData* B;
+        int Expected;
+    };
+    const QuickLinkButtonsDataComparer comparer;
+    for (const auto& c : std::vector<Case> {{&low, &mid, -1}, {&high, &mid, 1}, {&mid, &sameAsMid, 0},
+             {&mid, nullptr, 1}, {nullptr, &mid, -1}, {nullptr, nullptr, -1}})
+        EXPECT_EQ(comparer.Compare(c.A, c.B), c.Expected);
+
+    std::vector<const QuickLinkButtonsData*> links {&high, &low, &mid};
+    std::sort(links.begin(), links.end(), [&comparer](auto* a, auto* b) { return comparer.Compare(a, b) < 0; });
+    EXPECT_EQ(links, (std::vector<const QuickLinkButtonsData*> {&low, &mid, &high}));
+}
+
+TEST_F(RootChromeTest, TheMenuTapCatcherShowsBehindItsKindOfMenuAndClosesIt)
+{
+    auto& catcher = World().CreateGameObject("Catcher").AddComponent<DismissMenuScript>();
+    catcher._isTutorial = true;
+    StepFrames(1);
+    EXPECT_FALSE(catcher.GetGameObject().ActiveSelf());
+    DomainEvents::Raise(GameboardMenuOpenedEvent {false, {}});
+    EXPECT_FALSE(catcher.GetGameObject().ActiveSelf()) << "the game's menu is not the tutorial's";
+    DomainEvents::Raise(GameboardMenuOpenedEvent {true, {}});
+    EXPECT_TRUE(catcher.GetGameObject().ActiveSelf());
+    int closes = 0;
+    auto closed = DomainEvents::RegisterDomainEventHandler<CloseGameBoardMenuEvent>(
+        std::function<void(const CloseGameBoardMenuEvent&)>([&closes](const CloseGameBoardMenuEvent&) { ++closes; }));
+    catcher.DismissMenu();
+    EXPECT_EQ(closes, 1);
+    DomainEvents::UnregisterDomainEventHandler<CloseGameBoardMenuEvent>(*closed);
+    DomainEvents::Raise(GameboardMenuClosedEvent {});
+    EXPECT_FALSE(catcher.GetGameObject().ActiveSelf());
 }
 
 } // namespace

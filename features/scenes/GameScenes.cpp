@@ -4,6 +4,7 @@
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/RootChrome.h"
+#include "features/root/RootMenus.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
@@ -243,6 +244,12 @@ void BuildRoot(engine::World& world)
     model._onboardingTaskListCollectionDialog = AddOnboardingDialog(
         world, guidance, "TaskListCollectionDialog", "ShouldShowTaskListCollectionOnboardingDialog");
 
+    // The side menu of the portrait tablet layout, shown when a menu presents its content in it.
+    auto& sideMenu = AddPanel(world, root, "SideMenu", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {420, -280}}, Palette::Deep)
+                         .GetGameObject();
+    sideMenu.AddComponent<MenuOverlayViewModel>();
+    sideMenu.SetActive(false);
+
     // Covers the root until a user is logged in.
     auto& curtain = AddPanel(world, root, "NotLoggedInCurtain", Stretch(), Palette::Night).GetGameObject();
     curtain.AddComponent<NotLoggedInCurtainViewModel>();
@@ -381,6 +388,9 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         BackgroundViewModel::Register(registry);
         PagePipViewModel::Register(registry);
         MenuOverlayViewModel::Register(registry);
+        ExpandingMenuViewModel::Register(registry);
+        DismissMenuScript::Register(registry);
+        ApplicationRootViewModel::Register(registry);
     }
 }
 
