@@ -3,6 +3,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "features/friends/PallosOnboarding.h"
+#include "features/goals/GoalsViewModelVeo.h"
 #include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "services/core/DomainEvents.h"
@@ -326,13 +327,20 @@ void ApplicationRootViewModelVeo::OnOnboardingPhaseNextStep(const std::string& n
     }
     case OnboardingPhase::DailyGifting: {
         DomainEvents::Raise(PallosV2FTUEOrderCanvasEvent(Position::OtherOnboardings));
-        switch (m->CurrentDailyGiftingOnboardingStep()) {
+        const auto s = m->CurrentDailyGiftingOnboardingStep();
+        switch (s) {
         case DailyGiftingOnboardingStep::EnterRewardsTab:
+            InitOnboardingStepHighlight();
             SetStep(_onboardingDailyGiftingDialog, 1);
             Reannounce({"ShowDGOnboardingRewardsTabPointer"});
             RaiseTrigger("RewardsTabStepPosition");
             break;
         case DailyGiftingOnboardingStep::OpenDailyGifting:
+            // The goals screen's targets may not be there yet: the step waits for them.
+            if (_stepsToHighlight.empty()) {
+                StartCoroutine(GoToOpenDailyGiftingStepWhenReady());
+                return;
+            }
             Show(_onboardingDailyGiftingDialog, true);
             Reannounce({"ShowDGOnboardingRewardsTabPointer", "ShowDGOnboardingDGButtonPointer"});
             RaiseTrigger("DailyGiftingButtonStepPosition");
@@ -344,6 +352,7 @@ void ApplicationRootViewModelVeo::OnOnboardingPhaseNextStep(const std::string& n
         default:
             break;
         }
+        HighlightNextOnboardingStep(s);
         Reannounce({"ShowOnboardingDailyGiftingPrompt"});
         return;
     }
@@ -392,6 +401,52 @@ void ApplicationRootViewModelVeo::OnOnboardingPhaseNextStep(const std::string& n
     }
     if (closing && m->CurrentTaskListIntroductionOnboardingStep() == Intro::TaskListOpened)
         Advance(OnboardingPhase::TaskListIntroduction);
+}
+
+namespace {
+
+std::vector<OnboardingStepHighlight*> GoalsScreenHighlights()
+{
+    auto* goals = dynamic_cast<GoalsViewModelVeo*>(CommonServiceFactory::GetServiceIfExists<IGoalsScreen>());
+    return goals ? goals->GetComponentsInChildren<OnboardingStepHighlight>(true)
+                 : std::vector<OnboardingStepHighlight*> {};
+}
+
+} // namespace
+
+void ApplicationRootViewModelVeo::InitOnboardingStepHighlight()
+{
+    _stepsToHighlight.clear();
+    for (auto* highlight : GoalsScreenHighlights())
+        if (highlight->Phase == OnboardingPhase::DailyGifting && (highlight->StepInt == 1 || highlight->StepInt == 2))
+            _stepsToHighlight[static_cast<DailyGiftingOnboardingStep>(highlight->StepInt)]
+                = engine::Handle<OnboardingStepHighlight>(highlight);
+}
+
+void ApplicationRootViewModelVeo::HighlightNextOnboardingStep(DailyGiftingOnboardingStep step)
+{
+    if (_stepsToHighlight.empty())
+        return;
+    for (auto& [stored, highlight] : _stepsToHighlight)
+        if (auto* live = highlight.Get())
+            live->Reset();
+    const auto found = _stepsToHighlight.find(step);
+    auto* dialog = _onboardingDailyGiftingDialog.Get();
+    if (found != _stepsToHighlight.end() && found->second.Get() && dialog)
+        found->second.Get()->Highlight(*dialog);
+}
+
+engine::Routine ApplicationRootViewModelVeo::GoToOpenDailyGiftingStepWhenReady()
+{
+    engine::WaitUntil targets([] { return !GoalsScreenHighlights().empty(); });
+    co_await targets;
+    InitOnboardingStepHighlight();
+    Show(_onboardingDailyGiftingDialog, true);
+    Reannounce({"ShowDGOnboardingRewardsTabPointer", "ShowDGOnboardingDGButtonPointer"});
+    RaiseTrigger("DailyGiftingButtonStepPosition");
+    co_await engine::WaitForNextFrame {};
+    HighlightNextOnboardingStep(DailyGiftingOnboardingStep::OpenDailyGifting);
+    Reannounce({"ShowOnboardingDailyGiftingPrompt"});
 }
 
 void ApplicationRootViewModelVeo::StartTaskListIntroduction()

@@ -76,6 +76,8 @@ void ApplicationRootViewModelVeo::Register(engine::TypeRegistry& registry)
         ApplicationRootContentViewModel::Register(registry);
     if (!registry.Find(typeid(OnboardingDialogViewModel)))
         OnboardingDialogViewModel::Register(registry);
+    if (!registry.Find(typeid(OnboardingStepHighlight)))
+        OnboardingStepHighlight::Register(registry);
     auto type = registry.Define<R, ViewModelBannerSupport>("ApplicationRootViewModelVeo");
     type.Creatable()
         .Method("OnLoaded", &R::OnLoaded)

@@ -16,6 +16,7 @@
 
 #include "features/onboarding/IOnboardingManager.h"
 #include "features/onboarding/OnboardingDialogViewModel.h"
+#include "features/onboarding/OnboardingStepHighlight.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ViewModelBannerSupport.h"
 #include "platform/engine/CallbackList.h"
@@ -194,6 +195,9 @@ private:
     void Reannounce(std::initializer_list<std::string_view> names);
     void ApplyTaskListDialogHints();
     void StartTaskListIntroduction();
+    engine::Routine GoToOpenDailyGiftingStepWhenReady();
+    void InitOnboardingStepHighlight();
+    void HighlightNextOnboardingStep(DailyGiftingOnboardingStep step);
     void OnOnboardingCompleted(const OnboardingCompletedEvent& completed);
     engine::Routine AdvanceTaskListIntroductionWhenReady();
     void OnFeaturesUpdated();
@@ -212,6 +216,7 @@ private:
     std::vector<engine::Handle<ApplicationRootContentViewModel>> _contentViewModels;
     std::map<RootScreens, int> _indexOrderForContentViewModels;
     std::vector<std::function<void()>> _pendingActionAfterSegueCompletesIn;
+    std::map<DailyGiftingOnboardingStep, engine::Handle<OnboardingStepHighlight>> _stepsToHighlight;
     std::uint64_t _phaseSubscription = 0;
     std::uint64_t _propertySubscription = 0;
     // Leave the domain-event bus, one per registered handler.

@@ -570,6 +570,34 @@ TEST_F(RootScreenTest, TheEndOfTheCoreLoopHandsOverToTheTaskListOnceThePlayerIsB
     EXPECT_EQ(Onboarding->Calls, std::vector<std::string> {"6=7"}) << "a timed-out task list goes to its reminder";
 }
 
+TEST_F(RootScreenTest, OpeningDailyGiftingWaitsForTheGoalsScreensTargetsThenLiftsOneAFrameLater)
+{
+    LogIn();
+    Load();
+    auto* dialog = Root->_onboardingDailyGiftingDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    Onboarding->DailyGifting = DailyGiftingOnboardingStep::OpenDailyGifting;
+    Onboarding->AnnounceNextStep(OnboardingPhase::DailyGifting);
+    StepFrames(3);
+    EXPECT_EQ(dialog->Step(), 0) << "no goals screen yet";
+
+    auto& goals = World().CreateGameObject("Goals").AddComponent<GoalsViewModelVeo>();
+    for (int step : {1, 2}) {
+        auto& target = World().CreateGameObject("Target" + std::to_string(step), &goals.GetGameObject());
+        auto& highlight = target.AddComponent<OnboardingStepHighlight>();
+        highlight.Phase = OnboardingPhase::DailyGifting;
+        highlight.StepInt = step;
+    }
+    CommonServiceFactory::Register<IGoalsScreen>(std::shared_ptr<IGoalsScreen>(std::shared_ptr<void>(), &goals));
+    auto* openTarget = World().Find("Target2")->GetComponent<OnboardingStepHighlight>();
+    StepFrames(1);
+    EXPECT_EQ(dialog->Step(), 1) << "the dialog moves on once the targets are there";
+    EXPECT_FALSE(openTarget->IsHighlighted());
+    StepFrames(1);
+    EXPECT_TRUE(openTarget->IsHighlighted());
+    EXPECT_FALSE(World().Find("Target1")->GetComponent<OnboardingStepHighlight>()->IsHighlighted());
+}
+
 // --- The screen as drawn
 
 class RootScreenshotTest : public RootScreenTest {
