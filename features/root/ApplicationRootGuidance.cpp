@@ -6,6 +6,8 @@
 #include "features/goals/GoalsViewModelVeo.h"
 #include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "services/core/DomainEvents.h"
 #include "ui/navigation/RootViewStack.h"
 
@@ -453,9 +455,35 @@ void ApplicationRootViewModelVeo::StartTaskListIntroduction()
 {
     if (!_onboardingManager)
         return;
-    SetStep(_onboardingTaskListIntroDialog,
-        static_cast<int>(_onboardingManager->CurrentTaskListIntroductionOnboardingStep()));
+    const auto step = _onboardingManager->CurrentTaskListIntroductionOnboardingStep();
+    SetStep(_onboardingTaskListIntroDialog, static_cast<int>(step));
     Reannounce({"ShouldShowTaskListOnboardingDialog", "ShowTaskListOnboardingPointer"});
+    if (step == Intro::TaskListIntro && ShouldShowTaskListOnboardingDialog())
+        StartCoroutine(PlayTaskListIntroductionIdleInStep());
+}
+
+engine::Routine ApplicationRootViewModelVeo::PlayTaskListIntroductionIdleInStep()
+{
+    const auto animatorBelow = [](ViewModel* dialog) {
+        auto animators
+            = dialog ? dialog->GetComponentsInChildren<engine::Animator>(true) : std::vector<engine::Animator*> {};
+        return engine::Handle<engine::Animator>(animators.empty() ? nullptr : animators.front());
+    };
+    const auto intro = animatorBelow(_onboardingTaskListIntroDialog.Get());
+    if (!intro.Get())
+        co_return;
+    engine::WaitUntil introShown([intro] { return !intro.Get() || intro.Get()->IsActiveAndEnabled(); });
+    co_await introShown;
+    float normalizedTime = 0;
+    if (const auto friends = animatorBelow(_onboardingPallosDialog.Get()); friends.Get()) {
+        engine::WaitUntil friendsShown([friends] { return !friends.Get() || friends.Get()->IsActiveAndEnabled(); });
+        co_await friendsShown;
+        if (auto* live = friends.Get())
+            normalizedTime = live->GetCurrentAnimatorStateInfo(0).NormalizedTime;
+    }
+    // The two mascots' idle animations run in step.
+    if (auto* live = intro.Get())
+        live->Play("Idle", -1, normalizedTime);
 }
 
 void ApplicationRootViewModelVeo::OnOnboardingCompleted(const OnboardingCompletedEvent& completed)

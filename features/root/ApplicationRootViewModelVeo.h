@@ -195,6 +195,7 @@ private:
     void Reannounce(std::initializer_list<std::string_view> names);
     void ApplyTaskListDialogHints();
     void StartTaskListIntroduction();
+    engine::Routine PlayTaskListIntroductionIdleInStep();
     engine::Routine GoToOpenDailyGiftingStepWhenReady();
     void InitOnboardingStepHighlight();
     void HighlightNextOnboardingStep(DailyGiftingOnboardingStep step);

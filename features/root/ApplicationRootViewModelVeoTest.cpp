@@ -7,6 +7,7 @@
 #include "features/root/RootTestSupport.h"
 #include "features/scenes/GameScenes.h"
 #include "features/scenes/SceneParts.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Camera.h"
@@ -596,6 +597,45 @@ TEST_F(RootScreenTest, OpeningDailyGiftingWaitsForTheGoalsScreensTargetsThenLift
     StepFrames(1);
     EXPECT_TRUE(openTarget->IsHighlighted());
     EXPECT_FALSE(World().Find("Target1")->GetComponent<OnboardingStepHighlight>()->IsHighlighted());
+}
+
+TEST_F(RootScreenTest, TheTaskListIntroductionPlaysItsIdleInStepWithTheFriendsDialog)
+{
+    LogIn();
+    Onboarding->Core = Core::OnboardingCompleted;
+    Load();
+    auto controller = std::make_shared<engine::AnimatorController>("Mascot");
+    engine::AnimatorControllerLayer layer;
+    layer.Name = "Base";
+    engine::AnimatorState wave;
+    wave.Name = "Wave";
+    engine::AnimatorState idle;
+    idle.Name = "Idle";
+    layer.States = {wave, idle};
+    controller->Layers = {layer};
+    const auto addMascot = [&](engine::GameObject& dialog) -> engine::Animator& {
+        auto& animator = World().CreateGameObject("Mascot", &dialog).AddComponent<engine::Animator>();
+        animator.SetRuntimeAnimatorController(controller);
+        return animator;
+    };
+    auto& intro = addMascot(Root->_onboardingTaskListIntroDialog.Get()->GetGameObject());
+    auto& friendsObject = World().CreateGameObject("FriendsDialog", &Root->GetGameObject());
+    friendsObject.AddComponent<uikit::RectTransform>();
+    Root->_onboardingPallosDialog
+        = engine::Handle<OnboardingDialogViewModel>(&friendsObject.AddComponent<OnboardingDialogViewModel>());
+    auto& friends = addMascot(friendsObject);
+    friends.Play("Idle");
+    AdvanceTime(0.4);
+
+    Onboarding->Intro = TaskListIntroductionOnboardingStep::TaskListIntro;
+    Onboarding->AnnounceNextStep(OnboardingPhase::TaskListIntroduction);
+    StepFrames(2);
+    const auto introState = intro.GetCurrentAnimatorStateInfo(0);
+    const auto friendsState = friends.GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(introState.Name, "Idle");
+    EXPECT_GT(friendsState.NormalizedTime, 0.3f);
+    EXPECT_NEAR(introState.NormalizedTime, friendsState.NormalizedTime, 0.05f);
+    EXPECT_EQ(Root->_onboardingTaskListIntroDialog.Get()->Step(), 1);
 }
 
 // --- The screen as drawn
