@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/messages/users/DeviceUserDto.h"
+#include "core/games/PlayerDto.h"
 #include "features/goals/GoalsViewModelVeo.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/RootTestSupport.h"
@@ -380,6 +381,52 @@ TEST_F(RootScreenTest, PopToStoreWithDelaySlidesInLateThenOpensTheStoreFront)
     AdvanceTime(0.6);
     EXPECT_EQ(Storefronts->Shown, std::vector<std::string> {"BonusRollStore"});
     EXPECT_FLOAT_EQ(slide->segueInDelay, before);
+}
+
+class AwardsMenuViewModelVeo final : public ViewModel { };
+class PlayerProfileViewModel final : public ViewModel { };
+
+TEST_F(RootScreenTest, PopToMainLobbyThenAchievementsPushesTheAwardsWithTheProfileBehindThem)
+{
+    LogIn();
+    Load();
+    for (const char* name : {"Awards", "Profile"})
+        World().RegisterScene(name, [name](engine::World& world, engine::Scene) {
+            auto& root = world.CreateGameObject(name);
+            root.AddComponent<uikit::RectTransform>();
+            if (std::string(name) == "Awards")
+                root.AddComponent<AwardsMenuViewModelVeo>();
+            else
+                root.AddComponent<PlayerProfileViewModel>();
+            root.AddComponent<shell::LoadSource>()._placementTag = "Root";
+        });
+    const auto lazy = [](const char* scene, const char* viewModel) {
+        auto entry = std::make_shared<shell::SceneLoadingOptions>();
+        entry->sceneName = scene;
+        entry->loadImportance = 10;
+        entry->lazyLoadViewModels = {viewModel};
+        return entry;
+    };
+    {
+        // The loader reads its list when it wakes.
+        engine::ActivationBatch batch(World());
+        auto& loader = World().CreateGameObject("SceneLoader").AddComponent<shell::SceneLoader>();
+        loader.scenesToLoad = {lazy("Awards", "AwardsMenuViewModelVeo"), lazy("Profile", "PlayerProfileViewModel")};
+    }
+    StepFrames(1);
+
+    Root->SetActivePage(RootScreens::Store);
+    AdvanceTime(1);
+    Root->StartCoroutine(Root->PopToMainLobbyThenAchievements());
+    AdvanceTime(3);
+    EXPECT_EQ(Root->ActivePage(), RootScreens::MainLobby);
+    auto* awards = dynamic_cast<AwardsMenuViewModelVeo*>(Stack->Current());
+    ASSERT_NE(awards, nullptr);
+    Stack->Pop();
+    AdvanceTime(1);
+    auto* profile = dynamic_cast<PlayerProfileViewModel*>(Stack->Current());
+    ASSERT_NE(profile, nullptr) << "backing out of the awards lands on the player's profile";
+    EXPECT_NE(profile->PreviousData().TryGet<std::shared_ptr<PlayerDto>>(), nullptr);
 }
 
 // --- Onboarding guidance
