@@ -88,6 +88,12 @@ bool ApplicationRootViewModelVeo::ShouldShowTaskListOnboarding() const
     const auto* m = _onboardingManager;
     if (!m || m->ShouldSuppressTaskListIntroOnboarding())
         return false;
+    // The new-game overlay has the player's attention while it is anywhere on the stack.
+    if (const auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>())
+        for (const auto& entry : stack->Stack().Entries())
+            if (const auto* view = entry->View();
+                view && IViewModelSceneLoader::ViewModelName(*view) == "NewGameOverlayViewModel")
+                return false;
     const auto intro = m->CurrentTaskListIntroductionOnboardingStep();
     if (m->CurrentCoreLoopOnboardingStep() == Core::OnboardingCompleted && intro == Intro::NewsfeedReminder
         && m->IsTaskListFullEnabled())

@@ -384,6 +384,21 @@ TEST_F(RootScreenTest, PopToStoreWithDelaySlidesInLateThenOpensTheStoreFront)
 }
 
 class AwardsMenuViewModelVeo final : public ViewModel { };
+class NewGameOverlayViewModel final : public ViewModel { };
+
+TEST_F(RootScreenTest, TheTaskListWaitsWhileTheNewGameOverlayIsOnTheStack)
+{
+    LogIn();
+    Onboarding->Core = CoreLoopOnboardingStep::OnboardingCompleted;
+    Onboarding->Intro = TaskListIntroductionOnboardingStep::TaskListReminder;
+    Load();
+    EXPECT_TRUE(Root->ShouldShowTaskListOnboarding());
+    auto& object = World().CreateGameObject("NewGame");
+    object.AddComponent<uikit::RectTransform>();
+    object.SetActive(false);
+    Stack->PushWithoutTransition(&object.AddComponent<NewGameOverlayViewModel>(), true);
+    EXPECT_FALSE(Root->ShouldShowTaskListOnboarding());
+}
 class PlayerProfileViewModel final : public ViewModel { };
 
 TEST_F(RootScreenTest, PopToMainLobbyThenAchievementsPushesTheAwardsWithTheProfileBehindThem)
