@@ -3,8 +3,9 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
-#include "features/messaging/InAppMessageLoader.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/messaging/InAppMessageLoader.h"
+#include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
@@ -22,6 +23,7 @@
 #include "ui/shell/NavigationAdapters.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/StartupSeams.h"
+#include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
 #include <memory>
@@ -146,6 +148,9 @@ void CompositionRoot::BindSeams()
 
     // In-app messages show in their template screens, which the scene loader brings in on first use.
     Provide<ui::IInAppMessagePresenter>(_unbind, std::make_shared<ui::InAppMessageTemplatePresenter>());
+    // Analytics name the screen after the root's active page (empty while there is no root).
+    Bind(_unbind, ui::Marquee::CurrentActiveScreenType,
+        [] { return ui::ApplicationRootViewModelVeo::CurrentActiveScreenType(); });
 }
 
 } // namespace ruvo::app

@@ -1,5 +1,7 @@
 #include "features/messaging/ClientInAppMessagingService.h"
 
+#include "features/onboarding/IOnboardingManager.h"
+
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
 #include "core/common/ValueConversion.h"
@@ -235,8 +237,8 @@ void ClientInAppMessagingService::CacheMessageContents()
 
 void ClientInAppMessagingService::TriggerPlacement(const std::string& placement)
 {
-    if (auto* onboarding = CommonServiceFactory::GetSeam<IOnboardingProgress>();
-        onboarding && onboarding->OnboardingIsInProgress()) {
+    if (auto* onboarding = CommonServiceFactory::GetSeam<IOnboardingManager>();
+        onboarding && onboarding->OnboardingIsInProgress(OnboardingPhase::All, true)) {
         Log()->Info("Skipping In-App Message placement [" + placement + "] because onboarding is in progress");
         return;
     }

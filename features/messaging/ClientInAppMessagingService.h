@@ -11,13 +11,13 @@
 // prefetched, the artwork is pre-cached (bundles to disk, image addresses into the texture cache) and the messages
 // count as loaded.
 //
-// TriggerPlacement drops a placement while onboarding is in progress (IOnboardingProgress); otherwise it waits until
-// the messages are loaded and hands the SDK the placement upper-cased. A triggered message becomes a popup record
-// (InAppMessagePopupDtos) and an InAppMessageEvent for the template loader: a confirm message at once, a standard one
-// once its image is there (from the message's bundle, else from its "custom_image" address; with neither it is not
-// shown). A record whose properties do not parse is dropped with a log line. The templates' show and dismiss report
-// InAppMessageTransitionEvent and an impression or an action with the pressed button's id to the SDK; the standard
-// image is given back when its template has finished hiding.
+// TriggerPlacement drops a placement while onboarding is in progress (the onboarding manager, any phase with the
+// task-list introduction); otherwise it waits until the messages are loaded and hands the SDK the placement
+// upper-cased. A triggered message becomes a popup record (InAppMessagePopupDtos) and an InAppMessageEvent for the
+// template loader: a confirm message at once, a standard one once its image is there (from the message's bundle, else
+// from its "custom_image" address; with neither it is not shown). A record whose properties do not parse is dropped
+// with a log line. The templates' show and dismiss report InAppMessageTransitionEvent and an impression or an action
+// with the pressed button's id to the SDK; the standard image is given back when its template has finished hiding.
 //
 // When another player logs in, the kept list, the loaded flag and the stored player attributes (UserDataService) are
 // forgotten before that player's messages are fetched, so nothing of one player is shown to or targeted at another.
@@ -52,13 +52,6 @@ class Asset;
 } // namespace ruvo
 
 namespace ruvo::ui {
-
-// Whether onboarding is in progress in any phase, the task-list introduction counted.
-class IOnboardingProgress {
-public:
-    virtual ~IOnboardingProgress() = default;
-    virtual bool OnboardingIsInProgress() const = 0;
-};
 
 class ClientInAppMessagingService final : public engine::Component {
 public:

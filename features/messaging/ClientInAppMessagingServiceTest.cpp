@@ -4,6 +4,8 @@
 
 #include "features/messaging/ClientInAppMessagingService.h"
 
+#include "features/onboarding/FakeOnboardingManager.h"
+
 #include "core/social/FacebookGifting.h"
 #include "features/messaging/InAppMessagingTestSupport.h"
 #include "features/messaging/UserDataService.h"
@@ -54,11 +56,6 @@ std::shared_ptr<SkarnMessagesResponse> Messages(std::string data, std::string ve
     return reply;
 }
 
-struct Onboarding final : IOnboardingProgress {
-    bool InProgress = true;
-    bool OnboardingIsInProgress() const override { return InProgress; }
-};
-
 struct Awards final : IAwardsLevel {
     std::int32_t Level() const override { return 12; }
 };
@@ -89,7 +86,7 @@ protected:
         DomainEvents::UnregisterDomainEventHandler<InAppMessageEvent>(*_onMessage);
         DomainEvents::UnregisterDomainEventHandler<InAppMessageTransitionEvent>(*_onTransition);
         ClientInAppMessagingService::IsReadyToPlay = nullptr;
-        CommonServiceFactory::Unregister<IOnboardingProgress>();
+        CommonServiceFactory::Unregister<IOnboardingManager>();
         CommonServiceFactory::Unregister<IAwardsLevel>();
         CommonServiceFactory::Unregister<UserDataService>();
         CommonServiceFactory::Unregister<IAssetBundleManager>();
@@ -201,14 +198,15 @@ TEST_F(ClientInAppMessagingServiceTest, AListFromAnotherThreadIsTakenOnTheMainTh
 
 TEST_F(ClientInAppMessagingServiceTest, APlacementTriggeredDuringOnboardingNeverReachesTheSdk)
 {
-    auto onboarding = std::make_shared<Onboarding>();
-    CommonServiceFactory::Register<IOnboardingProgress>(onboarding);
+    auto onboarding = std::make_shared<testing::FakeOnboardingManager>();
+    onboarding->AnyInProgress = true;
+    CommonServiceFactory::Register<IOnboardingManager>(onboarding);
     StartWith(Account(5, Secrets::SessionToken));
     Service->Initialize(*Platform);
     Service->TriggerPlacement("lobby");
     EXPECT_EQ(
         Logs->Count(LogLevel::Info, "Skipping In-App Message placement [lobby] because onboarding is in progress"), 1U);
-    onboarding->InProgress = false;
+    onboarding->AnyInProgress = false;
     Http->On(Route, Reply(Messages(ServerMessages, "1")));
     Ready = true;
     Exchange();

@@ -3,11 +3,16 @@
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/messaging/InAppMessageTemplateScenes.h"
 #include "features/messaging/InAppMessageTemplateViewModels.h"
+#include "features/onboarding/OnboardingDialogViewModel.h"
+#include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/root/RootChrome.h"
+#include "features/root/RootMenus.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TextBindings.h"
+#include "ui/framework/bindings/library/ComparisonBindings.h"
 #include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
@@ -22,7 +27,10 @@
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/SplashImages.h"
 #include "ui/shell/SplashScreens.h"
+#include "ui/transitions/ConcreteSegues.h"
+#include "ui/widgets/layout/CanvasOrdering.h"
 
+#include <string>
 #include <typeinfo>
 
 namespace ruvo::ui::scenes {
@@ -161,15 +169,99 @@ void BuildShell(engine::World& world)
 
 // --- Main scenes
 
+// One of the root's five pages: a container shown while "ActivePage" is its page, sliding in and out.
+engine::GameObject& AddRootPage(
+    engine::World& world, engine::GameObject& pages, RootScreens page, const char* name, engine::Color color)
+{
+    auto& container = AddRect(world, pages, std::string(name) + "Page", Stretch());
+    auto& binding = container.AddComponent<IntEqualActiveBinding>();
+    binding.propertyName = "ActivePage";
+    binding._targetInt = static_cast<int>(page);
+    binding._useSegues = true;
+    auto& slide = container.AddComponent<SlideSegue>();
+    slide.segueTime = 0.25f;
+    container.AddComponent<ApplicationRootContentViewModel>();
+    auto& card = AddPanel(world, container, "Content", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -60}}, color);
+    AddLabel(world, card.GetGameObject(), "Title", TopBand(120, 40), name, 56, Palette::Ink);
+    return container;
+}
+
+// An onboarding dialog of the root: a speech card shown while the guidance property holds.
+engine::Handle<OnboardingDialogViewModel> AddOnboardingDialog(
+    engine::World& world, engine::GameObject& parent, const char* name, const char* shownWhile)
+{
+    auto& dialog = AddRect(world, parent, name, Centered(600, 220, 0, -200));
+    BindActive(dialog, shownWhile);
+    AddPanel(world, dialog, "Card", Stretch(), Palette::Paper);
+    return engine::Handle<OnboardingDialogViewModel>(&dialog.AddComponent<OnboardingDialogViewModel>());
+}
+
 void BuildRoot(engine::World& world)
 {
     auto& root = ContentRoot(world, "Root");
-    AddPanel(world, root, "Background", Stretch(), Palette::White)
-        .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "RootBackground"));
+    // Its own canvas, so that the root can sink behind the login screen and come back (ChangeCanvasSortingOrder).
+    root.AddComponent<uikit::Canvas>().OverrideSorting = true;
+    root.AddComponent<ChangeCanvasSortingOrder>();
+    auto& background = AddPanel(world, root, "Background", Stretch(), Palette::White);
+    background.SetSprite(GradientSprite(Palette::Deep, Palette::Night, "RootBackground"));
+    background.GetGameObject().AddComponent<BackgroundViewModel>();
+
+    // The pages fill the space between the header and the tab bar; the banner's space sits above the tab bar.
+    auto& pages = AddRect(world, root, "Pages", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {0, -380}});
+    AddRootPage(world, pages, RootScreens::MainLobby, "Home", Palette::Paper);
+    AddRootPage(world, pages, RootScreens::Goals, "Goals", Palette::Gold);
+    AddRootPage(world, pages, RootScreens::Lobbies, "Events", Palette::Go);
+    AddRootPage(world, pages, RootScreens::Pallos, "Friends", Palette::Sky);
+    AddRootPage(world, pages, RootScreens::Store, "Store", Palette::Alert);
+
     auto& header = AddPanel(world, root, "Header", TopBand(150), Palette::Sky).GetGameObject();
     AddLabel(world, header, "Title", Stretch(), "Ruvo", 72, Palette::Gold);
-    AddPanel(world, root, "TabBar", BottomBand(130), Palette::Sky);
-    root.AddComponent<ApplicationRootViewModelVeo>();
+    auto& banner = AddPanel(world, root, "BannerSpace", BottomBand(100, 130), Palette::Night).GetGameObject();
+    BindActive(banner, "IsBannerActive");
+    AddLabel(world, banner, "Label", Stretch(), "Advert", 32, Palette::Paper);
+    auto& tabBar = AddPanel(world, root, "TabBar", BottomBand(130), Palette::Sky).GetGameObject();
+    auto& pips = AddRect(world, tabBar, "PagePips", TopBand(20, 6));
+    for (int page = 0; page < 5; ++page) {
+        auto& pip = AddPanel(
+            world, pips, "Pip" + std::to_string(page), Centered(14, 14, 150.0f * (page - 2), 0), Palette::Paper);
+        auto& model = pip.GetGameObject().AddComponent<PagePipViewModel>();
+        model._image = engine::Handle<uikit::Image>(&pip);
+        model._activePipColour = Palette::Gold;
+        model._deactivePipColour = Palette::Paper;
+    }
+
+    auto& model = root.AddComponent<ApplicationRootViewModelVeo>();
+    auto& guidance = AddRect(world, root, "Onboarding", Stretch());
+    model._onboardingTurnsModuleDialog
+        = AddOnboardingDialog(world, guidance, "TurnsModuleDialog", "ShowOnboardingTurnsModulePrompt");
+    model._onboardingPallosDialog
+        = AddOnboardingDialog(world, guidance, "PallosDialog", "ShouldShowPallosOnboardingDialog");
+    model._onboardingDailyGiftingDialog
+        = AddOnboardingDialog(world, guidance, "DailyGiftingDialog", "ShowOnboardingDailyGiftingPrompt");
+    model._onboardingPallosMessagesDialog
+        = AddOnboardingDialog(world, guidance, "PallosMessagesDialog", "ShowOnboardingPallosMessagesPrompt");
+    model._onboardingPallosFavouritesDialog
+        = AddOnboardingDialog(world, guidance, "PallosFavouritesDialog", "ShowOnboardingPallosFavouritesPrompt");
+    model._onboardingTaskListIntroDialog
+        = AddOnboardingDialog(world, guidance, "TaskListIntroDialog", "ShouldShowTaskListOnboardingDialog");
+    model._onboardingTaskListHomeTabEntryDialog = AddOnboardingDialog(
+        world, guidance, "TaskListHomeTabEntryDialog", "ShouldShowTaskListHomeTabEntryOnboardingDialog");
+    model._onboardingTaskListNewGameDialog
+        = AddOnboardingDialog(world, guidance, "TaskListNewGameDialog", "ShouldShowTaskListNewGameOnboardingDialog");
+    model._onboardingTaskListEventsTabEntryDialog = AddOnboardingDialog(
+        world, guidance, "TaskListEventsTabEntryDialog", "ShouldShowTaskListEventsTabEntryOnboardingDialog");
+    model._onboardingTaskListCollectionDialog = AddOnboardingDialog(
+        world, guidance, "TaskListCollectionDialog", "ShouldShowTaskListCollectionOnboardingDialog");
+
+    // The side menu of the portrait tablet layout, shown when a menu presents its content in it.
+    auto& sideMenu = AddPanel(world, root, "SideMenu", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {420, -280}}, Palette::Deep)
+                         .GetGameObject();
+    sideMenu.AddComponent<MenuOverlayViewModel>();
+    sideMenu.SetActive(false);
+
+    // Covers the root until a user is logged in.
+    auto& curtain = AddPanel(world, root, "NotLoggedInCurtain", Stretch(), Palette::Night).GetGameObject();
+    curtain.AddComponent<NotLoggedInCurtainViewModel>();
     root.AddComponent<Views>();
     Dock(root, RootPlacement, true);
 }
@@ -340,6 +432,15 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         InAppMessageTemplateViewModel::Register(registry);
         InAppMessageStandardTemplateViewModel::Register(registry);
         InAppMessageConfirmTemplateViewModel::Register(registry);
+    }
+    if (!registry.Find(typeid(NotLoggedInCurtainViewModel))) {
+        NotLoggedInCurtainViewModel::Register(registry);
+        BackgroundViewModel::Register(registry);
+        PagePipViewModel::Register(registry);
+        MenuOverlayViewModel::Register(registry);
+        ExpandingMenuViewModel::Register(registry);
+        DismissMenuScript::Register(registry);
+        ApplicationRootViewModel::Register(registry);
     }
 }
 

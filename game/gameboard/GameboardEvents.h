@@ -89,6 +89,8 @@ struct GameboardMenuOpenedEvent {
     uikit::Vector2 TargetPosition;
 };
 struct GameboardMenuClosedEvent { };
+// Asks the open board menu to close (a tap beside it).
+struct CloseGameBoardMenuEvent { };
 struct GameboardOpenMenuEvent { };
 // A gameboard skin was equipped; the cells of every board redraw.
 struct GameboardSkinChangedEvent { };

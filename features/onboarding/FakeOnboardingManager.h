@@ -1,0 +1,104 @@
+#pragma once
+
+// Test support: an onboarding manager whose state the test sets and whose advances it records.
+
+#include "features/onboarding/IOnboardingManager.h"
+#include "platform/engine/CallbackList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ruvo::ui::testing {
+
+class FakeOnboardingManager final : public IOnboardingManager {
+public:
+    CoreLoopOnboardingStep Core = CoreLoopOnboardingStep::NotStarted;
+    TaskListIntroductionOnboardingStep Intro = TaskListIntroductionOnboardingStep::NotStarted;
+    TaskListNewGameOnboardingStep NewGame = TaskListNewGameOnboardingStep::NotStarted;
+    TaskListShowdownOnboardingStep Showdown = TaskListShowdownOnboardingStep::NotStarted;
+    TaskListTournamentOnboardingStep Tournament = TaskListTournamentOnboardingStep::NotStarted;
+    TaskListCollectionOnboardingStep Collection = TaskListCollectionOnboardingStep::NotStarted;
+    DailyGiftingOnboardingStep DailyGifting = DailyGiftingOnboardingStep::NotStarted;
+    PallosMessagesOnboardingStep PallosMessages = PallosMessagesOnboardingStep::NotStarted;
+    GiftGrabGoldOnboardingStep GiftGrabGold = GiftGrabGoldOnboardingStep::NotStarted;
+    int EventLobbyUnlock = 0;
+    int Rewards = 0;
+    int PallosFavourites = 0;
+    bool Available = true;
+    bool FullEnabled = false;
+    bool Suppress = false;
+    bool AnyInProgress = false;
+    bool TimedOut = false;
+    bool NeedsCoreLoop = false;
+    bool ExistingUser = false;
+    // "phase" for an advance by one step, "phase=step" for a fixed step, "start phase" for a start.
+    std::vector<std::string> Calls;
+
+    void Announce(const std::string& name) { _listeners.Invoke(name); }
+    void AnnounceNextStep(OnboardingPhase phase)
+    {
+        for (const auto& [entry, name] : PropertyStartNextStepNames())
+            if (entry == phase)
+                Announce(name);
+    }
+
+    std::uint64_t SubscribePropertyChanged(PropertyChangedHandler handler) override
+    {
+        return _listeners.Subscribe(std::move(handler));
+    }
+    void UnsubscribePropertyChanged(std::uint64_t token) override { _listeners.Unsubscribe(token); }
+    bool OnboardingIsInProgress(OnboardingPhase, bool) const override { return AnyInProgress; }
+    bool TaskListIsInProgress(OnboardingPhase, bool) const override { return AnyInProgress; }
+    bool HasCompletedOnboarding(OnboardingPhase phase) const override
+    {
+        return phase == OnboardingPhase::CoreLoop && Core == CoreLoopOnboardingStep::OnboardingCompleted;
+    }
+    bool HasCompletedTaskListOnboarding(OnboardingPhase, bool) const override
+    {
+        return Intro == TaskListIntroductionOnboardingStep::OnboardingCompleted;
+    }
+    bool NeedsOnboarding(OnboardingPhase phase) const override
+    {
+        return phase == OnboardingPhase::CoreLoop && NeedsCoreLoop;
+    }
+    void SetNeedsOnboarding(OnboardingPhase, bool needs) override { NeedsCoreLoop = needs; }
+    void AdvanceToNextStep(OnboardingPhase phase, bool, bool, int fixedStep) override
+    {
+        Calls.push_back(std::to_string(static_cast<int>(phase))
+            + (fixedStep < 0 ? std::string() : "=" + std::to_string(fixedStep)));
+    }
+    void StartOnboarding(OnboardingPhase phase) override
+    {
+        Calls.push_back("start " + std::to_string(static_cast<int>(phase)));
+    }
+    CoreLoopOnboardingStep CurrentCoreLoopOnboardingStep() const override { return Core; }
+    void SetCurrentCoreLoopOnboardingStep(CoreLoopOnboardingStep step) override { Core = step; }
+    int CurrentEventLobbyUnlockStep() const override { return EventLobbyUnlock; }
+    int CurrentRewardsOnboardingStep() const override { return Rewards; }
+    DailyGiftingOnboardingStep CurrentDailyGiftingOnboardingStep() const override { return DailyGifting; }
+    TaskListIntroductionOnboardingStep CurrentTaskListIntroductionOnboardingStep() const override { return Intro; }
+    TaskListNewGameOnboardingStep CurrentTaskListNewGameOnboardingStep() const override { return NewGame; }
+    TaskListShowdownOnboardingStep CurrentTaskListShowdownOnboardingStep() const override { return Showdown; }
+    TaskListTournamentOnboardingStep CurrentTaskListTournamentOnboardingStep() const override { return Tournament; }
+    TaskListCollectionOnboardingStep CurrentTaskListCollectionOnboardingStep() const override { return Collection; }
+    PallosMessagesOnboardingStep CurrentPallosMessagesOnboardingStep() const override { return PallosMessages; }
+    int CurrentPallosFavouritesOnboardingStep() const override { return PallosFavourites; }
+    GiftGrabGoldOnboardingStep CurrentGiftGrabGoldOnboardingStep() const override { return GiftGrabGold; }
+    bool TaskListIsAvailable() const override { return Available; }
+    bool IsTaskListFullEnabled() const override { return FullEnabled; }
+    bool ShouldSuppressTaskListIntroOnboarding() const override { return Suppress; }
+    bool TaskListOnboardingTimedOut() const override { return TimedOut; }
+    bool HLV2NeedsExistingUserOnboarding() const override { return false; }
+    bool IsHomeLobbyV2ExistingUser() const override { return ExistingUser; }
+    void SetIsHomeLobbyV2ExistingUser(bool existingUser) override { ExistingUser = existingUser; }
+    void AddCoreLoopOnboardingStepToSkip(CoreLoopOnboardingStep) override { }
+    bool ShowOnboardingTurnsModulePrompt() const override { return false; }
+    bool ShowOnboardingDailyGiftingPrompt() const override { return false; }
+    bool ShowOnboardingPallieSocialNetworkIcons() const override { return false; }
+
+private:
+    engine::CallbackList<const std::string&> _listeners;
+};
+
+} // namespace ruvo::ui::testing

@@ -1,0 +1,189 @@
+#pragma once
+
+// What the home screens use of the onboarding manager: the phases of the new-player guidance, the current step of
+// each, the state tests per phase and the advance of a phase. The manager announces each phase's next step under that
+// phase's property name (PropertyStartNextStepNames) to the subscribers of its property changes. Found in the
+// service locator; until onboarding is built nothing is registered and the screens run without guidance. Main thread.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ruvo::ui {
+
+enum class OnboardingPhase {
+    CoreLoop = 0,
+    EventLobbyUnlock = 1,
+    Pallos = 2,
+    Rewards = 3,
+    Leagues = 4,
+    DailyGifting = 5,
+    TaskListIntroduction = 6,
+    TaskListNewGame = 7,
+    TaskListShowdown = 8,
+    TaskListTournament = 9,
+    TaskListCollection = 10,
+    PallosMessages = 11,
+    PallosFavourites = 12,
+    GiftGrabGold = 13,
+    All = 21
+};
+
+enum class CoreLoopOnboardingStep {
+    NotStarted = 0,
+    OnboardingBotIntroWelcome = 1,
+    OnboardingBotIntroRealGame = 2,
+    OnboardingBotStartGame = 3,
+    OnboardingBotPlayingGame = 4,
+    OnboardingBotWaitForPalloTurn = 5,
+    RecommendedGamesPlayCard = 6,
+    RecommendedGamesHLV2GameOverlay = 7,
+    RecommendedGamesHLV2Pallos = 8,
+    RecommendedGamesPlayingTurn = 9,
+    RecommendedGamesGuidePlayerToLobby = 10,
+    PallosWaitForPalloTurn = 11,
+    WaitTurnPushPrompt = 12,
+    OnboardingCompleted = 13
+};
+
+enum class TaskListIntroductionOnboardingStep {
+    NotStarted = 0,
+    TaskListIntro = 1,
+    TaskListOpened = 2,
+    WaitingForReminder = 3,
+    TaskListReminder = 4,
+    WaitForTaskListEnded = 5,
+    WaitingForNewsfeedReminder = 6,
+    NewsfeedReminder = 7,
+    OnboardingCompleted = 8
+};
+
+enum class TaskListNewGameOnboardingStep {
+    NotStarted = 0,
+    MainLobby = 1,
+    NewGameButton = 2,
+    MatchMeButton = 3,
+    FindPallo = 4,
+    OnboardingCompleted = 5
+};
+
+enum class TaskListShowdownOnboardingStep {
+    NotStarted = 0,
+    EnterEventLobby = 1,
+    EnteredEventLobby = 2,
+    EnterShowdownLobby = 3,
+    OnboardingCompleted = 4
+};
+
+enum class TaskListTournamentOnboardingStep {
+    NotStarted = 0,
+    EnterEventLobby = 1,
+    EnteredEventLobby = 2,
+    EnterTournamentLobby = 3,
+    OnboardingCompleted = 4
+};
+
+enum class TaskListCollectionOnboardingStep {
+    NotStarted = 0,
+    OpenCollections = 1,
+    CollectionsLobby = 2,
+    OnboardingCompleted = 3
+};
+
+enum class DailyGiftingOnboardingStep {
+    NotStarted = 0,
+    EnterRewardsTab = 1,
+    OpenDailyGifting = 2,
+    OnboardingCompleted = 3
+};
+
+enum class PallosMessagesOnboardingStep {
+    NotStarted = 0,
+    InitialDialogue = 1,
+    SocialNetwork = 2,
+    IconsAnimating = 3,
+    OnboardingCompleted = 4
+};
+
+enum class GiftGrabGoldOnboardingStep { NotStarted = 0, CheckOutGold = 1, OnboardingCompleted = 2 };
+
+// A phase of the guidance reached its end.
+struct OnboardingCompletedEvent {
+    OnboardingPhase PhaseCompleted = OnboardingPhase::CoreLoop;
+};
+
+class IOnboardingManager {
+public:
+    using PropertyChangedHandler = std::function<void(const std::string& propertyName)>;
+
+    virtual ~IOnboardingManager() = default;
+
+    // The property name under which the manager announces that a phase's next step starts.
+    static const std::vector<std::pair<OnboardingPhase, std::string>>& PropertyStartNextStepNames()
+    {
+        static const std::vector<std::pair<OnboardingPhase, std::string>> names {
+            {OnboardingPhase::CoreLoop, "CoreLoopOnboardingStartNextStep"},
+            {OnboardingPhase::EventLobbyUnlock, "EventLobbyUnlockStartNextStep"},
+            {OnboardingPhase::Pallos, "PallosOnboardingStartNextStep"},
+            {OnboardingPhase::Rewards, "RewardsOnboardingStartNextStep"},
+            {OnboardingPhase::Leagues, "LeaguesOnboardingStartNextStep"},
+            {OnboardingPhase::DailyGifting, "DailyGiftingOnboardingStartNextStep"},
+            {OnboardingPhase::TaskListIntroduction, "TaskListIntroductionOnboardingStartNextStep"},
+            {OnboardingPhase::TaskListNewGame, "TaskListNewGameOnboardingStartNextStep"},
+            {OnboardingPhase::TaskListShowdown, "TaskListShowdownOnboardingStartNextStep"},
+            {OnboardingPhase::TaskListTournament, "TaskListTournamentOnboardingStartNextStep"},
+            {OnboardingPhase::TaskListCollection, "TaskListCollectionOnboardingStartNextStep"},
+            {OnboardingPhase::PallosMessages, "PallosMessagesOnboardingStartNextStep"},
+            {OnboardingPhase::PallosFavourites, "PallosFavouritesOnboardingStartNextStep"},
+            {OnboardingPhase::GiftGrabGold, "GiftGrabGoldOnboardingStartNextStep"},
+        };
+        return names;
+    }
+
+    // Property changes of the manager; the token unsubscribes.
+    virtual std::uint64_t SubscribePropertyChanged(PropertyChangedHandler handler) = 0;
+    virtual void UnsubscribePropertyChanged(std::uint64_t token) = 0;
+
+    // State tests per phase (All covers every phase).
+    virtual bool OnboardingIsInProgress(OnboardingPhase phase, bool includeTaskListIntroForAll) const = 0;
+    virtual bool TaskListIsInProgress(OnboardingPhase phase, bool checkIncludesIntro) const = 0;
+    virtual bool HasCompletedOnboarding(OnboardingPhase phase) const = 0;
+    virtual bool HasCompletedTaskListOnboarding(OnboardingPhase phase, bool checkIncludesIntro) const = 0;
+    virtual bool NeedsOnboarding(OnboardingPhase phase) const = 0;
+    virtual void SetNeedsOnboarding(OnboardingPhase phase, bool needsOnboarding) = 0;
+    // Sets the phase's step to fixedStep when it is a valid step, else to the next step, and runs it.
+    virtual void AdvanceToNextStep(OnboardingPhase phase, bool didShow, bool didAcceptOptIn, int fixedStep) = 0;
+    virtual void StartOnboarding(OnboardingPhase phase) = 0;
+
+    // The current step of each phase.
+    virtual CoreLoopOnboardingStep CurrentCoreLoopOnboardingStep() const = 0;
+    virtual void SetCurrentCoreLoopOnboardingStep(CoreLoopOnboardingStep step) = 0;
+    virtual int CurrentEventLobbyUnlockStep() const = 0;
+    virtual int CurrentRewardsOnboardingStep() const = 0;
+    virtual DailyGiftingOnboardingStep CurrentDailyGiftingOnboardingStep() const = 0;
+    virtual TaskListIntroductionOnboardingStep CurrentTaskListIntroductionOnboardingStep() const = 0;
+    virtual TaskListNewGameOnboardingStep CurrentTaskListNewGameOnboardingStep() const = 0;
+    virtual TaskListShowdownOnboardingStep CurrentTaskListShowdownOnboardingStep() const = 0;
+    virtual TaskListTournamentOnboardingStep CurrentTaskListTournamentOnboardingStep() const = 0;
+    virtual TaskListCollectionOnboardingStep CurrentTaskListCollectionOnboardingStep() const = 0;
+    virtual PallosMessagesOnboardingStep CurrentPallosMessagesOnboardingStep() const = 0;
+    virtual int CurrentPallosFavouritesOnboardingStep() const = 0;
+    virtual GiftGrabGoldOnboardingStep CurrentGiftGrabGoldOnboardingStep() const = 0;
+
+    // Flags.
+    virtual bool TaskListIsAvailable() const = 0;
+    virtual bool IsTaskListFullEnabled() const = 0;
+    virtual bool ShouldSuppressTaskListIntroOnboarding() const = 0;
+    virtual bool TaskListOnboardingTimedOut() const = 0;
+    virtual bool HLV2NeedsExistingUserOnboarding() const = 0;
+    virtual bool IsHomeLobbyV2ExistingUser() const = 0;
+    virtual void SetIsHomeLobbyV2ExistingUser(bool existingUser) = 0;
+    virtual void AddCoreLoopOnboardingStepToSkip(CoreLoopOnboardingStep step) = 0;
+    virtual bool ShowOnboardingTurnsModulePrompt() const = 0;
+    virtual bool ShowOnboardingDailyGiftingPrompt() const = 0;
+    virtual bool ShowOnboardingPallieSocialNetworkIcons() const = 0;
+};
+
+} // namespace ruvo::ui
