@@ -240,16 +240,16 @@ std::string InAppMessageStandardTemplateViewModel::TimerText() const
 void InAppMessageStandardTemplateViewModel::OnEnable()
 {
     InAppMessageTemplateViewModel::OnEnable();
-    if (auto* timer = CommonServiceFactory::GetServiceIfExists<CentralTimer>(); timer && !_tick)
-        _tick = timer->OnOneSecondTick.Subscribe([this] { RaisePropertyChanged("TimerText"); });
+    if (auto* timer = CommonServiceFactory::GetServiceIfExists<CentralTimer>(); timer && !_ticking)
+        _ticking = timer->OnOneSecondTick.Subscribe(this, [this] { RaisePropertyChanged("TimerText"); });
 }
 
 void InAppMessageStandardTemplateViewModel::OnDisable()
 {
     // The timer leaves the locator when it goes, so a gone timer is not touched.
-    if (auto* timer = CommonServiceFactory::GetServiceIfExists<CentralTimer>(); timer && _tick)
-        timer->OnOneSecondTick.Unsubscribe(*_tick);
-    _tick.reset();
+    if (auto* timer = CommonServiceFactory::GetServiceIfExists<CentralTimer>(); timer && _ticking)
+        timer->OnOneSecondTick.Unsubscribe(this);
+    _ticking = false;
     InAppMessageTemplateViewModel::OnDisable();
 }
 

@@ -122,7 +122,7 @@ private:
     SpritePtr _customImage;
     engine::Color _subscriptColor {0, 0, 0, 0};
     std::shared_ptr<ClockTimerData> _timerData;
-    std::optional<std::uint64_t> _tick;
+    bool _ticking = false;
 };
 
 // The expiration as the confirm template writes it: "Thursday, 01 January 2015 13:05:09".
