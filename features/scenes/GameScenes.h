@@ -11,6 +11,8 @@
 // - The authored list: the root screen (importance 0) and the overlays (1) load at once, blocking; the popups and
 //   the feature-lobby splash (2) in the background; the push opt-in popup is a lazy scene, loaded when its view
 //   model is asked for.
+// - Developer builds add "AdsTestHarness", the ads test screen on a canvas of its own; nothing opens it, a developer
+//   loads it by name.
 //
 // Main thread.
 
@@ -34,6 +36,8 @@ struct SceneNames {
     static constexpr const char* Popups = "Popups";
     static constexpr const char* SplashScreens = "SplashScreens";
     static constexpr const char* PushOptInPopup = "PushOptInPopup";
+    // Developer builds: the ads test harness, loaded by name only.
+    static constexpr const char* AdsTestHarness = "AdsTestHarness";
 };
 
 class GameScenes {
