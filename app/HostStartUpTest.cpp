@@ -11,6 +11,7 @@
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/scenes/GameScenes.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
@@ -236,6 +237,16 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     for (const auto& name : listed)
         EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
     std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
+
+    // Developer builds can load the ads test harness by name; nothing opens it.
+    const auto scenes = World().RegisteredSceneNames();
+    const bool harness
+        = std::find(scenes.begin(), scenes.end(), ui::scenes::SceneNames::AdsTestHarness) != scenes.end();
+#if RUVO_DEVELOPER
+    EXPECT_TRUE(harness);
+#else
+    EXPECT_FALSE(harness);
+#endif
 }
 
 // A seam is declared by its type: a static hook is an engine::Hook, never a bare std::function, so that it is
