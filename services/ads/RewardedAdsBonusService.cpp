@@ -98,9 +98,9 @@ void RewardedAdsBonusService::DebugResetRewardedAds(std::function<void()> callba
 
 RewardedAdsCommodityReward::RewardedAdsCommodityReward(const std::shared_ptr<LineItemAdjustmentDto>& reward,
     std::optional<std::string> color, bool isClaimable, sdk::Placement placement)
-    : CtaButtonColor(std::move(color))
+    : CtaButonColor(std::move(color))
     , AdPlacement(std::move(placement))
-    , IsClaimable(isClaimable)
+    , IsClamable(isClaimable)
 {
     if (reward) {
         CommodityKey = reward->CommodityKey;

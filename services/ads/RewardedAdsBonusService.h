@@ -92,9 +92,9 @@ public:
     std::optional<std::string> CommodityKey;
     std::int32_t Quantity = 0;
     std::optional<std::map<std::string, std::string>> Metadata;
-    std::optional<std::string> CtaButtonColor;
+    std::optional<std::string> CtaButonColor;
     sdk::Placement AdPlacement;
-    bool IsClaimable = false;
+    bool IsClamable = false;
 
     const std::optional<std::string>& GetCommodityKey() const override { return CommodityKey; }
     std::int32_t GetQuantity() const override { return Quantity; }

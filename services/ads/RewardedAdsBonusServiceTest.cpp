@@ -133,6 +133,14 @@ TEST_F(RewardedAdsBonusServiceTest, RedeemingPostsTheEscapedContextAndTellsAFail
     EXPECT_FALSE(replies.Received[2].Succeeded());
     EXPECT_EQ(replies.Received[2].Data, nullptr);
 
+    // The developer reset reports back whatever the outcome.
+    Http->Set("debug/rewarded-ads/reset/count/end-of-game", ScriptedHttp::Protobuf(ErrorReply(500, "down")));
+    int resets = 0;
+    Service.DebugResetRewardedAds([&resets] { ++resets; });
+    Frames(4);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(Http->Requests().back().Request.Method, "POST");
+
     // The key is data in the route, not a path of its own.
     Service.RedeemRewardByContext("../debug/x?y");
     Frames(4);
@@ -147,7 +155,8 @@ TEST_F(RewardedAdsBonusServiceTest, RewardRowsAndGrantEventsDescribeTheirOffer)
         AdPlacement::IncentivizedVideoRewardPlacement(IncentivizedVideoContext::EndOfGameBonusRewardPvP, "game"));
     EXPECT_EQ(row.GetCommodityKey(), "BonusRoll");
     EXPECT_EQ(row.GetQuantity(), 2);
-    EXPECT_EQ(row.CtaButtonColor, "#FF22AA44");
+    EXPECT_EQ(row.CtaButonColor, "#FF22AA44");
+    EXPECT_TRUE(row.IsClamable);
     EXPECT_EQ(row.AdPlacement.Primary, "game.EndOfGameBonusRewardPvP");
     const RewardedAdsCommodityReward empty(nullptr, std::nullopt, false, sdk::Placement());
     EXPECT_FALSE(empty.GetCommodityKey().has_value());
