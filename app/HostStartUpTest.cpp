@@ -14,6 +14,7 @@
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/scenes/GameScenes.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
@@ -263,6 +264,16 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     const int ticks = timer->TickCount();
     AdvanceTime(2.5);
     EXPECT_GE(timer->TickCount(), ticks + 2);
+
+    // Developer builds can load the ads test harness by name; nothing opens it.
+    const auto scenes = World().RegisteredSceneNames();
+    const bool harness
+        = std::find(scenes.begin(), scenes.end(), ui::scenes::SceneNames::AdsTestHarness) != scenes.end();
+#if RUVO_DEVELOPER
+    EXPECT_TRUE(harness);
+#else
+    EXPECT_FALSE(harness);
+#endif
 }
 
 // A popup whose scene is loaded on demand: the first countdown alert brings in its scene, whose bindings all resolve,

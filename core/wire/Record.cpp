@@ -38,6 +38,13 @@ void FailCannotCreate(ProtoReader& reader, const std::type_info& type)
     reader.Fail(WireErrorKind::CannotCreateInstance, "Cannot create an instance of " + TypeDisplayName(type));
 }
 
+void FailSecondKind(ProtoReader& reader, const std::type_info& held, std::uint32_t field)
+{
+    reader.Fail(WireErrorKind::Malformed,
+        "A second sub-type in field " + std::to_string(field) + " of a message already read as "
+            + TypeDisplayName(held));
+}
+
 void FailNullElement(ProtoWriter& writer, std::uint32_t field)
 {
     writer.Fail(WireErrorKind::NullElement, "A null element in the list of field " + std::to_string(field));

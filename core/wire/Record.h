@@ -281,6 +281,7 @@ template<class T> inline constexpr std::int32_t KeyOf = KeyOfImpl<T>();
 [[gnu::cold]] void FailEnumOverflow(ProtoReader& reader, const std::type_info& type, std::int64_t value);
 [[gnu::cold]] void FailOverflow(ProtoReader& reader, std::int64_t value);
 [[gnu::cold]] void FailCannotCreate(ProtoReader& reader, const std::type_info& type);
+[[gnu::cold]] void FailSecondKind(ProtoReader& reader, const std::type_info& held, std::uint32_t field);
 [[gnu::cold]] void FailNullElement(ProtoWriter& writer, std::uint32_t field);
 [[gnu::cold]] void FailNullKey(ProtoReader& reader);
 [[gnu::cold]] void FailDuplicateKey(ProtoReader& reader);
@@ -1607,13 +1608,19 @@ template<class Root> bool CreateRoot(ProtoReader& reader, std::shared_ptr<Root>&
 // The root's reader, into the object held (or none). A subtype field makes the object that
 // subtype (a new one carrying the fields already read, unless it already is one) and reads the
 // nested message into it; other fields are the root's. An abstract root cannot be created for a
-// root or unknown field met before any subtype field, nor for a message without one.
+// root or unknown field met before any subtype field, nor for a message without one. A field of a
+// second, different subtype fails the read.
 template<PolymorphicRoot Root> void ReadRootBody(ProtoReader& reader, std::shared_ptr<Root>& value)
 {
     while (std::uint32_t number = reader.ReadTag()) {
         if (const auto* entry = SubtypeRegistry<Root>::FindField(number)) {
             if (reader.LastWireType() != WireType::LengthDelimited) {
                 reader.FailWireType(number);
+                return;
+            }
+            if (value && typeid(*value) != typeid(Root) && !entry->IsInstance(*value)) {
+                // One object is one kind: a second kind's field would silently drop the first kind's fields.
+                FailSecondKind(reader, typeid(*value), number);
                 return;
             }
             if (!value || !entry->IsInstance(*value)) {

@@ -1,5 +1,6 @@
 #include "features/scenes/GameScenes.h"
 
+#include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/messaging/InAppMessageTemplateScenes.h"
 #include "features/messaging/InAppMessageTemplateViewModels.h"
@@ -372,6 +373,50 @@ std::shared_ptr<shell::SceneLoadingOptions> MainScene(const char* name, int impo
     return entry;
 }
 
+// --- The developer ads screen: a canvas of its own, reached by loading the scene by name.
+
+// A status line: the "yes" text while the property is true, the "no" text while it is false.
+void AddStatus(engine::World& world, engine::GameObject& parent, const char* name, float y, const char* property,
+    const char* yes, const char* no)
+{
+    auto& row = AddRect(world, parent, name, Centered(640, 56, 0, y));
+    auto& ready = AddLabel(world, row, "Yes", Stretch(), yes, 34, Palette::Go);
+    BindActive(ready.GetGameObject(), property);
+    auto& missing = AddLabel(world, row, "No", Stretch(), no, 34, Palette::Alert);
+    BindActive(missing.GetGameObject(), property, true);
+}
+
+void BuildAdsTestHarness(engine::World& world)
+{
+    auto& canvas = AddScreenCanvas(world, "Ads Test Harness Canvas", 200);
+    auto& root = AddPanel(world, canvas.GetGameObject(), "Ads Test Harness", Stretch(), Palette::Night).GetGameObject();
+    AddLabel(world, root, "Title", TopBand(120, 40), "Ads test harness", 56, Palette::Gold);
+    AddStatus(world, root, "Rewarded Status", 420, ui::AdsTestHarnessViewModel::IsIncentivizedAvailableProperty,
+        "Rewarded video loaded", "No rewarded video loaded");
+    AddStatus(world, root, "Offerwall Status", 350, ui::AdsTestHarnessViewModel::IsOfferwallAvailableProperty,
+        "Offer wall loaded", "No offer wall loaded");
+    struct Command {
+        const char* Name;
+        const char* Label;
+        const char* Method;
+        engine::Color Color;
+    };
+    const Command commands[] = {
+        {"Rewarded", "Show rewarded video", "ShowIncentivizedAd", Palette::Go},
+        {"Interstitial", "Show interstitial", "ShowInterstitialAd", Palette::Go},
+        {"Interstitials Forever", "Interstitial every second", "ShowInterstitialAdsForever", Palette::Gold},
+        {"Load Offerwall", "Load offer wall", "LoadOfferwall", Palette::Paper},
+        {"Offerwall", "Show offer wall", "ShowOfferwall", Palette::Go},
+        {"Dismiss", "Close", "Dismiss", Palette::Paper},
+    };
+    float y = 200;
+    for (const auto& command : commands) {
+        AddButton(world, root, command.Name, Centered(520, 88, 0, y), command.Label, command.Color, command.Method);
+        y -= 120;
+    }
+    root.AddComponent<ui::AdsTestHarnessViewModel>();
+}
+
 std::shared_ptr<shell::SceneLoadingOptions> LazyScene(const char* name, std::vector<std::string> viewModels)
 {
     auto entry = MainScene(name, 10);
@@ -422,6 +467,9 @@ void GameScenes::Register(engine::World& world)
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::ConfirmScene, &InAppMessageTemplateScenes::BuildConfirm);
     });
+#if RUVO_DEVELOPER
+    world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
+#endif
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -442,6 +490,10 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         DismissMenuScript::Register(registry);
         ApplicationRootViewModel::Register(registry);
     }
+#if RUVO_DEVELOPER
+    if (!registry.Find(typeid(AdsTestHarnessViewModel)))
+        AdsTestHarnessViewModel::Register(registry);
+#endif
 }
 
 } // namespace ruvo::ui::scenes

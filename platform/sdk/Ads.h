@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,20 +37,36 @@ enum class AdFailureReason {
     NO_PLACEMENT_ENABLED = 11,
 };
 
-// The enumerator's name ("NO_AD_ENABLED").
+// The enumerator's name ("NO_AD_ENABLED", "OFFERWALL").
 const char* ToString(AdFailureReason reason);
+const char* ToString(AdType type);
 
-// An ad slot: the placement name and extra targeting values.
+// An ad slot: the placement name and extra targeting values. The extras keep the order they were added
+// in: the game logs them and compares two placements in that order.
 struct Placement {
+    using ExtraList = std::vector<std::pair<std::string, std::string>>;
+
     std::string Primary = "none";
-    std::map<std::string, std::string> Extras;
+    ExtraList Extras;
 
     Placement() = default;
-    explicit Placement(std::string primary, std::map<std::string, std::string> extras = {})
+    explicit Placement(std::string primary, ExtraList extras = {})
         : Primary(std::move(primary))
         , Extras(std::move(extras))
     { }
     bool operator==(const Placement&) const = default;
+
+    // Sets the extra of that key: in its place when present, else appended.
+    void SetExtra(const std::string& key, std::string value)
+    {
+        for (auto& extra : Extras) {
+            if (extra.first == key) {
+                extra.second = std::move(value);
+                return;
+            }
+        }
+        Extras.emplace_back(key, std::move(value));
+    }
 
     // Stands for no placement.
     static const Placement& NonePlacement()
@@ -84,6 +101,12 @@ public:
     virtual void UpdateBannerPlacement(const Placement& placement) = 0;
     virtual void ShowBanner(const Placement& placement) = 0;
     virtual void SkipShowBannerOpportunity(const Placement& placement) = 0;
+
+    // Full-screen ads (rewarded videos, interstitials, the offer wall): loading one for a placement, showing
+    // the loaded one, and whether one of the type is loaded now.
+    virtual void LoadAd(AdType type, const Placement& placement) = 0;
+    virtual void ShowAd(AdType type, const Placement& placement) = 0;
+    virtual bool IsAdLoaded(AdType type) const = 0;
 };
 
 // Keeps subscriptions per kind of callback, each kind in subscription order; shared by the implementations
@@ -130,16 +153,20 @@ public:
     void UpdateBannerPlacement(const Placement&) override { }
     void ShowBanner(const Placement&) override { }
     void SkipShowBannerOpportunity(const Placement&) override { }
+    void LoadAd(AdType, const Placement&) override { }
+    void ShowAd(AdType, const Placement&) override { }
+    bool IsAdLoaded(AdType) const override { return false; }
     std::size_t SubscriptionCount() const { return _listeners.Count(); }
 
 private:
     AdListeners _listeners;
 };
 
-// Records each operation; Raise stands in for a mediation callback.
+// Records each operation; Raise stands in for a mediation callback and Loaded for what the mediation holds.
 class HeadlessAdsManager final : public IAdsManager {
 public:
     std::vector<RecordedCall> Calls;
+    std::set<AdType> Loaded;
 
     std::uint64_t Subscribe(AdEvent event, Listener listener) override
     {
@@ -156,6 +183,15 @@ public:
     {
         Calls.push_back({"SkipShowBannerOpportunity", {placement.Primary}});
     }
+    void LoadAd(AdType type, const Placement& placement) override
+    {
+        Calls.push_back({"LoadAd", {ToString(type), placement.Primary}});
+    }
+    void ShowAd(AdType type, const Placement& placement) override
+    {
+        Calls.push_back({"ShowAd", {ToString(type), placement.Primary}});
+    }
+    bool IsAdLoaded(AdType type) const override { return Loaded.contains(type); }
     void Raise(AdEvent event, AdType type, const Placement& placement = Placement::NonePlacement(),
         AdFailureReason reason = AdFailureReason::NONE) const
     {
@@ -165,6 +201,23 @@ public:
 private:
     AdListeners _listeners;
 };
+
+inline const char* ToString(AdType type)
+{
+    switch (type) {
+    case AdType::NONE:
+        return "NONE";
+    case AdType::BANNER:
+        return "BANNER";
+    case AdType::INTERSTITIAL:
+        return "INTERSTITIAL";
+    case AdType::REWARDED:
+        return "REWARDED";
+    case AdType::OFFERWALL:
+        return "OFFERWALL";
+    }
+    return "NONE";
+}
 
 inline const char* ToString(AdFailureReason reason)
 {

@@ -267,7 +267,10 @@ TEST_F(ServicesStartUp, TheRegisteredModelHoldsEveryProgressionRecordOnce)
         494, 495, 496, 497, 498, 499, 547, 548, 549, 550, 551, 552, 553, 554, 555, 568, 1043, 1044, 1045, 1046, 1298,
         1299, 1300, 1301, 1303, 1304, 1305, 1308, 1339, 1340,
         // Experience and level by user.
-        315, 316};
+        315, 316,
+        // Objectives, quests and the rewarded-ads bonus offers.
+        403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 461, 462, 1031, 1032, 1033,
+        1293, 1294, 1338};
     for (const std::int32_t position : positions) {
         ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
         const auto* entry = wire::DispatchAt(position);
@@ -278,6 +281,11 @@ TEST_F(ServicesStartUp, TheRegisteredModelHoldsEveryProgressionRecordOnce)
         ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
         EXPECT_EQ(wire::KeyOfType(*wire::DispatchAt(position)->Type), wire::KeyOf<ClientAction>)
             << Serializers::TypeName(position);
+    }
+    // The objective kinds, under the key of their root (461).
+    for (const std::int32_t position : {12, 13, 14, 15}) {
+        ASSERT_TRUE(Serializers::IsBuilt(position)) << Serializers::TypeName(position);
+        EXPECT_EQ(wire::KeyOfType(*wire::DispatchAt(position)->Type), 461) << Serializers::TypeName(position);
     }
 }
 

@@ -14,7 +14,7 @@ TEST(Placement, WithoutANameIsNone)
 {
     EXPECT_EQ(Placement().Primary, "none");
     EXPECT_EQ(Placement::NonePlacement(), Placement());
-    EXPECT_EQ(Placement("lobby_banner", {{"tier", "2"}}).Extras.at("tier"), "2");
+    EXPECT_EQ(Placement("lobby_banner", {{"tier", "2"}}).Extras, (Placement::ExtraList {{"tier", "2"}}));
 }
 
 TEST(VariableAdShowOption, SwitchesAndCaps)

@@ -19,6 +19,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "services/ads/AdContexts.h"
 #include "services/core/DomainEvents.h"
 #include "services/notifications/PushMessage.h"
 #include "services/notifications/PushOptInRecords.h"
@@ -75,7 +76,7 @@ public:
     virtual bool HasRivalriesAgainstPlayer(const std::string& userId) const = 0;
 };
 
-enum class InterstitialAdContext { Pvp = 0, Wagering = 5 };
+using InterstitialAdContext = ads::InterstitialAdContext;
 
 // Whether an interstitial advert follows a turn.
 class IPushOptInInterstitials {
