@@ -1,5 +1,6 @@
 #include "features/scenes/GameScenes.h"
 
+#include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/ui/Camera.h"
@@ -291,6 +292,8 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 {
     if (!registry.Find(typeid(ApplicationRootViewModelVeo)))
         ApplicationRootViewModelVeo::Register(registry);
+    if (!registry.Find(typeid(DynamicGameboardViewModel)))
+        DynamicGameboardViewModel::Register(registry);
 }
 
 } // namespace ruvo::ui::scenes
