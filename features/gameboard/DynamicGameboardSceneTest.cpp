@@ -1,7 +1,9 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
+#include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/scenes/SceneParts.h"
+#include "platform/engine/Messages.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
@@ -29,7 +31,7 @@ protected:
         auto& canvas = scenes::AddScreenCanvas(World(), "GameboardCanvas", 0);
         Screen = &BuildDynamicGameboardScreen(World(), canvas.GetGameObject());
         StepFrames(1);
-        Screen->OnLoaded();
+        engine::BroadcastMessage(canvas.GetGameObject(), "OnLoaded"); // as the scene's docking announces it
     }
 
     void Draw(const std::shared_ptr<ruvo::GameData>& game)
@@ -70,6 +72,9 @@ TEST_F(DynamicGameboardSceneTest, ATwoColumnBoardShowsItsColumnsWithTheBackButto
     EXPECT_TRUE(Find("Header/Back").ActiveSelf());
     EXPECT_TRUE(Find("Header/Menu").ActiveSelf());
     ExpectScreen("DynamicGameboardTwoColumn");
+
+    DomainEvents::Raise(GameboardCellScoreFinishedCountingEvent {false, RollCategory::Ones, 1});
+    EXPECT_TRUE(Sequencer->HasEventOccurred("StartedScoreboardSpinAnimation")) << "its handlers came with the load";
 }
 
 TEST_F(DynamicGameboardSceneTest, ABingoBoardShowsItsGridInPlaceOfTheColumns)

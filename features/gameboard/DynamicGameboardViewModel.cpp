@@ -63,7 +63,11 @@ void DynamicGameboardViewModel::Register(engine::TypeRegistry& registry)
         .Property("IsBackButtonInteractive", &VM::IsBackButtonInteractive)
         .Property("ShouldShowHamburgerMenu", &VM::ShouldShowHamburgerMenu)
         .Property("ShouldShowCellScoreAnimation", &VM::ShouldShowCellScoreAnimation)
-        .Property("FakeSnapshotTransparency", &VM::FakeSnapshotTransparency);
+        .Property("FakeSnapshotTransparency", &VM::FakeSnapshotTransparency)
+        .Method("OnLoaded", &VM::OnLoaded)
+        .Method("NavigateBack", &VM::NavigateBack)
+        .Method("UpdateGameboardBackButton", &VM::UpdateGameboardBackButton)
+        .Method("Dismiss", &VM::Dismiss);
 }
 
 // --- Screen data and opening ---
