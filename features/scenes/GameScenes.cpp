@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/messaging/InAppMessageTemplateScenes.h"
 #include "features/messaging/InAppMessageTemplateViewModels.h"
@@ -494,6 +495,8 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     if (!registry.Find(typeid(AdsTestHarnessViewModel)))
         AdsTestHarnessViewModel::Register(registry);
 #endif
+    if (!registry.Find(typeid(DynamicGameboardViewModel)))
+        DynamicGameboardViewModel::Register(registry);
 }
 
 } // namespace ruvo::ui::scenes

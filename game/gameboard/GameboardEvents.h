@@ -142,9 +142,11 @@ struct PreDevicePlayerRollEvent : NewDevicePlayerRollEvent {
 };
 
 // Raised after PreDevicePlayerRollEvent, for the screens.
-struct PostPreDevicePlayerRollEvent {
-    ruvo::TurnData TurnData;
-    bool IsTripleReplayAvailable = false;
+struct PostPreDevicePlayerRollEvent : NewDevicePlayerRollEvent {
+    PostPreDevicePlayerRollEvent(ruvo::TurnData turnData, bool isTripleReplayAvailable, bool willPlayQuintaraAnim)
+        : NewDevicePlayerRollEvent(std::move(turnData), isTripleReplayAvailable)
+        , WillPlayQuintaraAnim(willPlayQuintaraAnim)
+    { }
     bool WillPlayQuintaraAnim = false;
 };
 

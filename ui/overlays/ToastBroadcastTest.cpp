@@ -22,7 +22,7 @@ protected:
     }
     static void Ended(const std::string& animation)
     {
-        DomainEvents::Raise(AnimationEndedEvent {animation, "", nullptr});
+        DomainEvents::Raise(AnimationEndedEvent {nullptr, animation, ""});
     }
 
     SimpleDoober* Doober = nullptr;

@@ -99,8 +99,8 @@ const SequencerCase Cases[] = {
             s.QueueWaitForAnimationComplete("Wait", Main, "Pop", 3);
             s.QueueAction("After", Main, t.Note("After"));
             t.StepFrames(1);
-            DomainEvents::Raise(AnimationEndedEvent {"Other", "", nullptr});
-            DomainEvents::Raise(AnimationEndedEvent {"Pop", "", nullptr});
+            DomainEvents::Raise(AnimationEndedEvent {nullptr, "Other", ""});
+            DomainEvents::Raise(AnimationEndedEvent {nullptr, "Pop", ""});
             t.StepFrames(5);
         },
         {"Block@3", "After@5"}},

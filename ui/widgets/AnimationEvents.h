@@ -1,6 +1,8 @@
 #pragma once
 
-// What an animation clip tells through the animation-event relay. Fields known so far.
+// What an animation clip or a sequence reports through the animation-event relay: the engine object whose
+// animation started or ended, the animation's name and the clip's context text. Listeners match on the name (a
+// sequence step on its own object too).
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -10,9 +12,26 @@
 namespace ruvo::ui {
 
 struct AnimationEndedEvent {
+    AnimationEndedEvent(engine::Handle<engine::GameObject> sourceObject, std::string animationName, std::string context)
+        : SourceObject(std::move(sourceObject))
+        , AnimationName(std::move(animationName))
+        , Context(std::move(context))
+    { }
+    engine::Handle<engine::GameObject> SourceObject;
     std::string AnimationName;
     std::string Context;
-    engine::Handle<engine::GameObject> Element; // whose animation ended
+};
+
+struct AnimationStartedEvent {
+    AnimationStartedEvent(
+        engine::Handle<engine::GameObject> sourceObject, std::string animationName, std::string context)
+        : SourceObject(std::move(sourceObject))
+        , AnimationName(std::move(animationName))
+        , Context(std::move(context))
+    { }
+    engine::Handle<engine::GameObject> SourceObject;
+    std::string AnimationName;
+    std::string Context;
 };
 
 } // namespace ruvo::ui

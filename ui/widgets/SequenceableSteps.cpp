@@ -77,7 +77,7 @@ void SequenceableAnimator::Awake()
     _animationEndEventHandler
         = DomainEvents::RegisterDomainEventHandler<AnimationEndedEvent>([self](const AnimationEndedEvent& ended) {
               auto* step = self.Get();
-              if (!step || !step->_isAnimating || ended.Element.Get() != &step->GetGameObject())
+              if (!step || !step->_isAnimating || ended.SourceObject.Get() != &step->GetGameObject())
                   return;
               step->DispatchCompletion();
               step->_isAnimating = false;

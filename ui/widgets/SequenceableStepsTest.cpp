@@ -235,7 +235,7 @@ protected:
         StepFrames(1);
     }
 
-    void Ended(engine::GameObject& object) { DomainEvents::Raise(AnimationEndedEvent {"Pop", "", &object}); }
+    void Ended(engine::GameObject& object) { DomainEvents::Raise(AnimationEndedEvent {&object, "Pop", ""}); }
 
     engine::Animator* Animator = nullptr;
     SequenceableAnimator* Step = nullptr;

@@ -1,0 +1,79 @@
+#include "features/gameboard/DynamicGameboardScene.h"
+
+#include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/scenes/SceneParts.h"
+
+#include <string>
+
+namespace ruvo::ui {
+
+using namespace scenes;
+
+namespace {
+
+constexpr float SlotHeight = 110;
+constexpr float SlotGap = 14;
+
+void AddSlot(engine::World& world, engine::GameObject& parent, const std::string& name, const RectSpec& spec)
+{
+    auto& slot = AddPanel(world, parent, name, spec, Palette::Paper).GetGameObject();
+    AddLabel(world, slot, "Score", Stretch(), "", 36, Palette::Ink);
+}
+
+void BuildTwoColumnLayout(engine::World& world, engine::GameObject& board)
+{
+    auto& layout = AddRect(world, board, "TwoColumnLayout", Stretch());
+    const float width = 300;
+    for (int column = 0; column < 2; ++column) {
+        const float x = column == 0 ? -170.0f : 170.0f;
+        for (int row = 0; row < DynamicGameboardViewModel::MaxRowCount; ++row) {
+            const float y = (DynamicGameboardViewModel::MaxRowCount - 1) * 0.5f * (SlotHeight + SlotGap)
+                - row * (SlotHeight + SlotGap);
+            AddSlot(world, layout, "Cell" + std::to_string(column) + "_" + std::to_string(row),
+                Centered(width, SlotHeight, x, y));
+        }
+    }
+    BindActive(layout, "IsTwoColumn");
+}
+
+void BuildBingoLayout(engine::World& world, engine::GameObject& board)
+{
+    auto& layout = AddRect(world, board, "BingoLayout", Stretch());
+    constexpr int side = 5;
+    constexpr float cell = 124;
+    constexpr float gap = 12;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const float x = (column - (side - 1) * 0.5f) * (cell + gap);
+            const float y = ((side - 1) * 0.5f - row) * (cell + gap);
+            AddSlot(world, layout, "Cell" + std::to_string(row * side + column + 1), Centered(cell, cell, x, y));
+        }
+    }
+    BindActive(layout, "IsBingo");
+}
+
+} // namespace
+
+DynamicGameboardViewModel& BuildDynamicGameboardScreen(engine::World& world, engine::GameObject& parent)
+{
+    auto& screen = AddRect(world, parent, "DynamicGameboard", Stretch());
+    AddPanel(world, screen, "Background", Stretch(), Palette::White)
+        .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "GameboardBackground"));
+
+    auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
+    auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
+    BindActive(back, "ShouldHideBackButton", true);
+    auto& menu = AddPanel(world, header, "Menu", Centered(120, 90, 300, 0), Palette::Gold).GetGameObject();
+    AddLabel(world, menu, "Label", Stretch(), "=", 48, Palette::Ink);
+    BindActive(menu, "ShouldShowHamburgerMenu");
+    AddBoundLabel(world, header, "CellCount", Centered(300, 90), "CellCount", 48, Palette::White);
+
+    auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -40));
+    BuildTwoColumnLayout(world, board);
+    BuildBingoLayout(world, board);
+
+    AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep);
+    return screen.AddComponent<DynamicGameboardViewModel>();
+}
+
+} // namespace ruvo::ui
