@@ -3,7 +3,11 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
+#include "features/friends/FacebookManager.h"
+#include "features/login/LoginViewModelVeo.h"
+#include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
+#include "features/tutorial/TutorialManagerVeo.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/NativePlatformSdk.h"
@@ -18,6 +22,7 @@
 #include "ui/navigation/RootViewStack.h"
 #include "ui/shell/NavigationAdapters.h"
 #include "ui/shell/Preloader.h"
+#include "ui/shell/SceneLoader.h"
 #include "ui/shell/StartupSeams.h"
 
 #include <algorithm>
@@ -133,6 +138,25 @@ void CompositionRoot::BindSeams()
 
     // The feature list is refreshed before the first device open of each run.
     Bind(_unbind, AuthenticationManager::RefreshFeatures, [] { FeatureService::Instance().RefreshFeatures(); });
+
+    // The login screens: shown by the root screen when nobody is logged in (unless a scripted player logs in for
+    // the person), waited for by the preloader; they mark start-up's critical section and reach the social network
+    // and the scripted first game through their managers.
+    Bind(_unbind, ui::ApplicationRootViewModelVeo::PresentLoginScreen, [this](ui::ApplicationRootViewModelVeo&) {
+        if (PresentsLoginScreen)
+            ui::LoginViewModelVeo::LoadAndDisplay();
+    });
+    Bind(_unbind, shell::StartupSeams::IsLoginReadyToShow,
+        [this] { return PresentsLoginScreen && ui::LoginViewModelVeo::IsLoginReadyToShow(); });
+    Bind(_unbind, ui::LoginViewModel::SetCriticalSection, [](bool on) { Bootstrap::IsCriticalSection = on; });
+    Provide<ui::ISocialNetworkManager>(_unbind, std::make_shared<ui::FacebookManager>());
+    Bind(_unbind, shell::SceneLoader::HasFinishedTutorial, [] {
+        auto* tutorial = CommonServiceFactory::GetServiceIfExists<ui::ITutorialManager>();
+        return tutorial && tutorial->HasFinishedTutorial();
+    });
+    Provide<ui::ITutorialManager>(_unbind, std::make_shared<ui::TutorialManagerVeo>(_world.GetPreferences(), [] {
+        ui::LoginViewModelVeo::ShowForUsername();
+    }));
 }
 
 } // namespace ruvo::app

@@ -1,5 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
+#include "features/login/LoginScenes.h"
+#include "features/login/LoginViewModelVeo.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/ui/Camera.h"
@@ -273,6 +275,8 @@ std::vector<std::string> GameScenes::Names()
     std::vector<std::string> names {SceneNames::Start, SceneNames::Shell};
     for (const auto& entry : AuthoredSceneList())
         names.push_back(entry->sceneName);
+    names.push_back(LoginViewModelVeo::GetLoginScreenName());
+    names.push_back(LoginViewModel::LoginSceneName);
     return names;
 }
 
@@ -285,12 +289,14 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(SceneNames::Popups, [](engine::World& w, engine::Scene) { BuildPopups(w); });
     world.RegisterScene(SceneNames::SplashScreens, [](engine::World& w, engine::Scene) { BuildSplashScreens(w); });
     world.RegisterScene(SceneNames::PushOptInPopup, [](engine::World& w, engine::Scene) { BuildPushOptInPopup(w); });
+    LoginScenes::Register(world);
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 {
     if (!registry.Find(typeid(ApplicationRootViewModelVeo)))
         ApplicationRootViewModelVeo::Register(registry);
+    LoginScenes::RegisterTypes(registry);
 }
 
 } // namespace ruvo::ui::scenes
