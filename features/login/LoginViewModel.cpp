@@ -170,6 +170,12 @@ void LoginViewModel::Register(engine::TypeRegistry& registry)
         .Method("ShowMultipleAutoLoginAccountPrompt", &L::ShowMultipleAutoLoginAccountPrompt);
 }
 
+engine::Coroutine LoginViewModel::StartOnHost(engine::Routine routine, std::string_view name)
+{
+    TandriApplication::Instance();
+    return TandriApplication::StartApplicationCoroutine(std::move(routine), name);
+}
+
 LoginViewModel* LoginViewModel::Current()
 {
     return dynamic_cast<LoginViewModel*>(_current.Get());
@@ -185,8 +191,7 @@ void LoginViewModel::Show(ViewModel* from, std::function<void()> onLoggedIn, boo
     else
         Log()->Warn("No scene loader: the login scene " + sceneName + " cannot load");
     // The routine belongs to no screen: the login screen it presents does not exist yet.
-    TandriApplication::StartApplicationCoroutine(
-        ShowAfterFramesRoutine(from, std::move(onLoggedIn), enableGuestLogin, std::move(onDismiss)),
+    StartOnHost(ShowAfterFramesRoutine(from, std::move(onLoggedIn), enableGuestLogin, std::move(onDismiss)),
         "LoginViewModel.Show");
 }
 
@@ -664,8 +669,7 @@ void LoginViewModel::ShowSingleAutoLoginAccountPromptWhenReady(std::shared_ptr<U
 {
     // On the application host: the screen may still be hidden (not presented yet), and hidden objects run no
     // routines.
-    TandriApplication::StartApplicationCoroutine(
-        SingleAutoLoginPrompt(engine::Handle<engine::Component>(this), std::move(account)),
+    StartOnHost(SingleAutoLoginPrompt(engine::Handle<engine::Component>(this), std::move(account)),
         "LoginViewModel.SingleAutoLogin");
 }
 
@@ -737,8 +741,7 @@ void LoginViewModel::FinishSingleAutoLoginAnswer(
 
 void LoginViewModel::ShowMultipleAutoLoginAccountPrompt()
 {
-    TandriApplication::StartApplicationCoroutine(
-        MultipleAutoLoginPrompt(engine::Handle<engine::Component>(this)), "LoginViewModel.MultipleAutoLogin");
+    StartOnHost(MultipleAutoLoginPrompt(engine::Handle<engine::Component>(this)), "LoginViewModel.MultipleAutoLogin");
 }
 
 engine::Routine LoginViewModel::MultipleAutoLoginPrompt(engine::Handle<engine::Component> screen)

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo {
@@ -181,6 +182,8 @@ protected:
     bool IsOverlayShown() const;
     void TransitionOverlayIn();
     void TransitionOverlayOut();
+    // Starts the routine on the application host (made on first use), where it outlives a hidden or deleted screen.
+    static engine::Coroutine StartOnHost(engine::Routine routine, std::string_view name);
     // Waits until the screen is in the navigation stack and the initial scenes are loaded (or the screen has gone).
     static engine::Routine WaitUntilPromptCanShow(engine::Handle<engine::Component> screen);
     // The single-account question was accepted; the auto-login is about to be sent.

@@ -161,7 +161,7 @@ void LoginViewModelVeo::LoadAndDisplay()
 {
     if (auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>())
         loader->LoadSceneImmediate(GetLoginScreenName());
-    TandriApplication::StartApplicationCoroutine(
+    StartOnHost(
         []() -> engine::Routine {
             auto ready = [] {
                 auto* login = CommonServiceFactory::GetServiceIfExists<LoginViewModelVeo>();
@@ -199,7 +199,7 @@ void LoginViewModelVeo::Dismiss(std::shared_ptr<IndeterminateOperation> popup)
     auto* tutorial = Tutorial();
     if (tutorial && tutorial->CurrentTutorialPhase() == TutorialPhase::EnterUserName)
         tutorial->SetCurrentTutorialPhase(TutorialPhase::Finished);
-    TandriApplication::StartApplicationCoroutine(
+    StartOnHost(
         WaitForLobbyReady(engine::Handle<engine::Component>(this), std::move(popup)), "LoginViewModelVeo.LobbyWait");
 }
 
@@ -285,7 +285,7 @@ void LoginViewModelVeo::DisplayLogin()
         }
         return;
     }
-    TandriApplication::StartApplicationCoroutine(
+    StartOnHost(
         [](engine::Handle<engine::Component> screen) -> engine::Routine {
             auto stackHasEntries = [] {
                 auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
@@ -378,7 +378,7 @@ void LoginViewModelVeo::OnSingleAutoLoginAccepted()
     _waitingAutoLoginCallback = true;
     _waitingAutoLoginOnUserLoggedIn = true;
     if (CommonServiceFactory::GetServiceIfExists<shell::PreloaderViewModel>())
-        TandriApplication::StartApplicationCoroutine(
+        StartOnHost(
             PausePreloaderForAutoLogin(engine::Handle<engine::Component>(this)), "LoginViewModelVeo.PausePreloader");
 }
 
@@ -401,8 +401,8 @@ void LoginViewModelVeo::HandleSingleAutoLoginAnswer(
 {
     // On the application host: the lobby wait may end with the screen popped and deleted, and the answer must still
     // end its busy indication.
-    TandriApplication::StartApplicationCoroutine(AnswerAutoLoginAfterLobby(engine::Handle<engine::Component>(this),
-                                                     std::move(popup), initialLogin, std::move(error)),
+    StartOnHost(AnswerAutoLoginAfterLobby(
+                    engine::Handle<engine::Component>(this), std::move(popup), initialLogin, std::move(error)),
         "LoginViewModelVeo.AutoLoginAnswer");
 }
 
