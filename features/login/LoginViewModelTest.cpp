@@ -307,5 +307,27 @@ TEST_F(LoginScreenTest, TheBackKeyOverTheUserNameDialogOfALoggedInPlayerAsksToEx
     EXPECT_EQ(Top(), login.UsernameViewModel()) << "not a dismissal";
 }
 
+// Cancel closes the e-mail view and the list (saying so), never the user-name dialog.
+TEST_F(LoginScreenTest, CancelClosesTheEmailViewButNotTheUserNameDialog)
+{
+    auto& login = LoadAndPresent();
+    Flow.clear();
+    login.LoginWithEmail();
+    StepFrames(2);
+    ASSERT_EQ(Top(), login.EmailSignInViewModel());
+    login.Cancel();
+    StepFrames(2);
+    EXPECT_EQ(Top(), &login);
+    EXPECT_EQ(Flow, (Strings {"email/pressed_button/0/initial", "email/dismissed/0/initial"}));
+
+    StartWith(accounttest::Account(12, testing::TestSecrets::SessionToken));
+    login.OnNewUserLogin();
+    StepFrames(2);
+    ASSERT_EQ(Top(), login.UsernameViewModel());
+    login.Cancel();
+    StepFrames(2);
+    EXPECT_EQ(Top(), login.UsernameViewModel());
+}
+
 } // namespace
 } // namespace ruvo::ui::logintest
