@@ -166,5 +166,23 @@ TEST_F(SingleAccountQuestionTest, AnAcceptedAutoLoginHoldsThePreloaderOnlyUntilI
     EXPECT_EQ(OpenBusyIndications(), 0);
 }
 
+// An accepted login holds the preloader while its answer waits for the lobby; a screen that goes lets it go.
+TEST_F(SingleAccountQuestionTest, TheAutoLoginPauseOfThePreloaderEndsWhenTheScreenGoes)
+{
+    auto& preloader = World().CreateGameObject("Preloader").AddComponent<shell::PreloaderViewModel>();
+    StepFrames(1);
+    auto& login = Asked();
+    auto accept = Alerts.back().OnAccept;
+    accept();
+    StepFrames(2);
+    ASSERT_TRUE(login.IsWaitingForLobby());
+    EXPECT_TRUE(preloader.PauseDisplay) << "held while the answer waits for the lobby";
+    World().Destroy(&login.GetGameObject());
+    StepFrames(2);
+    EXPECT_FALSE(preloader.PauseDisplay);
+    AdvanceTime(11);
+    EXPECT_EQ(OpenBusyIndications(), 0) << "the gone screen's busy indications still end";
+}
+
 } // namespace
 } // namespace ruvo::ui::logintest
