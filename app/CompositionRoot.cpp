@@ -3,10 +3,14 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
+#include "features/analytics/LoginFlowTracking.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/friends/FacebookManager.h"
+#include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
+#include "features/tutorial/TutorialManagerVeo.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/NativePlatformSdk.h"
@@ -22,6 +26,7 @@
 #include "ui/navigation/RootViewStack.h"
 #include "ui/shell/NavigationAdapters.h"
 #include "ui/shell/Preloader.h"
+#include "ui/shell/SceneLoader.h"
 #include "ui/shell/StartupSeams.h"
 #include "ui/widgets/scroll/Marquee.h"
 
@@ -151,6 +156,27 @@ void CompositionRoot::BindSeams()
     // Analytics name the screen after the root's active page (empty while there is no root).
     Bind(_unbind, ui::Marquee::CurrentActiveScreenType,
         [] { return ui::ApplicationRootViewModelVeo::CurrentActiveScreenType(); });
+    // The login screens: shown by the root screen when nobody is logged in (unless a scripted player logs in for
+    // the person), waited for by the preloader; they mark start-up's critical section, their steps are tracked as
+    // "login_flow" analytics events, and they reach the social network and the scripted first game through their
+    // managers.
+    Bind(_unbind, ui::ApplicationRootViewModelVeo::PresentLoginScreen, [this](ui::ApplicationRootViewModelVeo&) {
+        if (PresentsLoginScreen)
+            ui::LoginViewModelVeo::LoadAndDisplay();
+    });
+    Bind(_unbind, shell::StartupSeams::IsLoginReadyToShow,
+        [this] { return PresentsLoginScreen && ui::LoginViewModelVeo::IsLoginReadyToShow(); });
+    Bind(_unbind, ui::LoginViewModel::SetCriticalSection, [](bool on) { Bootstrap::IsCriticalSection = on; });
+    auto tracking = std::make_shared<ui::LoginFlowTracking>();
+    _unbind.push_back([tracking]() mutable { tracking.reset(); });
+    Provide<ui::ISocialNetworkManager>(_unbind, std::make_shared<ui::FacebookManager>());
+    Bind(_unbind, shell::SceneLoader::HasFinishedTutorial, [] {
+        auto* tutorial = CommonServiceFactory::GetServiceIfExists<ui::ITutorialManager>();
+        return tutorial && tutorial->HasFinishedTutorial();
+    });
+    Provide<ui::ITutorialManager>(_unbind, std::make_shared<ui::TutorialManagerVeo>(_world.GetPreferences(), [] {
+        ui::LoginViewModelVeo::ShowForUsername();
+    }));
 }
 
 } // namespace ruvo::app

@@ -35,6 +35,9 @@ public:
     const std::string& Error() const { return _bootstrap.Error(); }
     void ShutDown();
 
+    // False while a scripted player logs in for the person (developer builds): the login screen is not shown.
+    bool PresentsLoginScreen = true;
+
 private:
     void RegisterPlatformImplementations();
     void BindSeams();

@@ -176,6 +176,9 @@ int main(int argc, char** argv)
 #endif
     auto screenshots = StartScreenshots(world, options, backend);
     ruvo::app::CompositionRoot root(world, std::move(startUp));
+#if RUVO_DEVELOPER
+    root.PresentsLoginScreen = options.AutoplayAccount.empty();
+#endif
     if (!root.Start()) {
         root.ShutDown();
         std::cerr << "ruvo: " << root.Error() << "\n";

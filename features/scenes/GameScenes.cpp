@@ -2,6 +2,8 @@
 
 #include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/login/LoginScenes.h"
+#include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/messaging/InAppMessageTemplateScenes.h"
 #include "features/messaging/InAppMessageTemplateViewModels.h"
@@ -446,6 +448,8 @@ std::vector<std::string> GameScenes::Names()
     std::vector<std::string> names {SceneNames::Start, SceneNames::Shell};
     for (const auto& entry : AuthoredSceneList())
         names.push_back(entry->sceneName);
+    names.push_back(LoginViewModelVeo::GetLoginScreenName());
+    names.push_back(LoginViewModel::LoginSceneName);
     return names;
 }
 
@@ -471,6 +475,7 @@ void GameScenes::Register(engine::World& world)
 #if RUVO_DEVELOPER
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
+    LoginScenes::Register(world);
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -497,6 +502,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 #endif
     if (!registry.Find(typeid(DynamicGameboardViewModel)))
         DynamicGameboardViewModel::Register(registry);
+    LoginScenes::RegisterTypes(registry);
 }
 
 } // namespace ruvo::ui::scenes

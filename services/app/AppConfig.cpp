@@ -271,5 +271,9 @@ std::string Constants::customerSupportURL()
 {
     return Setting("RUVO_SUPPORT_URL");
 }
+std::string Constants::forgotPasswordURL()
+{
+    return Setting("RUVO_FORGOT_PASSWORD_URL");
+}
 
 } // namespace ruvo

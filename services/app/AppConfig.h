@@ -111,10 +111,12 @@ struct OnAudioEnabledChangedEvent {
 
 struct Constants {
     // The legal and support pages, opened in the system browser (deployment settings: RUVO_PRIVACY_URL,
-    // RUVO_TERMS_URL, RUVO_SUPPORT_URL; empty when not configured).
+    // RUVO_TERMS_URL, RUVO_SUPPORT_URL, RUVO_FORGOT_PASSWORD_URL; empty when not configured).
     static std::string privacyPolicyURL();
     static std::string termsOfServiceURL();
     static std::string customerSupportURL();
+    // The account-recovery page of the login screen's "forgot password" link.
+    static std::string forgotPasswordURL();
 };
 
 } // namespace ruvo

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the screens ask of the social-network manager: whether its SDK holds a session, the session's token, and the
+// login, connection and logout flows. Registered in the service locator by the host. Main thread; every callback
+// arrives on the main thread.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ruvo::ui {
+
+class ISocialNetworkManager {
+public:
+    // The screen a flow starts from, for the analytics.
+    enum class ScreenContext : std::int32_t { NoContext = 0, Login = 1, ConnectFb = 2 };
+
+    virtual ~ISocialNetworkManager() = default;
+
+    // The SDK is initialised and holds a session.
+    virtual bool IsConnected() const = 0;
+    // Empty without a session.
+    virtual std::string AccessToken() const = 0;
+    // Signs in to the social network (an earlier session is closed first). onLoginComplete runs only after a sign-in
+    // that was neither cancelled nor failed; a failure shows its own alert.
+    virtual void Login(bool displayIndeterminateOperationPopup, std::function<void()> onLoginStarted,
+        std::function<void()> onLoginComplete)
+        = 0;
+    // Attaches the social network to the logged-in account; onAttachTokenConnected runs once the token is attached.
+    virtual void ConnectCurrentAccount(bool displayIndeterminateOperationPopup, std::function<void()> onLoginStarted,
+        std::function<void()> onConnectedHandler, std::function<void()> onAttachTokenConnected,
+        ScreenContext analyticsContext)
+        = 0;
+    virtual void Logout() = 0;
+};
+
+} // namespace ruvo::ui

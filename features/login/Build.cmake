@@ -1,0 +1,6 @@
+# Where the login screen's screenshot tests find their committed references and put what they drew.
+if(RUVO_TESTS AND TARGET ${RUVO_AREA_TESTS})
+  target_compile_definitions(${RUVO_AREA_TESTS} PRIVATE
+    RUVO_LOGIN_REFERENCES="${PROJECT_SOURCE_DIR}/features/login/testdata"
+    RUVO_LOGIN_SCREENSHOTS="${PROJECT_BINARY_DIR}/screenshots")
+endif()

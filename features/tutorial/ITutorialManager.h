@@ -1,0 +1,30 @@
+#pragma once
+
+// What the screens ask of the scripted first game's manager: its phase (persisted by the manager) and starting the
+// scripted game. Registered in the service locator by the host. Main thread.
+
+#include <cstdint>
+#include <functional>
+
+namespace ruvo::ui {
+
+enum class TutorialPhase : std::int32_t { NotStarted = 0, ScriptedGame = 1, EnterUserName = 2, Finished = 10000 };
+enum class TutorialVersion : std::int32_t { FirstTutorialVeo = 0, CatbotVeo = 1 };
+
+// The board of a tutorial has finished coming in.
+struct TutorialSegueCompletedEvent {
+    TutorialVersion Version = TutorialVersion::FirstTutorialVeo;
+};
+
+class ITutorialManager {
+public:
+    virtual ~ITutorialManager() = default;
+    virtual TutorialPhase CurrentTutorialPhase() const = 0;
+    virtual void SetCurrentTutorialPhase(TutorialPhase phase) = 0;
+    virtual bool HasFinishedTutorial() const = 0;
+    virtual void ShowTutorial(
+        TutorialVersion version, bool showOnLoad, std::function<void()> onLoaded, bool practiceMode)
+        = 0;
+};
+
+} // namespace ruvo::ui
