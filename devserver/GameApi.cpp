@@ -15,6 +15,7 @@
 #include "core/common/messages/device/SettingGetResponse.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
+#include "core/common/messages/users/AutoLoginResponse.h"
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
@@ -226,6 +227,7 @@ struct GameApi::Impl {
         {"POST users", &Impl::CreateAccount},
         {"POST me/sessions", &Impl::Login},
         {"GET me/sessions", &Impl::AutoLogin},
+        {"GET me/sessions/autologin", &Impl::AutoLoginMatches},
         {"GET config", &Impl::GameSettings},
         {"GET config/features", &Impl::Features},
         {"GET me/facebook-gifting/cooldowns", &Impl::GiftingCooldowns},
@@ -434,6 +436,14 @@ struct GameApi::Impl {
     }
 
     Outcome AutoLogin(Call& call) { return Ok(LoginReply(*call.Caller, *call.SessionToken, false)); }
+
+    // The accounts matched to the asking device: this server keeps no record of devices, so there are none.
+    Outcome AutoLoginMatches(Call&)
+    {
+        auto reply = std::make_shared<AutoLoginResponse>();
+        reply->MatchingUsers = std::vector<std::shared_ptr<AutoLoginMatchedUserDto>> {};
+        return Ok(reply);
+    }
 
     Outcome DeviceOpen(Call& call)
     {
@@ -909,8 +919,9 @@ struct GameApi::Impl {
 
     static bool NeedsCaller(const std::string& key)
     {
-        return key != "POST users" && key != "POST me/sessions" && key != "POST device/open" && key != "GET config"
-            && key != "GET config/features" && key != "GET inappmessaging/messages";
+        return key != "POST users" && key != "POST me/sessions" && key != "GET me/sessions/autologin"
+            && key != "POST device/open" && key != "GET config" && key != "GET config/features"
+            && key != "GET inappmessaging/messages";
     }
 
     Outcome Dispatch(Call& call)

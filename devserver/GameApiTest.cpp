@@ -10,6 +10,7 @@
 #include "core/common/messages/device/SettingGetResponse.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
+#include "core/common/messages/users/AutoLoginResponse.h"
 #include "core/common/messages/users/UserCreateRequest.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserLoginResponse.h"
@@ -256,6 +257,12 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
                 ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
                 EXPECT_EQ(reply.Value().Data->Version, "1");
                 EXPECT_TRUE(!reply.Value().Data->AllCommodities || reply.Value().Data->AllCommodities->empty());
+            }},
+        {"me/sessions/autologin", false,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<AutoLoginResponse>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                EXPECT_TRUE(!reply.Value().Data->MatchingUsers || reply.Value().Data->MatchingUsers->empty());
             }},
         {"inappmessaging/messages", false,
             [&](const std::vector<std::uint8_t>& body) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <chrono>
 
 namespace ruvo::ui {
@@ -44,23 +48,23 @@ protected:
 TEST_F(AdsTestHarnessViewModelTest, EachButtonAsksTheAdsWithTheTestPlacementAndSaysSo)
 {
     struct Case {
-        void (AdsTestHarnessViewModel::*Command)();
+        std::function<void(AdsTestHarnessViewModel&)> Command;
         RecordedCall Expected;
-        const char* Logged;
+        std::string Logged;
     };
-    const Case cases[] = {
-        {&AdsTestHarnessViewModel::ShowIncentivizedAd, {"ShowAd", {"REWARDED", "ads_test_harness"}},
+    const std::vector<Case> cases {
+        {[](AdsTestHarnessViewModel& s) { s.ShowIncentivizedAd(); }, {"ShowAd", {"REWARDED", "ads_test_harness"}},
             "Harness showing incentivized ad..."},
-        {&AdsTestHarnessViewModel::ShowInterstitialAd, {"ShowAd", {"INTERSTITIAL", "ads_test_harness"}},
+        {[](AdsTestHarnessViewModel& s) { s.ShowInterstitialAd(); }, {"ShowAd", {"INTERSTITIAL", "ads_test_harness"}},
             "Harness showing interstitial ad..."},
-        {&AdsTestHarnessViewModel::LoadOfferwall, {"LoadAd", {"OFFERWALL", "ads_test_harness"}},
+        {[](AdsTestHarnessViewModel& s) { s.LoadOfferwall(); }, {"LoadAd", {"OFFERWALL", "ads_test_harness"}},
             "Harness Loading offerwall..."},
-        {&AdsTestHarnessViewModel::ShowOfferwall, {"ShowAd", {"OFFERWALL", "ads_test_harness"}},
+        {[](AdsTestHarnessViewModel& s) { s.ShowOfferwall(); }, {"ShowAd", {"OFFERWALL", "ads_test_harness"}},
             "Harness Showing offerwall..."},
     };
     for (const auto& c : cases) {
         Ads->Calls.clear();
-        (Screen->*c.Command)();
+        c.Command(*Screen);
         EXPECT_EQ(Ads->Calls, std::vector<RecordedCall> {c.Expected}) << c.Logged;
         EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log, c.Logged), 1u);
     }

@@ -162,11 +162,18 @@ void BuildShell(engine::World& world)
 
     auto& canvas = AddScreenCanvas(world, "Main Canvas", 0);
     canvas.GetGameObject().AddComponent<shell::RootCanvasInfoService>();
-    for (const char* placement : {RootPlacement, OverlaysPlacement, SplashPlacement, PopupsPlacement})
-        AddRect(world, canvas.GetGameObject(), placement, Stretch())
-            .AddComponent<shell::LoadDestination>()
-            ._placementTag
-            = placement;
+    // The root screen sorts on a canvas of its own (1 in front, -100 behind the login screen): the placements above
+    // it have their own canvases too, in their order above it.
+    int sortingOrder = 1;
+    for (const char* placement : {RootPlacement, OverlaysPlacement, SplashPlacement, PopupsPlacement}) {
+        auto& destination = AddRect(world, canvas.GetGameObject(), placement, Stretch());
+        destination.AddComponent<shell::LoadDestination>()._placementTag = placement;
+        if (placement != RootPlacement) {
+            auto& layer = destination.AddComponent<uikit::Canvas>();
+            layer.OverrideSorting = true;
+            layer.SortingOrder = ++sortingOrder;
+        }
+    }
     BuildPreloader(world);
     world.CreateGameObject("InAppMessageLoader").AddComponent<InAppMessageLoader>();
 }
