@@ -56,7 +56,11 @@ void BuildBingoLayout(engine::World& world, engine::GameObject& board)
 
 DynamicGameboardViewModel& BuildDynamicGameboardScreen(engine::World& world, engine::GameObject& parent)
 {
-    auto& screen = AddRect(world, parent, "DynamicGameboard", Stretch());
+    return BuildDynamicGameboardContent(world, AddRect(world, parent, "DynamicGameboard", Stretch()));
+}
+
+DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, engine::GameObject& screen)
+{
     AddPanel(world, screen, "Background", Stretch(), Palette::White)
         .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "GameboardBackground"));
 

@@ -14,5 +14,7 @@ namespace ruvo::ui {
 class DynamicGameboardViewModel;
 
 DynamicGameboardViewModel& BuildDynamicGameboardScreen(engine::World& world, engine::GameObject& parent);
+// The same screen built on an object that exists (a scene's root, whose view model the scene loader finds).
+DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, engine::GameObject& screen);
 
 } // namespace ruvo::ui

@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
@@ -358,6 +359,14 @@ void BuildInAppMessageTemplate(
     Dock(root, PopupsPlacement, false);
 }
 
+// The dynamic board's screen, on the root placement; loaded when its view model is first asked for.
+void BuildDynamicGameboard(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::DynamicGameboard);
+    BuildDynamicGameboardContent(world, root);
+    Dock(root, RootPlacement, false);
+}
+
 void BuildSplashScreens(engine::World& world)
 {
     auto& root = ContentRoot(world, "SplashScreens");
@@ -445,6 +454,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         MainScene(SceneNames::SplashScreens, 2),
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
+        LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
     };
@@ -471,6 +481,8 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(SceneNames::PushOptInPopup, [](engine::World& w, engine::Scene) { BuildPushOptInPopup(w); });
     world.RegisterScene(
         SceneNames::CountdownAlertPopup, [](engine::World& w, engine::Scene) { BuildCountdownAlertPopup(w); });
+    world.RegisterScene(
+        SceneNames::DynamicGameboard, [](engine::World& w, engine::Scene) { BuildDynamicGameboard(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);

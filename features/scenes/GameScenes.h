@@ -9,8 +9,8 @@
 //   scenes dock under ("Root", "Overlays", "Splash", "Popups", bottom to top), and the preloader on its own canvas
 //   above them, and the in-app message loader.
 // - The authored list: the root screen (importance 0) and the overlays (1) load at once, blocking; the popups and
-//   the feature-lobby splash (2) in the background; the push opt-in and countdown alert popups and the two in-app
-//   message templates are lazy scenes, loaded when their view models are asked for.
+//   the feature-lobby splash (2) in the background; the push opt-in and countdown alert popups, the dynamic gameboard
+//   screen and the two in-app message templates are lazy scenes, loaded when their view models are asked for.
 // - Developer builds add "AdsTestHarness", the ads test screen on a canvas of its own; nothing opens it, a developer
 //   loads it by name.
 //
@@ -37,6 +37,7 @@ struct SceneNames {
     static constexpr const char* SplashScreens = "SplashScreens";
     static constexpr const char* PushOptInPopup = "PushOptInPopup";
     static constexpr const char* CountdownAlertPopup = "CountdownAlertPopup";
+    static constexpr const char* DynamicGameboard = "DynamicGameboard";
     // Developer builds: the ads test harness, loaded by name only.
     static constexpr const char* AdsTestHarness = "AdsTestHarness";
 };

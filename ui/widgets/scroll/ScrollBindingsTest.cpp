@@ -236,25 +236,21 @@ TEST_F(ScrollBindingsTest, TheEndOfListItemTheAnchorTheBoostAndTheScreenboundRec
     auto* content = scroll.Content.Get();
     auto& item = uikit::testing::AddRect(World(), content->GetGameObject(), "Item", {});
     auto& pin = uikit::testing::AddRect(World(), *Canvas, "Pin", {});
-    auto& anchor = [&]() -> ScrollRectAnchor& {
-        engine::ActivationBatch batch(World());
-        auto& a = pin.AddComponent<ScrollRectAnchor>();
-        a._scrollRectItem = uikit::RectTransform::Of(item);
-        a._yPositionToStartPositionLock = 40;
-        a._anchoredPosYValue = 40;
-        return a;
-    }();
-    (void)anchor;
+    {
+        engine::ActivationBatch batch(World()); // set up before it wakes
+        auto& anchor = pin.AddComponent<ScrollRectAnchor>();
+        anchor._scrollRectItem = uikit::RectTransform::Of(item);
+        anchor._yPositionToStartPositionLock = 40;
+        anchor._anchoredPosYValue = 40;
+    }
     auto* pinRect = uikit::RectTransform::Of(pin);
     scroll.SetVerticalNormalizedPosition(1);
     StepFrames(1);
     const float itemY = uikit::RectTransform::Of(item)->Position().Y;
     EXPECT_NEAR(pinRect->Position().Y, itemY, 1e-3f) << "following";
-    const float localY = TransformExtensions::LocalPosition(*pinRect).Y;
     scroll.SetVerticalNormalizedPosition(0);
     StepFrames(1);
     EXPECT_GT(uikit::RectTransform::Of(item)->Position().Y, itemY) << "the content moved up";
-    EXPECT_GT(localY, -1000.0f);
     EXPECT_NEAR(TransformExtensions::LocalPosition(*pinRect).Y, 40, 1e-3f) << "pinned";
 
     // A fast fling is doubled when the one finger lifts; a slow one is not.
