@@ -63,10 +63,12 @@ void BuildSlot(engine::World& world, engine::GameObject& dice, int index,
     tap.methodName = "ToggleDieHeld";
     tap.bindingTag = std::to_string(index);
 
-    auto& check = AddLabel(
-        world, slot, "Checkmark", Centered(44, 44, DieSide / 2 - 8, DieSide / 2 - 8), "\u2713", 40, Palette::White);
+    // The check mark: a badge over the die's corner in the vanity die's colour, with the mark drawn on it.
+    auto& check
+        = AddPanel(world, slot, "Checkmark", Centered(40, 40, DieSide / 2 - 4, DieSide / 2 - 4), Palette::White);
     check.GetGameObject().AddComponent<ColorBinding>().propertyName = "CheckMarkColor";
     BindActive(check.GetGameObject(), "IsHeld");
+    AddLabel(world, check.GetGameObject(), "Mark", Stretch(), "\u2713", 30, Palette::Ink);
 
     anchor = &AddRect(world, slot, "FxAnchor", Stretch());
 }
