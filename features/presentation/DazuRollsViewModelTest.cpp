@@ -215,5 +215,45 @@ TEST_F(DazuRollsViewModelTest, TheEquippedVanityDieGivesTheOutlineAndCheckMarkCo
     EXPECT_EQ(tray.VfxBundleName(), "") << "no effects without HasVFX";
 }
 
+TEST_F(DazuRollsViewModelTest, AShinyTierPutsItsEffectsOnTheDiceOnlyFromJsonThatPassesItsChecks)
+{
+    AppConfig::SetShinyDazuEnabled(true);
+    auto& vanity = Vanity();
+    vanity.SetCatalogue({{"Glow.Dazu", VanityItemType::VanityDazu, 0}});
+    vanity.SetUnlockedItems({{"Glow.Dazu", VanityItemType::VanityDazu, 3}});
+    vanity.SetEquipped(VanityItemType::VanityDazu, "Glow.Dazu");
+    auto config = std::make_shared<VanityDazuConfigDto>();
+    config->Id = "Glow.Dazu";
+    auto first = std::make_shared<VanityDazuTierDto>();
+    first->CopiesRequired = 1;
+    first->AnimationConfigJson = R"({"InnerGlowColor": {"r": 1, "g": 0.5, "b": 0, "a": 1}, "BehaviourStack": []})";
+    auto second = std::make_shared<VanityDazuTierDto>();
+    second->CopiesRequired = 5;
+    config->Tiers = std::vector<std::shared_ptr<VanityDazuTierDto>> {first, second};
+    vanity.SetShinyConfigs({config});
+    EXPECT_EQ(VanityItemManager::GetCurrentTier(config.get(), 3), first);
+    EXPECT_EQ(VanityItemManager::GetCurrentTier(config.get(), 0), nullptr);
+
+    auto& tray = BuildTray();
+    StepFrames(2);
+    EXPECT_EQ(tray.DazuCopiesOwned, 3);
+    EXPECT_TRUE(tray.AreShinyEffectsLoaded());
+    EXPECT_EQ(tray.GetComponent<Dazu3dViewModel>()->InnerGlow(), (engine::Color {1, 0.5f, 0, 1}));
+
+    // Text from the server nested deeper than a tier's data can be is refused before it is parsed.
+    std::string deep = R"({"BehaviourStack": [)";
+    for (int i = 0; i < 40; ++i)
+        deep += "[";
+    for (int i = 0; i < 40; ++i)
+        deep += "]";
+    deep += "]}";
+    first->AnimationConfigJson = deep;
+    EXPECT_FALSE(ShinyDazuData::FromJson(deep).has_value());
+    tray.LoadDazuSkin("Glow.Dazu", 4);
+    StepFrames(2);
+    EXPECT_FALSE(tray.AreShinyEffectsLoaded()) << "no data: the dice go without effects";
+    AppConfig::SetShinyDazuEnabled(false);
+}
+
 } // namespace
 } // namespace ruvo::ui

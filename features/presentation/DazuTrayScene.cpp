@@ -110,10 +110,11 @@ DevicePlayerDazuRollsViewModel& BuildDevicePlayerDazuTray(
     engine::World& world, engine::GameObject& parent, const RectSpec& spec)
 {
     auto& tray = AddRect(world, parent, "DevicePlayerDazuTray", spec);
-    // The tray's view model first: the slots and dice find it above them as they wake.
-    auto& viewModel = tray.AddComponent<DevicePlayerDazuRollsViewModel>();
+    // The effects before the tray, whose first skin load (as it is enabled) puts a shiny tier on them; the tray
+    // before the dice, which find it above them as they wake.
     auto& effects = tray.AddComponent<Dazu3dViewModel>();
     effects._isPlayer = true;
+    auto& viewModel = tray.AddComponent<DevicePlayerDazuRollsViewModel>();
     auto& dice = AddRect(world, tray, "Dice", Stretch());
     BindActive(dice, "ShowDazu");
     const auto controller = DazuRollerController();
