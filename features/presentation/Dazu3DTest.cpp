@@ -196,5 +196,45 @@ TEST_F(Dazu3DTest, TheRotationBindingShowsTheRequestedFace)
     EXPECT_EQ(pose.ShownFace(), 2);
 }
 
+TEST_F(Dazu3DTest, ShinyEffectsSitOnEachDieLeaveAtADeviceSubmitAndReturnAtTheNextFirstRoll)
+{
+    auto& set = World().CreateGameObject("Set");
+    set.AddComponent<uikit::RectTransform>();
+    auto& effects = set.AddComponent<Dazu3dViewModel>();
+    effects._isPlayer = true;
+    for (int index = 0; index < 5; ++index) {
+        auto& anchor = World().CreateGameObject("Anchor" + std::to_string(index));
+        anchor.SetParent(&set);
+        effects._defaultDestinations.push_back(&anchor);
+    }
+    auto& sparkle = World().CreateGameObject("Sparkle");
+    sparkle.SetActive(false);
+    effects._behaviourManifest["Sparkle"] = &sparkle;
+
+    ShinyDazuData data;
+    data.InnerGlowColor = {0, 1, 0, 1};
+    data.BehaviourStack.push_back({true, false, "", "", "Sparkle"});
+    data.BehaviourStack.push_back({false, false, "", "", "Sparkle"}); // switched off
+    data.BehaviourStack.push_back({true, false, "", "", "Missing"}); // not in the manifest
+    effects.Init(data);
+    ASSERT_EQ(effects.BehaviourInstances().size(), 5u) << "one copy per die of the one usable effect";
+    for (const auto& instance : effects.BehaviourInstances())
+        EXPECT_EQ(instance.Object->Parent(),
+            effects._defaultDestinations[static_cast<std::size_t>(instance.DazuIndex)].Get());
+    EXPECT_EQ(effects.InnerGlow(), (engine::Color {0, 1, 0, 1}));
+
+    DomainEvents::Raise(DazuSubmitAnimationEvent(nullptr, true));
+    EXPECT_TRUE(effects.IsUnparented());
+    EXPECT_EQ(effects.BehaviourInstances()[2].Object->Parent(), &set);
+    Rolled(1, 1);
+    EXPECT_TRUE(effects.IsUnparented()) << "only die 0 of a first roll brings them back";
+    Rolled(0, 1);
+    EXPECT_FALSE(effects.IsUnparented());
+    EXPECT_EQ(effects.BehaviourInstances()[2].Object->Parent(), effects._defaultDestinations[2].Get());
+
+    effects.Cleanup();
+    EXPECT_TRUE(effects.BehaviourInstances().empty());
+}
+
 } // namespace
 } // namespace ruvo::ui
