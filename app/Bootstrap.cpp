@@ -6,11 +6,13 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
+#include "features/vanity/VanityItemManager.h"
 #include "game/gameboard/DynamicGameboardService.h"
 #include "game/gameboard/GameboardScheduler.h"
 #include "game/gameboard/GameboardService.h"
@@ -236,6 +238,9 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         // Found in the locator as the gameboard's IGameboardActionSequencer too.
         Manager<ui::ActionSequencer>("ActionSequencer"),
         Manager<ui::InventoryManager>("InventoryManager"),
+        // Found in the locator as the games manager's IVanityItemManager too.
+        Manager<ui::VanityItemManager>("VanityItemManager"),
+        Manager<ui::CommodityAssetManager>("CommodityAssetManager"),
     };
     return registry;
 }

@@ -4,7 +4,9 @@
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
+#include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/vanity/VanityItemManager.h"
 #include "game/manager/EndGameManager.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "game/manager/GamesManagerVeo.h"
@@ -159,6 +161,14 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::InventoryManager>(),
         bootstrap.SingletonsObject()->GetComponent<ui::InventoryManager>());
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::InventoryManager>(), nullptr);
+    // The vanity items and the commodity artwork the dice trays read, in the locator under their interfaces.
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IVanityItemManager>(),
+        static_cast<IVanityItemManager*>(bootstrap.SingletonsObject()->GetComponent<ui::VanityItemManager>()));
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<IVanityItemManager>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::ICommodityAssetManager>(),
+        static_cast<ui::ICommodityAssetManager*>(
+            bootstrap.SingletonsObject()->GetComponent<ui::CommodityAssetManager>()));
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::ICommodityAssetManager>(), nullptr);
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<ui::CentralTimer>()); // the carousels' and countdowns' tick
     EXPECT_TRUE(CommonServiceFactory::ServiceExists<EndOfGameRewardFactory>());
     EXPECT_NE(

@@ -1,6 +1,7 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/presentation/DazuTrayScene.h"
 #include "features/scenes/SceneParts.h"
 
 #include <string>
@@ -76,7 +77,8 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     BuildTwoColumnLayout(world, board);
     BuildBingoLayout(world, board);
 
-    AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep);
+    auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
+    BuildDevicePlayerDazuTray(world, trays, Stretch());
     return screen.AddComponent<DynamicGameboardViewModel>();
 }
 

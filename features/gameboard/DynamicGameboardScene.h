@@ -4,7 +4,7 @@
 // (shown by ShouldHideBackButton, inverted, and ShouldShowHamburgerMenu), the count of the board's cells, and the
 // layout sub-trees the screen's flags switch: "TwoColumnLayout" (IsTwoColumn: two columns of MaxRowCount cell
 // slots) and "BingoLayout" (IsBingo: a five by five grid of slots). The cells themselves are the category cells'
-// view models placed in the slots. Main thread.
+// view models placed in the slots; the device player's dice tray fills the "Trays" band. Main thread.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

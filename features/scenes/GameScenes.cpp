@@ -9,6 +9,7 @@
 #include "features/messaging/InAppMessageTemplateScenes.h"
 #include "features/messaging/InAppMessageTemplateViewModels.h"
 #include "features/onboarding/OnboardingDialogViewModel.h"
+#include "features/presentation/PresentationTypes.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/RootChrome.h"
@@ -521,6 +522,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 #endif
     if (!registry.Find(typeid(DynamicGameboardViewModel)))
         DynamicGameboardViewModel::Register(registry);
+    PresentationTypes::Register(registry);
     LoginScenes::RegisterTypes(registry);
 }
 

@@ -59,6 +59,8 @@ struct DazuGameboardSlotResetEvent : DazuEvent { };
 struct DazuRolledEvent : DazuEvent {
     // The roll number of the turn.
     int CurrentRollSequence = 0;
+    // A die of the scripted first game's board: only that board's dice count it.
+    bool IsTutorial = false;
 };
 
 // The submit sound of a score entered for the device player.

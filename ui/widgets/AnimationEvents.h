@@ -7,31 +7,35 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
+#include <optional>
 #include <string>
 
 namespace ruvo::ui {
 
 struct AnimationEndedEvent {
-    AnimationEndedEvent(engine::Handle<engine::GameObject> sourceObject, std::string animationName, std::string context)
+    AnimationEndedEvent(engine::Handle<engine::GameObject> sourceObject, std::string animationName,
+        std::optional<std::string> context = std::nullopt)
         : SourceObject(std::move(sourceObject))
         , AnimationName(std::move(animationName))
         , Context(std::move(context))
     { }
     engine::Handle<engine::GameObject> SourceObject;
     std::string AnimationName;
-    std::string Context;
+    // None when the raiser has no context.
+    std::optional<std::string> Context;
 };
 
 struct AnimationStartedEvent {
-    AnimationStartedEvent(
-        engine::Handle<engine::GameObject> sourceObject, std::string animationName, std::string context)
+    AnimationStartedEvent(engine::Handle<engine::GameObject> sourceObject, std::string animationName,
+        std::optional<std::string> context = std::nullopt)
         : SourceObject(std::move(sourceObject))
         , AnimationName(std::move(animationName))
         , Context(std::move(context))
     { }
     engine::Handle<engine::GameObject> SourceObject;
     std::string AnimationName;
-    std::string Context;
+    // None when the raiser has no context.
+    std::optional<std::string> Context;
 };
 
 } // namespace ruvo::ui

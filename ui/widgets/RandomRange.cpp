@@ -27,4 +27,9 @@ bool RandomCoinFlip()
     return Source().Next(2) == 1;
 }
 
+int RandomInt(int minimum, int maximum)
+{
+    return maximum <= minimum ? minimum : Source().Next(minimum, maximum + 1);
+}
+
 } // namespace ruvo::ui

@@ -9,5 +9,7 @@ namespace ruvo::ui {
 float RandomRange(float minimum, float maximum);
 // True or false with equal chance.
 bool RandomCoinFlip();
+// A whole number drawn evenly from minimum to maximum, both included (minimum when maximum is not above it).
+int RandomInt(int minimum, int maximum);
 
 } // namespace ruvo::ui

@@ -1,0 +1,142 @@
+#include "features/vanity/VanityItemManager.h"
+
+#include "core/common/CommonServiceFactory.h"
+
+#include <algorithm>
+
+namespace ruvo::ui {
+
+namespace {
+
+const std::string ClassicDieKey = "Classic.FakeVanityDazu";
+const std::string ClassicFrameKey = "Classic.FakeVanityFrame";
+const std::string ClassicGameboardKey = "Classic.FakeVanityGameboard";
+
+std::optional<VanityItem> Find(const std::vector<VanityItem>& items, VanityItemType type, const std::string& key)
+{
+    const auto found = std::find_if(items.begin(), items.end(),
+        [&](const VanityItem& item) { return item.VanityType == type && item.CommodityKey == key; });
+    return found == items.end() ? std::nullopt : std::optional<VanityItem>(*found);
+}
+
+} // namespace
+
+const VanityItem& VanityItemManager::ClassicDie()
+{
+    static const VanityItem classic {ClassicDieKey, VanityItemType::VanityDazu, 1};
+    return classic;
+}
+
+std::optional<VanityItem> VanityItemManager::ClassicItem(VanityItemType type)
+{
+    switch (type) {
+    case VanityItemType::VanityDazu:
+        return ClassicDie();
+    case VanityItemType::VanityFrames:
+        return VanityItem {ClassicFrameKey, type, 1};
+    case VanityItemType::VanityGameboards:
+        return VanityItem {ClassicGameboardKey, type, 1};
+    case VanityItemType::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool VanityItemManager::IsClassicKey(const std::string& key)
+{
+    return key == ClassicDieKey || key == ClassicFrameKey || key == ClassicGameboardKey;
+}
+
+void VanityItemManager::Awake()
+{
+    // The component owns itself; the locator only points at it.
+    const std::shared_ptr<VanityItemManager> self(std::shared_ptr<void>(), this);
+    CommonServiceFactory::Register<VanityItemManager>(self);
+    CommonServiceFactory::Register<IVanityItemManager>(std::shared_ptr<IVanityItemManager>(self));
+}
+
+void VanityItemManager::OnDestroy()
+{
+    if (CommonServiceFactory::GetServiceIfExists<VanityItemManager>() == this)
+        CommonServiceFactory::Unregister<VanityItemManager>();
+    if (CommonServiceFactory::GetServiceIfExists<IVanityItemManager>() == this)
+        CommonServiceFactory::Unregister<IVanityItemManager>();
+}
+
+std::optional<VanityItem> VanityItemManager::GetEquippedVanityItem(VanityItemType type) const
+{
+    const auto equipped = _equipped.find(type);
+    if (equipped != _equipped.end() && !equipped->second.empty() && !IsClassicKey(equipped->second)) {
+        if (auto item = Find(_unlocked, type, equipped->second))
+            return item;
+        if (auto item = Find(_catalogue, type, equipped->second))
+            return item;
+        return VanityItem {equipped->second, type, 1};
+    }
+    return ClassicItem(type);
+}
+
+std::optional<VanityItem> VanityItemManager::GetUnlockedVanityItem(VanityItemType type, const std::string& key) const
+{
+    if (key.empty() || IsClassicKey(key))
+        return std::nullopt;
+    return Find(_unlocked, type, key);
+}
+
+std::optional<VanityItem> VanityItemManager::GetVanityItem(VanityItemType type, const std::string& key) const
+{
+    if (key.empty() || IsClassicKey(key) || type == VanityItemType::None)
+        return std::nullopt;
+    return Find(_catalogue, type, key);
+}
+
+std::shared_ptr<VanityDazuConfigDto> VanityItemManager::GetVanityConfig(const VanityItem& item) const
+{
+    const auto found = _shinyConfigs.find(item.CommodityKey);
+    return found == _shinyConfigs.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<VanityDazuTierDto> VanityItemManager::GetCurrentTier(const VanityDazuConfigDto* config, int quantity)
+{
+    if (!config || !config->Tiers)
+        return nullptr;
+    std::shared_ptr<VanityDazuTierDto> current;
+    for (const auto& tier : *config->Tiers)
+        if (tier && quantity >= tier->CopiesRequired)
+            current = tier;
+    return current;
+}
+
+void VanityItemManager::SetCatalogue(std::vector<VanityItem> items)
+{
+    _catalogue = std::move(items);
+}
+
+void VanityItemManager::SetUnlockedItems(std::vector<VanityItem> items)
+{
+    _unlocked = std::move(items);
+}
+
+void VanityItemManager::SetEquipped(VanityItemType type, std::optional<std::string> commodityKey)
+{
+    if (commodityKey)
+        _equipped[type] = std::move(*commodityKey);
+    else
+        _equipped.erase(type);
+}
+
+void VanityItemManager::SetShinyConfigs(std::vector<std::shared_ptr<VanityDazuConfigDto>> configs)
+{
+    _shinyConfigs.clear();
+    for (auto& config : configs)
+        if (config && config->Id)
+            _shinyConfigs[*config->Id] = std::move(config);
+}
+
+void VanityItemManager::SetShinyInfoState(bool awaitingShinyConfig, bool imageAssetsReady)
+{
+    _awaitingShinyConfig = awaitingShinyConfig;
+    _imageAssetsReady = imageAssetsReady;
+}
+
+} // namespace ruvo::ui
