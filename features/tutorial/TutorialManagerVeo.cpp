@@ -283,9 +283,11 @@ void TutorialManagerVeo::ShowTutorial(TutorialVersion version, bool showOnLoad,
             ShowLoginForUserName();
         return;
     }
-    auto* loader = CommonServiceFactory::GetSeam<shell::SceneLoader>();
-    if (!loader)
+    auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
+    if (!loader) {
+        Log()->Warn("No scene loader: the tutorial board cannot be opened");
         return;
+    }
     loader->LoadSceneForViewModel<TutorialNewGameboardViewModelVeo>(
         [version, showOnLoad, practiceMode, onLoaded = std::move(onLoaded)](TutorialNewGameboardViewModelVeo& board) {
             board.TutorialVersion = version;
