@@ -174,9 +174,12 @@ void CompositionRoot::BindSeams()
         auto* tutorial = CommonServiceFactory::GetServiceIfExists<ui::ITutorialManager>();
         return tutorial && tutorial->HasFinishedTutorial();
     });
-    Provide<ui::ITutorialManager>(_unbind, std::make_shared<ui::TutorialManagerVeo>(_world.GetPreferences(), [] {
-        ui::LoginViewModelVeo::ShowForUsername();
-    }));
+    // The scripted first game's manager lives on the long-lived singletons' object and registers itself (as the
+    // tutorial manager the login screens ask, and as the onboarding tutorial the gameboard service opens); what
+    // follows the scripted game is the login screen's user-name dialog.
+    Bind(_unbind, ui::TutorialManagerVeo::ShowLoginForUserName, [] { ui::LoginViewModelVeo::ShowForUsername(); });
+    if (auto* singletons = _bootstrap.SingletonsObject())
+        singletons->AddComponent<ui::TutorialManagerVeo>();
 }
 
 } // namespace ruvo::app

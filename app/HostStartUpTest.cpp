@@ -15,6 +15,7 @@
 #include "features/messaging/UserDataService.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
+#include "features/tutorial/TutorialManagerVeo.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
@@ -218,7 +219,14 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
     ASSERT_NE(loader, nullptr);
     EXPECT_TRUE(loader->MainScenesLoaded);
-    EXPECT_EQ(loader->LoadedSceneCount(), loader->ScenesToLoadCount());
+    // The main scenes, and the tutorial board's, which is loaded ahead while nobody has finished the tutorial.
+    EXPECT_TRUE(loader->IsSceneLoaded(shell::SceneLoader::TutorialBoardViewModel));
+    EXPECT_EQ(loader->LoadedSceneCount(), loader->ScenesToLoadCount() + 1);
+    // The scripted first game's manager is one of the host's singletons.
+    auto* tutorial = CommonServiceFactory::GetServiceIfExists<ui::TutorialManagerVeo>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(&tutorial->GetGameObject(), Root->StartUp().SingletonsObject());
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IOnboardingTutorial>(), tutorial);
     auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
     ASSERT_NE(stack, nullptr);
     ASSERT_NE(ui::ApplicationRootViewModelVeo::Instance(), nullptr);

@@ -14,8 +14,9 @@
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/scenes/SceneParts.h"
-#include "features/tutorial/TutorialManagerVeo.h"
+#include "features/tutorial/ITutorialManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ToolkitTypes.h"
@@ -72,6 +73,35 @@ inline ScriptedHttp::Answer Matches(std::vector<std::shared_ptr<AutoLoginMatched
     return Reply(response);
 }
 
+// The scripted first game as the login screens meet it while its script is not there: the phase in the
+// preferences, and a tutorial that goes straight on to the user name.
+class ScriptlessTutorial final : public ITutorialManager {
+public:
+    explicit ScriptlessTutorial(engine::Preferences& preferences)
+        : _preferences(preferences)
+    { }
+    TutorialPhase CurrentTutorialPhase() const override
+    {
+        return static_cast<TutorialPhase>(
+            _preferences.GetInt("Tutorial_CurrentPhase", static_cast<int>(TutorialPhase::Finished)));
+    }
+    void SetCurrentTutorialPhase(TutorialPhase phase) override
+    {
+        _preferences.SetInt("Tutorial_CurrentPhase", static_cast<int>(phase));
+    }
+    bool HasFinishedTutorial() const override { return CurrentTutorialPhase() == TutorialPhase::Finished; }
+    void ShowTutorial(TutorialVersion, bool, std::function<void()> onLoaded, bool) override
+    {
+        SetCurrentTutorialPhase(TutorialPhase::EnterUserName);
+        if (onLoaded)
+            onLoaded();
+        LoginViewModelVeo::ShowForUsername();
+    }
+
+private:
+    engine::Preferences& _preferences;
+};
+
 class LoginFixture : public accounttest::UserServiceExchangeFixture {
 protected:
     void SetUp() override
@@ -108,8 +138,7 @@ protected:
         TandriApplication::Instance();
         scenes::LoginScenes::Register(World());
 
-        CommonServiceFactory::Register<ITutorialManager>(
-            std::make_shared<TutorialManagerVeo>(Preferences(), [] { LoginViewModelVeo::ShowForUsername(); }));
+        CommonServiceFactory::Register<ITutorialManager>(std::make_shared<ScriptlessTutorial>(Preferences()));
         CommonServiceFactory::Register<ISocialNetworkManager>(std::make_shared<FacebookManager>());
         LoginViewModel::SetCriticalSection = [this](bool on) { CriticalSection.push_back(on); };
 

@@ -32,6 +32,8 @@ public:
     bool TimedOut = false;
     bool NeedsCoreLoop = false;
     bool ExistingUser = false;
+    bool IsExistingUser = false;
+    std::vector<CoreLoopOnboardingStep> StepsToSkip;
     // "phase" for an advance by one step, "phase=step" for a fixed step, "start phase" for a start.
     std::vector<std::string> Calls;
 
@@ -63,6 +65,10 @@ public:
         return phase == OnboardingPhase::CoreLoop && NeedsCoreLoop;
     }
     void SetNeedsOnboarding(OnboardingPhase, bool needs) override { NeedsCoreLoop = needs; }
+    void SetCompletedOnboarding(OnboardingPhase phase, bool completed) override
+    {
+        Calls.push_back("completed " + std::to_string(static_cast<int>(phase)) + "=" + (completed ? "1" : "0"));
+    }
     void AdvanceToNextStep(OnboardingPhase phase, bool, bool, int fixedStep) override
     {
         Calls.push_back(std::to_string(static_cast<int>(phase))
@@ -92,7 +98,8 @@ public:
     bool HLV2NeedsExistingUserOnboarding() const override { return false; }
     bool IsHomeLobbyV2ExistingUser() const override { return ExistingUser; }
     void SetIsHomeLobbyV2ExistingUser(bool existingUser) override { ExistingUser = existingUser; }
-    void AddCoreLoopOnboardingStepToSkip(CoreLoopOnboardingStep) override { }
+    void AddCoreLoopOnboardingStepToSkip(CoreLoopOnboardingStep step) override { StepsToSkip.push_back(step); }
+    void SetIsExistingUser(bool existingUser) override { IsExistingUser = existingUser; }
     bool ShowOnboardingTurnsModulePrompt() const override { return false; }
     bool ShowOnboardingDailyGiftingPrompt() const override { return false; }
     bool ShowOnboardingPallieSocialNetworkIcons() const override { return false; }

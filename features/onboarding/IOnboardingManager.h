@@ -118,6 +118,9 @@ class IOnboardingManager {
 public:
     using PropertyChangedHandler = std::function<void(const std::string& propertyName)>;
 
+    // The display name of the bot of the first game.
+    static constexpr const char* OnboardingBotName = "Zora Zuzavuva";
+
     virtual ~IOnboardingManager() = default;
 
     // The property name under which the manager announces that a phase's next step starts.
@@ -153,6 +156,7 @@ public:
     virtual bool HasCompletedTaskListOnboarding(OnboardingPhase phase, bool checkIncludesIntro) const = 0;
     virtual bool NeedsOnboarding(OnboardingPhase phase) const = 0;
     virtual void SetNeedsOnboarding(OnboardingPhase phase, bool needsOnboarding) = 0;
+    virtual void SetCompletedOnboarding(OnboardingPhase phase, bool completed) = 0;
     // Sets the phase's step to fixedStep when it is a valid step, else to the next step, and runs it.
     virtual void AdvanceToNextStep(OnboardingPhase phase, bool didShow, bool didAcceptOptIn, int fixedStep) = 0;
     virtual void StartOnboarding(OnboardingPhase phase) = 0;
@@ -181,6 +185,8 @@ public:
     virtual bool IsHomeLobbyV2ExistingUser() const = 0;
     virtual void SetIsHomeLobbyV2ExistingUser(bool existingUser) = 0;
     virtual void AddCoreLoopOnboardingStepToSkip(CoreLoopOnboardingStep step) = 0;
+    // The player had an account before this client's onboarding existed.
+    virtual void SetIsExistingUser(bool existingUser) = 0;
     virtual bool ShowOnboardingTurnsModulePrompt() const = 0;
     virtual bool ShowOnboardingDailyGiftingPrompt() const = 0;
     virtual bool ShowOnboardingPallieSocialNetworkIcons() const = 0;

@@ -15,6 +15,8 @@
 #include "features/root/RootChrome.h"
 #include "features/root/RootMenus.h"
 #include "features/scenes/SceneParts.h"
+#include "features/tutorial/TutorialBoardScene.h"
+#include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TextBindings.h"
@@ -368,6 +370,14 @@ void BuildDynamicGameboard(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The scripted first game's board, on the root placement; loaded ahead for a new player, else on first use.
+void BuildTutorialGameboard(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::TutorialGameboard);
+    BuildTutorialBoardContent(world, root);
+    Dock(root, RootPlacement, false);
+}
+
 void BuildSplashScreens(engine::World& world)
 {
     auto& root = ContentRoot(world, "SplashScreens");
@@ -456,6 +466,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
+        LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
     };
@@ -484,6 +495,8 @@ void GameScenes::Register(engine::World& world)
         SceneNames::CountdownAlertPopup, [](engine::World& w, engine::Scene) { BuildCountdownAlertPopup(w); });
     world.RegisterScene(
         SceneNames::DynamicGameboard, [](engine::World& w, engine::Scene) { BuildDynamicGameboard(w); });
+    world.RegisterScene(
+        SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -523,6 +536,8 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     if (!registry.Find(typeid(DynamicGameboardViewModel)))
         DynamicGameboardViewModel::Register(registry);
     PresentationTypes::Register(registry);
+    if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
+        TutorialNewGameboardViewModelVeo::Register(registry);
     LoginScenes::RegisterTypes(registry);
 }
 

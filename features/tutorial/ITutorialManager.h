@@ -3,18 +3,15 @@
 // What the screens ask of the scripted first game's manager: its phase (persisted by the manager) and starting the
 // scripted game. Registered in the service locator by the host. Main thread.
 
+#include "features/tutorial/TutorialEvents.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace ruvo::ui {
 
-enum class TutorialPhase : std::int32_t { NotStarted = 0, ScriptedGame = 1, EnterUserName = 2, Finished = 10000 };
-enum class TutorialVersion : std::int32_t { FirstTutorialVeo = 0, CatbotVeo = 1 };
-
-// The board of a tutorial has finished coming in.
-struct TutorialSegueCompletedEvent {
-    TutorialVersion Version = TutorialVersion::FirstTutorialVeo;
-};
+// Stored as an integer; Finished is 10000, not 3.
+enum class TutorialPhase : std::int32_t { ScriptedGame = 1, EnterUserName = 2, Finished = 10000 };
 
 class ITutorialManager {
 public:

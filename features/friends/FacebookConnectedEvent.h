@@ -1,0 +1,9 @@
+#pragma once
+
+// The player has connected the social network account; no payload.
+
+namespace ruvo::ui {
+
+struct FacebookConnectedEvent { };
+
+} // namespace ruvo::ui

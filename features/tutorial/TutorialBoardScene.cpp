@@ -1,0 +1,164 @@
+#include "features/tutorial/TutorialBoardScene.h"
+
+#include "features/scenes/SceneParts.h"
+#include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/bindings/TextBindings.h"
+
+#include <array>
+#include <string>
+
+namespace ruvo::ui {
+
+using namespace scenes;
+
+namespace {
+
+constexpr std::array<const char*, 13> CategoryLabels {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
+    "3 of a kind", "4 of a kind", "Full House", "Sm Straight", "Lg Straight", "Quintara", "Chance"};
+constexpr float CellWidth = 330;
+constexpr float CellHeight = 96;
+constexpr float CellGap = 10;
+
+engine::Handle<uikit::RectTransform> RectOf(engine::GameObject& object)
+{
+    return engine::Handle<uikit::RectTransform>(object.GetComponent<uikit::RectTransform>());
+}
+
+// A translucent dark panel over part of the board.
+engine::GameObject& AddShade(
+    engine::World& world, engine::GameObject& parent, const char* name, const RectSpec& spec, const char* property)
+{
+    auto& shade = AddPanel(world, parent, name, spec, {0, 0, 0, 0.6f}).GetGameObject();
+    BindActive(shade, property);
+    return shade;
+}
+
+// A gold marker that points the player at something.
+engine::GameObject& AddPrompt(engine::World& world, engine::GameObject& parent, const char* name, const RectSpec& spec,
+    const char* text, const std::string& property)
+{
+    auto& prompt = AddPanel(world, parent, name, spec, Palette::Gold).GetGameObject();
+    AddLabel(world, prompt, "Label", Stretch(), text, 26, Palette::Ink);
+    BindActive(prompt, property);
+    return prompt;
+}
+
+void BuildGrid(engine::World& world, engine::GameObject& board, TutorialNewGameboardViewModelVeo& vm)
+{
+    auto& grid = AddRect(world, board, "Grid", Centered(700, 7 * (CellHeight + CellGap), 0, 120));
+    auto& upper = AddRect(world, grid, "UpperCategories", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto& lower = AddRect(world, grid, "LowerCategories", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    const float top = 3 * (CellHeight + CellGap);
+    vm._cellRects.clear();
+    for (int index = 0; index < 13; ++index) {
+        const bool isUpper = index < 6;
+        const int row = isUpper ? index : index - 6;
+        const float y = top - row * (CellHeight + CellGap);
+        auto& cell = AddPanel(world, isUpper ? upper : lower, "Cell" + std::to_string(index),
+            Centered(CellWidth, CellHeight, 0, y), Palette::Paper)
+                         .GetGameObject();
+        AddLabel(world, cell, "Name", Centered(220, CellHeight, -50, 0),
+            CategoryLabels[static_cast<std::size_t>(index)], 30, Palette::Ink);
+        AddPanel(world, cell, "ScoreTarget", Centered(90, 70, 110, 0), Palette::White);
+        vm._cellRects.push_back(RectOf(cell));
+    }
+    auto& bonus = AddPanel(
+        world, upper, "UpperBonus", Centered(CellWidth, CellHeight, 0, top - 6 * (CellHeight + CellGap)), Palette::Sky)
+                      .GetGameObject();
+    AddLabel(world, bonus, "Label", Stretch(), "Bonus 35", 30, Palette::White);
+    vm._upperCategoryRect = RectOf(upper);
+    vm._lowerCategoryRect = RectOf(lower);
+    vm._upperBonusRect = RectOf(bonus);
+
+    vm._totalShadeArea = RectOf(AddShade(world, grid, "TotalShade", Stretch(), "ShowTotalShade"));
+    vm._upperShade = RectOf(AddShade(world, upper, "UpperShade", Stretch(), "ShowUpperShade"));
+    vm._lowerShade = RectOf(AddShade(world, lower, "LowerShade", Stretch(), "ShowLowerShade"));
+}
+
+void BuildDice(engine::World& world, engine::GameObject& board)
+{
+    auto& dice = AddRect(world, board, "Dice", Centered(DesignWidth, 200, 0, -330));
+    BindActive(dice, "ShowDazuRoll");
+    for (int die = 1; die <= 5; ++die) {
+        const float x = (die - 3) * 130.0f;
+        auto& body = AddPanel(world, dice, "Die" + std::to_string(die), Centered(110, 110, x, -20), Palette::White)
+                         .GetGameObject();
+        AddLabel(world, body, "Face", Stretch(), std::to_string(die), 56, Palette::Ink);
+        AddPrompt(world, body, "Prompt", Centered(120, 44, 0, -82), "HOLD", "ShowDie" + std::to_string(die) + "Prompt");
+        AddPrompt(world, body, "Arrow", Centered(50, 50, 0, 88), "v", "ShowDie" + std::to_string(die) + "Arrow");
+    }
+}
+
+void BuildFooter(engine::World& world, engine::GameObject& screen)
+{
+    auto& footer = AddPanel(world, screen, "Footer", BottomBand(180), Palette::Deep).GetGameObject();
+    auto& roll = AddPanel(world, footer, "Roll", Centered(420, 110, -120, 0), Palette::Go).GetGameObject();
+    AddLabel(world, roll, "Label", Stretch(), "ROLL", 48, Palette::White);
+    auto& rollBlocker = AddPanel(world, roll, "Overlay", Stretch(), {0, 0, 0, 0.4f}).GetGameObject();
+    BindActive(rollBlocker, "RollButtonOverlay");
+    auto& play = AddPanel(world, footer, "Play", Centered(200, 110, 220, 0), Palette::Gold).GetGameObject();
+    AddLabel(world, play, "Label", Stretch(), "PLAY", 44, Palette::Ink);
+    BindActive(play, "ShowPlay");
+    auto& next = AddPanel(world, footer, "Next", Centered(640, 110, 0, 0), Palette::Sky).GetGameObject();
+    AddLabel(world, next, "Label", Stretch(), "NEXT", 48, Palette::White);
+    BindActive(next, "ShowNext");
+    auto& nextBlocker = AddPanel(world, next, "Overlay", Stretch(), {0, 0, 0, 0.4f}).GetGameObject();
+    BindActive(nextBlocker, "NextButtonOverlay");
+
+    AddPrompt(world, footer, "FullWidthPrompt", Centered(640, 44, 0, 85), "TAP HERE", "ShowFullWidthButtonPrompt");
+    AddPrompt(world, footer, "OtherPrompt", Centered(420, 44, -120, 85), "TAP TO ROLL", "ShowOtherButtonPrompt");
+    AddPrompt(world, footer, "PlayPrompt", Centered(200, 44, 220, 85), "TAP TO PLAY", "ShowPlayButtonPrompt");
+    AddPrompt(world, footer, "SubmitPrompt", Centered(200, 44, 220, -75), "SUBMIT", "ShowSubmitButtonPrompt");
+    AddPrompt(world, footer, "RollArrow", Centered(50, 50, -120, 120), "v", "ShowRollArrows");
+    auto& message = AddLabel(world, screen, "FooterMessage", BottomBand(50, 185), "", 30, Palette::White);
+    message.GetGameObject().AddComponent<TextBinding>().propertyName = "TutorialFooterMessage";
+    BindActive(message.GetGameObject(), "ShowTutorialFooterMessage");
+}
+
+void BuildSpeechBubble(engine::World& world, engine::GameObject& screen, TutorialNewGameboardViewModelVeo& vm)
+{
+    auto& anchors = AddRect(world, screen, "DialogAnchors", Stretch());
+    auto& topAnchor = AddRect(world, anchors, "Top", Centered(600, 200, 0, 380));
+    auto& bottomAnchor = AddRect(world, anchors, "Bottom", Centered(600, 200, 0, -120));
+    vm._dialogAnchorData = {{0, 0, RectOf(topAnchor)}, {0, 1, RectOf(bottomAnchor)}};
+
+    auto& character
+        = AddPanel(world, screen, "Character", Centered(170, 170, -270, -150), Palette::Gold).GetGameObject();
+    AddLabel(world, character, "Face", Stretch(), "^_^", 54, Palette::Ink);
+    BindActive(character, "ShowDog");
+    auto& bubble
+        = AddPanel(world, screen, "SpeechBubble", Centered(520, 200, 80, -120), Palette::White).GetGameObject();
+    AddBoundLabel(world, bubble, "Text", Centered(480, 180), "CurrentTutorialMessage", 32, Palette::Ink);
+    BindActive(bubble, "ShowTutorialMessageGameboard");
+}
+
+} // namespace
+
+TutorialNewGameboardViewModelVeo& BuildTutorialBoardScreen(engine::World& world, engine::GameObject& parent)
+{
+    return BuildTutorialBoardContent(world, AddRect(world, parent, "TutorialBoard", Stretch()));
+}
+
+TutorialNewGameboardViewModelVeo& BuildTutorialBoardContent(engine::World& world, engine::GameObject& screen)
+{
+    auto& vm = screen.AddComponent<TutorialNewGameboardViewModelVeo>();
+    AddPanel(world, screen, "Background", Stretch(), Palette::White)
+        .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "TutorialBoardBackground"));
+
+    auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
+    AddBoundLabel(world, header, "PlayerName", Centered(420, 60, -120, 20), "PlayerName", 40, Palette::White);
+    AddBoundLabel(world, header, "PlayerScore", Centered(160, 90, 260, 0), "PlayerScore", 56, Palette::Gold);
+    auto& messageBox = AddPanel(world, screen, "MessageBox", TopBand(90, 150), Palette::Paper).GetGameObject();
+    AddBoundLabel(world, messageBox, "Text", Stretch(), "CurrentTutorialMessage", 30, Palette::Ink);
+    BindActive(messageBox, "ShowTutorialMessage");
+
+    auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 1000, 0, 40));
+    BuildGrid(world, board, vm);
+    BuildDice(world, board);
+    BuildFooter(world, screen);
+    BuildSpeechBubble(world, screen, vm);
+    return vm;
+}
+
+} // namespace ruvo::ui

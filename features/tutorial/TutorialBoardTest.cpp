@@ -1,0 +1,455 @@
+#include "core/games/LocalGameData.h"
+#include "core/games/PlayerDto.h"
+#include "features/gameboard/GameboardScreenEvents.h"
+#include "features/scenes/GameScenes.h"
+#include "features/scenes/SceneParts.h"
+#include "features/tutorial/TutorialBoardScene.h"
+#include "features/tutorial/TutorialCreationUtils.h"
+#include "features/tutorial/TutorialManagerVeo.h"
+#include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "game/model/Game.h"
+#include "platform/engine/Messages.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RenderBackend.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ToolkitTypes.h"
+#include "platform/ui/UiSystem.h"
+#include "services/account/UserServiceTestSupport.h"
+#include "services/core/LocalStorage.h"
+#include "services/core/OrvantaServices.h"
+#include "testing/ScreenReference.h"
+#include "ui/bindings/BindingLibraryTypes.h"
+#include "ui/framework/FrameworkTypes.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/popups/IndeterminateOperation.h"
+#include "ui/shell/IntroMovie.h"
+#include "ui/shell/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ruvo::ui {
+namespace {
+
+using Board = TutorialNewGameboardViewModelVeo;
+
+// The tutorial board's scene on a 375 x 667 portrait screen drawn by the software back end, with the manager the
+// host creates (over local storage in the test's folder) and a script of thirteen turns whose steps log what they
+// run; the last six turns of the first tutorial's script are free-play sub-turns.
+class TutorialBoardTest : public accounttest::UserServiceExchangeFixture {
+protected:
+    void SetUp() override
+    {
+        UserServiceExchangeFixture::SetUp();
+        TandriApplication::ResetAfterShutdown();
+        auto& registry = engine::TypeRegistry::Shared();
+        uikit::ToolkitTypes::Register(registry);
+        FrameworkTypes::Register(registry);
+        BindingLibraryTypes::Register(registry);
+        scenes::GameScenes::RegisterTypes(registry);
+        TandriApplication::Instance();
+        LocalStorage::Initialize(World().CreateGameObject("Storage").AddComponent<nettest::RoutineHost>());
+        OrvantaServices::IsFilePersistenceEnabled = true;
+        Manager = &World().CreateGameObject("Singletons").AddComponent<TutorialManagerVeo>();
+        Manager->OnCachedCatBotGameStateChanged.Subscribe([this] { ++StateChanges; });
+        TutorialFlow::CreateAllTurns = [this](Board*, TutorialVersion version, std::function<void()> next) {
+            return Script(version, std::move(next));
+        };
+        Board::ShowResumePopup
+            = [this](std::function<void()> resume, std::function<void()> restart, std::function<void()> exit) {
+                  Resume = std::move(resume);
+                  Restart = std::move(restart);
+                  Exit = std::move(exit);
+              };
+        Board::LeaveTutorialEndOfFlow = [this](Board&) { Log.push_back("left"); };
+        Board::Highlight = [this](uikit::RectTransform* rect) {
+            Log.push_back("highlight " + (rect ? rect->GetGameObject().Name() : std::string("none")));
+        };
+        Board::ClearHighlight = [] {};
+        Board::CreatePointer
+            = [this](const std::string& id, uikit::RectTransform*, engine::Vector3) { Log.push_back("pointer " + id); };
+        Board::RemovePointer = [this](const std::string& id, bool) { Removed.push_back(id); };
+
+        World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
+            = {0, 0, 0, 1};
+        auto& canvas = scenes::AddScreenCanvas(World(), "TutorialCanvas", 0);
+        Screen = &BuildTutorialBoardScreen(World(), canvas.GetGameObject());
+        engine::BroadcastMessage(canvas.GetGameObject(), "OnLoaded"); // as the scene's docking announces it
+        Settle();
+    }
+
+    // Until the file work and its completions have come back to the main thread.
+    void Settle()
+    {
+        for (int i = 0; i < 15; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames(1);
+        }
+    }
+    // Frames until the bot game's state has changed that many times in all (local storage's worker has its own
+    // thread), at most 5 s.
+    bool AwaitStateChanges(int count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (StateChanges < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
+        return StateChanges >= count;
+    }
+
+    void TearDown() override
+    {
+        Board::ResetStaticState();
+        TutorialFlow::CreateAllTurns = nullptr;
+        Board::ShowResumePopup = nullptr;
+        Board::LeaveTutorialEndOfFlow = nullptr;
+        Board::Highlight = nullptr;
+        Board::ClearHighlight = nullptr;
+        Board::CreatePointer = nullptr;
+        Board::RemovePointer = nullptr;
+        shell::SceneLoader::OnMainScenesLoaded.clear();
+        UserServiceExchangeFixture::TearDown();
+        TandriApplication::ResetAfterShutdown();
+    }
+
+    TutorialFlow::Turns Script(TutorialVersion version, std::function<void()> next)
+    {
+        TutorialFlow::Turns turns;
+        for (int i = 0; i < 13; ++i) {
+            auto turn = std::make_shared<TutorialTurn>(
+                version == TutorialVersion::CatbotVeo ? "CatBotGame" : "Tutorial", next);
+            turn->TurnIndex = i;
+            turn->Name = "Lesson " + std::to_string(i);
+            turn->IsFreePlaySubTurn = version == TutorialVersion::FirstTutorialVeo && i >= 7;
+            auto step = std::make_shared<TutorialStep>();
+            step->Execute = [this, i] { Log.push_back("turn " + std::to_string(i)); };
+            turn->AddSteps({step, std::make_shared<TutorialStep>()});
+            turns.push_back(turn);
+        }
+        return turns;
+    }
+
+    // Sets the board up for a version as its transition in does, then ends its segue.
+    void Enter(TutorialVersion version)
+    {
+        Screen->TutorialVersion = version;
+        Screen->OnWillTransitionIn();
+        Screen->HandleSegueComplete();
+        Settle();
+    }
+
+    bool Active(const std::string& path) const
+    {
+        auto* found = Screen->GetGameObject().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found && found->ActiveInHierarchy();
+    }
+
+    TutorialManagerVeo* Manager = nullptr;
+    Board* Screen = nullptr;
+    std::vector<std::string> Log;
+    std::vector<std::string> Removed;
+    int StateChanges = 0;
+    std::function<void()> Resume, Restart, Exit;
+};
+
+TEST_F(TutorialBoardTest, ANewPlayerWaitsForTheIntroMovieAndAPracticeRunStartsAtOnce)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    ASSERT_NE(Board::Flow(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<Board>(), Screen);
+    EXPECT_TRUE(Log.empty()) << "the intro movie is on: its end starts the first turn";
+    DomainEvents::Raise(shell::IntroMovieFinishedEvent {});
+    EXPECT_FALSE(Screen->EnableIntroMovie());
+    EXPECT_EQ(Log, (std::vector<std::string> {"turn 0"}));
+    ASSERT_TRUE(Screen->GetGame() && Screen->GetGame()->Player1);
+    EXPECT_EQ(Screen->GetGame()->Player1->UserId, Board::PlayerUserIdWithoutLogin);
+    EXPECT_EQ(Screen->GetGame()->Player2->UserId, Board::OpponentUserId);
+
+    // A finished player practising: no intro, turn 0 at once.
+    Board::ResetStaticState();
+    Log.clear();
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    EXPECT_EQ(Log, (std::vector<std::string> {"turn 0"}));
+}
+
+TEST_F(TutorialBoardTest, AStoredTurnOffersResumeRestartAndExit)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
+    Manager->SetLastTurnStartedIndex(20);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    ASSERT_TRUE(Resume && Restart && Exit) << "the resume popup is up";
+    EXPECT_TRUE(Log.empty());
+
+    Resume();
+    EXPECT_EQ(Log, (std::vector<std::string> {"turn 6"})) << "clamped to 12, then back over the free-play turns";
+    EXPECT_EQ(Board::Flow()->CurrentTurnIndex(), 6);
+
+    Log.clear();
+    Restart();
+    EXPECT_EQ(Manager->LastTurnStartedIndex(), 0);
+    EXPECT_TRUE(Screen->EnableIntroMovie()) << "the intro plays again before turn 0";
+    Exit();
+    EXPECT_EQ(Log, (std::vector<std::string> {"left"}));
+}
+
+TEST_F(TutorialBoardTest, OnlyScriptedTurnsOfTheFirstTutorialMoveTheResumePoint)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    auto* flow = Board::Flow();
+    for (int turn = 0; turn < 8; ++turn) {
+        flow->TutorialTurns()[static_cast<std::size_t>(turn)]->NextStep();
+        flow->TutorialTurns()[static_cast<std::size_t>(turn)]->NextStep();
+    }
+    EXPECT_EQ(flow->CurrentTurnIndex(), 8);
+    EXPECT_EQ(Manager->LastTurnStartedIndex(), 6) << "turns 7 and 8 are free-play sub-turns";
+    EXPECT_EQ(Screen->BuildTutorialStepNamesCollection().size(), 7U);
+}
+
+TEST_F(TutorialBoardTest, TheBotGameResumesFromItsSavedGridsAndEndsWhenTheyAreFull)
+{
+    ASSERT_TRUE(AwaitStateChanges(1)) << "the manager's load at start";
+    Enter(TutorialVersion::CatbotVeo);
+    ASSERT_TRUE(AwaitStateChanges(3)) << "the board's load, then the new game's save";
+    EXPECT_TRUE(Screen->IsCatBotGame());
+    EXPECT_EQ(Log, (std::vector<std::string> {"turn 0"})) << "no saved state: a new game";
+    ASSERT_NE(Manager->CachedCatBotGameState(), nullptr) << "and its empty grids saved";
+    EXPECT_TRUE(Manager->CachedCatBotGameState()->IsActive);
+    Board::Flow()->TutorialTurns()[0]->NextStep();
+    Board::Flow()->TutorialTurns()[0]->NextStep();
+    EXPECT_EQ(Manager->LastTurnStartedIndex(), 0) << "the bot game keeps no resume point";
+
+    auto saved = std::make_shared<CatBotGameState>();
+    saved->PlayerGameboard = std::vector<std::int32_t> {3, 6, 9, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    saved->OpponentGameboard = std::vector<std::int32_t> {-1, -1, -1, -1, -1, -1, 20, 25, 0, 30, -1, -1, -1};
+    saved->IsActive = false; // not consulted
+    Manager->SaveCatBotGameState(saved);
+    ASSERT_TRUE(AwaitStateChanges(4));
+    Log.clear();
+    Screen->HandleSegueComplete();
+    ASSERT_TRUE(AwaitStateChanges(5));
+    EXPECT_EQ(Log, (std::vector<std::string> {"turn 4"}));
+    auto game = Screen->GetGame();
+    EXPECT_EQ(*game->DevicePlayer()->State->GameBoard, *saved->PlayerGameboard);
+    EXPECT_EQ(*game->OpponentPlayer()->State->GameBoard, *saved->OpponentGameboard);
+    EXPECT_EQ(game->DevicePlayer()->Score, 30);
+    EXPECT_EQ(game->OpponentPlayer()->Score, 75);
+    EXPECT_EQ(game->DevicePlayer()->State->TurnCount, 4);
+    EXPECT_EQ(game->OpponentPlayer()->State->TurnCount, 4);
+
+    std::vector<std::string> ends;
+    auto handler = DomainEvents::RegisterDomainEventHandler<TutorialGameOverEvent>(
+        [&](const TutorialGameOverEvent& e) { ends.push_back(e.Game ? "over" : "none"); });
+    saved->PlayerGameboard = std::vector<std::int32_t>(13, 5);
+    Manager->SaveCatBotGameState(saved);
+    ASSERT_TRUE(AwaitStateChanges(6));
+    Log.clear();
+    Screen->HandleSegueComplete();
+    ASSERT_TRUE(AwaitStateChanges(7));
+    DomainEvents::UnregisterDomainEventHandler(*handler);
+    EXPECT_TRUE(Log.empty()) << "no turn is started past the flow";
+    EXPECT_EQ(ends, (std::vector<std::string> {"over"}));
+}
+
+TEST_F(TutorialBoardTest, DiePromptsAndArrowsKeepTheirMasterSwitchesAsTheListsEmpty)
+{
+    Screen->ShowDazuPrompts({2});
+    EXPECT_TRUE(Screen->ShowDiePrompts());
+    EXPECT_TRUE(Screen->ShowDie3Prompt());
+    Screen->ShowDiePrompt(2, false, true);
+    EXPECT_FALSE(Screen->ShowDie3Prompt());
+    EXPECT_FALSE(Screen->ShowDiePrompts());
+
+    Screen->ShowDazuArrows({0, 4});
+    EXPECT_TRUE(Screen->ShowDieArrows());
+    EXPECT_TRUE(Screen->ShowDie1Arrow());
+    EXPECT_TRUE(Screen->ShowDie5Arrow());
+    Screen->ShowDazuArrow(5, false);
+    EXPECT_TRUE(Screen->ShowDieArrows());
+    Screen->ShowDazuArrow(1, false);
+    EXPECT_FALSE(Screen->ShowDieArrows());
+
+    // The helpers of the scripts: wanted dice 1 and 3, of which die 3 is held.
+    Screen->SetHeldDazuArray({0, 0, 4, 0, 0});
+    const std::array<bool, 5> wanted {true, false, true, false, false};
+    EXPECT_EQ(TutorialCreationUtils::GetDazuNotHeld(*Screen, wanted), (std::vector<int> {0}));
+    EXPECT_FALSE(TutorialCreationUtils::CheckDazuHeldAndShowArrows(*Screen, wanted));
+    EXPECT_TRUE(Screen->ShowDie1Arrow());
+    AdvanceTime(TutorialCreationUtils::DazuHoldArrowsDuration + 0.1);
+    EXPECT_FALSE(Screen->ShowDie1Arrow()) << "the hold arrows go after a while";
+    Screen->SetHeldDazuArray({1, 0, 4, 0, 0});
+    EXPECT_TRUE(TutorialCreationUtils::CheckDazuHeldAndShowPrompts(*Screen, wanted));
+}
+
+TEST_F(TutorialBoardTest, LocksShadesPointersAndTheSkipButtonFollowTheScript)
+{
+    Screen->LockAllCellsExcept({RollCategory::Chance});
+    EXPECT_FALSE(Screen->IsCellLocked(RollCategory::Chance));
+    for (int c = 0; c < 12; ++c)
+        EXPECT_TRUE(Screen->IsCellLocked(static_cast<RollCategory>(c))) << c;
+
+    TutorialCreationUtils::CheckScoreClicked(*Screen, RollCategory::Ones, RollCategory::Ones);
+    EXPECT_FALSE(Screen->IsCorrectCellFilled()) << "a locked cell is not the right one";
+    TutorialCreationUtils::CheckScoreClicked(*Screen, RollCategory::Chance, RollCategory::Chance);
+    EXPECT_TRUE(Screen->IsCorrectCellFilled());
+    EXPECT_TRUE(Screen->ShowPlay());
+
+    Screen->ShadeUpperCategories();
+    Frames(1);
+    EXPECT_TRUE(Active("Board/Grid/UpperCategories/UpperShade"));
+    EXPECT_FALSE(Active("Board/Grid/LowerCategories/LowerShade"));
+    Screen->TestShade();
+    Frames(1);
+    EXPECT_FALSE(Active("Board/Grid/UpperCategories/UpperShade"));
+    EXPECT_EQ(Log.back(), "highlight Cell5") << "both requests cut the Sixes cell out";
+    Screen->ShowRollCategoryPrompt(RollCategory::Chance);
+    EXPECT_EQ(Log.back(), "pointer RollCategoryChance");
+    Removed.clear();
+    Screen->HideRollCategoryPrompts();
+    EXPECT_EQ(Removed.size(), 16U) << "every category, not only the thirteen of this board";
+
+    Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
+    Manager->SetLastTurnStartedIndex(0);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    for (int turn = 0; turn <= 3; ++turn) {
+        Screen->RestartTutorialAtTurn(turn);
+        EXPECT_EQ(Screen->ShowSkipButton(), turn > Board::LastUnskippableTurn) << turn;
+    }
+}
+
+TEST_F(TutorialBoardTest, TimedStepsRunOnceSurviveAnInactiveBoardAndEndEarlyAfterASkippedAnimation)
+{
+    int runs = 0;
+    Screen->DelayAction(3, [&] { ++runs; });
+    AdvanceTime(1);
+    Screen->AdvanceDelayedAction();
+    EXPECT_EQ(runs, 1);
+    Screen->AdvanceDelayedAction();
+    AdvanceTime(3);
+    EXPECT_EQ(runs, 1) << "run once, at the advance";
+
+    // Asked for while the board is inactive, and interrupted by a deactivation: kept for when it is back.
+    Screen->GetGameObject().SetActive(false);
+    Screen->DelayAction(1, [&] { ++runs; });
+    AdvanceTime(2);
+    EXPECT_EQ(runs, 1);
+    Screen->GetGameObject().SetActive(true);
+    AdvanceTime(1.2);
+    EXPECT_EQ(runs, 2);
+    Screen->DelayAction(2, [&] { ++runs; });
+    AdvanceTime(1);
+    Screen->GetGameObject().SetActive(false);
+    AdvanceTime(5);
+    Screen->GetGameObject().SetActive(true);
+    AdvanceTime(0.8);
+    EXPECT_EQ(runs, 2) << "the second left of its time";
+    AdvanceTime(0.5);
+    EXPECT_EQ(runs, 3);
+
+    // A replaced step: the earlier routine runs its own action but leaves the later step pending.
+    std::vector<std::string> order;
+    Screen->DelayAction(1, [&] { order.push_back("first"); });
+    Screen->DelayAction(2, [&] { order.push_back("second"); });
+    AdvanceTime(1.2);
+    EXPECT_EQ(order, (std::vector<std::string> {"first"}));
+    EXPECT_TRUE(Screen->HasDelayedAction());
+    AdvanceTime(1);
+    EXPECT_EQ(order, (std::vector<std::string> {"first", "second"}));
+
+    // A skipped five-of-a-kind animation cuts a tutorial wait to 0.6 s.
+    Screen->DelayAction(2, [&] { order.push_back("cut"); });
+    DomainEvents::Raise(QuintaraSkippedEvent {});
+    AdvanceTime(0.7);
+    EXPECT_EQ(order.back(), "cut");
+}
+
+TEST_F(TutorialBoardTest, ASecondInputBlockKeepsTheHeldOperationSoOneUnblockEndsIt)
+{
+    std::vector<std::pair<IndeterminateOperation*, bool>> seen;
+    auto handler = DomainEvents::RegisterDomainEventHandler<IndeterminateOperationChangedEvent>(
+        [&](const IndeterminateOperationChangedEvent& e) {
+            seen.emplace_back(
+                e.Operation.get(), e.Operation->CurrentStatus == IndeterminateOperation::Status::Underway);
+        });
+    Screen->BlockUserInput();
+    Screen->BlockUserInput();
+    EXPECT_TRUE(Screen->IsInputBlocked());
+    Screen->UnblockUserInput();
+    DomainEvents::UnregisterDomainEventHandler(*handler);
+    EXPECT_FALSE(Screen->IsInputBlocked());
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen[0].first, seen[1].first);
+    EXPECT_TRUE(seen[0].second);
+    EXPECT_FALSE(seen[1].second);
+}
+
+TEST_F(TutorialBoardTest, ARestartWhileTheBubbleIsUpHoldsRollingAndDiceUntilItHasGone)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    Screen->AnimatePopupIn(1, {}, false);
+    EXPECT_TRUE(Screen->ShowDog());
+    std::vector<std::string> seen;
+    Board::Flow()->TutorialTurns()[2]->Steps()[0]->Execute
+        = [&] { seen.push_back(std::string("turn 2 can roll ") + (Screen->CanRoll() ? "yes" : "no")); };
+    Screen->RestartTutorialAtTurn(2);
+    EXPECT_FALSE(Screen->ShowTutorialMessageGameboard());
+    EXPECT_EQ(seen, (std::vector<std::string> {"turn 2 can roll yes"})) << "the board's own roll rule is back";
+    EXPECT_FALSE(Screen->Dazu()[0].HoldLockState) << "the restarted turn's game change brings new dice";
+    EXPECT_FALSE(Screen->DisableNext());
+}
+
+// The same board drawn by the software back end (only here: drawing every frame is slow).
+class TutorialBoardScreenshotTest : public TutorialBoardTest {
+protected:
+    void ExpectScreen(const std::string& name)
+    {
+        const auto image = Backend->ReadScreen();
+        ASSERT_TRUE(image);
+        ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_TUTORIAL_SCREENSHOTS) + "/" + name + ".png",
+            std::string(RUVO_TUTORIAL_TESTDATA) + "/" + name + ".png", name);
+    }
+
+    uikit::ScopedScreen ScreenSize {{375, 667, 160, uikit::ScreenOrientation::Portrait, {0, 0, 375, 667}}};
+    std::shared_ptr<uikit::SoftwareRenderBackend> Backend = std::make_shared<uikit::SoftwareRenderBackend>();
+    uikit::UiSystem Ui {World(), Backend};
+};
+
+TEST_F(TutorialBoardScreenshotTest, TheBoardShowsAPromptAndTheSpeechBubble)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    Screen->SetShowDazuRoll(true);
+    Screen->ShowDazuPrompts({0, 2});
+    Screen->ShowRollPrompt(false);
+    Screen->ShadeLowerCategories();
+    Frames(3);
+    EXPECT_TRUE(Active("Board/Dice/Die1/Prompt"));
+    EXPECT_FALSE(Active("Board/Dice/Die2/Prompt"));
+    EXPECT_TRUE(Active("Footer/OtherPrompt"));
+    EXPECT_FALSE(Active("SpeechBubble"));
+    ExpectScreen("TutorialBoardPrompt");
+
+    Screen->ClearAllPrompts();
+    Screen->ClearShades();
+    Screen->SetCurrentTutorialMessage("Roll the dice to start your turn!");
+    Screen->AnimatePopupIn(0, {}, false);
+    Frames(3);
+    EXPECT_TRUE(Active("SpeechBubble"));
+    EXPECT_TRUE(Active("Character"));
+    EXPECT_FALSE(Active("Board/Dice/Die1/Prompt"));
+    ExpectScreen("TutorialBoardSpeechBubble");
+}
+
+} // namespace
+} // namespace ruvo::ui
