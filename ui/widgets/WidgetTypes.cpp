@@ -30,9 +30,12 @@
 #include "ui/widgets/scroll/MarqueePageIndicatorController.h"
 #include "ui/widgets/scroll/PullToRefresh.h"
 #include "ui/widgets/scroll/ScrollBindings.h"
+#include "ui/widgets/scroll/ScrollStickyElement.h"
 #include "ui/widgets/scroll/ScrollStretchEffect.h"
 #include "ui/widgets/scroll/ScrollToTarget.h"
 #include "ui/widgets/scroll/ScrollableLobby.h"
+#include "ui/widgets/scroll/StickyScrollRect.h"
+#include "ui/widgets/scroll/StickyScrollRectPageController.h"
 
 #include <typeinfo>
 
@@ -338,6 +341,10 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     MarqueePageIndicatorController::Register(registry);
     HorizontalPageSnapScrollRect::Register(registry);
     HorizontalPageIndicatorController::Register(registry);
+    StickyScrollRect::Register(registry);
+    ScrollStickyElement::Register(registry);
+    StickyElementSwapper::Register(registry);
+    StickyScrollRectPageController::Register(registry);
     CountingTextTypes::Register(registry);
 }
 
