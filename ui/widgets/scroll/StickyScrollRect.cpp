@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace ruvo::ui {
 
@@ -293,35 +292,14 @@ template<class Send> void StickyScrollRect::RouteUpwards(Send send)
 void StickyScrollRect::UpdateBounds()
 {
     uikit::RectTransform* view = viewport();
-    if (view) {
-        const uikit::Rect r = view->GetRect();
-        m_ViewBounds = {{r.X, r.Y}, {r.X + r.Width, r.Y + r.Height}};
-    }
+    if (view)
+        m_ViewBounds = uikit::ScrollBounds::ViewBox(*view);
     uikit::RectTransform* content = m_Content.Get();
     if (!content || !view) {
         m_ContentBounds = {};
         return;
     }
-    m_Corners = content->GetWorldCorners();
-    Bounds bounds {{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-        {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (const uikit::Vector3& corner : m_Corners) {
-        const uikit::Vector3 local = view->InverseTransformPoint(corner);
-        bounds.Min = {std::min(bounds.Min.X, local.X), std::min(bounds.Min.Y, local.Y)};
-        bounds.Max = {std::max(bounds.Max.X, local.X), std::max(bounds.Max.Y, local.Y)};
-    }
-    // Content smaller than the view counts as view-sized, grown away from its pivot.
-    const Vector2 pivot = content->Pivot();
-    for (int axis = 0; axis < 2; ++axis) {
-        const float excess = At(m_ViewBounds.Size(), axis) - At(bounds.Size(), axis);
-        if (excess > 0) {
-            const float centre = At(bounds.Center(), axis) - excess * (At(pivot, axis) - 0.5f);
-            const float half = At(m_ViewBounds.Size(), axis) / 2;
-            At(bounds.Min, axis) = centre - half;
-            At(bounds.Max, axis) = centre + half;
-        }
-    }
-    m_ContentBounds = bounds;
+    m_ContentBounds = uikit::ScrollBounds::ContentBox(*view, *content);
 }
 
 Vector2 StickyScrollRect::CalculateOffset(Vector2 delta) const
@@ -364,10 +342,7 @@ void StickyScrollRect::SetContentAnchoredPosition(Vector2 position)
 float StickyScrollRect::NormalizedPositionOn(int axis)
 {
     UpdateBounds();
-    const float content = At(m_ContentBounds.Size(), axis), view = At(m_ViewBounds.Size(), axis);
-    if (content <= view)
-        return At(m_ViewBounds.Min, axis) > At(m_ContentBounds.Min, axis) ? 1.0f : 0.0f;
-    return (At(m_ViewBounds.Min, axis) - At(m_ContentBounds.Min, axis)) / (content - view);
+    return uikit::ScrollBounds::NormalizedPosition(m_ViewBounds, m_ContentBounds, axis);
 }
 
 Vector2 StickyScrollRect::normalizedPosition()
@@ -398,11 +373,10 @@ void StickyScrollRect::SetNormalizedPosition(float value, int axis)
         return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    const float hidden = At(m_ContentBounds.Size(), axis) - At(m_ViewBounds.Size(), axis);
-    const float wantedMin = At(m_ViewBounds.Min, axis) - value * hidden;
     uikit::Vector3 local = ScrollGeometry::LocalPosition(*content);
     const float current = At(local, axis);
-    const float moved = current + wantedMin - At(m_ContentBounds.Min, axis);
+    const float moved
+        = current + uikit::ScrollBounds::MoveToNormalizedPosition(m_ViewBounds, m_ContentBounds, value, axis);
     if (std::fabs(moved - current) > 0.01f) {
         At(local, axis) = moved;
         ScrollGeometry::SetLocalPosition(*content, local);

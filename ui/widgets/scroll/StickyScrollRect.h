@@ -21,10 +21,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollBounds.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UiEvent.h"
 
-#include <array>
 #include <vector>
 
 namespace ruvo::ui {
@@ -194,13 +194,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    struct Bounds {
-        uikit::Vector2 Min {0, 0};
-        uikit::Vector2 Max {0, 0};
-        uikit::Vector2 Size() const { return {Max.X - Min.X, Max.Y - Min.Y}; }
-        uikit::Vector2 Center() const { return {(Min.X + Max.X) / 2, (Min.Y + Max.Y) / 2}; }
-        friend bool operator==(const Bounds&, const Bounds&) = default;
-    };
+    using Bounds = uikit::ScrollBounds::Box;
 
     void UpdateBounds();
     uikit::Vector2 CalculateOffset(uikit::Vector2 delta) const;
@@ -256,7 +250,6 @@ private:
     uikit::Vector2 m_StickyAnchoredPosition {0, 0};
     bool m_SmoothDump = false;
     bool m_ShouldResetToFirstStickyElement = false;
-    std::array<uikit::Vector3, 4> m_Corners {};
     engine::Coroutine _marqueeScrollRoutine;
     uikit::UiEvent<float>::ListenerId _horizontalListener = 0;
     uikit::UiEvent<float>::ListenerId _verticalListener = 0;
