@@ -4,6 +4,7 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/widgets/ColorTweens.h"
 #include "ui/widgets/IntLerpAnimation.h"
+#include "ui/widgets/LoopingMotion.h"
 #include "ui/widgets/PositionTweens.h"
 #include "ui/widgets/PressEffects.h"
 #include "ui/widgets/ScaleTweens.h"
@@ -324,6 +325,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
             .Setting("_fadeoutBindingTag", &WaitAndFadeChildren::_fadeoutBindingTag);
     }
     RegisterSizing(registry);
+    LoopingMotionTypes::Register(registry);
     LayoutGroupTypes::Register(registry);
     TabToggleGroup::Register(registry);
     CanvasOrderingTypes::Register(registry);
