@@ -3,6 +3,7 @@
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/widgets/ColorTweens.h"
+#include "ui/widgets/FadesAndGrabbers.h"
 #include "ui/widgets/IntLerpAnimation.h"
 #include "ui/widgets/LoopingMotion.h"
 #include "ui/widgets/PositionTweens.h"
@@ -326,6 +327,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     }
     RegisterSizing(registry);
     LoopingMotionTypes::Register(registry);
+    FadesAndGrabbersTypes::Register(registry);
     LayoutGroupTypes::Register(registry);
     TabToggleGroup::Register(registry);
     CanvasOrderingTypes::Register(registry);
