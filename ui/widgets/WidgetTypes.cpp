@@ -2,6 +2,7 @@
 
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/framework/FrameworkTypes.h"
+#include "ui/widgets/ColorInterpolator.h"
 #include "ui/widgets/ColorTweens.h"
 #include "ui/widgets/FadesAndGrabbers.h"
 #include "ui/widgets/IntLerpAnimation.h"
@@ -328,6 +329,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     RegisterSizing(registry);
     LoopingMotionTypes::Register(registry);
     FadesAndGrabbersTypes::Register(registry);
+    ColorInterpolatorTypes::Register(registry);
     LayoutGroupTypes::Register(registry);
     TabToggleGroup::Register(registry);
     CanvasOrderingTypes::Register(registry);
