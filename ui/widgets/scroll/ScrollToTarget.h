@@ -7,8 +7,8 @@
 // scrolls its list to itself by a critically damped move); ScrollRectWithFocus with its trigger (a list that brings
 // a child onto the screen), NormalizedPositionContent (the same rules for a content moved without a scroll rect)
 // with LayerScrollControl driving such layers, ScrollToNewContentVertical and KeepInViewportWithinContainerBounds.
-// The scroll axis is x when the horizontal flag is set, else y. A scroll range of zero (content no longer than its viewport) moves nothing instead of dividing by it.
-// Main thread only.
+// The scroll axis is x when the horizontal flag is set, else y. A scroll range of zero (content no longer than its
+// viewport) moves nothing instead of dividing by it. Main thread only.
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
