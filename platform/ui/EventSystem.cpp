@@ -74,6 +74,15 @@ int EventSystem::TouchCount() const
         std::count_if(_pointers.begin(), _pointers.end(), [](const auto& entry) { return entry.first >= 0; }));
 }
 
+std::vector<Vector2> EventSystem::TouchPositions() const
+{
+    std::vector<Vector2> positions;
+    for (const auto& [id, data] : _pointers)
+        if (id >= 0)
+            positions.push_back(data.Position);
+    return positions;
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
 {
     const PointerEventData* data = GetPointerData(pointerId);
@@ -112,6 +121,8 @@ void EventSystem::Process()
         case Kind::PointerDown: {
             PointerEventData& data = _pointers[event.PointerId];
             data.PointerId = event.PointerId;
+            if (event.PointerId < 0)
+                _mouseHeld = true;
             PointerMove(data, event.Position);
             PointerDown(data);
             break;
@@ -129,6 +140,8 @@ void EventSystem::Process()
             auto found = _pointers.find(event.PointerId);
             if (found == _pointers.end())
                 break;
+            if (event.PointerId < 0)
+                _mouseHeld = false;
             PointerMove(found->second, event.Position);
             PointerUp(found->second);
             if (event.PointerId >= 0) {

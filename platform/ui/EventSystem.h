@@ -200,6 +200,11 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // The fingers on the screen now (touch pointers that are down).
     int TouchCount() const;
+    // Where those fingers are, in the order of their pointer ids.
+    std::vector<Vector2> TouchPositions() const;
+    // Whether the mouse (pointer -1) has been seen, and whether its button is held now.
+    bool HasMouse() const { return _pointers.contains(-1); }
+    bool IsMouseButtonHeld() const { return _mouseHeld; }
 
     // Takes and dispatches everything that is queued now (the input phase does this each frame).
     void Process();
@@ -219,6 +224,7 @@ private:
     Input _input;
     engine::PhaseHook _hook;
     std::map<int, PointerEventData> _pointers;
+    bool _mouseHeld = false;
     engine::Handle<engine::GameObject> _selected;
     bool _selecting = false;
     // The keys that went down in frame _keysFrame.

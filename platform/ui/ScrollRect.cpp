@@ -7,17 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace ruvo::uikit {
 
 namespace {
 
 float& At(Vector2& v, int axis)
-{
-    return axis == 0 ? v.X : v.Y;
-}
-float At(const Vector2& v, int axis)
 {
     return axis == 0 ? v.X : v.Y;
 }
@@ -52,31 +47,9 @@ void ScrollRect::UpdateBounds()
     RectTransform* view = ViewRect();
     if (!view)
         return;
-    Rect r = view->GetRect();
-    _viewBounds = {{r.X, r.Y}, {r.X + r.Width, r.Y + r.Height}};
+    _viewBounds = ScrollBounds::ViewBox(*view);
     RectTransform* content = Content.Get();
-    if (!content) {
-        _contentBounds = {};
-        return;
-    }
-    // The content's corners in the view's space.
-    Bounds bounds {{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-        {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (Vector3 corner : content->GetWorldCorners()) {
-        Vector3 local = view->InverseTransformPoint(corner);
-        bounds.Min = {std::min(bounds.Min.X, local.X), std::min(bounds.Min.Y, local.Y)};
-        bounds.Max = {std::max(bounds.Max.X, local.X), std::max(bounds.Max.Y, local.Y)};
-    }
-    // Content smaller than the view is treated as the view's size around its pivot, so it rests at its pivot side.
-    Vector2 pivot = content->Pivot();
-    for (int axis = 0; axis < 2; ++axis) {
-        float excess = At(_viewBounds.Size(), axis) - At(bounds.Size(), axis);
-        if (excess > 0) {
-            At(bounds.Min, axis) -= excess * At(pivot, axis);
-            At(bounds.Max, axis) += excess * (1 - At(pivot, axis));
-        }
-    }
-    _contentBounds = bounds;
+    _contentBounds = content ? ScrollBounds::ContentBox(*view, *content) : Bounds {};
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
@@ -250,15 +223,8 @@ void ScrollRect::LateUpdate()
 Vector2 ScrollRect::NormalizedPosition()
 {
     UpdateBounds();
-    Vector2 result {0, 0};
-    for (int axis = 0; axis < 2; ++axis) {
-        float hidden = At(_contentBounds.Size(), axis) - At(_viewBounds.Size(), axis);
-        if (hidden <= 0)
-            At(result, axis) = At(_viewBounds.Min, axis) > At(_contentBounds.Min, axis) ? 1.0f : 0.0f;
-        else
-            At(result, axis) = (At(_viewBounds.Min, axis) - At(_contentBounds.Min, axis)) / hidden;
-    }
-    return result;
+    return {ScrollBounds::NormalizedPosition(_viewBounds, _contentBounds, 0),
+        ScrollBounds::NormalizedPosition(_viewBounds, _contentBounds, 1)};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position)
@@ -273,9 +239,7 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis)
     if (!content)
         return;
     UpdateBounds();
-    float hidden = At(_contentBounds.Size(), axis) - At(_viewBounds.Size(), axis);
-    float wantedMin = At(_viewBounds.Min, axis) - value * hidden;
-    float move = wantedMin - At(_contentBounds.Min, axis);
+    const float move = ScrollBounds::MoveToNormalizedPosition(_viewBounds, _contentBounds, value, axis);
     if (std::fabs(move) > 0.01f) {
         // Content sits in the viewport unscaled, so view units are its anchored units.
         Vector2 anchored = content->AnchoredPosition();

@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollBounds.h"
 #include "platform/ui/UiEvent.h"
 
 namespace ruvo::uikit {
@@ -63,11 +64,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    struct Bounds {
-        Vector2 Min {0, 0}, Max {0, 0};
-        Vector2 Size() const { return {Max.X - Min.X, Max.Y - Min.Y}; }
-        friend bool operator==(const Bounds&, const Bounds&) = default;
-    };
+    using Bounds = ScrollBounds::Box;
     RectTransform* ViewRect() const;
     const Camera* EventCamera() const;
     void UpdateBounds();

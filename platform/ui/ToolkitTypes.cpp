@@ -9,6 +9,7 @@
 #include "platform/ui/MeshEffects.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -150,6 +151,12 @@ void ToolkitTypes::Register(engine::TypeRegistry& registry)
         .Setting("ContentType", &InputField::Content)
         .Setting("CharacterLimit", &InputField::CharacterLimit)
         .Setting("ReadOnly", &InputField::ReadOnly);
+    registry.Define<Scrollbar, Reflectable>("Scrollbar")
+        .Creatable()
+        .Setting("HandleRect", &Scrollbar::HandleRect)
+        .Setting("Direction", &Scrollbar::BarDirection)
+        .Setting("Size", &Scrollbar::_size)
+        .Setting("Value", &Scrollbar::_value);
     registry.Define<ScrollRect, Reflectable>("ScrollRect")
         .Creatable()
         .Setting("Content", &ScrollRect::Content)

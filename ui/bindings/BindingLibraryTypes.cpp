@@ -279,6 +279,12 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
     Define<HoverBinding, CommandBinding>(registry, "HoverBinding");
     Define<TapInteractiveBinding, PropertyBinding>(registry, "TapInteractiveBinding")
         .Setting("inverse", &TapInteractiveBinding::inverse);
+    Define<ChangeAlphaWithDragDistance, Reflectable>(registry, "ChangeAlphaWithDragDistance")
+        .Setting("Targets", &ChangeAlphaWithDragDistance::Targets)
+        .Setting("Drag", &ChangeAlphaWithDragDistance::Drag)
+        .Setting("MaxDistance", &ChangeAlphaWithDragDistance::MaxDistance)
+        .Setting("MaxDistanceIsInitialPosition", &ChangeAlphaWithDragDistance::MaxDistanceIsInitialPosition)
+        .Setting("ChangeAlphaWhenNotDragging", &ChangeAlphaWithDragDistance::ChangeAlphaWhenNotDragging);
     Define<Drag, Reflectable>(registry, "Drag")
         .Setting("_fixedYPosition", &Drag::_fixedYPosition)
         .Setting("_rotationWhenSwiping", &Drag::_rotationWhenSwiping)

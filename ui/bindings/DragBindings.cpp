@@ -307,4 +307,70 @@ void DragOverlayViewModel::Update()
     }
 }
 
+// --- ChangeAlphaWithDragDistance ---
+
+namespace {
+float Distance(uikit::Vector3 a, uikit::Vector3 b)
+{
+    const float x = a.X - b.X, y = a.Y - b.Y, z = a.Z - b.Z;
+    return std::sqrt(x * x + y * y + z * z);
+}
+} // namespace
+
+void ChangeAlphaWithDragDistance::Start()
+{
+    if (!MaxDistanceIsInitialPosition)
+        initialPositionSet = true;
+}
+
+uikit::Transform* ChangeAlphaWithDragDistance::findClosestTarget() const
+{
+    const uikit::Transform* own = uikit::Transform::Of(GetGameObject());
+    uikit::Transform* best = nullptr;
+    float bestDistance = 0;
+    for (const auto& handle : Targets) {
+        uikit::Transform* target = handle.Get();
+        if (!target || !own)
+            continue;
+        const float distance = Distance(own->Position(), target->Position());
+        if (!best || distance < bestDistance) {
+            best = target;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void ChangeAlphaWithDragDistance::Update()
+{
+    const uikit::Transform* own = uikit::Transform::Of(GetGameObject());
+    if (!own)
+        return;
+    const ui::Drag* drag = Drag.Get();
+    const bool dragging = drag && drag->IsDragging();
+    if (dragging && MaxDistanceIsInitialPosition && !initialPositionSet) {
+        MaxDistance = own->Position();
+        initialPositionSet = true;
+    }
+    auto* group = GetComponent<uikit::CanvasGroup>();
+    if ((initialPositionSet && ChangeAlphaWhenNotDragging) || dragging) {
+        uikit::Transform* closest = findClosestTarget();
+        if (closest != closestTarget.Get()) {
+            closestTarget = closest;
+            OnClosestTargetDidChange.Invoke(closest);
+        }
+        if (!closest)
+            return;
+        const float full = Distance(MaxDistance, closest->Position());
+        const float d = std::clamp(Distance(own->Position(), closest->Position()), 0.0f, full);
+        currentAlpha = full > 0 ? 1 - d / full : 1.0f;
+        if (group)
+            group->Alpha = currentAlpha;
+    } else if (currentAlpha > 0) {
+        currentAlpha = 0;
+        if (group)
+            group->Alpha = 0;
+    }
+}
+
 } // namespace ruvo::ui

@@ -10,11 +10,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEvent.h"
 #include "ui/framework/bindings/CommandBinding.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/framework/viewmodel/ViewModelVisibilityGroup.h"
 
 #include <string>
+#include <vector>
 
 namespace ruvo::shell {
 class RootCanvasInfoService;
@@ -137,6 +139,33 @@ public:
 
 private:
     bool _hasDragTriggered = false;
+};
+
+// Ties the opacity of its element (its canvas group) to how near a drag brings it to the closest of its targets:
+// invisible at MaxDistance (with MaxDistanceIsInitialPosition, where the first drag began), opaque on the target.
+// OnClosestTargetDidChange hears each change of the closest target.
+class ChangeAlphaWithDragDistance final : public engine::Component, public engine::Reflectable {
+public:
+    using ChangeAlphaWithDragDistanceEvent = uikit::UiEvent<uikit::Transform*>;
+
+    std::vector<engine::Handle<uikit::Transform>> Targets;
+    engine::Handle<ui::Drag> Drag;
+    uikit::Vector3 MaxDistance {0, 0, 0};
+    bool MaxDistanceIsInitialPosition = false;
+    bool ChangeAlphaWhenNotDragging = false;
+    ChangeAlphaWithDragDistanceEvent OnClosestTargetDidChange;
+
+    uikit::Transform* findClosestTarget() const;
+    float CurrentAlpha() const { return currentAlpha; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Handle<uikit::Transform> closestTarget;
+    bool initialPositionSet = false;
+    float currentAlpha = 0;
 };
 
 // Takes drags so that nothing above it (a scroll area, a drag) sees them.

@@ -195,3 +195,38 @@ TEST_F(DragBindingsTest, OverlayTellsWhichSideOfItsStartItIsOn)
 
 } // namespace
 } // namespace ruvo::ui
+
+namespace ruvo::ui {
+namespace {
+
+TEST_F(DragBindingsTest, AlphaFollowsTheDragFromWhereItBeganToTheClosestTarget)
+{
+    auto& fade = handle.AddComponent<ChangeAlphaWithDragDistance>();
+    fade.Drag = &drag;
+    fade.MaxDistanceIsInitialPosition = true;
+    fade.Targets.emplace_back(uikit::Transform::Of(cellB));
+    std::vector<uikit::Transform*> closest;
+    fade.OnClosestTargetDidChange.AddListener([&](uikit::Transform* target) { closest.push_back(target); });
+    auto* group = handle.GetComponent<uikit::CanvasGroup>();
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(group->Alpha, 1); // nothing until the first drag
+
+    // Halfway from where the drag began (cell A, 400 left of cell B) to the target: half opaque.
+    const Vector2 from = finger.CentreOf("Canvas/Screen/List/CellA/Handle");
+    finger.Down(from);
+    finger.MoveTo({from.X + 100, from.Y});
+    finger.MoveTo({from.X + 200, from.Y});
+    EXPECT_EQ(closest, (std::vector<uikit::Transform*> {uikit::Transform::Of(cellB)}));
+    const float halfway = fade.CurrentAlpha();
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f);
+    EXPECT_FLOAT_EQ(group->Alpha, halfway);
+    finger.MoveTo({from.X + 400, from.Y});
+    EXPECT_GT(fade.CurrentAlpha(), halfway);
+    finger.Up();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(fade.CurrentAlpha(), 0); // not dragging: hidden again
+}
+
+} // namespace
+} // namespace ruvo::ui

@@ -12,6 +12,7 @@
 #include "ui/transitions/TransitionCurves.h"
 #include "ui/transitions/VertexEffects.h"
 #include "ui/widgets/TransformExtensions.h"
+#include "ui/widgets/scroll/ScrollGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,7 @@ uikit::RectTransform* ReferenceRect(const uikit::RectTransform& target, uikit::R
 
 Vector3 WorldScale(const uikit::Transform& transform)
 {
-    const auto m = transform.LocalToWorldMatrix();
-    auto column
-        = [&](int c) { return std::sqrt(m.M[0][c] * m.M[0][c] + m.M[1][c] * m.M[1][c] + m.M[2][c] * m.M[2][c]); };
-    return {column(0), column(1), column(2)};
+    return ScrollGeometry::WorldScale(transform);
 }
 
 void SetWorldPosition(uikit::RectTransform& rect, Vector3 world)

@@ -24,4 +24,19 @@ struct MoveScrollRectData {
     { }
 };
 
+// A request to a focus list's trigger: bring the content child at TargetIndex into view over ScrollDuration seconds,
+// VisualOffset (in element units of the list) beyond where it would just fit.
+struct MoveScrollRectWithFocusData {
+    int TargetIndex = 0;
+    float ScrollDuration = 0;
+    float VisualOffset = 0;
+
+    MoveScrollRectWithFocusData() = default;
+    MoveScrollRectWithFocusData(int targetIndex, float duration, float visualOffset)
+        : TargetIndex(targetIndex)
+        , ScrollDuration(duration)
+        , VisualOffset(visualOffset)
+    { }
+};
+
 } // namespace ruvo::ui

@@ -24,9 +24,21 @@ void WaitAndFadeChildren::Start()
 
 void WaitAndFadeChildren::CacheVariables()
 {
+    CacheOriginalColors();
+    _variablesCached = true;
+}
+
+void WaitAndFadeChildren::CacheOriginalColors()
+{
+    _graphics.clear();
     for (uikit::Graphic* graphic : GetComponentsInChildren<uikit::Graphic>(true))
         _graphics.push_back({graphic, graphic->GetColor()});
-    _variablesCached = true;
+}
+
+void WaitAndFadeChildren::Reset()
+{
+    StopAllCoroutines();
+    RestoreOriginalColors();
 }
 
 void WaitAndFadeChildren::RestoreOriginalColors()

@@ -28,6 +28,11 @@ public:
     bool SkipWait = false;
 
     void PlayFade();
+    // Stops the wait or fade and puts every recorded colour back.
+    void Reset();
+    void CacheVariables();
+    void CacheOriginalColors();
+    void RestoreOriginalColors();
 
 protected:
     void OnEnable() override;
@@ -35,8 +40,6 @@ protected:
 
 private:
     engine::Routine WaitAndFade();
-    void CacheVariables();
-    void RestoreOriginalColors();
 
     struct Recorded {
         engine::Handle<uikit::Graphic> Graphic;

@@ -2,8 +2,11 @@
 
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/framework/FrameworkTypes.h"
+#include "ui/widgets/ColorInterpolator.h"
 #include "ui/widgets/ColorTweens.h"
+#include "ui/widgets/FadesAndGrabbers.h"
 #include "ui/widgets/IntLerpAnimation.h"
+#include "ui/widgets/LoopingMotion.h"
 #include "ui/widgets/PositionTweens.h"
 #include "ui/widgets/PressEffects.h"
 #include "ui/widgets/ScaleTweens.h"
@@ -30,9 +33,12 @@
 #include "ui/widgets/scroll/MarqueePageIndicatorController.h"
 #include "ui/widgets/scroll/PullToRefresh.h"
 #include "ui/widgets/scroll/ScrollBindings.h"
+#include "ui/widgets/scroll/ScrollStickyElement.h"
 #include "ui/widgets/scroll/ScrollStretchEffect.h"
 #include "ui/widgets/scroll/ScrollToTarget.h"
 #include "ui/widgets/scroll/ScrollableLobby.h"
+#include "ui/widgets/scroll/StickyScrollRect.h"
+#include "ui/widgets/scroll/StickyScrollRectPageController.h"
 
 #include <typeinfo>
 
@@ -321,6 +327,9 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
             .Setting("_fadeoutBindingTag", &WaitAndFadeChildren::_fadeoutBindingTag);
     }
     RegisterSizing(registry);
+    LoopingMotionTypes::Register(registry);
+    FadesAndGrabbersTypes::Register(registry);
+    ColorInterpolatorTypes::Register(registry);
     LayoutGroupTypes::Register(registry);
     TabToggleGroup::Register(registry);
     CanvasOrderingTypes::Register(registry);
@@ -338,6 +347,10 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     MarqueePageIndicatorController::Register(registry);
     HorizontalPageSnapScrollRect::Register(registry);
     HorizontalPageIndicatorController::Register(registry);
+    StickyScrollRect::Register(registry);
+    ScrollStickyElement::Register(registry);
+    StickyElementSwapper::Register(registry);
+    StickyScrollRectPageController::Register(registry);
     CountingTextTypes::Register(registry);
 }
 

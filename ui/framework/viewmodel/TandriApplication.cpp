@@ -7,6 +7,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/bindings/Activator.h"
 #include "ui/framework/segues/SegueManager.h"
@@ -263,6 +264,22 @@ void TandriApplication::DestroyEngineObject(engine::Object* object)
 }
 
 // --- Pointer input ---
+
+TandriInput::PointerSnapshot TandriInput::Read() const
+{
+    if (Source)
+        return Source();
+    PointerSnapshot now;
+    const uikit::EventSystem* events = uikit::EventSystem::Of(GetWorld());
+    if (!events)
+        return now;
+    now.HasMouse = events->HasMouse();
+    now.MouseButtonHeld = events->IsMouseButtonHeld();
+    if (const uikit::PointerEventData* mouse = events->GetPointerData(-1))
+        now.MousePosition = mouse->Position;
+    now.Touches = events->TouchPositions();
+    return now;
+}
 
 void TandriInput::Update()
 {

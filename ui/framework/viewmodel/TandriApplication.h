@@ -104,7 +104,8 @@ public:
         engine::Vector2 MousePosition {0, 0};
         std::vector<engine::Vector2> Touches;
     };
-    // What the device reports now; the window adapter (or a test) sets it. Unset: no mouse and no touch.
+    // What the device reports now; a test may set it. Unset: what the world's event system has seen of the mouse
+    // and the fingers (nothing without one).
     std::function<PointerSnapshot()> Source;
 
     bool IsPointerDown() const override;
@@ -114,7 +115,7 @@ protected:
     void Update() override;
 
 private:
-    PointerSnapshot Read() const { return Source ? Source() : PointerSnapshot {}; }
+    PointerSnapshot Read() const;
     mutable engine::Vector2 _lastTouch {0, 0};
 };
 

@@ -1,5 +1,7 @@
 #include "ui/widgets/scroll/ScrollGeometry.h"
 
+#include <cmath>
+
 namespace ruvo::ui::ScrollGeometry {
 
 namespace {
@@ -42,6 +44,14 @@ void SetWorldPosition(uikit::Transform& transform, uikit::Vector3 position)
 {
     const uikit::Transform* parent = transform.ParentTransform();
     SetLocalPosition(transform, parent ? parent->InverseTransformPoint(position) : position);
+}
+
+uikit::Vector3 WorldScale(const uikit::Transform& transform)
+{
+    const auto m = transform.LocalToWorldMatrix();
+    auto column
+        = [&](int c) { return std::sqrt(m.M[0][c] * m.M[0][c] + m.M[1][c] * m.M[1][c] + m.M[2][c] * m.M[2][c]); };
+    return {column(0), column(1), column(2)};
 }
 
 uikit::Rect WorldRect(const uikit::RectTransform& rect)

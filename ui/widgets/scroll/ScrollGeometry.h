@@ -31,6 +31,8 @@ uikit::Vector3 LocalPosition(const uikit::Transform& transform);
 // Places the transform there (a rect transform through its anchored position, keeping its anchors).
 void SetLocalPosition(uikit::Transform& transform, uikit::Vector3 position);
 void SetWorldPosition(uikit::Transform& transform, uikit::Vector3 position);
+// The transform's scale in world space (the lengths of its matrix's axes; a mirrored axis counts as positive).
+uikit::Vector3 WorldScale(const uikit::Transform& transform);
 
 // The axis-aligned rectangle from the bottom-left to the top-right world corner.
 uikit::Rect WorldRect(const uikit::RectTransform& rect);

@@ -1,13 +1,17 @@
 #include "ui/widgets/scroll/ScrollToTarget.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SmoothDamp.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Screen.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/framework/startup/RootCanvasInfoService.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/widgets/scroll/ScrollGeometry.h"
 
 #include <algorithm>
@@ -57,6 +61,22 @@ float DeltaTime(const engine::Component& component)
 {
     return static_cast<float>(component.GetWorld().GetTime().DeltaTime());
 }
+
+// How far the normalized position moves for the target extent tMin..tMax to sit onScreenPosition of the way from the
+// viewport's min edge to its max edge (0 when there is no range to scroll).
+float TargetDelta(float vMin, float vMax, float tMin, float tMax, float contentLength, float onScreenPosition)
+{
+    const float range = contentLength - (vMax - vMin);
+    if (NoRange(range))
+        return 0;
+    const float shift = (tMin - vMin) + ((tMax - vMax) - (tMin - vMin)) * onScreenPosition;
+    return shift / range;
+}
+
+std::shared_ptr<ILogger> DefaultLogger()
+{
+    return LogManager::Instance().GetLogger();
+}
 } // namespace
 
 // --- ScrollRectExtensions ---
@@ -74,11 +94,8 @@ uikit::Vector2 ScrollRectExtensions::CalculateTargetsNormalizedPosition(
     const uikit::Rect item = ScrollGeometry::WorldRect(target);
     const float vMin = Min(view, axis), vMax = Max(view, axis);
     const float tMin = Min(item, axis), tMax = Max(item, axis);
-    const float range = Length(ScrollGeometry::WorldRect(*content), axis) - (vMax - vMin);
-    if (NoRange(range))
-        return result;
-    const float shift = (tMin - vMin) + ((tMax - vMax) - (tMin - vMin)) * onScreenPosition;
-    ScrollGeometry::At(result, axis) += shift / range;
+    ScrollGeometry::At(result, axis)
+        += TargetDelta(vMin, vMax, tMin, tMax, Length(ScrollGeometry::WorldRect(*content), axis), onScreenPosition);
     return result;
 }
 
@@ -384,6 +401,353 @@ void ScrollToMeOnCall::SetScrollRectAnchorTop(float topAnchorPos)
 
 // --- registration ---
 
+// --- ScrollRectWithFocus ---
+
+void ScrollRectWithFocus::Warn(const std::string& message)
+{
+    DefaultLogger()->Warn(message);
+    _setupError = true;
+}
+
+void ScrollRectWithFocus::Start()
+{
+    _scrollRectTransform = uikit::RectTransform::Of(GetGameObject());
+    if (_scrollRectTransform) {
+        const uikit::Rect world = ScrollGeometry::WorldRect(*_scrollRectTransform);
+        _minOnScreenCoords = {world.X, world.Y};
+        _maxOnScreenCoords = {world.XMax(), world.YMax()};
+    }
+    _setupError = false;
+    uikit::RectTransform* content = Content.Get();
+    _layoutGroup = content ? content->GetGameObject().GetComponent<uikit::HorizontalOrVerticalLayoutGroup>() : nullptr;
+    if (!_layoutGroup) {
+        Warn("Your content must use a layout group.");
+        return;
+    }
+    auto* binding = content->GetGameObject().GetComponent<CollectionBinding>();
+    _usingCollectionBinding = binding != nullptr;
+    const engine::GameObject* typical = nullptr;
+    if (binding)
+        typical = binding->itemPrefab.Get();
+    else if (!content->GetGameObject().Children().empty())
+        typical = content->GetGameObject().Children().front();
+    else
+        DefaultLogger()->Warn("This shouldn't have happened you need elements in your list to use this script "
+                              "without a colelction binding.");
+    const auto* element = typical ? typical->GetComponent<uikit::LayoutElement>() : nullptr;
+    if (!element) {
+        Warn("Your typical elements must contain a layout element.");
+        return;
+    }
+    _elementSize = Horizontal ? element->MinWidth() : element->MinHeight();
+    _adjustedElementSize = _elementSize + _layoutGroup->Spacing;
+    if (_adjustedElementSize <= 0)
+        Warn("Your elements adjusted width cannot be equal to or lower than 0");
+}
+
+void ScrollRectWithFocus::MoveElementOntoScreen(int targetElementIndex, float scrollDuration, float aestheticOffset)
+{
+    if (_setupError) {
+        DefaultLogger()->Warn("There was error setting up the ScrollRectWithFocus system - running it may cause "
+                              "issues (functionality is disabled).");
+        return;
+    }
+    uikit::RectTransform* content = Content.Get();
+    const int n = content ? static_cast<int>(content->GetGameObject().Children().size()) : 0;
+    if (n > 0) {
+        if (targetElementIndex < 0 || targetElementIndex >= n) {
+            DefaultLogger()->Warn("Trying to move a element that is not instantiated");
+        } else if (targetElementIndex == n - 1) {
+            TargetNormalizedPosition(Horizontal ? uikit::Vector2 {1, 1} : uikit::Vector2 {1, 0});
+        } else if (targetElementIndex == 0) {
+            TargetNormalizedPosition(Horizontal ? uikit::Vector2 {0, 1} : uikit::Vector2 {1, 1});
+        } else {
+            const engine::GameObject* child
+                = content->GetGameObject().Children()[static_cast<std::size_t>(targetElementIndex)];
+            const uikit::Transform* transform = uikit::Transform::Of(*child);
+            const int axis = Horizontal ? 0 : 1;
+            const float at = transform ? ScrollGeometry::At(transform->Position(), axis) : 0;
+            if (at > ScrollGeometry::At(_maxOnScreenCoords, axis))
+                TargetNormalizedPosition(GetTargetPosition(targetElementIndex, n, aestheticOffset, 1));
+            else if (at < ScrollGeometry::At(_minOnScreenCoords, axis))
+                TargetNormalizedPosition(GetTargetPosition(targetElementIndex, n, aestheticOffset, 0));
+        }
+    }
+    if (!_shouldMoveScrollRect)
+        return;
+    _shouldMoveScrollRect = false;
+    StartCoroutine(
+        Glide(_targetNormalizedPosition, scrollDuration > 0 ? scrollDuration : std::numeric_limits<float>::min()));
+}
+
+engine::Routine ScrollRectWithFocus::Glide(uikit::Vector2 target, float duration)
+{
+    const uikit::Vector2 start = NormalizedPosition();
+    float t = 0;
+    do {
+        t += DeltaTime(*this) / duration;
+        const float k = std::clamp(t, 0.0f, 1.0f);
+        SetNormalizedPosition(Clamp01({start.X + (target.X - start.X) * k, start.Y + (target.Y - start.Y) * k}));
+        co_await engine::WaitForNextFrame();
+    } while (t < 1);
+}
+
+uikit::Vector2 ScrollRectWithFocus::GetTargetPosition(
+    int index, int elementCount, float aestheticOffset, float onScreenPosition) const
+{
+    const uikit::HorizontalOrVerticalLayoutGroup* group = _layoutGroup.Get();
+    const uikit::RectTransform* own = uikit::RectTransform::Of(GetGameObject());
+    const float E = _adjustedElementSize;
+    if (!group || !own || E <= 0)
+        return {0, 0};
+    const uikit::Rect rect = own->GetRect();
+    const float V = Horizontal ? rect.Width : rect.Height;
+    const float p0 = static_cast<float>(Horizontal ? group->Padding.Left : group->Padding.Bottom);
+    const float p1 = static_cast<float>(Horizontal ? group->Padding.Right : group->Padding.Top);
+    const float n = static_cast<float>(elementCount);
+    const float f = (V - p0) / E;
+    const float D = n - f;
+    if (D <= 0)
+        return {0, 0};
+    const float k = static_cast<float>(Horizontal ? index : elementCount - 1 - index);
+    const float h = std::trunc(f);
+    const float r = f - h;
+    const float l = n - 1 - k - h;
+    const float q = p1 / (E * D);
+    const float o = aestheticOffset / (E * D);
+    const float toMax = o + ((1 - r) + (k - h)) / D * (1 - q);
+    const float toMin = 1 - (o + ((1 - r) + l) / D * (1 - q));
+    const float value = onScreenPosition * toMax + (1 - onScreenPosition) * toMin;
+    return Horizontal ? uikit::Vector2 {value, 1} : uikit::Vector2 {1, value};
+}
+
+void MoveScrollRectWithFocusTrigger::Start()
+{
+    _scrollRect = GetComponent<ScrollRectWithFocus>();
+}
+
+void MoveScrollRectWithFocusTrigger::OnTriggerRaised(const engine::Value& data)
+{
+    const auto* request = data.TryGet<MoveScrollRectWithFocusData>();
+    if (!request) {
+        engine::Console::LogError("The passed object is of the incorrect type, please pass an object of the type "
+                                  "MoveScrollRectWithFocusData");
+        return;
+    }
+    if (ScrollRectWithFocus* scroll = _scrollRect.Get())
+        scroll->MoveElementOntoScreen(request->TargetIndex, request->ScrollDuration, request->VisualOffset);
+}
+
+// --- NormalizedPositionContent ---
+
+void NormalizedPositionContent::Awake()
+{
+    _viewRect = _viewport ? _viewport.Get() : uikit::RectTransform::Of(GetGameObject());
+}
+
+uikit::RectTransform* NormalizedPositionContent::ViewRect() const
+{
+    return _viewRect.Get();
+}
+
+void NormalizedPositionContent::UpdateBounds()
+{
+    uikit::RectTransform* view = ViewRect();
+    if (!view)
+        return;
+    _viewBounds = uikit::ScrollBounds::ViewBox(*view);
+    uikit::RectTransform* content = _content.Get();
+    _contentBounds = content ? uikit::ScrollBounds::ContentBox(*view, *content) : uikit::ScrollBounds::Box {};
+}
+
+uikit::Vector2 NormalizedPositionContent::NormalizedPosition()
+{
+    return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+}
+
+void NormalizedPositionContent::NormalizedPosition(uikit::Vector2 value)
+{
+    SetOnAxis(value.X, 0);
+    SetOnAxis(value.Y, 1);
+}
+
+float NormalizedPositionContent::HorizontalNormalizedPosition()
+{
+    UpdateBounds();
+    return uikit::ScrollBounds::NormalizedPosition(_viewBounds, _contentBounds, 0);
+}
+
+float NormalizedPositionContent::VerticalNormalizedPosition()
+{
+    UpdateBounds();
+    return uikit::ScrollBounds::NormalizedPosition(_viewBounds, _contentBounds, 1);
+}
+
+void NormalizedPositionContent::SetOnAxis(float value, int axis)
+{
+    uikit::RectTransform* content = _content.Get();
+    if (!content || !ViewRect())
+        return;
+    UpdateBounds();
+    uikit::Vector3 local = ScrollGeometry::LocalPosition(*content);
+    const float current = ScrollGeometry::At(local, axis);
+    const float moved
+        = current + uikit::ScrollBounds::MoveToNormalizedPosition(_viewBounds, _contentBounds, value, axis);
+    if (std::fabs(moved - current) > 0.01f) {
+        ScrollGeometry::At(local, axis) = moved;
+        ScrollGeometry::SetLocalPosition(*content, local);
+        UpdateBounds();
+    }
+}
+
+uikit::Vector2 NormalizedPositionContent::CalculateTargetsNormalizedPosition(
+    float focusItemMin, float focusItemMax, float onScreenPosition)
+{
+    uikit::Vector2 result = NormalizedPosition();
+    uikit::RectTransform* view = ViewRect();
+    uikit::RectTransform* content = _content.Get();
+    if (!view || !content)
+        return result;
+    const int axis = _horizontal ? 0 : 1;
+    const uikit::Rect world = ScrollGeometry::WorldRect(*view);
+    ScrollGeometry::At(result, axis) += TargetDelta(Min(world, axis), Max(world, axis), focusItemMin, focusItemMax,
+        Length(content->GetRect(), axis), onScreenPosition);
+    return result;
+}
+
+uikit::Vector2 NormalizedPositionContent::CalculateTargetsNormalizedPosition(
+    const uikit::RectTransform& target, float onScreenPosition)
+{
+    const int axis = _horizontal ? 0 : 1;
+    const uikit::Rect item = ScrollGeometry::WorldRect(target);
+    return CalculateTargetsNormalizedPosition(Min(item, axis), Max(item, axis), onScreenPosition);
+}
+
+uikit::Vector2 NormalizedPositionContent::CalculateTargetsNormalizedPosition(
+    uikit::Vector3 target, float onScreenPosition)
+{
+    const float at = _horizontal ? target.X : target.Y;
+    return CalculateTargetsNormalizedPosition(at, at, onScreenPosition);
+}
+
+// --- ScrollToNewContentVertical ---
+
+void ScrollToNewContentVertical::LateUpdate()
+{
+    uikit::ScrollRect* scroll = _scrollRect.Get();
+    const uikit::RectTransform* content = scroll ? scroll->Content.Get() : nullptr;
+    if (!content)
+        return;
+    const int count = static_cast<int>(content->GetGameObject().Children().size());
+    if (count == _previousNumChildren)
+        return;
+    _previousNumChildren = count;
+    StartCoroutine(MoveToEnd());
+}
+
+engine::Routine ScrollToNewContentVertical::MoveToEnd()
+{
+    co_await engine::WaitForNextFrame();
+    const float end = _newContentAtTop ? 1.0f : 0.0f;
+    if (_lerpSeconds > 0) {
+        uikit::ScrollRect* scroll = _scrollRect.Get();
+        const float start = scroll ? scroll->VerticalNormalizedPosition() : end;
+        float elapsed = 0;
+        while (elapsed <= _lerpSeconds) {
+            if (uikit::ScrollRect* alive = _scrollRect.Get())
+                alive->SetVerticalNormalizedPosition(start + (end - start) * (elapsed / _lerpSeconds));
+            co_await engine::WaitForNextFrame();
+            elapsed += DeltaTime(*this);
+        }
+    }
+    if (uikit::ScrollRect* alive = _scrollRect.Get())
+        alive->SetVerticalNormalizedPosition(end);
+}
+
+// --- KeepInViewportWithinContainerBounds ---
+
+void KeepInViewportWithinContainerBounds::Awake()
+{
+    _rectTransform = uikit::RectTransform::Of(GetGameObject());
+    engine::GameObject* parent = GetGameObject().Parent();
+    _rankRectTransform = parent ? uikit::RectTransform::Of(*parent) : nullptr;
+    _handler = DomainEvents::RegisterDomainEventHandler<RepositionRankHeadersEvent>(
+        [this](const RepositionRankHeadersEvent&) { RepositionElement(); });
+}
+
+void KeepInViewportWithinContainerBounds::OnDestroy()
+{
+    if (_handler)
+        DomainEvents::UnregisterDomainEventHandler<RepositionRankHeadersEvent>(*_handler);
+    _handler.reset();
+}
+
+void KeepInViewportWithinContainerBounds::RepositionElement()
+{
+    uikit::RectTransform* own = _rectTransform.Get();
+    uikit::RectTransform* container = _rankRectTransform.Get();
+    if (!own || !container)
+        return;
+    const shell::ScreenManager* screens = shell::ScreenManager::Instance();
+    // Without the screen manager (tests, tools) an overlay canvas's world space is screen pixels.
+    const uikit::Vector2 centre = screens ? screens->ScreenCenterCoords()
+                                          : uikit::Vector2 {static_cast<float>(uikit::Screen::Width()) / 2,
+                                              static_cast<float>(uikit::Screen::Height()) / 2};
+    const uikit::Vector3 position = own->Position();
+    const uikit::Vector3 towards {centre.X - position.X, centre.Y - position.Y, -position.Z};
+    const auto corners = own->GetWorldCorners();
+    const auto parentCorners = container->GetWorldCorners();
+    auto move = [&](bool use, int axis, float buffer) {
+        if (!use)
+            return 0.0f;
+        const float t = ScrollGeometry::At(towards, axis);
+        const float low
+            = ScrollGeometry::At(corners[0], axis) + t - ScrollGeometry::At(parentCorners[0], axis) - buffer;
+        if (low < 0)
+            return t - low;
+        const float high
+            = ScrollGeometry::At(corners[2], axis) + t - ScrollGeometry::At(parentCorners[2], axis) + buffer;
+        return high > 0 ? t - high : t;
+    };
+    const uikit::Vector3 shift {move(_useXValue, 0, _xEdgeBuffer), move(_useYValue, 1, _yEdgeBuffer), towards.Z};
+    ScrollGeometry::SetWorldPosition(*own, {position.X + shift.X, position.Y + shift.Y, position.Z + shift.Z});
+}
+
+// --- LayerScrollControl ---
+
+void LayerScrollControl::Awake()
+{
+    if (uikit::ScrollRect* control = controlRect.Get())
+        _listener
+            = control->OnValueChanged.AddListener([this](uikit::Vector2 position) { OnControlChanged(position); });
+}
+
+void LayerScrollControl::OnDestroy()
+{
+    if (uikit::ScrollRect* control = controlRect.Get())
+        control->OnValueChanged.RemoveListener(_listener);
+}
+
+void LayerScrollControl::OnControlChanged(uikit::Vector2 position)
+{
+    ShearUIController* shear = _shearFloor.Get();
+    engine::GameObject* floor = _shearFloorGO.Get();
+    if (shear && floor) {
+        shear->currentSkewX = position.X * _shearSpeed;
+        if (uikit::Transform* transform = uikit::Transform::Of(*floor)) {
+            const uikit::Vector3 local = ScrollGeometry::LocalPosition(*transform);
+            ScrollGeometry::SetLocalPosition(*transform, {-position.X * _shearSpeed, local.Y, 0});
+        }
+    }
+    uikit::ScrollRect* control = controlRect.Get();
+    if (!control)
+        return;
+    const uikit::Vector2 normalized = control->NormalizedPosition();
+    for (const auto& layer : _parallaxLayerContents)
+        if (NormalizedPositionContent* content = layer.Get())
+            content->NormalizedPosition(normalized);
+}
+
 void ScrollToTargetTypes::Register(engine::TypeRegistry& registry)
 {
     if (registry.Find(typeid(MoveScrollRectTrigger)))
@@ -414,6 +778,34 @@ void ScrollToTargetTypes::Register(engine::TypeRegistry& registry)
         .Method("SetScrollDuration", &ScrollToMeOnCall::SetScrollDuration)
         .Method("BeginScroll", &ScrollToMeOnCall::BeginScroll);
     registry.Define<ScrollToReveal, ScrollToMe>("ScrollToReveal").Creatable();
+    registry.Define<ScrollRectWithFocus, uikit::ScrollRect>("ScrollRectWithFocus")
+        .Creatable()
+        .Property("UsingCollectionBinding", &ScrollRectWithFocus::UsingCollectionBinding);
+    registry.Define<MoveScrollRectWithFocusTrigger, TriggerBinding>("MoveScrollRectWithFocusTrigger").Creatable();
+    registry.Define<NormalizedPositionContent, engine::Reflectable>("NormalizedPositionContent")
+        .Creatable()
+        .Setting("_content", &NormalizedPositionContent::_content)
+        .Setting("_viewport", &NormalizedPositionContent::_viewport)
+        .Setting("_horizontal", &NormalizedPositionContent::_horizontal);
+    registry.Define<ScrollToNewContentVertical, engine::Reflectable>("ScrollToNewContentVertical")
+        .Creatable()
+        .Setting("_scrollRect", &ScrollToNewContentVertical::_scrollRect)
+        .Setting("_newContentAtTop", &ScrollToNewContentVertical::_newContentAtTop)
+        .Setting("_lerpSeconds", &ScrollToNewContentVertical::_lerpSeconds);
+    using KeepIn = KeepInViewportWithinContainerBounds;
+    registry.Define<KeepIn, engine::Reflectable>("KeepInViewportWithinContainerBounds")
+        .Creatable()
+        .Setting("_useXValue", &KeepIn::_useXValue)
+        .Setting("_useYValue", &KeepIn::_useYValue)
+        .Setting("_xEdgeBuffer", &KeepIn::_xEdgeBuffer)
+        .Setting("_yEdgeBuffer", &KeepIn::_yEdgeBuffer);
+    registry.Define<LayerScrollControl, engine::Reflectable>("LayerScrollControl")
+        .Creatable()
+        .Setting("controlRect", &LayerScrollControl::controlRect)
+        .Setting("_parallaxLayerContents", &LayerScrollControl::_parallaxLayerContents)
+        .Setting("_shearFloorGO", &LayerScrollControl::_shearFloorGO)
+        .Setting("_shearFloor", &LayerScrollControl::_shearFloor)
+        .Setting("_shearSpeed", &LayerScrollControl::_shearSpeed);
 }
 
 } // namespace ruvo::ui
