@@ -2,13 +2,18 @@
 
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/framework/FrameworkTypes.h"
+#include "ui/widgets/ClockTimerViewModel.h"
 #include "ui/widgets/ColorTweens.h"
+#include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/IntLerpAnimation.h"
+#include "ui/widgets/PointAtTarget.h"
 #include "ui/widgets/PositionTweens.h"
 #include "ui/widgets/PressEffects.h"
+#include "ui/widgets/ProgressSliderViewModel.h"
 #include "ui/widgets/ScaleTweens.h"
 #include "ui/widgets/Sequenceable.h"
 #include "ui/widgets/SequenceableSteps.h"
+#include "ui/widgets/SunburstConcealer.h"
 #include "ui/widgets/TimedActivation.h"
 #include "ui/widgets/ToggleAnimation.h"
 #include "ui/widgets/TweenControllers.h"
@@ -339,6 +344,14 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     HorizontalPageSnapScrollRect::Register(registry);
     HorizontalPageIndicatorController::Register(registry);
     CountingTextTypes::Register(registry);
+    if (!registry.Find(typeid(ClockTimerViewModel))) {
+        ClockTimerViewModel::Register(registry);
+        ProgressSliderViewModel::Register(registry);
+        PointAtTargetPointer::Register(registry);
+        PointAtTargetBinding::Register(registry);
+        HighlighterViewModel::Register(registry);
+        SunburstConcealer::Register(registry);
+    }
 }
 
 } // namespace ruvo::ui
