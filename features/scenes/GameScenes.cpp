@@ -14,6 +14,7 @@
 #include "features/root/RootChrome.h"
 #include "features/root/RootMenus.h"
 #include "features/scenes/SceneParts.h"
+#include "features/settings/SettingsScenes.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TextBindings.h"
@@ -33,6 +34,7 @@
 #include "ui/shell/SplashImages.h"
 #include "ui/shell/SplashScreens.h"
 #include "ui/transitions/ConcreteSegues.h"
+#include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/layout/CanvasOrdering.h"
 
 #include <string>
@@ -286,6 +288,15 @@ void BuildOverlays(engine::World& world)
     auto& banner = AddPanel(world, offline, "Banner", TopBand(64, 150), Palette::Alert).GetGameObject();
     AddLabel(world, banner, "Text", Stretch(), "No connection. Reconnecting...", 30, Palette::White);
     BindActive(banner, "IsOnline", true);
+    // The guided flows' shade: eight panels around the hole, hidden until a flow highlights an element.
+    auto& shade = AddRect(world, root, "Highlighter", Stretch());
+    auto& highlighter = shade.AddComponent<HighlighterViewModel>();
+    for (std::size_t i = 0; i < HighlighterViewModel::PanelCount; ++i) {
+        auto& panel
+            = AddPanel(world, shade, "Panel" + std::to_string(i), Stretch(), HighlighterViewModel::DefaultShadeColor);
+        panel.RaycastTarget = true;
+        highlighter._panels[i] = engine::Handle<uikit::RectTransform>(panel.GetRectTransform());
+    }
     Dock(root, OverlaysPlacement, true);
 }
 
@@ -457,6 +468,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
+        LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
     };
 }
 
@@ -495,6 +507,7 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
     LoginScenes::Register(world);
+    SettingsScenes::Register(world);
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -522,6 +535,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     if (!registry.Find(typeid(DynamicGameboardViewModel)))
         DynamicGameboardViewModel::Register(registry);
     LoginScenes::RegisterTypes(registry);
+    SettingsScenes::RegisterTypes(registry);
 }
 
 } // namespace ruvo::ui::scenes

@@ -4,6 +4,7 @@
 #include "core/common/LogManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
 #include "ui/framework/bindings/SceneObjectInstancePool.h"
 #include "ui/widgets/TransformExtensions.h"
 #include "ui/widgets/TweenAnimatable.h"
@@ -177,6 +178,20 @@ void PointAtTargetManager::OnDestroy()
         CommonServiceFactory::Unregister<PointAtTargetManager>();
 }
 
+engine::GameObject& PointAtTargetManager::PointerLayer()
+{
+    if (auto* layer = _layer.Get())
+        return *layer;
+    // The singletons' object draws nothing: the pointers need a canvas to be seen.
+    auto& layer = GetWorld().CreateGameObject("Pointers", &GetGameObject());
+    layer.AddComponent<uikit::RectTransform>();
+    auto& canvas = layer.AddComponent<uikit::Canvas>();
+    canvas.SortingOrder = PointerSortingOrder;
+    canvas.UpdateRootRect();
+    _layer = engine::Handle<engine::GameObject>(&layer);
+    return layer;
+}
+
 bool PointAtTargetManager::IsUpsideDown(const uikit::Transform& target)
 {
     // 180 degrees about z is the quaternion (0, 0, +-1, 0).
@@ -213,7 +228,7 @@ void PointAtTargetManager::CreatePointer(const std::string& id, uikit::RectTrans
         if (auto* moving = pointer->AnimateTransform())
             lift = WorldHeight(*moving);
     auto& object = pointer->GetGameObject();
-    TransformExtensions::SetParentKeepingWorldPosition(object, &GetGameObject());
+    TransformExtensions::SetParentKeepingWorldPosition(object, &PointerLayer());
     if (auto* transform = uikit::Transform::Of(object))
         TransformExtensions::SetWorldPosition(*transform, Plus(Plus(target->Position(), posOffset), {0, lift, 0}));
     object.SetActive(true);

@@ -4,8 +4,9 @@
 // on it. PointAtTargetConfig is the arrow's look and motion (its template, the bounce time, count, amount and curve);
 // PointAtTargetPointer is the component on the template that bounces its moving part and fades in and out;
 // PointAtTargetManager (a registered singleton, in the locator as its own type while it lives) keeps the live
-// pointers by id, takes them from one instance pool per template and gives them back when they are removed;
-// PointAtTargetBinding shows a pointer at its own rectangle while its bound property is true.
+// pointers by id on an overlay canvas of its own above the screens, takes them from one instance pool per template and
+// gives them back when they are removed; PointAtTargetBinding shows a pointer at its own rectangle while its bound
+// property is true.
 //
 // A target turned upside down (world rotation 180 degrees about z) gets the pointer above it, pointing down.
 // Removing a pointer frees its id at once, so a new pointer with that id can start while the old one fades out.
@@ -104,6 +105,9 @@ public:
     PointAtTargetPointer* Pointer(const std::string& id) const;
     std::size_t PointerCount() const { return _pointers.size(); }
 
+    // Sorting order of the pointers' canvas: above the screens and their popups.
+    static constexpr int PointerSortingOrder = 900;
+
     // Whether a rotation turns its element upside down (180 degrees about z).
     static bool IsUpsideDown(const uikit::Transform& target);
 
@@ -113,8 +117,11 @@ protected:
 
 private:
     static void ReturnToPool(engine::Handle<PointAtTargetPointer> pointer, SceneObjectInstancePool* pool);
+    // The overlay canvas under the manager that the live pointers are drawn on.
+    engine::GameObject& PointerLayer();
 
     std::map<std::string, PooledPointer> _pointers;
+    engine::Handle<engine::GameObject> _layer;
 };
 
 class PointAtTargetBinding final : public PropertyBinding {

@@ -4,6 +4,7 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/widgets/ClockTimerViewModel.h"
 #include "ui/widgets/ColorTweens.h"
+#include "ui/widgets/HighlightedObjectHelpers.h"
 #include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/IntLerpAnimation.h"
 #include "ui/widgets/PointAtTarget.h"
@@ -351,6 +352,8 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
         PointAtTargetBinding::Register(registry);
         HighlighterViewModel::Register(registry);
         SunburstConcealer::Register(registry);
+        RepositionHighlightedObject::Register(registry);
+        AlignWithHighlightedObject::Register(registry);
     }
 }
 
