@@ -78,6 +78,8 @@
 #include "ui/theming/TextureManager.h"
 #include "ui/widgets/ActionSequencer.h"
 #include "ui/widgets/CentralTimer.h"
+#include "ui/widgets/PointAtTarget.h"
+#include "ui/widgets/ScreenshotManager.h"
 #include "ui/widgets/SequenceableSteps.h"
 
 #include <cstdio>
@@ -233,6 +235,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<shell::PushNotificationOptInManager>("PushNotificationOptInManager"),
         Manager<shell::ScreenManager>("ScreenManager"),
         Manager<shell::PostPreloadScheduler>("PostPreloadScheduler"),
+        Manager<ui::ScreenshotManager>("ScreenshotManager"),
+        Manager<ui::PointAtTargetManager>("PointAtTargetManager"),
         Manager<ui::ClientInAppMessagingService>("ClientInAppMessagingService"),
         Manager<ConfigManagerV2>("ConfigManagerV2"),
         // Found in the locator as the gameboard's IGameboardActionSequencer too.

@@ -10,6 +10,7 @@
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
+#include "features/settings/SettingsViewModelVeo.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
@@ -22,12 +23,14 @@
 #include "services/device/PerformanceThrottler.h"
 #include "services/features/FeatureService.h"
 #include "services/notifications/RemoteNotificationManager.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/shell/NavigationAdapters.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/StartupSeams.h"
+#include "ui/shell/TabletFrame.h"
 #include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
@@ -180,6 +183,12 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, ui::TutorialManagerVeo::ShowLoginForUserName, [] { ui::LoginViewModelVeo::ShowForUsername(); });
     if (auto* singletons = _bootstrap.SingletonsObject())
         singletons->AddComponent<ui::TutorialManagerVeo>();
+    // The tablet frame's settings button: the settings screen, its scene loaded on first use.
+    Bind(_unbind, shell::PortraitTabletViewModel::LoadSettings, [](std::function<void(ui::ViewModel&)> handler) {
+        if (auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>())
+            loader->LoadSceneForViewModel<ui::SettingsViewModelVeo>(
+                [handler = std::move(handler)](ui::SettingsViewModelVeo& settings) { handler(settings); });
+    });
 }
 
 } // namespace ruvo::app

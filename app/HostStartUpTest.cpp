@@ -16,6 +16,7 @@
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
 #include "features/tutorial/TutorialManagerVeo.h"
+#include "features/settings/SettingsViewModelVeo.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
@@ -41,6 +42,7 @@
 #include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/CountdownAlertViewModel.h"
@@ -48,6 +50,9 @@
 #include "ui/shell/SceneLoader.h"
 #include "ui/widgets/CentralTimer.h"
 #include "ui/widgets/DazuTextInputField.h"
+#include "ui/widgets/HighlighterViewModel.h"
+#include "ui/widgets/PointAtTarget.h"
+#include "ui/widgets/ScreenshotManager.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +278,11 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     AdvanceTime(2.5);
     EXPECT_GE(timer->TickCount(), ticks + 2);
 
+    // The guided flows' pointers and the screen capture are singletons of start-up; the shade is in the overlays.
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::PointAtTargetManager>(), nullptr);
+    EXPECT_NE(World().FindObjectOfType<ui::ScreenshotManager>(), nullptr);
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::HighlighterViewModel>(), nullptr);
+
     // Developer builds can load the ads test harness by name; nothing opens it.
     const auto scenes = World().RegisteredSceneNames();
     const bool harness
@@ -324,6 +334,44 @@ TEST_F(HostStartUpTest, TheFirstCountdownAlertLoadsItsSceneShowsTheTimeLeftAndGo
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
     EXPECT_FALSE(popup->GetGameObject().ActiveInHierarchy());
+}
+
+// A screen whose scene is loaded on demand: the settings screen comes when its view model is asked for, with every
+// binding resolved, and goes back with its back button.
+TEST_F(HostStartUpTest, TheSettingsScreenLoadsOnDemandAndGoesBackWithItsButton)
+{
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    RunUntilStartUpIsDone(finger, *backend);
+    ASSERT_EQ(Finished, 1);
+    ASSERT_EQ(World().FindObjectOfType<ui::SettingsViewModelVeo>(true), nullptr) << "the settings come on demand";
+    auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>();
+    auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(stack, nullptr);
+    ui::SettingsViewModelVeo* settings = nullptr;
+    loader->LoadSceneForViewModel<ui::SettingsViewModelVeo>([&](ui::SettingsViewModelVeo& screen) {
+        settings = &screen;
+        stack->Push(&screen, false, true);
+    });
+    for (int frame = 0; frame < 600 && !(settings && settings->GetGameObject().ActiveInHierarchy()); ++frame)
+        StepFrames(1);
+    ASSERT_NE(settings, nullptr) << "the settings scene did not load";
+    StepFrames(60); // the transition in and the screen's data
+    EXPECT_EQ(stack->Current(), settings);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::SettingsViewModel>(), settings);
+    for (const auto& entry : Console().Entries())
+        EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
+    ExpectScreen(*backend, "Settings");
+
+    auto* back = settings->GetGameObject().Find("Header/Back");
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<ui::TapBinding>()->Invoke();
+    StepFrames(120);
+    EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
 }
 
 // A seam is declared by its type: a static hook is an engine::Hook, never a bare std::function, so that it is

@@ -6,7 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace ruvo {
+struct CommodityDto;
+}
 
 namespace ruvo::ui {
 
@@ -32,6 +39,11 @@ public:
         ScreenContext analyticsContext)
         = 0;
     virtual void Logout() = 0;
+
+    // What connecting the account grants: each commodity with its quantity, in the manager's order. None while the
+    // social network is not available.
+    using ConnectIncentive = std::pair<std::shared_ptr<CommodityDto>, std::int32_t>;
+    virtual std::vector<ConnectIncentive> FacebookConnectIncentives() const { return {}; }
 };
 
 } // namespace ruvo::ui

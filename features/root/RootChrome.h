@@ -13,15 +13,11 @@
 #include "platform/ui/Texture.h"
 #include "services/core/IDomainEventHandler.h"
 #include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/widgets/SunburstConcealer.h"
 
 #include <memory>
 
 namespace ruvo::ui {
-
-// The sunburst behind the screens shows or hides.
-struct SunburstVisibilityEvent {
-    bool IsVisible = false;
-};
 
 class NotLoggedInCurtainViewModel final : public ViewModel {
 public:

@@ -17,6 +17,7 @@
 #include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialBoardScene.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/settings/SettingsScenes.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TextBindings.h"
@@ -36,6 +37,7 @@
 #include "ui/shell/SplashImages.h"
 #include "ui/shell/SplashScreens.h"
 #include "ui/transitions/ConcreteSegues.h"
+#include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/layout/CanvasOrdering.h"
 
 #include <string>
@@ -289,6 +291,15 @@ void BuildOverlays(engine::World& world)
     auto& banner = AddPanel(world, offline, "Banner", TopBand(64, 150), Palette::Alert).GetGameObject();
     AddLabel(world, banner, "Text", Stretch(), "No connection. Reconnecting...", 30, Palette::White);
     BindActive(banner, "IsOnline", true);
+    // The guided flows' shade: eight panels around the hole, hidden until a flow highlights an element.
+    auto& shade = AddRect(world, root, "Highlighter", Stretch());
+    auto& highlighter = shade.AddComponent<HighlighterViewModel>();
+    for (std::size_t i = 0; i < HighlighterViewModel::PanelCount; ++i) {
+        auto& panel
+            = AddPanel(world, shade, "Panel" + std::to_string(i), Stretch(), HighlighterViewModel::DefaultShadeColor);
+        panel.RaycastTarget = true;
+        highlighter._panels[i] = engine::Handle<uikit::RectTransform>(panel.GetRectTransform());
+    }
     Dock(root, OverlaysPlacement, true);
 }
 
@@ -469,6 +480,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
+        LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
     };
 }
 
@@ -509,6 +521,7 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
     LoginScenes::Register(world);
+    SettingsScenes::Register(world);
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -539,6 +552,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
         TutorialNewGameboardViewModelVeo::Register(registry);
     LoginScenes::RegisterTypes(registry);
+    SettingsScenes::RegisterTypes(registry);
 }
 
 } // namespace ruvo::ui::scenes

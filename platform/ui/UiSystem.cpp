@@ -71,11 +71,29 @@ struct UiSystem::Walk {
     }
 };
 
+namespace {
+
+// The world's UI system, kept in the world so that two worlds each find their own. The slot holds the system
+// weakly: a system may outlive its world's objects or go before them, and neither touches the other as it goes.
+struct UiSystemSlot {
+    std::weak_ptr<UiSystem* const> System;
+};
+
+} // namespace
+
+UiSystem* UiSystem::Find(const engine::World& world)
+{
+    const auto* slot = world.FindContext<UiSystemSlot>();
+    const auto system = slot ? slot->System.lock() : nullptr;
+    return system ? *system : nullptr;
+}
+
 UiSystem::UiSystem(engine::World& world, std::shared_ptr<IRenderBackend> backend)
     : _world(world)
     , _registry(CanvasUpdateRegistry::Of(world))
     , _backend(backend ? std::move(backend) : std::make_shared<NullRenderBackend>())
 {
+    world.Context<UiSystemSlot>().System = _self;
     _hook = _world.AddPhaseHook(engine::FramePhase::Render, [this] { Render(); });
     // The canvas update: layouts with a change are brought up to date before anything is drawn.
     _layoutHook = _world.AddPhaseHook(engine::FramePhase::Layout, [this] { LayoutRebuilder::RebuildAll(_world); });

@@ -39,6 +39,8 @@ public:
     UiSystem& operator=(const UiSystem&) = delete;
 
     IRenderBackend& Backend() { return *_backend; }
+    // The UI system of a world, or none (a world that draws no interface). Screen captures find the back end so.
+    static UiSystem* Find(const engine::World& world);
     void SetBackend(std::shared_ptr<IRenderBackend> backend);
 
     // The callbacks run in the render phase before any canvas is measured or any mesh is built, so what they
@@ -77,6 +79,8 @@ private:
     bool DrawListChanged();
 
     engine::World& _world;
+    // What the world's slot holds weakly, so that Find answers none once this system has gone.
+    std::shared_ptr<UiSystem* const> _self = std::make_shared<UiSystem* const>(this);
     CanvasUpdateRegistry& _registry;
     std::shared_ptr<IRenderBackend> _backend;
     engine::PhaseHook _hook;

@@ -2,16 +2,22 @@
 
 #include "platform/ui/ToolkitTypes.h"
 #include "ui/framework/FrameworkTypes.h"
+#include "ui/widgets/ClockTimerViewModel.h"
 #include "ui/widgets/ColorInterpolator.h"
 #include "ui/widgets/ColorTweens.h"
 #include "ui/widgets/FadesAndGrabbers.h"
+#include "ui/widgets/HighlightedObjectHelpers.h"
+#include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/IntLerpAnimation.h"
 #include "ui/widgets/LoopingMotion.h"
+#include "ui/widgets/PointAtTarget.h"
 #include "ui/widgets/PositionTweens.h"
 #include "ui/widgets/PressEffects.h"
+#include "ui/widgets/ProgressSliderViewModel.h"
 #include "ui/widgets/ScaleTweens.h"
 #include "ui/widgets/Sequenceable.h"
 #include "ui/widgets/SequenceableSteps.h"
+#include "ui/widgets/SunburstConcealer.h"
 #include "ui/widgets/TimedActivation.h"
 #include "ui/widgets/ToggleAnimation.h"
 #include "ui/widgets/TweenControllers.h"
@@ -352,6 +358,16 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     StickyElementSwapper::Register(registry);
     StickyScrollRectPageController::Register(registry);
     CountingTextTypes::Register(registry);
+    if (!registry.Find(typeid(ClockTimerViewModel))) {
+        ClockTimerViewModel::Register(registry);
+        ProgressSliderViewModel::Register(registry);
+        PointAtTargetPointer::Register(registry);
+        PointAtTargetBinding::Register(registry);
+        HighlighterViewModel::Register(registry);
+        SunburstConcealer::Register(registry);
+        RepositionHighlightedObject::Register(registry);
+        AlignWithHighlightedObject::Register(registry);
+    }
 }
 
 } // namespace ruvo::ui
