@@ -3,8 +3,15 @@
 // What the screens ask of the scripted first game's manager: its phase (persisted by the manager) and starting the
 // scripted game. Registered in the service locator by the host. Main thread.
 
+#include "platform/engine/CallbackList.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+namespace ruvo {
+struct CatBotGameState;
+}
 
 namespace ruvo::ui {
 
@@ -25,6 +32,10 @@ public:
     virtual void ShowTutorial(
         TutorialVersion version, bool showOnLoad, std::function<void()> onLoaded, bool practiceMode)
         = 0;
+    // The stored onboarding game against the bot; none when none is stored.
+    virtual std::shared_ptr<CatBotGameState> CachedCatBotGameState() const = 0;
+    // Runs when the stored bot game changes.
+    engine::CallbackList<> OnCachedCatBotGameStateChanged;
 };
 
 } // namespace ruvo::ui

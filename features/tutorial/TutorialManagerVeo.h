@@ -31,6 +31,8 @@ public:
     bool HasFinishedTutorial() const override { return CurrentTutorialPhase() == TutorialPhase::Finished; }
     void ShowTutorial(
         TutorialVersion version, bool showOnLoad, std::function<void()> onLoaded, bool practiceMode) override;
+    // The scripted game is not built, so no bot game is ever stored: none.
+    std::shared_ptr<CatBotGameState> CachedCatBotGameState() const override { return nullptr; }
 
 private:
     engine::Preferences& _preferences;
