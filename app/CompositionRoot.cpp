@@ -6,6 +6,7 @@
 #include "features/analytics/LoginFlowTracking.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/friends/FacebookManager.h"
+#include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
@@ -177,6 +178,12 @@ void CompositionRoot::BindSeams()
     Provide<ui::ITutorialManager>(_unbind, std::make_shared<ui::TutorialManagerVeo>(_world.GetPreferences(), [] {
         ui::LoginViewModelVeo::ShowForUsername();
     }));
+
+    // The main lobby answers start-up whether it can be shown once its scene has registered it.
+    Bind(_unbind, shell::StartupSeams::IsMainLobbyContentReady, [] {
+        const auto* lobby = CommonServiceFactory::GetServiceIfExists<ui::MainLobbyViewModel>();
+        return lobby && lobby->IsInitialContentReadyToShow();
+    });
 }
 
 } // namespace ruvo::app
