@@ -6,6 +6,7 @@
 #include "features/analytics/LoginFlowTracking.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/friends/FacebookManager.h"
+#include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
@@ -188,6 +189,11 @@ void CompositionRoot::BindSeams()
         if (auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>())
             loader->LoadSceneForViewModel<ui::SettingsViewModelVeo>(
                 [handler = std::move(handler)](ui::SettingsViewModelVeo& settings) { handler(settings); });
+    });
+    // The main lobby answers start-up whether it can be shown once its scene has registered it.
+    Bind(_unbind, shell::StartupSeams::IsMainLobbyContentReady, [] {
+        const auto* lobby = CommonServiceFactory::GetServiceIfExists<ui::MainLobbyViewModel>();
+        return lobby && lobby->IsInitialContentReadyToShow();
     });
 }
 

@@ -10,6 +10,8 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "features/lobby/MainLobbyViewModel.h"
+#include "features/lobby/TurnsModuleViewModel.h"
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
@@ -48,6 +50,7 @@
 #include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/shell/StartupSeams.h"
 #include "ui/widgets/CentralTimer.h"
 #include "ui/widgets/DazuTextInputField.h"
 #include "ui/widgets/HighlighterViewModel.h"
@@ -238,6 +241,11 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
     ASSERT_NE(AuthenticationManager::Instance(), nullptr);
     EXPECT_TRUE(AuthenticationManager::Instance()->HasCompletedLogin);
+    // The main lobby is docked into the root's home page; without live-event marquees its first content is not
+    // ready, which is what start-up is told.
+    ASSERT_NE(CommonServiceFactory::GetServiceIfExists<ui::MainLobbyViewModel>(), nullptr);
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::TurnsModuleViewModel>(), nullptr);
+    EXPECT_FALSE(shell::StartupSeams::MainLobbyContentReady());
     EXPECT_EQ(World().Find("Splash Screen"), nullptr) << "the splash images go once the main scenes are in";
     for (const auto& entry : Console().Entries())
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;

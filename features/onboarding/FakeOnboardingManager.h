@@ -34,6 +34,13 @@ public:
     bool ExistingUser = false;
     bool IsExistingUser = false;
     std::vector<CoreLoopOnboardingStep> StepsToSkip;
+    bool TurnsModuleCards = true;
+    bool RecommendedGamesCards = false;
+    bool HideNewGameButton = false;
+    bool OnboardingMarquee = false;
+    bool BlockMarquee = false;
+    bool BlockTurnCards = false;
+    bool BlockRecommendedGameCards = false;
     // "phase" for an advance by one step, "phase=step" for a fixed step, "start phase" for a start.
     std::vector<std::string> Calls;
 
@@ -103,6 +110,17 @@ public:
     bool ShowOnboardingTurnsModulePrompt() const override { return false; }
     bool ShowOnboardingDailyGiftingPrompt() const override { return false; }
     bool ShowOnboardingPallieSocialNetworkIcons() const override { return false; }
+    bool ShouldShowTurnsModuleCards() const override { return TurnsModuleCards; }
+    bool ShouldShowRecommendedGamesCards() const override { return RecommendedGamesCards; }
+    bool ShouldHideNewGameButton() const override { return HideNewGameButton; }
+    bool ShowOnboardingMarquee() const override { return OnboardingMarquee; }
+    bool ShouldBlockMarquee() const override { return BlockMarquee; }
+    bool ShouldBlockTurnCards() const override { return BlockTurnCards; }
+    bool ShouldBlockRecommendedGameCards() const override { return BlockRecommendedGameCards; }
+    bool ShowRematchCard() const override
+    {
+        return Core == CoreLoopOnboardingStep::NotStarted || Core == CoreLoopOnboardingStep::OnboardingCompleted;
+    }
 
 private:
     engine::CallbackList<const std::string&> _listeners;

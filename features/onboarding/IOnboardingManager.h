@@ -190,6 +190,17 @@ public:
     virtual bool ShowOnboardingTurnsModulePrompt() const = 0;
     virtual bool ShowOnboardingDailyGiftingPrompt() const = 0;
     virtual bool ShowOnboardingPallieSocialNetworkIcons() const = 0;
+
+    // What the main lobby shows and lets the player touch while the guidance runs.
+    virtual bool ShouldShowTurnsModuleCards() const = 0;
+    virtual bool ShouldShowRecommendedGamesCards() const = 0;
+    virtual bool ShouldHideNewGameButton() const = 0;
+    virtual bool ShowOnboardingMarquee() const = 0;
+    virtual bool ShouldBlockMarquee() const = 0;
+    virtual bool ShouldBlockTurnCards() const = 0;
+    virtual bool ShouldBlockRecommendedGameCards() const = 0;
+    // The rematch card shows before the core loop has started and once it is complete.
+    virtual bool ShowRematchCard() const = 0;
 };
 
 } // namespace ruvo::ui

@@ -7,6 +7,7 @@
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/presentation/DazuSkin.h"
 #include "features/vanity/ShinyDazuData.h"
+#include "features/vanity/VanityEvents.h"
 #include "features/vanity/VanityItemManager.h"
 #include "game/gameboard/Gameboard.h"
 #include "game/gameboard/GameboardEvents.h"

@@ -3,6 +3,7 @@
 #include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/lobby/LobbyScenes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
@@ -225,7 +226,12 @@ void BuildRoot(engine::World& world)
 
     // The pages fill the space between the header and the tab bar; the banner's space sits above the tab bar.
     auto& pages = AddRect(world, root, "Pages", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {0, -380}});
-    AddRootPage(world, pages, RootScreens::MainLobby, "Home", Palette::Paper);
+    // The main lobby's scene docks over the home page's card.
+    AddRect(world, AddRootPage(world, pages, RootScreens::MainLobby, "Home", Palette::Paper), "MainLobbyPlacement",
+        Stretch())
+        .AddComponent<shell::LoadDestination>()
+        ._placementTag
+        = LobbyScenes::MainLobbyPlacement;
     AddRootPage(world, pages, RootScreens::Goals, "Goals", Palette::Gold);
     AddRootPage(world, pages, RootScreens::Lobbies, "Events", Palette::Go);
     AddRootPage(world, pages, RootScreens::Pallos, "Friends", Palette::Sky);
@@ -472,6 +478,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
     return {
         MainScene(SceneNames::Root, 0),
         MainScene(SceneNames::Overlays, 1),
+        MainScene(LobbyScenes::MainLobbyScene, 1),
         MainScene(SceneNames::Popups, 2),
         MainScene(SceneNames::SplashScreens, 2),
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
@@ -522,6 +529,7 @@ void GameScenes::Register(engine::World& world)
 #endif
     LoginScenes::Register(world);
     SettingsScenes::Register(world);
+    LobbyScenes::Register(world);
 }
 
 void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -553,6 +561,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         TutorialNewGameboardViewModelVeo::Register(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
+    LobbyScenes::RegisterTypes(registry);
 }
 
 } // namespace ruvo::ui::scenes

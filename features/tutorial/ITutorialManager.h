@@ -4,9 +4,15 @@
 // scripted game. Registered in the service locator by the host. Main thread.
 
 #include "features/tutorial/TutorialEvents.h"
+#include "platform/engine/CallbackList.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+namespace ruvo {
+struct CatBotGameState;
+}
 
 namespace ruvo::ui {
 
@@ -22,6 +28,10 @@ public:
     virtual void ShowTutorial(
         TutorialVersion version, bool showOnLoad, std::function<void()> onLoaded, bool practiceMode)
         = 0;
+    // The stored onboarding game against the bot; none when none is stored.
+    virtual std::shared_ptr<CatBotGameState> CachedCatBotGameState() const = 0;
+    // Runs when the stored bot game changes.
+    engine::CallbackList<> OnCachedCatBotGameStateChanged;
 };
 
 } // namespace ruvo::ui

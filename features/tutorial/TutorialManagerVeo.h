@@ -50,6 +50,8 @@ public:
     bool HasFinishedTutorial() const override { return CurrentTutorialPhase() == TutorialPhase::Finished; }
     void ShowTutorial(
         TutorialVersion version, bool showOnLoad, std::function<void()> onLoaded, bool practiceMode) override;
+    // The stored bot game (none before a load or after a failed one).
+    std::shared_ptr<CatBotGameState> CachedCatBotGameState() const override { return _cachedCatBotGameState; }
 
     // --- IOnboardingTutorial: the first bot game, opened by the gameboard service after its intro ---
     void ShowTutorial(std::function<void(IGameboardScreen*)> onLoaded) override;
@@ -66,12 +68,11 @@ public:
     static float OnboardingBotGameInactiveTimeForPrompt();
     static std::string CachedCatBotGameStateFilename();
 
-    const std::shared_ptr<CatBotGameState>& CachedCatBotGameState() const { return _cachedCatBotGameState; }
     void SetCachedCatBotGameState(std::shared_ptr<CatBotGameState> state) { _cachedCatBotGameState = std::move(state); }
     bool SetShowTutorialOnPemThisSession = false;
     bool SetOldDazuUserFirstSession = false;
-    // Raised after every completed load and every completed save of the bot game's state.
-    engine::CallbackList<> OnCachedCatBotGameStateChanged;
+    // OnCachedCatBotGameStateChanged (the interface's) runs after every completed load and every completed save of
+    // the bot game's state.
 
     void LoadCatBotGameState(std::function<void()> callback);
     void SaveCatBotGameState(std::shared_ptr<CatBotGameState> state);

@@ -33,7 +33,4 @@ struct ShinyDazuData {
     static std::optional<ShinyDazuData> FromJson(std::string_view json);
 };
 
-// The equipped item changed on the vanity details screen.
-struct VanityDetailsItemEquipChangeEvent { };
-
 } // namespace ruvo::ui

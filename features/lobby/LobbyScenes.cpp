@@ -1,0 +1,162 @@
+#include "features/lobby/LobbyScenes.h"
+
+#include "features/lobby/MainLobbyBackground.h"
+#include "features/lobby/MainLobbyViewModel.h"
+#include "features/lobby/TurnCardSummaryViewModel.h"
+#include "features/lobby/TurnsModuleViewModel.h"
+#include "features/onboarding/IOnboardingManager.h"
+#include "features/onboarding/OnboardingStepHighlight.h"
+#include "features/scenes/SceneParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Layout.h"
+#include "ui/framework/bindings/CollectionBinding.h"
+#include "ui/shell/SceneDocking.h"
+#include "ui/widgets/ScaleUpDown.h"
+
+#include <string>
+
+namespace ruvo::ui {
+
+using namespace scenes;
+
+namespace {
+
+constexpr engine::Color DieWhite {0.99f, 0.99f, 0.97f, 1};
+constexpr engine::Color Shadow {0, 0, 0, 0.35f};
+constexpr float CardHeight = 72;
+
+// The card of one game: the opponent's name and whose turn it is.
+engine::GameObject& TurnCardTemplate(engine::World& world, engine::GameObject& parent, const char* name)
+{
+    auto& card = AddPanel(world, parent, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, CardHeight}}, Palette::White)
+                     .GetGameObject();
+    card.AddComponent<TurnCardSummaryViewModel>();
+    AddBoundLabel(world, card, "OpponentName", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {24, 0}, {-24, 0}}, "OpponentName", 30,
+        Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    AddBoundLabel(world, card, "TurnText", {{0.6f, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-24, 0}}, "TurnText", 26,
+        Palette::Sky, uikit::TextAnchor::MiddleRight);
+    return card;
+}
+
+// A titled list of turn cards bound to one of the turns module's lists.
+void AddCardList(engine::World& world, engine::GameObject& module, engine::GameObject& templates, const char* name,
+    const char* title, const char* listProperty, float top, float height)
+{
+    auto& section = AddRect(world, module, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-40, height}});
+    AddLabel(world, section, "Title", TopBand(44), title, 30, Palette::Paper, uikit::TextAnchor::MiddleLeft);
+    auto& content = AddRect(world, section, "Cards", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -50}, {0, -50}});
+    auto& layout = content.AddComponent<uikit::VerticalLayoutGroup>();
+    layout.Spacing = 10;
+    layout.ChildForceExpandHeight = false;
+    layout.ChildControlHeight = false;
+    layout.ChildControlWidth = true;
+    auto& binding = content.AddComponent<CollectionBinding>();
+    binding.propertyName = listProperty;
+    binding.itemPrefab
+        = engine::Handle<engine::GameObject>(&TurnCardTemplate(world, templates, (std::string(name) + "Card").c_str()));
+}
+
+void AddHighlight(engine::GameObject& target, OnboardingPhase phase, int step)
+{
+    auto& highlight = target.AddComponent<OnboardingStepHighlight>();
+    highlight.Phase = phase;
+    highlight.StepInt = step;
+}
+
+} // namespace
+
+engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
+{
+    auto& root = world.CreateGameObject(MainLobbyScene);
+    auto& rect = root.AddComponent<uikit::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+
+    // The backdrop, on a canvas of its own so that it can stop drawing behind an opaque screen.
+    auto& backdrop = AddPanel(world, root, "MainLobbyBackground", Stretch(), Palette::White);
+    backdrop.SetSprite(GradientSprite(Palette::Sky, Palette::Deep, "MainLobbyBackground"));
+    backdrop.GetGameObject().AddComponent<uikit::Canvas>();
+    backdrop.GetGameObject().AddComponent<MainLobbyBackground>();
+
+    // The dice above the new-game button, with their shadow.
+    auto& shadow = AddPanel(world, root, "DazuShadow", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {520, 26}}, Shadow);
+    auto& shadowScaler = shadow.GetGameObject().AddComponent<ScaleUpDown>();
+    auto& dice = AddRect(world, root, "Dazu", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -60}, {540, 110}});
+    for (int die = 0; die < 5; ++die) {
+        auto& face
+            = AddPanel(world, dice, "Die" + std::to_string(die + 1), Centered(92, 92, (die - 2) * 108.0f, 0), DieWhite)
+                  .GetGameObject();
+        AddLabel(world, face, "Pips", Stretch(), std::to_string(die + 2), 52, Palette::Ink);
+    }
+    auto& diceScaler = dice.AddComponent<ScaleUpDown>();
+
+    auto& newGame
+        = AddPanel(world, root, "NewGameButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -236}, {460, 96}}, Palette::Go)
+              .GetGameObject();
+    AddLabel(world, newGame, "Label", Stretch(), "New Game", 44, Palette::White);
+    BindActive(newGame, "ShouldHideNewGameButton", true);
+    AddHighlight(
+        newGame, OnboardingPhase::TaskListNewGame, static_cast<int>(TaskListNewGameOnboardingStep::NewGameButton));
+    auto& pointer = AddLabel(world, root, "NewGameOnboardingPointer",
+        {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -344}, {600, 50}}, "Tap here to start a new game", 30, Palette::Gold);
+    BindActive(pointer.GetGameObject(), "NewGameOnboardingVLV2PointerActive");
+
+    auto& sort
+        = AddPanel(world, root, "TurnCardSortButton", {{1, 1}, {1, 1}, {1, 1}, {-20, -404}, {250, 56}}, Palette::Paper)
+              .GetGameObject();
+    AddBoundLabel(world, sort, "Label", Stretch(), "TurnCardSortText", 26, Palette::Ink);
+    BindActive(sort, "ShowTurnCardSortButton");
+
+    // The turn cards, shown while the onboarding lets them show.
+    auto& cards = AddRect(world, root, "TurnCards", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -470}});
+    BindActive(cards, "ShouldShowTurnsModuleCards");
+    AddHighlight(cards, OnboardingPhase::CoreLoop, static_cast<int>(CoreLoopOnboardingStep::PallosWaitForPalloTurn));
+    auto& module = AddRect(world, cards, "TurnsModule", Stretch());
+    auto& turns = module.AddComponent<TurnsModuleViewModel>();
+    auto& templates = AddRect(world, module, "Templates", Stretch());
+    AddCardList(world, module, templates, "YourTurn", "Your turn", "YourActiveRegularPvpGames", 0, 220);
+    AddCardList(world, module, templates, "TheirTurn", "Their turn", "TheirTurnRegularPvpGamesWithoutNudge", 230, 220);
+    templates.SetActive(false);
+
+    // What the core-loop onboarding shows instead of the cards.
+    auto& recommended
+        = AddPanel(world, root, "RecommendedGames", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 240}}, Palette::Paper)
+              .GetGameObject();
+    AddLabel(world, recommended, "Title", TopBand(60, 10), "Recommended games", 34, Palette::Ink);
+    BindActive(recommended, "ShouldShowRecommendedGamesCards");
+    auto& marquee
+        = AddPanel(world, root, "OnboardingMarquee", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -480}, {-80, 120}}, Palette::Gold)
+              .GetGameObject();
+    AddLabel(world, marquee, "Text", Stretch(), "Welcome to Ruvo!", 36, Palette::Ink);
+    BindActive(marquee, "ShowOnboardingMarquee");
+
+    auto& lobby = root.AddComponent<MainLobbyViewModel>();
+    lobby.turnsModuleViewModel = engine::Handle<TurnsModuleViewModel>(&turns);
+    lobby.dazuScaler = engine::Handle<ScaleUpDown>(&diceScaler);
+    lobby.dazuShadowScaler = engine::Handle<ScaleUpDown>(&shadowScaler);
+    lobby.subscribeToParentTransitions = true;
+
+    if (dock) {
+        auto& source = root.AddComponent<shell::LoadSource>();
+        source._placementTag = MainLobbyPlacement;
+        source._stayVisibleOnLoad = true;
+    }
+    return root;
+}
+
+void LobbyScenes::Register(engine::World& world)
+{
+    world.RegisterScene(MainLobbyScene, [](engine::World& w, engine::Scene) { BuildMainLobby(w, true); });
+}
+
+void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
+{
+    if (registry.Find(typeid(MainLobbyViewModel)))
+        return;
+    MainLobbyViewModel::Register(registry);
+    TurnsModuleViewModel::Register(registry);
+    TurnCardSummaryViewModel::Register(registry);
+}
+
+} // namespace ruvo::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+// The main lobby's scene, in code: "MainLobby", a main scene that docks into the root screen's home page (placement
+// "MainLobby"). It holds the lobby backdrop on a canvas of its own, the dice with their shadow (each grown and shrunk
+// by a ScaleUpDown), the new-game button with the onboarding pointer, the sort button of the turn cards, the turns
+// module with its lists of turn cards, the recommended-games cards and the onboarding marquee, and the onboarding
+// highlights of the core loop and of the new-game step. Main thread.
+
+#include "platform/engine/Reflection.h"
+#include "platform/engine/World.h"
+
+namespace ruvo::ui {
+
+struct LobbyScenes {
+    static constexpr const char* MainLobbyScene = "MainLobby";
+    // Where the lobby docks: the home page of the root screen.
+    static constexpr const char* MainLobbyPlacement = "MainLobby";
+
+    static void Register(engine::World& world);
+    static void RegisterTypes(engine::TypeRegistry& registry);
+    // Builds the scene's content under a new root (docked when asked); answers the root.
+    static engine::GameObject& BuildMainLobby(engine::World& world, bool dock);
+};
+
+} // namespace ruvo::ui
