@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,11 +34,16 @@ protected:
     }
 
     // A head-to-head board of the device player's turn with dice for every roll, made the current one.
-    std::shared_ptr<DynamicGameboard> OpenBoard(GameType type = GameType::PvP)
+    std::shared_ptr<DynamicGameboard> OpenBoard(
+        GameType type = GameType::PvP, const std::function<void(GameDto&)>& edit = nullptr)
     {
         auto record = MakeGame(std::vector<std::int32_t>(40, 3));
-        auto board = std::make_shared<DynamicGameboard>(std::make_shared<HeadToHeadGame>(record, type),
-            std::make_shared<DefaultRulesService>(), Submitter, std::make_shared<LocalRollService>(), true, nullptr);
+        if (edit)
+            edit(*record);
+        auto game = std::make_shared<HeadToHeadGame>(record, type);
+        game->SetGameLayout(TwoColumnGameLayout::GetDefaultLayout());
+        auto board = std::make_shared<DynamicGameboard>(game, std::make_shared<DefaultRulesService>(), Submitter,
+            std::make_shared<LocalRollService>(), true, nullptr);
         Service->Board = board;
         return board;
     }

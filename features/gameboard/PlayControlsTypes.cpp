@@ -1,5 +1,6 @@
 #include "features/gameboard/PlayControlsTypes.h"
 
+#include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/PlayerActionsViewModel.h"
 #include "features/presentation/ScoreAnimationViewModel.h"
@@ -15,6 +16,8 @@ void RegisterPlayControlsTypes(engine::TypeRegistry& registry)
     PlayButtonLayout::Register(registry);
     if (!registry.Find(typeid(PlayerActionsViewModel)))
         PlayerActionsViewModel::Register(registry);
+    if (!registry.Find(typeid(GameboardSubmitToolViewModel)))
+        GameboardSubmitToolViewModel::Register(registry);
     if (!registry.Find(typeid(ScoreAnimationViewModel)))
         ScoreAnimationViewModel::Register(registry);
 }
