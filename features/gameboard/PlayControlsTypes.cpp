@@ -1,5 +1,6 @@
 #include "features/gameboard/PlayControlsTypes.h"
 
+#include "features/gameboard/GameActionsDynamicViewModel.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/PlayerActionsViewModel.h"
@@ -18,6 +19,8 @@ void RegisterPlayControlsTypes(engine::TypeRegistry& registry)
         PlayerActionsViewModel::Register(registry);
     if (!registry.Find(typeid(GameboardSubmitToolViewModel)))
         GameboardSubmitToolViewModel::Register(registry);
+    if (!registry.Find(typeid(GameActionsDynamicViewModel)))
+        GameActionsDynamicViewModel::Register(registry);
     if (!registry.Find(typeid(ScoreAnimationViewModel)))
         ScoreAnimationViewModel::Register(registry);
 }
