@@ -1,6 +1,9 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameActionsDynamicViewModel.h"
+#include "features/gameboard/PlayButtonScene.h"
+#include "features/gameboard/SubmitToolScene.h"
 #include "features/scenes/SceneParts.h"
 
 #include <string>
@@ -76,7 +79,14 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     BuildTwoColumnLayout(world, board);
     BuildBingoLayout(world, board);
 
-    AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep);
+    auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
+    auto& playButton = BuildPlayButton(world, trays);
+    // The game actions must know their play button when they wake.
+    auto& actions = AddRect(world, screen, "GameActions", Stretch());
+    actions.SetActive(false);
+    actions.AddComponent<GameActionsDynamicViewModel>()._playerActionsViewModel = &playButton;
+    actions.SetActive(true);
+    BuildSubmitTool(world, screen);
     return screen.AddComponent<DynamicGameboardViewModel>();
 }
 
