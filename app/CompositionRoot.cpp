@@ -19,6 +19,7 @@
 #include "platform/sdk/UrlOpener.h"
 #include "platform/ui/TextInputPlatform.h"
 #include "services/account/AuthenticationManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/content/AssetBundleManager.h"
 #include "services/device/DeviceQualityManager.h"
 #include "services/device/PerformanceThrottler.h"
@@ -154,6 +155,12 @@ void CompositionRoot::BindSeams()
 
     // The feature list is refreshed before the first device open of each run.
     Bind(_unbind, AuthenticationManager::RefreshFeatures, [] { FeatureService::Instance().RefreshFeatures(); });
+
+    // The game's ads manager speaks to the mediation the platform registered (the headless one on this machine).
+    // The mediation lives in the locator for the life of the root, as the ads manager does: a non-owning handle.
+    std::shared_ptr<sdk::IAdsManager> mediation(
+        std::shared_ptr<void>(), CommonServiceFactory::GetServiceIfExists<sdk::IAdsManager>());
+    Provide<ads::AdsManager>(_unbind, std::make_shared<ads::AdsManager>(mediation));
 
     // In-app messages show in their template screens, which the scene loader brings in on first use.
     Provide<ui::IInAppMessagePresenter>(_unbind, std::make_shared<ui::InAppMessageTemplatePresenter>());

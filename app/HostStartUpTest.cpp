@@ -26,6 +26,7 @@
 #include "platform/ui/TextInputPlatform.h"
 #include "platform/ui/UiSystem.h"
 #include "services/account/AuthenticationManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/content/AssetBundleManager.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEvents.h"
@@ -278,6 +279,9 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     for (const auto& name : listed)
         EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
     std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
+
+    // The gameboard's rewarded videos and adverts go through the game's ads manager, over the platform's mediation.
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ads::AdsManager>(), nullptr);
 
     // The countdowns' shared tick runs on the host's singletons.
     auto* timer = CommonServiceFactory::GetServiceIfExists<ui::CentralTimer>();

@@ -2,6 +2,9 @@
 
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/presentation/DazuTrayScene.h"
+#include "features/gameboard/GameActionsDynamicViewModel.h"
+#include "features/gameboard/PlayButtonScene.h"
+#include "features/gameboard/SubmitToolScene.h"
 #include "features/scenes/SceneParts.h"
 
 #include <string>
@@ -79,6 +82,13 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
 
     auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
     BuildDevicePlayerDazuTray(world, trays, Stretch());
+    auto& playButton = BuildPlayButton(world, trays);
+    // The game actions must know their play button when they wake.
+    auto& actions = AddRect(world, screen, "GameActions", Stretch());
+    actions.SetActive(false);
+    actions.AddComponent<GameActionsDynamicViewModel>()._playerActionsViewModel = &playButton;
+    actions.SetActive(true);
+    BuildSubmitTool(world, screen);
     return screen.AddComponent<DynamicGameboardViewModel>();
 }
 

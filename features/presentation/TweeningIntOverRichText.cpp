@@ -1,55 +1,99 @@
 #include "features/presentation/TweeningIntOverRichText.h"
 
-#include "core/common/StringFormat.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace ruvo::ui {
 
+void TweeningIntOverRichText::Register(engine::TypeRegistry& registry)
+{
+    if (registry.Find(typeid(TweeningIntOverRichText)))
+        return;
+    registry.Define<TweeningIntOverRichText, TweenAnimatable>("TweeningIntOverRichText")
+        .Setting("_animationCurve", &TweeningIntOverRichText::_animationCurve)
+        .Setting("_hasVariableDuration", &TweeningIntOverRichText::_hasVariableDuration)
+        .Setting("UnitsPerSecond", &TweeningIntOverRichText::UnitsPerSecond)
+        .Property("TargetValue", &TweeningIntOverRichText::TargetValue, &TweeningIntOverRichText::SetTargetValue)
+        .Property("CurrentValue", &TweeningIntOverRichText::CurrentValue, &TweeningIntOverRichText::SetCurrentValue);
+    registry
+        .Define<TweeningIntOverRichTextDurationCapped, TweeningIntOverRichText>("TweeningIntOverRichTextDurationCapped")
+        .Setting("_maxDuration", &TweeningIntOverRichTextDurationCapped::_maxDuration);
+}
+
 void TweeningIntOverRichText::Awake()
 {
-    _text = GetGameObject().GetComponent<uikit::Text>();
+    _targetComponent = GetGameObject().GetComponent<uikit::Text>();
     Show();
 }
 
 void TweeningIntOverRichText::SetCurrentValue(std::int32_t value)
 {
-    _shown = value;
-    _counting = false;
+    _currentValue = value;
     Show();
 }
 
-void TweeningIntOverRichText::StartTween()
+void TweeningIntOverRichText::ResetCount()
 {
-    _from = _shown;
-    _elapsed = 0;
-    _counting = _from != _target;
-    if (_counting && Duration <= 0)
-        SetCurrentValue(_target);
+    ResetTween();
+    SetCurrentValue(_targetValue);
 }
 
-void TweeningIntOverRichText::Update()
+void TweeningIntOverRichText::ResetTween()
 {
-    if (!_counting)
-        return;
-    _elapsed += static_cast<float>(GetWorld().GetTime().DeltaTime());
-    const double progress = std::clamp(static_cast<double>(_elapsed) / Duration, 0.0, 1.0);
-    _shown = static_cast<std::int32_t>(std::lround(_from + (static_cast<double>(_target) - _from) * progress));
-    if (progress >= 1) {
-        _shown = _target;
-        _counting = false;
+    TweenAnimatable::ResetTween();
+    Show();
+}
+
+double TweeningIntOverRichText::ComputeAnimationDuration() const
+{
+    if (!_hasVariableDuration || UnitsPerSecond == 0)
+        return Duration;
+    // Whole seconds: the quotient is truncated, so a short distance shows its target at once.
+    const auto distance = std::llabs(static_cast<long long>(_targetValue) - _currentValue);
+    return static_cast<double>(distance / UnitsPerSecond);
+}
+
+double TweeningIntOverRichTextDurationCapped::ComputeAnimationDuration() const
+{
+    const double duration = TweeningIntOverRichText::ComputeAnimationDuration();
+    if (!_hasVariableDuration || UnitsPerSecond == 0)
+        return duration;
+    return std::min(duration, static_cast<double>(_maxDuration));
+}
+
+engine::Routine TweeningIntOverRichText::AnimationCoroutine()
+{
+    const double start = _currentValue;
+    const double duration = ComputeAnimationDuration();
+    double elapsed = 0;
+    while (duration > elapsed) {
+        elapsed += GetWorld().GetTime().DeltaTime();
+        const double progress = _animationCurve.Evaluate(static_cast<float>(elapsed / duration));
+        // The default rounding mode rounds halves to the even neighbour; a curve above 1 overshoots on purpose.
+        SetCurrentValue(static_cast<std::int32_t>(std::nearbyint(start + (_targetValue - start) * progress)));
+        co_await engine::WaitForNextFrame {};
     }
-    Show();
+    SetCurrentValue(_targetValue);
+    Complete();
+}
+
+void TweeningIntOverRichText::OnInterrupted()
+{
+    SetCurrentValue(_targetValue);
+    Complete();
 }
 
 void TweeningIntOverRichText::Show()
 {
-    if (_text)
-        _text->SetText(Format("{0:N0}", _shown));
+    if (_targetComponent)
+        _targetComponent->SetText(std::to_string(_currentValue));
 }
 
 } // namespace ruvo::ui

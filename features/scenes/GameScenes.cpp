@@ -4,6 +4,7 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/lobby/LobbyScenes.h"
+#include "features/gameboard/PlayControlsTypes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
@@ -559,6 +560,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     PresentationTypes::Register(registry);
     if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
         TutorialNewGameboardViewModelVeo::Register(registry);
+    RegisterPlayControlsTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);

@@ -107,6 +107,12 @@ public:
     virtual void LoadAd(AdType type, const Placement& placement) = 0;
     virtual void ShowAd(AdType type, const Placement& placement) = 0;
     virtual bool IsAdLoaded(AdType type) const = 0;
+
+    // The moments at which the game could offer a rewarded video: offered, passed over (with the reason), or gone
+    // before the player took it.
+    virtual void ReachedShowIncentivizedOpportunity(const Placement& placement) = 0;
+    virtual void SkipShowIncentivizedOpportunity(const Placement& placement, const std::string& reason) = 0;
+    virtual void ExpiredShowIncentivizedOpportunity(const Placement& placement) = 0;
 };
 
 // Keeps subscriptions per kind of callback, each kind in subscription order; shared by the implementations
@@ -156,6 +162,9 @@ public:
     void LoadAd(AdType, const Placement&) override { }
     void ShowAd(AdType, const Placement&) override { }
     bool IsAdLoaded(AdType) const override { return false; }
+    void ReachedShowIncentivizedOpportunity(const Placement&) override { }
+    void SkipShowIncentivizedOpportunity(const Placement&, const std::string&) override { }
+    void ExpiredShowIncentivizedOpportunity(const Placement&) override { }
     std::size_t SubscriptionCount() const { return _listeners.Count(); }
 
 private:
@@ -192,6 +201,28 @@ public:
         Calls.push_back({"ShowAd", {ToString(type), placement.Primary}});
     }
     bool IsAdLoaded(AdType type) const override { return Loaded.contains(type); }
+    // Opportunities are recorded with the placement's name and its extras as "key=value", then the reason.
+    void ReachedShowIncentivizedOpportunity(const Placement& placement) override
+    {
+        Calls.push_back({"ReachedShowIncentivizedOpportunity", Describe(placement)});
+    }
+    void SkipShowIncentivizedOpportunity(const Placement& placement, const std::string& reason) override
+    {
+        auto arguments = Describe(placement);
+        arguments.push_back(reason);
+        Calls.push_back({"SkipShowIncentivizedOpportunity", std::move(arguments)});
+    }
+    void ExpiredShowIncentivizedOpportunity(const Placement& placement) override
+    {
+        Calls.push_back({"ExpiredShowIncentivizedOpportunity", Describe(placement)});
+    }
+    static std::vector<std::string> Describe(const Placement& placement)
+    {
+        std::vector<std::string> parts {placement.Primary};
+        for (const auto& [key, value] : placement.Extras)
+            parts.push_back(key + "=" + value);
+        return parts;
+    }
     void Raise(AdEvent event, AdType type, const Placement& placement = Placement::NonePlacement(),
         AdFailureReason reason = AdFailureReason::NONE) const
     {

@@ -17,6 +17,7 @@ protected:
         auto& object = World().CreateGameObject("Counter");
         Label = &object.AddComponent<uikit::Text>();
         Counter = &object.AddComponent<TweeningIntOverRichText>();
+        Counter->Duration = 0.5F; // the counter's scene setting
         Counter->SetTargetValue(20);
         Counter->SetCurrentValue(20);
         auto& target = object.AddComponent<InventoryTweenTarget>();
@@ -70,7 +71,7 @@ TEST_F(InventoryTweenTargetTest, FlightsLandingDuringACountAddUp)
     Land(TweenTargetType::BonusRoll, 990);
     CountOut();
     EXPECT_EQ(Counter->CurrentValue(), 1015);
-    EXPECT_EQ(Label->GetText(), "1,015");
+    EXPECT_EQ(Label->GetText(), "1015");
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#include "features/gameboard/PlayControlsTypes.h"
+
+#include "features/gameboard/GameActionsDynamicViewModel.h"
+#include "features/gameboard/GameboardSubmitToolViewModel.h"
+#include "features/gameboard/PlayButtonScene.h"
+#include "features/gameboard/PlayerActionsViewModel.h"
+#include "features/presentation/ScoreAnimationViewModel.h"
+#include "features/presentation/TweeningIntOverRichText.h"
+
+#include <typeinfo>
+
+namespace ruvo::ui {
+
+void RegisterPlayControlsTypes(engine::TypeRegistry& registry)
+{
+    TweeningIntOverRichText::Register(registry);
+    PlayButtonLayout::Register(registry);
+    if (!registry.Find(typeid(PlayerActionsViewModel)))
+        PlayerActionsViewModel::Register(registry);
+    if (!registry.Find(typeid(GameboardSubmitToolViewModel)))
+        GameboardSubmitToolViewModel::Register(registry);
+    if (!registry.Find(typeid(GameActionsDynamicViewModel)))
+        GameActionsDynamicViewModel::Register(registry);
+    if (!registry.Find(typeid(ScoreAnimationViewModel)))
+        ScoreAnimationViewModel::Register(registry);
+}
+
+} // namespace ruvo::ui
