@@ -28,8 +28,11 @@ void TweeningIntOverRichText::StartTween()
     _from = _shown;
     _elapsed = 0;
     _counting = _from != _target;
-    if (_counting && Duration <= 0)
+    if (_counting && Duration <= 0) {
         SetCurrentValue(_target);
+        if (OnCountFinished)
+            OnCountFinished();
+    }
 }
 
 void TweeningIntOverRichText::Update()
@@ -44,6 +47,8 @@ void TweeningIntOverRichText::Update()
         _counting = false;
     }
     Show();
+    if (!_counting && OnCountFinished)
+        OnCountFinished();
 }
 
 void TweeningIntOverRichText::Show()

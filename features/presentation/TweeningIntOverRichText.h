@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace ruvo::uikit {
 class Text;
@@ -17,6 +18,8 @@ namespace ruvo::ui {
 class TweeningIntOverRichText final : public engine::Component {
 public:
     float Duration = 0.5F;
+    // Called when a count reaches its target (not when a value set with CurrentValue ends it).
+    std::function<void()> OnCountFinished;
 
     std::int32_t TargetValue() const { return _target; }
     void SetTargetValue(std::int32_t target) { _target = target; }

@@ -3,6 +3,7 @@
 #include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameboardLookTypes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
@@ -521,6 +522,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 #endif
     if (!registry.Find(typeid(DynamicGameboardViewModel)))
         DynamicGameboardViewModel::Register(registry);
+    RegisterGameboardLookTypes(registry);
     LoginScenes::RegisterTypes(registry);
 }
 
