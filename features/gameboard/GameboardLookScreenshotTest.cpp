@@ -37,6 +37,9 @@ protected:
         Screen->SetData(GameboardScreenData(Board, Board->GameData()->GameType(), Board->EventType()));
         Screen->Show(true, false, false, false);
         StepFrames(3);
+        // The opening's refresh, as the screen raises it once it shows.
+        DomainEvents::Raise(GameboardRefreshEvent {Board->GameId(), GameDataUpdateContext::OpenNewGameboard, false});
+        StepFrames(1);
     }
 
     void ExpectScreen(const std::string& name)
@@ -85,6 +88,7 @@ TEST_F(GameboardLookScreenshotTest, TheHeaderShowsBothPlayersAndTheirTotals)
     EXPECT_EQ(scores->PlayerScore(), 63);
     EXPECT_EQ(scores->OpponentScore(), 8);
     EXPECT_TRUE(scores->IsPVP());
+    EXPECT_TRUE(scores->WillCountUpOpponentScore()) << "the opponent's last turn replays: its total shows as before it";
     ExpectScreen("GameboardHeaderBothPlayers");
 }
 

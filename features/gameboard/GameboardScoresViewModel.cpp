@@ -379,10 +379,6 @@ void GameboardScoresViewModel::HandleGameboardRefreshEvent(GameDataUpdateContext
     if (auto* opponent = _opponentScoreTweener.Get(); opponent && !_willCountUpOpponentScore)
         opponent->ResetCount();
     DomainEvents::Raise(ResetPlayersScoresEvent::Instance());
-    // The base announces the new board only to a header already shown; one still behind its screen's entry must
-    // show the new board's players too.
-    if (!IsShownActive())
-        RefreshAllProperties();
 }
 
 void GameboardScoresViewModel::HandleResetPlayersScores()
@@ -419,8 +415,10 @@ void GameboardScoresViewModel::FinishOpponentCountUp()
 
 void GameboardScoresViewModel::RaiseMany(std::initializer_list<const char*> names)
 {
+    // With their values: a binding takes what the announcement carries.
+    const auto& registry = engine::TypeRegistry::Shared();
     for (const char* name : names)
-        RaisePropertyChanged(name);
+        RaisePropertyChanged(name, registry.GetProperty(*this, name));
 }
 
 void GameboardScoresViewModel::RefreshAllProperties()
