@@ -17,6 +17,7 @@ struct FamilyFeastIndividualMilestoneDto {
 class FeastGameData : public DefaultReusableGameModesGameData {
 public:
     using DefaultReusableGameModesGameData::DefaultReusableGameModesGameData;
+    ruvo::GameType GameType() const override { return GameType::FamilyFeast; }
     std::shared_ptr<FamilyFeastIndividualMilestoneDto> CurrentIndividualMilestone;
 };
 

@@ -153,12 +153,12 @@ void GameboardSkinViewModel::OnLoaded()
     const bool now = FeatureServiceUtils::HasFeatureAfterRefresh(
         VanityGameboardsFeature, [this, alive = std::weak_ptr<bool>(_alive)](bool isOn) {
             if (!alive.expired())
-                OnFeatureAnswer(isOn);
+                OnVanityGameboardsFeature(isOn);
         });
-    OnFeatureAnswer(now);
+    OnVanityGameboardsFeature(now);
 }
 
-void GameboardSkinViewModel::OnFeatureAnswer(bool isOn)
+void GameboardSkinViewModel::OnVanityGameboardsFeature(bool isOn)
 {
     if (isOn && _equipSkinEventHandler.Empty())
         _equipSkinEventHandler.Listen<EquipGameboardSkinEvent>(

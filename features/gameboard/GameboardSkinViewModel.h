@@ -38,6 +38,8 @@ public:
 
     // Called when the screen's scene has loaded: follows the feature gate.
     void OnLoaded();
+    // An answer of the feature gate: on starts hearing equip requests, off stops.
+    void OnVanityGameboardsFeature(bool isOn);
 
 #define RUVO_SKIN_DECLARE_GETTER(type, field, property) type property() const;
     RUVO_GAMEBOARD_SKIN_FIELDS(RUVO_SKIN_DECLARE_GETTER)
@@ -56,7 +58,6 @@ protected:
 
 private:
     void AdjustFiveOfAKindSKUSprite();
-    void OnFeatureAnswer(bool isOn);
     void StopListening();
 
     GameboardEventRegistrations _equipSkinEventHandler;

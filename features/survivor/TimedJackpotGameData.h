@@ -14,6 +14,7 @@ namespace ruvo::ui {
 class TimedJackpotGameData : public DefaultReusableGameModesGameData {
 public:
     using DefaultReusableGameModesGameData::DefaultReusableGameModesGameData;
+    ruvo::GameType GameType() const override { return GameType::Survivor; }
     std::int32_t TargetScore = 0;
     bool IsJackpotRound = false;
 };
