@@ -1,11 +1,21 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
+#include "features/gameboard/CategoryCellSlots.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
-#include "features/presentation/DazuTrayScene.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
+#include "features/gameboard/GameboardLookScenes.h"
+#include "features/gameboard/GameboardScoresViewModel.h"
+#include "features/gameboard/GameboardSkinViewModel.h"
+#include "features/gameboard/GameboardStaticSkins.h"
+#include "features/gameboard/GameboardSubmitToolViewModel.h"
+#include "features/gameboard/GameboardThemingViewModel.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/SubmitToolScene.h"
+#include "features/gameboard/ThresholdMessagesViewModel.h"
+#include "features/gameboard/UpperBonusTipViewModel.h"
+#include "features/presentation/DazuTrayScene.h"
 #include "features/scenes/SceneParts.h"
+#include "ui/bindings/ImageBindings.h"
 
 #include <string>
 
@@ -27,17 +37,22 @@ void AddSlot(engine::World& world, engine::GameObject& parent, const std::string
 void BuildTwoColumnLayout(engine::World& world, engine::GameObject& board)
 {
     auto& layout = AddRect(world, board, "TwoColumnLayout", Stretch());
+    // The cells find the skin as their nearest skin view model above.
+    auto& sheet = AddRect(world, layout, "Sheet", Stretch());
+    sheet.AddComponent<GameboardSkinViewModel>();
     const float width = 300;
     for (int column = 0; column < 2; ++column) {
         const float x = column == 0 ? -170.0f : 170.0f;
         for (int row = 0; row < DynamicGameboardViewModel::MaxRowCount; ++row) {
             const float y = (DynamicGameboardViewModel::MaxRowCount - 1) * 0.5f * (SlotHeight + SlotGap)
                 - row * (SlotHeight + SlotGap);
-            AddSlot(world, layout, "Cell" + std::to_string(column) + "_" + std::to_string(row),
+            BuildCategoryCell(world, sheet, "Cell" + std::to_string(column) + "_" + std::to_string(row),
                 Centered(width, SlotHeight, x, y));
         }
     }
     BindActive(layout, "IsTwoColumn");
+    // On the board, which is always active: the cells have their data before the board's transition in.
+    board.AddComponent<CategoryCellSlots>().propertyName = "ColumnLayoutCellCount";
 }
 
 void BuildBingoLayout(engine::World& world, engine::GameObject& board)
@@ -65,16 +80,21 @@ DynamicGameboardViewModel& BuildDynamicGameboardScreen(engine::World& world, eng
 
 DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, engine::GameObject& screen)
 {
+    // The default skins come first: the skin view model equips one when it starts.
+    screen.AddComponent<GameboardStaticSkins>(BuildDefaultGameboardSkins());
     AddPanel(world, screen, "Background", Stretch(), Palette::White)
         .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "GameboardBackground"));
 
     auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
+    auto& headerBackground = AddPanel(world, header, "HeaderBackground", Stretch(), Palette::White).GetGameObject();
+    headerBackground.AddComponent<ImageBinding>().propertyName = "HeaderBackground";
+    headerBackground.AddComponent<GameboardThemingViewModel>();
+    BuildGameboardScoresPanel(world, header, Centered(420, 150));
     auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
     BindActive(back, "ShouldHideBackButton", true);
     auto& menu = AddPanel(world, header, "Menu", Centered(120, 90, 300, 0), Palette::Gold).GetGameObject();
     AddLabel(world, menu, "Label", Stretch(), "=", 48, Palette::Ink);
     BindActive(menu, "ShouldShowHamburgerMenu");
-    AddBoundLabel(world, header, "CellCount", Centered(300, 90), "CellCount", 48, Palette::White);
 
     auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -40));
     BuildTwoColumnLayout(world, board);
@@ -89,6 +109,8 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     actions.AddComponent<GameActionsDynamicViewModel>()._playerActionsViewModel = &playButton;
     actions.SetActive(true);
     BuildSubmitTool(world, screen);
+    AddRect(world, screen, "ThresholdMessages", Stretch()).AddComponent<ThresholdMessagesViewModel>();
+    AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
     return screen.AddComponent<DynamicGameboardViewModel>();
 }
 

@@ -5,6 +5,7 @@
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/lobby/LobbyScenes.h"
 #include "features/gameboard/PlayControlsTypes.h"
+#include "features/gameboard/GameboardLookTypes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
@@ -561,6 +562,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
         TutorialNewGameboardViewModelVeo::Register(registry);
     RegisterPlayControlsTypes(registry);
+    RegisterGameboardLookTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);

@@ -5,9 +5,11 @@
 // that the feature's manager implements and registers in the service locator under this type; the
 // games manager looks them up at the point of use and does without any that is missing.
 
+#include "core/common/LogManager.h"
 #include "core/economy/VanityItems.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
+#include "core/games/GameObjectiveDto.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "platform/engine/CallbackList.h"
 
@@ -132,6 +134,12 @@ class IGameNightManager : public IPropertyNotifyingManager {
 public:
     virtual bool IsFeatureActive() const = 0;
     virtual void FetchGameNightOverview(std::function<void()> completion) = 0;
+    // Shows the objective popup of the objective (onDismiss when it closes); a manager without the popup says so.
+    virtual void ShowObjectivePopup(
+        std::shared_ptr<GameObjectiveDto> /*objective*/, std::function<void()> /*onDismiss*/)
+    {
+        LogManager::Instance().GetLogger("IGameNightManager")->Warn("The objective popup is not built yet");
+    }
 };
 
 class IScratchersManager {

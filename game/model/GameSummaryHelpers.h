@@ -9,6 +9,7 @@
 #include "game/model/GameDataUpdateEvent.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ public:
     virtual std::shared_ptr<uikit::Sprite> WagerDecline() const = 0;
     virtual std::shared_ptr<uikit::Sprite> WagerTie() const = 0;
     virtual std::shared_ptr<uikit::Sprite> WagerWinLose() const = 0;
+    // The tier's gameboard turn slider when it is loaded; otherwise none while the tier's image downloads, handed
+    // to onLoaded when it arrives (a manager without tier art answers none and never calls back).
+    virtual std::shared_ptr<uikit::Sprite> GetGameboardTurnSliders(
+        const std::string& /*tierKey*/, std::function<void(std::shared_ptr<uikit::Sprite>)> /*onLoaded*/)
+    {
+        return nullptr;
+    }
 };
 
 // Tests and fix-ups on a games-list summary and on a head-to-head record. The device user is the

@@ -1,0 +1,33 @@
+#include "features/gameboard/GameboardLookTypes.h"
+
+#include "features/gameboard/CategoryCellSlots.h"
+#include "features/gameboard/GameboardCategoryCellViewModel.h"
+#include "features/gameboard/GameboardScoresViewModel.h"
+#include "features/gameboard/GameboardSkinViewModel.h"
+#include "features/gameboard/GameboardSubmitToolViewModel.h"
+#include "features/gameboard/GameboardThemingViewModel.h"
+#include "features/gameboard/ScoreTips.h"
+#include "features/gameboard/ThresholdMessagesViewModel.h"
+#include "features/gameboard/UpperBonusTipViewModel.h"
+
+namespace ruvo::ui {
+
+void RegisterGameboardLookTypes(engine::TypeRegistry& registry)
+{
+    if (registry.Find(typeid(GameboardSkinViewModel)))
+        return;
+    GameboardSkinViewModel::Register(registry);
+    GameboardThemingViewModel::Register(registry);
+    ScoreTip::Register(registry);
+    GameboardTip::Register(registry);
+    ScoreTipTargetLocationSetter::Register(registry);
+    ThresholdMessagesViewModel::Register(registry);
+    UpperBonusTipViewModel::Register(registry);
+    GameboardUpperSectionBonusTipViewModel::Register(registry);
+    GameboardSubmitToolViewModel::Register(registry);
+    GameboardCategoryCellViewModel::Register(registry);
+    CategoryCellSlots::Register(registry);
+    GameboardScoresViewModel::Register(registry);
+}
+
+} // namespace ruvo::ui

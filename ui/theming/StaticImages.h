@@ -1,0 +1,41 @@
+#pragma once
+
+// The built-in sprites the screens fall back on: the default header and turn slider, the category icons of the
+// current generation, the tournament and Victory Rush pictures and the default profile picture. The game ships no
+// artwork yet, so each is a small flat picture made in code, once, in its own colour. Taken from the service
+// locator (GetService creates it on first use). Main thread.
+
+#include "core/games/RollCategory.h"
+#include "platform/ui/Texture.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace ruvo::ui {
+
+class StaticImages {
+public:
+    using SpritePtr = std::shared_ptr<uikit::Sprite>;
+    static constexpr int CategoryIconCount = 16; // Ones .. TwoPair
+
+    StaticImages();
+
+    SpritePtr DefaultHeaderImage;
+    SpritePtr DefaultTurnSlider;
+    SpritePtr DefaultTournamentIconSprite;
+    SpritePtr TournamentAvatarImage;
+    SpritePtr VictoryRushIcon;
+    // The current generation's category icons, by category value (OnesCellIconNewVeo .. TwoPairCellIconNewVeo).
+    std::array<SpritePtr, CategoryIconCount> CellIconsNewVeo;
+
+    // None for a category outside Ones .. TwoPair.
+    SpritePtr CategoryCellIconNewVeo(RollCategory category) const;
+    // The default picture of a user without one (the same for everyone).
+    SpritePtr GetDefaultProfilePicture(std::int32_t userId) const;
+
+private:
+    SpritePtr _defaultProfilePicture;
+};
+
+} // namespace ruvo::ui
