@@ -32,6 +32,10 @@ public:
     bool TimedOut = false;
     bool NeedsCoreLoop = false;
     bool ExistingUser = false;
+    bool RewardsBadge = true;
+    bool PallosBadge = true;
+    bool EventsBadge = false;
+    bool EventLobbyUnlockDone = false;
     // "phase" for an advance by one step, "phase=step" for a fixed step, "start phase" for a start.
     std::vector<std::string> Calls;
 
@@ -52,6 +56,8 @@ public:
     bool TaskListIsInProgress(OnboardingPhase, bool) const override { return AnyInProgress; }
     bool HasCompletedOnboarding(OnboardingPhase phase) const override
     {
+        if (phase == OnboardingPhase::EventLobbyUnlock)
+            return EventLobbyUnlockDone;
         return phase == OnboardingPhase::CoreLoop && Core == CoreLoopOnboardingStep::OnboardingCompleted;
     }
     bool HasCompletedTaskListOnboarding(OnboardingPhase, bool) const override
@@ -96,6 +102,9 @@ public:
     bool ShowOnboardingTurnsModulePrompt() const override { return false; }
     bool ShowOnboardingDailyGiftingPrompt() const override { return false; }
     bool ShowOnboardingPallieSocialNetworkIcons() const override { return false; }
+    bool ShowRewardsBadge() const override { return RewardsBadge; }
+    bool ShouldShowPallosTabBadge() const override { return PallosBadge; }
+    bool ShouldShowEventsTabBadge() const override { return EventsBadge; }
 
 private:
     engine::CallbackList<const std::string&> _listeners;

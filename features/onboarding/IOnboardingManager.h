@@ -184,6 +184,16 @@ public:
     virtual bool ShowOnboardingTurnsModulePrompt() const = 0;
     virtual bool ShowOnboardingDailyGiftingPrompt() const = 0;
     virtual bool ShowOnboardingPallieSocialNetworkIcons() const = 0;
+
+    // What the header and the tab bar ask: which badges the guidance allows, and which bars it holds.
+    virtual bool ShowRewardsBadge() const { return true; }
+    virtual bool ShouldShowPallosTabBadge() const { return true; }
+    virtual bool ShouldShowEventsTabBadge() const { return false; }
+    virtual bool ShouldHighlightPallosTab() const { return false; }
+    virtual bool ShouldBlockTabBar() const { return false; }
+    virtual bool ShouldBlockHeader() const { return false; }
+    virtual bool ShowMailboxBadge() const { return false; }
+    virtual std::int32_t NotCompletedTaskListOnboaringCount() const { return 0; }
 };
 
 } // namespace ruvo::ui
