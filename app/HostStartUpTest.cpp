@@ -14,6 +14,8 @@
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/root/HeaderViewModel.h"
+#include "features/root/TabBarViewModel.h"
 #include "features/scenes/GameScenes.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
@@ -223,6 +225,9 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     ASSERT_NE(stack, nullptr);
     ASSERT_NE(ui::ApplicationRootViewModelVeo::Instance(), nullptr);
     EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+    // The root's scene brings the main lobby's header and the tab bar, each in the locator for the features.
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::HeaderViewModel>(), nullptr);
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::TabBarViewModel>(), nullptr);
     ASSERT_NE(AuthenticationManager::Instance(), nullptr);
     EXPECT_TRUE(AuthenticationManager::Instance()->HasCompletedLogin);
     EXPECT_EQ(World().Find("Splash Screen"), nullptr) << "the splash images go once the main scenes are in";
