@@ -16,6 +16,8 @@
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/root/HeaderViewModel.h"
+#include "features/root/TabBarViewModel.h"
 #include "features/scenes/GameScenes.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/settings/SettingsViewModelVeo.h"
@@ -240,6 +242,9 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     ASSERT_NE(stack, nullptr);
     ASSERT_NE(ui::ApplicationRootViewModelVeo::Instance(), nullptr);
     EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+    // The root's scene brings the main lobby's header and the tab bar, each in the locator for the features.
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::HeaderViewModel>(), nullptr);
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::TabBarViewModel>(), nullptr);
     ASSERT_NE(AuthenticationManager::Instance(), nullptr);
     EXPECT_TRUE(AuthenticationManager::Instance()->HasCompletedLogin);
     // The main lobby is docked into the root's home page; without live-event marquees its first content is not

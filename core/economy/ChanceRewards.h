@@ -5,8 +5,12 @@
 
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
+#include "core/economy/LineItemAdjustmentDto.h"
+#include "core/wire/DateTime.h"
 #include "core/wire/Record.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,8 +75,19 @@ RUVO_WIRE_DECLARE(997, GachaListResponse);
 RUVO_WIRE_DECLARE(998, Response<GachaListResponse>);
 
 // One gacha machine.
+// The fields the shell's headers read so far (its countdown and its token); the others follow with the gacha screens.
 struct GachaDto {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::string> Id;
+    std::optional<DateTime> CountdownToDate;
+    std::int32_t CountdownWarningSeconds = 0;
+    std::shared_ptr<LineItemAdjustmentDto> ExchangeCost;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &GachaDto::Id), Field(6, &GachaDto::CountdownToDate),
+            Field(7, &GachaDto::CountdownWarningSeconds), Field(8, &GachaDto::ExchangeCost));
+    }
 };
 RUVO_WIRE_DECLARE(995, GachaDto);
 RUVO_WIRE_DECLARE(996, Response<GachaDto>);

@@ -23,7 +23,14 @@ class IPallosLobby {
 public:
     virtual ~IPallosLobby() = default;
     virtual PallosLobbyContents ActiveContent() const = 0;
+    // Shows the friend list tab of the friends screen.
+    virtual void OpenPalloList() { }
 };
+
+// The friends screen's active tab changed, and the friend conversations were refreshed; the tab bar refreshes its
+// badges on both.
+struct PallosV2TabActiveChangedEvent { };
+struct PallosMessagesRefreshedEvent { };
 
 // Where the friends screen's hint canvas sorts against other guidance.
 struct PallosV2FTUEOrderCanvasEvent {

@@ -12,6 +12,8 @@ public:
     virtual ~IDailyGiftingManager() = default;
     // Starts the Daily Gifting guidance when it is due for the page being entered; answers whether it started.
     virtual bool CheckIfShouldStartOnboardingAndStart(RootScreens page) = 0;
+    // The feature "DailyGifting" and its game-config switch are on.
+    virtual bool IsDailyGiftingEnabled() const { return false; }
 };
 
 } // namespace ruvo::ui

@@ -41,6 +41,10 @@ public:
     bool BlockMarquee = false;
     bool BlockTurnCards = false;
     bool BlockRecommendedGameCards = false;
+    bool RewardsBadge = true;
+    bool PallosBadge = true;
+    bool EventsBadge = false;
+    bool EventLobbyUnlockDone = false;
     // "phase" for an advance by one step, "phase=step" for a fixed step, "start phase" for a start.
     std::vector<std::string> Calls;
 
@@ -61,6 +65,8 @@ public:
     bool TaskListIsInProgress(OnboardingPhase, bool) const override { return AnyInProgress; }
     bool HasCompletedOnboarding(OnboardingPhase phase) const override
     {
+        if (phase == OnboardingPhase::EventLobbyUnlock)
+            return EventLobbyUnlockDone;
         return phase == OnboardingPhase::CoreLoop && Core == CoreLoopOnboardingStep::OnboardingCompleted;
     }
     bool HasCompletedTaskListOnboarding(OnboardingPhase, bool) const override
@@ -121,6 +127,9 @@ public:
     {
         return Core == CoreLoopOnboardingStep::NotStarted || Core == CoreLoopOnboardingStep::OnboardingCompleted;
     }
+    bool ShowRewardsBadge() const override { return RewardsBadge; }
+    bool ShouldShowPallosTabBadge() const override { return PallosBadge; }
+    bool ShouldShowEventsTabBadge() const override { return EventsBadge; }
 
 private:
     engine::CallbackList<const std::string&> _listeners;

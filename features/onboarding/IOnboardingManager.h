@@ -201,6 +201,15 @@ public:
     virtual bool ShouldBlockRecommendedGameCards() const = 0;
     // The rematch card shows before the core loop has started and once it is complete.
     virtual bool ShowRematchCard() const = 0;
+    // What the header and the tab bar ask: which badges the guidance allows, and which bars it holds.
+    virtual bool ShowRewardsBadge() const { return true; }
+    virtual bool ShouldShowPallosTabBadge() const { return true; }
+    virtual bool ShouldShowEventsTabBadge() const { return false; }
+    virtual bool ShouldHighlightPallosTab() const { return false; }
+    virtual bool ShouldBlockTabBar() const { return false; }
+    virtual bool ShouldBlockHeader() const { return false; }
+    virtual bool ShowMailboxBadge() const { return false; }
+    virtual std::int32_t NotCompletedTaskListOnboaringCount() const { return 0; }
 };
 
 } // namespace ruvo::ui

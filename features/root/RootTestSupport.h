@@ -57,6 +57,8 @@ public:
     bool HasMessages() const override { return Messages; }
     bool HasFavourites() const override { return Favourites; }
     PallosLobbyContents ActiveContent() const override { return Content; }
+    int ListsOpened = 0;
+    void OpenPalloList() override { ++ListsOpened; }
 };
 
 } // namespace ruvo::ui::testing

@@ -15,6 +15,7 @@
 #include "features/presentation/PresentationTypes.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/root/RootBarsScene.h"
 #include "features/root/RootChrome.h"
 #include "features/root/RootMenus.h"
 #include "features/scenes/SceneParts.h"
@@ -239,21 +240,11 @@ void BuildRoot(engine::World& world)
     AddRootPage(world, pages, RootScreens::Pallos, "Friends", Palette::Sky);
     AddRootPage(world, pages, RootScreens::Store, "Store", Palette::Alert);
 
-    auto& header = AddPanel(world, root, "Header", TopBand(150), Palette::Sky).GetGameObject();
-    AddLabel(world, header, "Title", Stretch(), "Ruvo", 72, Palette::Gold);
     auto& banner = AddPanel(world, root, "BannerSpace", BottomBand(100, 130), Palette::Night).GetGameObject();
     BindActive(banner, "IsBannerActive");
     AddLabel(world, banner, "Label", Stretch(), "Advert", 32, Palette::Paper);
-    auto& tabBar = AddPanel(world, root, "TabBar", BottomBand(130), Palette::Sky).GetGameObject();
-    auto& pips = AddRect(world, tabBar, "PagePips", TopBand(20, 6));
-    for (int page = 0; page < 5; ++page) {
-        auto& pip = AddPanel(
-            world, pips, "Pip" + std::to_string(page), Centered(14, 14, 150.0f * (page - 2), 0), Palette::Paper);
-        auto& model = pip.GetGameObject().AddComponent<PagePipViewModel>();
-        model._image = engine::Handle<uikit::Image>(&pip);
-        model._activePipColour = Palette::Gold;
-        model._deactivePipColour = Palette::Paper;
-    }
+    BuildMainHeader(world, root);
+    BuildTabBar(world, root);
 
     auto& model = root.AddComponent<ApplicationRootViewModelVeo>();
     auto& guidance = AddRect(world, root, "Onboarding", Stretch());
@@ -538,6 +529,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 {
     if (!registry.Find(typeid(ApplicationRootViewModelVeo)))
         ApplicationRootViewModelVeo::Register(registry);
+    RegisterRootBarTypes(registry);
     if (!registry.Find(typeid(InAppMessageTemplateViewModel))) {
         InAppMessageTemplateViewModel::Register(registry);
         InAppMessageStandardTemplateViewModel::Register(registry);

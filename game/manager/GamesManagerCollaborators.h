@@ -40,6 +40,8 @@ public:
     virtual ~ITreeClimbManager() = default;
     // A tree-climb game in status Finalizing that is over while the climb has not expired.
     virtual bool IsUnfinalizedTreeClimbGame(const GameInfoDto& game) const = 0;
+    // A climb runs and its next free entry date is unset or past (the events tab counts it).
+    virtual bool FreeGameAvailable() const { return false; }
 };
 
 class IPVPWageringManager {
@@ -56,6 +58,11 @@ public:
     virtual ~IPallosManager() = default;
     // The unread messages of the friend conversation with that user.
     virtual std::int32_t GetUnreadMessageCountForPallo(std::int32_t userId) const = 0;
+    // The new friend messages (the friends tab's badge).
+    virtual std::int32_t GetNewMessagesCount() const { return 0; }
+    // Whether the friends scene is loaded, and loading it.
+    virtual bool HasPallosSceneBeenLoaded() const { return true; }
+    virtual void LoadPallosScreen() { }
 };
 
 class IVanityItemManager {
@@ -151,6 +158,8 @@ public:
     virtual void PresentScratcherOrStore(
         bool fromToaster, std::optional<std::int32_t> scratcherType, bool firstTimeCheck)
         = 0;
+    // First-generation scratchers owned; 0 once the second generation exists.
+    virtual std::int32_t NumScratchersOwned() const { return 0; }
 };
 
 class IOnboardingPushGate {
@@ -214,6 +223,15 @@ public:
         const std::optional<std::map<std::string, GameGetResponse::RewardList>>& communityEventsPvPRewards,
         bool forceUpdate)
         = 0;
+
+    // What the shell's header and tab bar read: the awards ready to be claimed, the player's level (1 when it
+    // cannot be computed) once the awards are loaded, a refetch, and the "Awards" property change.
+    virtual std::int32_t CountReadyForCompletion() const { return 0; }
+    virtual bool AwardsPopulated() const { return false; }
+    virtual std::int32_t Level() const { return 1; }
+    virtual void UpdateAwards(bool /*force*/) { }
+    virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
+    virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
 };
 
 } // namespace ruvo

@@ -7,6 +7,7 @@
 #include "platform/engine/Handle.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
+#include <cstdint>
 #include <string>
 
 namespace ruvo::ui {
@@ -16,6 +17,11 @@ struct MazeTileExploredEvent {
     // The explored tile's view model; none for no tile.
     engine::Handle<ViewModel> TileVM;
     std::string MazeId;
+};
+
+// The player gained maze coins.
+struct MazeCurrencyObtainedEvent {
+    std::int32_t Quantity = 0;
 };
 
 } // namespace ruvo::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the tab bar uses of tournaments: the free entries, which the events tab counts. Found in the service
+// locator; until tournaments are built nothing is registered and they count 0. Main thread.
+
+#include <cstdint>
+
+namespace ruvo::ui {
+
+class ITournamentsXManager {
+public:
+    virtual ~ITournamentsXManager() = default;
+    // Playable tournaments with a free entry, plus the tournament tickets held when asked.
+    virtual std::int32_t GetFreeEntriesCount(bool includeTournamentTickets) const = 0;
+};
+
+// A mode's free entries changed.
+struct FreeEntryUpdatedEvent { };
+
+} // namespace ruvo::ui
