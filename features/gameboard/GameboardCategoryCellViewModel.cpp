@@ -596,8 +596,8 @@ void GameboardCategoryCellViewModel::TryShowScoreTip()
         return;
     UpdateScoreTipArrowLocation();
     if (_scoreBoxTipViewModel)
-        _scoreBoxTipViewModel->ShowScoreTip(
-            CellId(), _devicePlayerScoreTargetTransform, _scoreTipArrowLocation, Multiplier(), false, false);
+        _scoreBoxTipViewModel->ShowScoreTip(CellId(), _devicePlayerScoreTargetTransform.Get(), _scoreTipArrowLocation,
+            Multiplier(), false, nullptr, false);
     if (ShouldSelectCellWhenShowingScoreTip())
         SelectThisCell();
 }

@@ -11,7 +11,7 @@
 #include "platform/ui/Layout.h"
 #include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/shell/SceneDocking.h"
-#include "ui/widgets/ScaleUpDown.h"
+#include "ui/widgets/LoopingMotion.h"
 
 #include <string>
 

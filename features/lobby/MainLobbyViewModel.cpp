@@ -27,7 +27,7 @@
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/widgets/ScaleUpDown.h"
+#include "ui/widgets/LoopingMotion.h"
 
 #include <utility>
 

@@ -18,7 +18,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 #include "ui/framework/viewmodel/ViewModel.h"
-#include "ui/widgets/ScaleUpDown.h"
+#include "ui/widgets/LoopingMotion.h"
 
 #include <cstdint>
 #include <functional>

@@ -97,6 +97,7 @@ public:
             onLoaded();
         LoginViewModelVeo::ShowForUsername();
     }
+    std::shared_ptr<CatBotGameState> CachedCatBotGameState() const override { return nullptr; }
 
 private:
     engine::Preferences& _preferences;
