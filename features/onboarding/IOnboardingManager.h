@@ -184,6 +184,17 @@ public:
     virtual bool ShowOnboardingTurnsModulePrompt() const = 0;
     virtual bool ShowOnboardingDailyGiftingPrompt() const = 0;
     virtual bool ShowOnboardingPallieSocialNetworkIcons() const = 0;
+
+    // --- What the end-of-game screens and the end-of-turn overlay ask; the defaults are those of a player whose
+    // onboarding is over, until the onboarding manager answers them.
+    // The end-of-turn overlay may show.
+    virtual bool ShouldShowEoto() const { return true; }
+    // The end-of-turn overlay offers a rematch card.
+    virtual bool ShowRematchCard() const { return false; }
+    // The name of the onboarding bot opponent.
+    virtual std::string OnboardingBotName() const { return {}; }
+    // The new-user experience runs in tutorial mode.
+    virtual bool IsTutorial() const { return false; }
 };
 
 } // namespace ruvo::ui

@@ -1,8 +1,12 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameScene.h"
+#include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/lobby/EndOfTurnOverlayScene.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
@@ -364,6 +368,16 @@ void BuildDynamicGameboard(engine::World& world)
 {
     auto& root = ContentRoot(world, SceneNames::DynamicGameboard);
     BuildDynamicGameboardContent(world, root);
+    // The end-of-turn overlay slides up over the board once the player's turn is submitted.
+    EndOfTurnOverlayScene::Build(world, root);
+    Dock(root, RootPlacement, false);
+}
+
+// The head-to-head end-of-game screen, on the root placement; loaded when a game over first asks for it.
+void BuildEndOfGame(engine::World& world)
+{
+    auto& root = ContentRoot(world, EndOfGameScene::SceneName);
+    EndOfGameScene::BuildContent(world, root);
     Dock(root, RootPlacement, false);
 }
 
@@ -455,6 +469,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
+        LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
     };
@@ -483,6 +498,7 @@ void GameScenes::Register(engine::World& world)
         SceneNames::CountdownAlertPopup, [](engine::World& w, engine::Scene) { BuildCountdownAlertPopup(w); });
     world.RegisterScene(
         SceneNames::DynamicGameboard, [](engine::World& w, engine::Scene) { BuildDynamicGameboard(w); });
+    world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -521,6 +537,11 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 #endif
     if (!registry.Find(typeid(DynamicGameboardViewModel)))
         DynamicGameboardViewModel::Register(registry);
+    if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {
+        PVPGameConsequenceViewModelVeo::Register(registry);
+        EndOfGameRewardCellViewModel::Register(registry);
+    }
+    EndOfTurnOverlayScene::RegisterTypes(registry);
     LoginScenes::RegisterTypes(registry);
 }
 
