@@ -60,16 +60,16 @@ void AddRivalryPage(engine::World& world, engine::GameObject& parent)
     auto& page = AddPanel(world, parent, "RivalryPage", Centered(680, 120, 0, -420), Palette::Deep).GetGameObject();
     AddLabel(world, page, "Title", {{0, 0.5f}, {0.5f, 1}, {0, 0.5f}, {20, 0}, {0, 0}}, "Rival rank", 28, Palette::Paper,
         uikit::TextAnchor::MiddleLeft);
-    AddBoundLabel(world, page, "RivalRank", {{0.5f, 0.5f}, {0.7f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "RivalRank", 40,
+    AddBoundLabel(world, page, "RivalRank", {{0.4f, 0.5f}, {0.6f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "RivalRank", 40,
         Palette::Gold);
     AddLabel(world, page, "WinsTitle", {{0, 0}, {0.5f, 0.5f}, {0, 0.5f}, {20, 0}, {0, 0}}, "Wins", 28, Palette::Paper,
         uikit::TextAnchor::MiddleLeft);
-    AddBoundLabel(world, page, "PlayerWins", {{0.5f, 0}, {0.7f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "NumPlayerWins",
+    AddBoundLabel(world, page, "PlayerWins", {{0.35f, 0}, {0.48f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "NumPlayerWins",
         36, Palette::Go);
-    AddBoundLabel(world, page, "OpponentWins", {{0.7f, 0}, {0.9f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+    AddBoundLabel(world, page, "OpponentWins", {{0.48f, 0}, {0.61f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
         "NumOpponentWins", 36, Palette::Alert);
-    AddBoundLabel(world, page, "CompleteMoreGames", {{0.7f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}},
-        "CompleteMoreGamesText", 18, Palette::Paper);
+    AddBoundLabel(world, page, "CompleteMoreGames", {{0.62f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -6}},
+        "CompleteMoreGamesText", 16, Palette::Paper);
     BindActive(page, "ShouldShowRivalryPage");
 }
 

@@ -124,11 +124,6 @@ protected:
 
     void TearDown() override
     {
-        // The screen goes first, as its scene is unloaded before the world ends.
-        if (Screen) {
-            World().Destroy(&Screen->GetGameObject());
-            Step(2);
-        }
         CommonServiceFactory::Unregister<IStatsManager>();
         CommonServiceFactory::Unregister<IRivalryManager>();
         GamesManagerFixture::TearDown();

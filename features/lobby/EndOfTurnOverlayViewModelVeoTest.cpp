@@ -6,6 +6,12 @@
 #include "features/scenes/SceneParts.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Messages.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RenderBackend.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiSystem.h"
+#include "testing/ScreenReference.h"
+#include "ui/framework/startup/CameraManager.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +220,26 @@ TEST_F(EndOfTurnOverlayTest, WithoutAClimbTheTreeClimbSlotYieldsNothingAndTheOrd
     EXPECT_NE(dynamic_cast<EmptyGamesRetriever*>(Overlay->Retrievers()[2].get()), nullptr) << "no current tree climb";
     EXPECT_NE(dynamic_cast<WageringGamesRetriever*>(Overlay->Retrievers()[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<RegularGamesRetriever*>(Overlay->Retrievers()[1].get()), nullptr);
+}
+
+// The overlay drawn by the software back end over the board on a 375 x 667 portrait screen.
+class EndOfTurnOverlayScreenshotTest : public EndOfTurnOverlayTest {
+protected:
+    uikit::ScopedScreen ScreenSize {{375, 667, 160, uikit::ScreenOrientation::Portrait, {0, 0, 375, 667}}};
+    std::shared_ptr<uikit::SoftwareRenderBackend> Backend = std::make_shared<uikit::SoftwareRenderBackend>();
+    uikit::UiSystem Ui {World(), Backend};
+};
+
+TEST_F(EndOfTurnOverlayScreenshotTest, TheOverlayOverTheBoard)
+{
+    World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
+        = {0, 0, 0, 1};
+    Overlay->UpdateEotoVisibility(true);
+    StepFrames(3);
+    const auto image = Backend->ReadScreen();
+    ASSERT_TRUE(image);
+    ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_LOBBY_SCREENSHOTS) + "/EndOfTurnOverlay.png",
+        std::string(RUVO_LOBBY_TESTDATA) + "/EndOfTurnOverlay.png", "EndOfTurnOverlay");
 }
 
 } // namespace
