@@ -93,6 +93,8 @@ protected:
         auto record = MakeGame(std::vector<std::int32_t>(15, 2), "game-1");
         record->CurrentPlayerId = OpponentUserId;
         record->Status = status;
+        if (status != GameStatus::Playing)
+            record->Outcome = GameOutcome::Lost;
         auto game = std::make_shared<HeadToHeadGame>(record, GameType::PvP);
         return std::make_shared<DynamicGameboard>(game, std::make_shared<DefaultRulesService>(),
             std::make_shared<FakeSubmitter>(), std::make_shared<LocalRollService>(), true, nullptr);
