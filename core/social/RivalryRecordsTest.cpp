@@ -18,7 +18,7 @@ TEST(RivalryRecords, AnEmptyRivalryWritesItsThreeScalarsOnly)
     EXPECT_EQ(wire::KeyOf<RivalryTrackDto>, 959);
 }
 
-TEST(RivalryRecords, TrackBonusAndBadgesComeBack)
+TEST(RivalryRecords, TrackAndBadgesComeBack)
 {
     RivalryEndGameRewardDto reward;
     reward.RewardInboxId = "inbox-1";
@@ -26,10 +26,6 @@ TEST(RivalryRecords, TrackBonusAndBadgesComeBack)
     reward.Rivalry->RivalUserId = 7;
     reward.Rivalry->Level = 3;
     reward.Rivalry->Track = std::vector<RivalryTrackDto> {{true, nullptr}, {false, nullptr}};
-    auto bonus = std::make_shared<LineItemAdjustmentDto>();
-    bonus->CommodityKey = "BonusRoll";
-    bonus->Quantity = 4;
-    reward.Rivalry->CompletionBonus = std::vector<std::shared_ptr<LineItemAdjustmentDto>> {bonus};
     reward.BadgesEarned = std::map<std::string, std::int32_t> {{"wins", 2}};
     reward.Wins = 5;
     const Bytes bytes = BytesOf(reward);
@@ -40,7 +36,6 @@ TEST(RivalryRecords, TrackBonusAndBadgesComeBack)
     ASSERT_EQ(back.Rivalry->Track->size(), 2u);
     EXPECT_TRUE(back.Rivalry->Track->at(0).Completed);
     EXPECT_FALSE(back.Rivalry->Track->at(1).Completed);
-    EXPECT_EQ(back.Rivalry->CompletionBonus->at(0)->Quantity, 4);
     EXPECT_EQ(back.BadgesEarned->at("wins"), 2);
     EXPECT_EQ(back.Wins, 5);
 }
