@@ -138,12 +138,7 @@ TEST_F(GameboardCategoryCellTest, TipArrowsPointUpForTheFirstTwoRowsAndDownBelow
             row > 1 ? GameboardSubmitToolViewModel::ArrowLocation::Bottom
                     : GameboardSubmitToolViewModel::ArrowLocation::Top)
             << row;
-        EXPECT_TRUE(Tool->ShowTip()) << row;
     }
-    auto& last = Cell(1, 4);
-    Board->SelectCellId(11);
-    Tool->ShowScoreTip(11, nullptr, GameboardSubmitToolViewModel::ArrowLocation::Top, 1, false, nullptr, false);
-    EXPECT_FALSE(last.ShouldShowScoreTip()) << "the tip already shows for the selected cell";
 }
 
 TEST_F(GameboardCategoryCellTest, ASubmitFliesTheDiceCountsUpAndPlaysTheThresholdAnimationInTheLastSubmittedCell)

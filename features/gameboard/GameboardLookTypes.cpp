@@ -24,7 +24,8 @@ void RegisterGameboardLookTypes(engine::TypeRegistry& registry)
     ThresholdMessagesViewModel::Register(registry);
     UpperBonusTipViewModel::Register(registry);
     GameboardUpperSectionBonusTipViewModel::Register(registry);
-    GameboardSubmitToolViewModel::Register(registry);
+    if (!registry.Find(typeid(GameboardSubmitToolViewModel)))
+        GameboardSubmitToolViewModel::Register(registry);
     GameboardCategoryCellViewModel::Register(registry);
     CategoryCellSlots::Register(registry);
     GameboardScoresViewModel::Register(registry);

@@ -3,17 +3,13 @@
 // The points just scored in a cell, shown over it once the cell's count has finished: the cell hands a
 // ScoreAnimationData to SetData. Main thread.
 
+#include "features/presentation/ScoreAnimationData.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <memory>
 #include <string>
 
 namespace ruvo::ui {
-
-struct ScoreAnimationData {
-    std::string PlayerScore;
-    bool ShouldShow = false;
-};
 
 class ScoreAnimationViewModel final : public ViewModel {
 public:

@@ -197,7 +197,7 @@ TEST_F(ScoreAnimatorTest, ChangesOfAnotherPlayerOrBoardKindOrWithoutABoardAreIgn
 TEST_F(ScoreCountUpTest, TheCellScoreShowsTheRecordItIsGivenAndNothingForOtherData)
 {
     auto& viewModel = World().CreateGameObject("CellScore").AddComponent<ScoreAnimationViewModel>();
-    viewModel.SetData(engine::Value::Boxed(std::make_shared<ScoreAnimationData>(ScoreAnimationData {"35", true})));
+    viewModel.SetData(engine::Value::Boxed(std::make_shared<ScoreAnimationData>(ScoreAnimationData {true, "35"})));
     EXPECT_EQ(viewModel.PlayerScore(), "35");
     EXPECT_TRUE(viewModel.ShouldShow());
     viewModel.SetData(engine::Value("35"));

@@ -4,6 +4,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Text.h"
+#include "ui/widgets/WidgetTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,8 @@ void TweeningIntOverRichText::Register(engine::TypeRegistry& registry)
 {
     if (registry.Find(typeid(TweeningIntOverRichText)))
         return;
+    // The tween base comes with the widgets.
+    WidgetTypes::Register(registry);
     registry.Define<TweeningIntOverRichText, TweenAnimatable>("TweeningIntOverRichText")
         .Setting("_animationCurve", &TweeningIntOverRichText::_animationCurve)
         .Setting("_hasVariableDuration", &TweeningIntOverRichText::_hasVariableDuration)
