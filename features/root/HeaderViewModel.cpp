@@ -437,7 +437,7 @@ void HeaderViewModel::SetIsOverflowMenuVisible(bool visible)
     RaisePropertyChanged("IsOverflowMenuVisible", engine::Value(visible));
 }
 
-void HeaderViewModel::RaiseOverflowMenuAnalytics(const std::string& actionButton) const
+void HeaderViewModel::RaiseOverflowMenuAnalytics(const std::string& actionButton)
 {
     UXV5AnalyticsEvent event;
     event.ScreenType = ApplicationRootViewModelVeo::CurrentActiveScreenType();

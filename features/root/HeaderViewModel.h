@@ -40,6 +40,8 @@ class IStorefrontsManager;
 
 class HeaderViewModel : public ViewModel {
 public:
+    // The analytics of the overflow menu of every header: opened, dismissed or one of its entries.
+    static void RaiseOverflowMenuAnalytics(const std::string& actionButton);
     static constexpr const char* CachedBonusRollsKey = "CachedBonusRolls";
     static constexpr const char* CachedDiamondsKey = "CachedDiamonds";
     static constexpr const char* BonusRollCommodityKey = "BonusRoll";
@@ -122,7 +124,6 @@ protected:
         auto registered = DomainEvents::RegisterDomainEventHandler<T>(std::move(handler));
         _unregister.push_back([registered] { DomainEvents::UnregisterDomainEventHandler<T>(*registered); });
     }
-    void RaiseOverflowMenuAnalytics(const std::string& actionButton) const;
     void RebuildMenuItems();
     const std::shared_ptr<const StoreFrontMappingDto>& MazeStorefront() const { return _mazeStorefront; }
     IStorefrontsManager* Storefronts() const;

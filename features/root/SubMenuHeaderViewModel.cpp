@@ -248,28 +248,17 @@ void SubMenuHeaderViewModel::SetIsOverflowMenuVisible(bool visible)
     RaisePropertyChanged("IsOverflowMenuVisible", engine::Value(visible));
 }
 
-void SubMenuHeaderViewModel::RaiseOverflowMenuAnalytics(const std::string& actionButton) const
-{
-    UXV5AnalyticsEvent event;
-    event.ScreenType = ApplicationRootViewModelVeo::CurrentActiveScreenType();
-    event.ModuleName = "top_navigation_bar";
-    event.CardType = "hamburger";
-    event.ActionButton = actionButton;
-    event.ActionType = "click";
-    DomainEvents::Raise(event);
-}
-
 void SubMenuHeaderViewModel::ShowOverflowMenu()
 {
     RaiseTrigger("HeaderButton");
     SetIsOverflowMenuVisible(!_isOverflowMenuVisible);
-    RaiseOverflowMenuAnalytics(_isOverflowMenuVisible ? "open" : "dismiss");
+    HeaderViewModel::RaiseOverflowMenuAnalytics(_isOverflowMenuVisible ? "open" : "dismiss");
 }
 
 void SubMenuHeaderViewModel::DismissOverflowMenu()
 {
     SetIsOverflowMenuVisible(false);
-    RaiseOverflowMenuAnalytics("dismiss");
+    HeaderViewModel::RaiseOverflowMenuAnalytics("dismiss");
 }
 
 void SubMenuHeaderViewModel::RebuildMenuItems()

@@ -68,7 +68,6 @@ protected:
 
 private:
     template<class T> void Listen(std::function<void(const T&)> handler);
-    void RaiseOverflowMenuAnalytics(const std::string& actionButton) const;
     void RebuildMenuItems();
     void SubscribeTimer();
     void UnsubscribeTimer();
