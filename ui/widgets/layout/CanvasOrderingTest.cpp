@@ -110,6 +110,8 @@ TEST_F(CanvasOrderingTest, TheCanvasBindingsSwitchOrderAndFade)
     order.ReceiveValue(engine::Value(std::int32_t {7}));
     order.ReceiveValue(engine::Value(std::string("8")));
     EXPECT_EQ(canvas.SortingOrder, 7);
+    panel.AddComponent<ChangeCanvasSortingOrder>().SetCanvasSortOrder(12); // for scene wiring
+    EXPECT_EQ(canvas.SortingOrder, 12);
 
     struct Case {
         const char* Name;
