@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RaycastGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Texture.h"
@@ -410,6 +411,22 @@ void UiSystem::MakeDrawList(DrawList& list)
     list.Passes.push_back(std::move(overlay));
 }
 
+namespace {
+// Whether no raycast gate at or above the object refuses the pointer. Asked only for graphics under the point, so
+// walking up their objects stays cheap.
+bool GatesAccept(const engine::GameObject& object)
+{
+    for (const engine::GameObject* up = &object; up; up = up->Parent()) {
+        for (const auto& component : up->Components()) {
+            const auto* gate = dynamic_cast<const IRaycastGate*>(component.get());
+            if (gate && component->IsActiveAndEnabled() && !gate->AcceptsRaycasts())
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const
 {
     std::vector<Graphic*> hits;
@@ -424,6 +441,8 @@ std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const
         if (!CanvasGroup::BlocksRaycastsAt(graphic->GetGameObject()))
             continue;
         if (!graphic->Raycast(screenPoint, it->Camera.Get()))
+            continue;
+        if (!GatesAccept(graphic->GetGameObject()))
             continue;
         // A stencil mask above hides what lies outside its graphic, for the pointer as for the eye.
         bool masked = false;

@@ -1,7 +1,10 @@
 #include "ui/widgets/layout/CanvasOrdering.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Texture.h"
 #include "ui/framework/bindings/Comparison.h"
 
 #include <limits>
@@ -74,11 +77,16 @@ void RenderingOrderShiftTrigger::Awake()
     if (!_shouldShiftChildren) {
         if (uikit::Canvas* canvas = GetComponent<uikit::Canvas>())
             _canvases.emplace_back(canvas);
+        if (engine::ParticleSystem* renderer = GetComponent<engine::ParticleSystem>())
+            _renderers.emplace_back(renderer);
         return;
     }
     if (_shouldShiftCanvasLayers)
         for (uikit::Canvas* canvas : GetComponentsInChildren<uikit::Canvas>(true))
             _canvases.emplace_back(canvas);
+    if (_shouldShiftRendererLayers)
+        for (engine::ParticleSystem* renderer : GetComponentsInChildren<engine::ParticleSystem>(true))
+            _renderers.emplace_back(renderer);
 }
 
 void RenderingOrderShiftTrigger::OnTriggerRaised(const engine::Value& data)
@@ -89,6 +97,9 @@ void RenderingOrderShiftTrigger::OnTriggerRaised(const engine::Value& data)
     for (const auto& handle : _canvases)
         if (uikit::Canvas* canvas = handle.Get())
             canvas->SortingOrder += static_cast<int>(*shift);
+    for (const auto& handle : _renderers)
+        if (engine::ParticleSystem* renderer = handle.Get())
+            renderer->Renderer.SortingOrder += static_cast<int>(*shift);
 }
 
 void ChangeCanvasSortingOrder::Awake()
@@ -142,6 +153,54 @@ char32_t StandardCharacterValidator::Validate(std::string_view, int, char32_t ch
     return StringUtilities::IsValidString(CharacterSet, one) ? ch : U'\0';
 }
 
+void RichTextPatcher::Start()
+{
+    CommonServiceFactory::Register<RichTextPatcher>(std::shared_ptr<RichTextPatcher>(std::shared_ptr<void>(), this));
+    StartCoroutine(Patch());
+}
+
+void RichTextPatcher::OnDestroy()
+{
+    if (CommonServiceFactory::GetServiceIfExists<RichTextPatcher>() == this)
+        CommonServiceFactory::Unregister<RichTextPatcher>();
+}
+
+void RichTextPatcher::RegisterDamagedRichText(uikit::Text& text)
+{
+    _damagedInstances.emplace_back(&text);
+}
+
+engine::Routine RichTextPatcher::Patch()
+{
+    for (;;) {
+        co_await engine::WaitForSeconds {0.1};
+        for (const auto& handle : _damagedInstances)
+            if (uikit::Text* text = handle.Get()) {
+                text->SetAllDirty();
+                if (uikit::RectTransform* rect = text->GetRectTransform())
+                    uikit::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+            }
+        _damagedInstances.clear();
+    }
+}
+
+void TexturesDestructor::Start()
+{
+    for (uikit::Image* image : GetComponentsInChildren<uikit::Image>())
+        if (!image->GetGameObject().GetComponent<DontDestroyTexture>())
+            _imagesToDestroy.emplace_back(image);
+}
+
+void TexturesDestructor::OnDisable()
+{
+    // The list is kept: a later switch-off finds these images without sprites and passes them by.
+    for (const auto& handle : _imagesToDestroy) {
+        uikit::Image* image = handle.Get();
+        if (image && image->GetSprite() && image->GetSprite()->Texture())
+            image->SetSprite(nullptr);
+    }
+}
+
 void CanvasOrderingTypes::Register(engine::TypeRegistry& registry)
 {
     if (registry.Find(typeid(CanvasActiveBinding)))
@@ -163,6 +222,9 @@ void CanvasOrderingTypes::Register(engine::TypeRegistry& registry)
         .Creatable()
         .Setting("_siblingIndexWhenEnabled", &SiblingIndexOnEnable::_siblingIndexWhenEnabled);
     registry.Define<StandardCharacterValidator, engine::Reflectable>("StandardCharacterValidator").Creatable();
+    registry.Define<RichTextPatcher, engine::Reflectable>("RichTextPatcher").Creatable();
+    registry.Define<DontDestroyTexture, engine::Reflectable>("DontDestroyTexture").Creatable();
+    registry.Define<TexturesDestructor, engine::Reflectable>("TexturesDestructor").Creatable();
     registry.Define<DrivenColor, engine::Reflectable>("DrivenColor")
         .Creatable()
         .Setting("_masterGraphic", &DrivenColor::_masterGraphic);

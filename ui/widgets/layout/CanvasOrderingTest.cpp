@@ -1,11 +1,14 @@
 #include "ui/widgets/layout/CanvasOrdering.h"
 
+#include "core/common/CommonServiceFactory.h"
+#include "platform/ui/Texture.h"
 #include "ui/widgets/scroll/ScrollTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace ruvo::ui {
@@ -59,6 +62,41 @@ TEST_F(CanvasOrderingTest, TheShiftAddsItsNumberToOwnOrEveryCanvasBelowEachTimeI
     }
 }
 
+TEST_F(CanvasOrderingTest, TheShiftMovesParticleRenderersByTheirFlag)
+{
+    struct Case {
+        const char* Name;
+        bool Children, Renderers;
+        int Own, Child; // orders after +5 twice
+    };
+    const Case cases[] = {
+        {"own renderer", false, false, 11, 3}, // without children the flags do not choose
+        {"and below", true, true, 11, 13},
+        {"below without renderer layers", true, false, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& panel = Panel(c.Name);
+        auto& own = panel.AddComponent<engine::ParticleSystem>();
+        own.Renderer.SortingOrder = 1;
+        auto& childObject = Panel("Sparks", &panel);
+        auto& child = childObject.AddComponent<engine::ParticleSystem>();
+        child.Renderer.SortingOrder = 3;
+        childObject.SetActive(false); // inactive ones shift too
+        auto& trigger = [&]() -> RenderingOrderShiftTrigger& {
+            engine::ActivationBatch batch(World());
+            auto& t = panel.AddComponent<RenderingOrderShiftTrigger>();
+            t._shouldShiftChildren = c.Children;
+            t._shouldShiftRendererLayers = c.Renderers;
+            return t;
+        }();
+        trigger.Fire(engine::Value(std::int32_t {5}));
+        trigger.Fire(engine::Value(std::int32_t {5}));
+        EXPECT_EQ(own.Renderer.SortingOrder, c.Own);
+        EXPECT_EQ(child.Renderer.SortingOrder, c.Child);
+    }
+}
+
 TEST_F(CanvasOrderingTest, TheCanvasBindingsSwitchOrderAndFade)
 {
     auto& panel = Panel("Panel");
@@ -72,6 +110,8 @@ TEST_F(CanvasOrderingTest, TheCanvasBindingsSwitchOrderAndFade)
     order.ReceiveValue(engine::Value(std::int32_t {7}));
     order.ReceiveValue(engine::Value(std::string("8")));
     EXPECT_EQ(canvas.SortingOrder, 7);
+    panel.AddComponent<ChangeCanvasSortingOrder>().SetCanvasSortOrder(12); // for scene wiring
+    EXPECT_EQ(canvas.SortingOrder, 12);
 
     struct Case {
         const char* Name;
@@ -130,6 +170,68 @@ TEST_F(CanvasOrderingTest, SiblingPlaceOnEnableAndTheDrivenColour)
     master.SetColor({0, 0, 1, 0.5f});
     StepFrames(1);
     EXPECT_EQ(image.GetColor(), (uikit::Color {0, 0, 1, 0.5f}));
+}
+
+TEST_F(CanvasOrderingTest, QueuedTextsAreRebuiltEveryTenthOfASecond)
+{
+    auto& patcherObject = Panel("Patcher");
+    auto& patcher = patcherObject.AddComponent<RichTextPatcher>();
+    auto& label = Panel("Label").AddComponent<uikit::Text>();
+    label.SetText("Hello");
+    auto& gone = Panel("Gone").AddComponent<uikit::Text>();
+    StepFrames(1);
+    ASSERT_EQ(CommonServiceFactory::GetServiceIfExists<RichTextPatcher>(), &patcher);
+    const auto& registry = uikit::CanvasUpdateRegistry::Of(World());
+    const auto built = registry.MeshBuilds();
+    patcher.RegisterDamagedRichText(label);
+    patcher.RegisterDamagedRichText(gone);
+    World().Destroy(&gone.GetGameObject()); // passed by once it is gone
+    AdvanceTime(0.05);
+    EXPECT_EQ(registry.MeshBuilds(), built);
+    AdvanceTime(0.08);
+    EXPECT_EQ(registry.MeshBuilds(), built + 1);
+    AdvanceTime(0.3); // the queue was emptied
+    EXPECT_EQ(registry.MeshBuilds(), built + 1);
+    World().Destroy(&patcherObject);
+    StepFrames(1);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<RichTextPatcher>(), nullptr);
+}
+
+TEST_F(CanvasOrderingTest, TheDestructorLetsGoOfItsImagesPicturesButNotOfMarkedOrSharedOnes)
+{
+    auto texture = std::make_shared<uikit::Texture2D>(4, 4, "Downloaded");
+    auto kept = std::make_shared<uikit::Texture2D>(4, 4, "Kept");
+    auto sprite = [](const std::shared_ptr<uikit::Texture2D>& t) { return uikit::Sprite::Create(t, {0, 0, 4, 4}); };
+    auto& screen = Panel("Screen");
+    auto& avatar = Panel("Avatar", &screen).AddComponent<uikit::Image>();
+    avatar.SetSprite(sprite(texture));
+    auto& markedObject = Panel("Frame", &screen);
+    markedObject.AddComponent<DontDestroyTexture>();
+    auto& marked = markedObject.AddComponent<uikit::Image>();
+    marked.SetSprite(sprite(kept));
+    auto& hiddenObject = Panel("Hidden", &screen);
+    auto& hidden = hiddenObject.AddComponent<uikit::Image>();
+    hidden.SetSprite(sprite(kept));
+    hiddenObject.SetActive(false); // not gathered: inactive before the first frame
+    auto& elsewhere = Panel("Elsewhere").AddComponent<uikit::Image>();
+    elsewhere.SetSprite(avatar.GetSprite()); // another image shows the same picture
+    auto& destructor = screen.AddComponent<TexturesDestructor>();
+    std::weak_ptr<uikit::Texture2D> downloaded = texture;
+    texture.reset();
+    StepFrames(1);
+    EXPECT_EQ(destructor.GatheredCount(), 1u);
+
+    screen.SetActive(false);
+    EXPECT_EQ(avatar.GetSprite(), nullptr);
+    EXPECT_NE(marked.GetSprite(), nullptr);
+    EXPECT_NE(hidden.GetSprite(), nullptr);
+    EXPECT_FALSE(downloaded.expired()); // still shown elsewhere
+    elsewhere.SetSprite(nullptr);
+    StepFrames(1); // the frame's draw list lets go of it too
+    EXPECT_TRUE(downloaded.expired()); // gone with its last holder
+    screen.SetActive(true);
+    screen.SetActive(false); // the image without a sprite is passed by
+    EXPECT_EQ(avatar.GetSprite(), nullptr);
 }
 
 } // namespace

@@ -1,11 +1,19 @@
 #include "ui/widgets/layout/LayoutElements.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Camera.h"
+#include "services/core/DomainEvents.h"
 #include "ui/framework/bindings/Comparison.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/widgets/layout/IWeeklyChallenge.h"
+#include "ui/widgets/scroll/ScrollGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace ruvo::ui {
@@ -315,6 +323,165 @@ void DependentExpandingRectTransform::UpdateBounds()
         own->SetSizeWithCurrentAnchors(uikit::RectTransform::Axis::Vertical, sum.Y);
 }
 
+// --- VerticalGlueElement ---
+
+void VerticalGlueElement::Start()
+{
+    auto grab = [](const engine::Handle<GrabTransform>& finder) {
+        const GrabTransform* alive = finder.Get();
+        return engine::Handle<uikit::Transform>(alive ? alive->Grab() : nullptr);
+    };
+    _gluedElement = grab(_grabGluedElement);
+    _topLimit = grab(_grabTopLimit);
+    _bottomLimit = grab(_grabBottomLimit);
+    if (!_gluedElement) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    if (_glueAtStart)
+        StartCoroutine(GlueAfterAFrame());
+    StartCoroutine(ListenToTheChallenge());
+}
+
+engine::Routine VerticalGlueElement::GlueAfterAFrame()
+{
+    co_await engine::WaitForNextFrame {};
+    CenterGrabbedGameobject();
+}
+
+engine::Routine VerticalGlueElement::ListenToTheChallenge()
+{
+    co_await engine::WaitUntil([] { return CommonServiceFactory::GetServiceIfExists<IWeeklyChallengeManager>(); });
+    _manager = CommonServiceFactory::GetServiceIfExists<IWeeklyChallengeManager>();
+    _managerSubscription = _manager->PropertyChanged().Subscribe([this](const std::string& name) {
+        if (name == IWeeklyChallengeManager::WeeklyChallengeReady
+            || name == IWeeklyChallengeManager::WeeklyChallengeUpdate)
+            TakeGoal();
+    });
+    TakeGoal();
+    TakeVisibility();
+    _screenLayoutChanged = false;
+}
+
+void VerticalGlueElement::TakeGoal()
+{
+    const auto* lobby = CommonServiceFactory::GetServiceIfExists<IWeeklyChallengeLobbyViewModel>();
+    _goalCompleted = lobby && lobby->GoalMet();
+}
+
+void VerticalGlueElement::OnEnable()
+{
+    if (!_recenterAfterOrientationChange || _onScreenLayout)
+        return;
+    _onScreenLayout = DomainEvents::RegisterDomainEventHandler<shell::ScreenLayoutChangedEvent>(
+        [this](const shell::ScreenLayoutChangedEvent&) {
+            _screenLayoutChanged = true;
+            SetIsVisible(false);
+        });
+}
+
+void VerticalGlueElement::OnDisable()
+{
+    if (_onScreenLayout)
+        DomainEvents::UnregisterDomainEventHandler<shell::ScreenLayoutChangedEvent>(*_onScreenLayout);
+    _onScreenLayout.reset();
+}
+
+void VerticalGlueElement::OnDestroy()
+{
+    // The manager lives for the process; one that went (a test's) is left alone.
+    if (_managerSubscription && CommonServiceFactory::GetServiceIfExists<IWeeklyChallengeManager>() == _manager)
+        _manager->PropertyChanged().Unsubscribe(*_managerSubscription);
+    _managerSubscription.reset();
+}
+
+float VerticalGlueElement::MarkerHeight() const
+{
+    const uikit::Transform* own = uikit::Transform::Of(GetGameObject());
+    return own ? own->Position().Y : 0;
+}
+
+void VerticalGlueElement::GlueAt(float y)
+{
+    uikit::Transform* glued = _gluedElement.Get();
+    if (!glued)
+        return;
+    const uikit::Vector3 at = glued->Position();
+    ScrollGeometry::SetWorldPosition(*glued, {at.X, y, at.Z});
+}
+
+void VerticalGlueElement::CenterGrabbedGameobject()
+{
+    GlueAt(MarkerHeight());
+}
+
+void VerticalGlueElement::SetIsVisible(bool visible)
+{
+    _wasPreviouslyVisible = _visibility;
+    _visibility = visible;
+}
+
+void VerticalGlueElement::TakeVisibility()
+{
+    const uikit::RectTransform* own = uikit::RectTransform::Of(GetGameObject());
+    const uikit::Camera* camera = shell::CameraManager::MainCamera(GetWorld());
+    bool seen = false;
+    if (own && camera) {
+        const auto corners = own->GetWorldCorners();
+        const uikit::Vector3 eye = camera->WorldPosition();
+        const uikit::Rect pixels = camera->PixelRect();
+        const float halfHeight = camera->OrthographicSize;
+        const float halfWidth = pixels.Height > 0 ? halfHeight * pixels.Width / pixels.Height : 0;
+        const float left = std::min(corners[0].X, corners[2].X), right = std::max(corners[0].X, corners[2].X);
+        const float bottom = std::min(corners[0].Y, corners[2].Y), top = std::max(corners[0].Y, corners[2].Y);
+        // An orthographic view is a box along z: the marker is seen while its box overlaps the view's rectangle.
+        seen = right >= eye.X - halfWidth && left <= eye.X + halfWidth && top >= eye.Y - halfHeight
+            && bottom <= eye.Y + halfHeight;
+    }
+    SetIsVisible(seen);
+}
+
+void VerticalGlueElement::Update()
+{
+    const uikit::Transform* glued = _gluedElement.Get();
+    if (!glued)
+        return;
+    const float marker = MarkerHeight();
+    const uikit::Transform* top = _topLimit.Get();
+    const uikit::Transform* bottom = _bottomLimit.Get();
+    if (!_mobileAfterGoalIsCompleted && _goalCompleted && !_ignoreGoalCompleted) {
+        GlueAt(marker);
+    } else if (_glued) {
+        if (top && marker > top->Position().Y) {
+            GlueAt(top->Position().Y);
+            _glued = false;
+        } else if (bottom && marker < bottom->Position().Y) {
+            GlueAt(bottom->Position().Y);
+            _glued = false;
+        } else {
+            GlueAt(marker);
+        }
+    } else {
+        const float d = glued->Position().Y - marker;
+        // The marker has reached or crossed the glued element.
+        if (std::fabs(d) <= 0.0001f || (d > 0 && _lastDelta < 0) || (d < 0 && _lastDelta > 0)) {
+            _glued = true;
+            if (_dontGlueAtTopLimitWhenScrollingDown)
+                GlueAt(marker);
+        } else if (_glueAtStart && top && !_dontGlueAtTopLimitWhenScrollingDown) {
+            GlueAt(top->Position().Y);
+        }
+        _lastDelta = d;
+    }
+    if (_screenLayoutChanged) {
+        TakeVisibility();
+        if (BecameVisible()) {
+            GlueAt(MarkerHeight());
+            _screenLayoutChanged = false;
+        }
+    }
+}
+
 // --- registration ---
 
 void LayoutElementTypes::Register(engine::TypeRegistry& registry)
@@ -341,6 +508,18 @@ void LayoutElementTypes::Register(engine::TypeRegistry& registry)
         .Setting("_relativeTo", &MaintainRelativeOrdering::_relativeTo);
     registry.Define<DependentExpandingRectTransform, engine::Reflectable>("DependentExpandingRectTransform")
         .Creatable();
+    using Glue = VerticalGlueElement;
+    registry.Define<Glue, engine::Reflectable>("VerticalGlueElement")
+        .Creatable()
+        .Setting("_grabGluedElement", &Glue::_grabGluedElement)
+        .Setting("_grabTopLimit", &Glue::_grabTopLimit)
+        .Setting("_grabBottomLimit", &Glue::_grabBottomLimit)
+        .Setting("_glueAtStart", &Glue::_glueAtStart)
+        .Setting("_dontGlueAtTopLimitWhenScrollingDown", &Glue::_dontGlueAtTopLimitWhenScrollingDown)
+        .Setting("_mobileAfterGoalIsCompleted", &Glue::_mobileAfterGoalIsCompleted)
+        .Setting("_recenterAfterOrientationChange", &Glue::_recenterAfterOrientationChange)
+        .Setting("_ignoreGoalCompleted", &Glue::_ignoreGoalCompleted)
+        .Method("CenterGrabbedGameobject", &Glue::CenterGrabbedGameobject);
 }
 
 } // namespace ruvo::ui

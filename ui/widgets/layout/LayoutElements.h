@@ -6,7 +6,8 @@
 // a flag); LayoutElementPreferredHeightAdjuster animates a preferred height; LayoutGroupPaddingBinding and
 // LayoutGroupSpacingAdjuster set a group's padding and spacing; ForceLayoutHeight keeps a rectangle as tall as a
 // column's preferred height; MaintainRelativeOrdering keeps a distance in sibling order to other elements;
-// DependentExpandingRectTransform makes a rectangle as long as the sum of others. Main thread only.
+// DependentExpandingRectTransform makes a rectangle as long as the sum of others; VerticalGlueElement keeps another
+// element level with itself in a scrolling lobby. Main thread only.
 
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
@@ -16,10 +17,20 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/bindings/PropertyBinding.h"
+#include "ui/widgets/FadesAndGrabbers.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace ruvo {
+template<class T> class GenericHandler;
+} // namespace ruvo
+
+namespace ruvo::shell {
+struct ScreenLayoutChangedEvent;
+} // namespace ruvo::shell
 
 namespace ruvo::ui {
 
@@ -171,6 +182,62 @@ private:
     void UpdateBounds();
     engine::Handle<uikit::RectTransform> _rect;
     std::vector<uikit::Vector2> _previousValues;
+};
+
+class IWeeklyChallengeManager;
+
+// A marker in a vertically scrolling lobby that keeps the glued element (a cloud, a banner) level with itself
+// between a top and a bottom limit: past a limit the element rests there, unglued, until the marker comes back to
+// it. Once the weekly challenge's goal is met the element is pinned to the marker (unless _mobileAfterGoalIsCompleted
+// or _ignoreGoalCompleted). With _recenterAfterOrientationChange a new screen layout re-centres the element the next
+// time the marker is seen. Without a glued element the marker switches itself off.
+class VerticalGlueElement final : public engine::Component, public engine::Reflectable {
+public:
+    engine::Handle<GrabTransform> _grabGluedElement;
+    engine::Handle<GrabTransform> _grabTopLimit;
+    engine::Handle<GrabTransform> _grabBottomLimit;
+    bool _glueAtStart = false;
+    bool _dontGlueAtTopLimitWhenScrollingDown = false;
+    bool _mobileAfterGoalIsCompleted = false;
+    bool _recenterAfterOrientationChange = false;
+    bool _ignoreGoalCompleted = false;
+
+    // Moves the glued element to the marker's height now.
+    void CenterGrabbedGameobject();
+    bool IsVisible() const { return _visibility; }
+    // The old value moves into WasPreviouslyVisible.
+    void SetIsVisible(bool visible);
+    bool WasPreviouslyVisible() const { return _wasPreviouslyVisible; }
+    bool BecameVisible() const { return _visibility && !_wasPreviouslyVisible; }
+    bool Glued() const { return _glued; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine GlueAfterAFrame();
+    engine::Routine ListenToTheChallenge();
+    void GlueAt(float y);
+    float MarkerHeight() const;
+    void TakeGoal();
+    // The marker's world box against the main camera's view.
+    void TakeVisibility();
+    engine::Handle<uikit::Transform> _gluedElement;
+    engine::Handle<uikit::Transform> _topLimit;
+    engine::Handle<uikit::Transform> _bottomLimit;
+    bool _glued = false;
+    float _lastDelta = 0;
+    bool _goalCompleted = false;
+    bool _screenLayoutChanged = false;
+    bool _visibility = false;
+    bool _wasPreviouslyVisible = false;
+    IWeeklyChallengeManager* _manager = nullptr;
+    std::optional<std::uint64_t> _managerSubscription;
+    std::shared_ptr<GenericHandler<shell::ScreenLayoutChangedEvent>> _onScreenLayout;
 };
 
 struct LayoutElementTypes {

@@ -1,9 +1,15 @@
 #include "ui/widgets/layout/LayoutElements.h"
 
+#include "services/core/DomainEvents.h"
+#include "services/core/IsolatedScope.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/widgets/layout/IWeeklyChallenge.h"
+#include "ui/widgets/scroll/ScrollGeometry.h"
 #include "ui/widgets/scroll/ScrollTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -202,6 +208,139 @@ TEST_F(LayoutElementsTest, HeightsAndLengthsFollowOtherRectangles)
     StepFrames(2);
     EXPECT_FLOAT_EQ(uikit::RectTransform::Of(column)->SizeDelta().Y, 55);
     EXPECT_FLOAT_EQ(uikit::RectTransform::Of(column)->SizeDelta().X, 100);
+}
+
+class WeeklyChallenge final : public IWeeklyChallengeManager, public IWeeklyChallengeLobbyViewModel {
+public:
+    bool Met = false;
+    engine::CallbackList<const std::string&> Changes;
+    engine::CallbackList<const std::string&>& PropertyChanged() override { return Changes; }
+    bool GoalMet() const override { return Met; }
+};
+
+class VerticalGlueTest : public LayoutElementsTest {
+protected:
+    VerticalGlueTest()
+    {
+        auto& finders = World().CreateGameObject("Finders");
+        auto finder = [&](const char* name) {
+            auto& grab = finders.AddComponent<GrabTransformByName>();
+            grab._transformName = name;
+            return engine::Handle<GrabTransform>(&grab);
+        };
+        Cloud = &Rect("Cloud", {20, 20});
+        Top = &Rect("Top", {20, 20});
+        Marker = &Rect("Marker", {20, 20});
+        Glue = &Marker->AddComponent<VerticalGlueElement>();
+        CloudFinder = finder("Cloud");
+        TopFinder = finder("Top");
+        Glue->_grabGluedElement = CloudFinder;
+        Glue->_grabTopLimit = TopFinder;
+        At(*Cloud, 0);
+        At(*Top, 300);
+        At(*Marker, 100);
+    }
+    static void At(engine::GameObject& object, float y)
+    {
+        ScrollGeometry::SetWorldPosition(*uikit::Transform::Of(object), {0, y, 0});
+    }
+    float CloudHeight() const { return uikit::Transform::Of(*Cloud)->Position().Y; }
+    // Moves the marker and lets the glue see it for a few frames.
+    void MarkerTo(float y, int frames = 1)
+    {
+        At(*Marker, y);
+        StepFrames(frames);
+    }
+
+    engine::GameObject* Cloud = nullptr;
+    engine::GameObject* Top = nullptr;
+    engine::GameObject* Marker = nullptr;
+    VerticalGlueElement* Glue = nullptr;
+    engine::Handle<GrabTransform> CloudFinder, TopFinder;
+};
+
+TEST_F(VerticalGlueTest, TheCloudFollowsOnceReachedAndRestsAtTheTopLimitUntilTheMarkerComesBack)
+{
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(CloudHeight(), 0); // not glued before the marker reaches it
+    MarkerTo(-5); // crossed it
+    EXPECT_TRUE(Glue->Glued());
+    MarkerTo(-5);
+    EXPECT_NEAR(CloudHeight(), -5, 1e-3f);
+    MarkerTo(200);
+    EXPECT_NEAR(CloudHeight(), 200, 1e-3f);
+    MarkerTo(350); // past the top limit: the cloud stays there
+    EXPECT_NEAR(CloudHeight(), 300, 1e-3f);
+    EXPECT_FALSE(Glue->Glued());
+    MarkerTo(320, 3);
+    EXPECT_NEAR(CloudHeight(), 300, 1e-3f);
+    MarkerTo(305, 2);
+    EXPECT_NEAR(CloudHeight(), 300, 1e-3f);
+    MarkerTo(300); // back at the cloud
+    MarkerTo(250);
+    EXPECT_NEAR(CloudHeight(), 250, 1e-3f);
+    Glue->CenterGrabbedGameobject();
+    EXPECT_NEAR(CloudHeight(), 250, 1e-3f);
+}
+
+TEST_F(VerticalGlueTest, AMetGoalPinsTheCloudToTheMarkerUnlessItStaysMobile)
+{
+    struct Case {
+        bool Mobile;
+        float Pinned, Freed;
+    };
+    // Freed: the pinned cloud ended above the marker, so the marker crossed it and it follows again.
+    const Case cases[] = {{false, 400, 150}, {true, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Mobile ? "mobile after the goal" : "pinned");
+        auto& marker = Rect(c.Mobile ? "Mobile" : "Pinned", {20, 20});
+        auto& glue = marker.AddComponent<VerticalGlueElement>();
+        glue._grabGluedElement = CloudFinder;
+        glue._grabTopLimit = TopFinder;
+        glue._mobileAfterGoalIsCompleted = c.Mobile;
+        World().Destroy(Marker);
+        Marker = &marker;
+        At(*Cloud, 0);
+        MarkerTo(100, 2); // the cloud not reached yet: unglued
+        auto scope = IsolatedScope::Open();
+        auto challenge = std::make_shared<WeeklyChallenge>();
+        challenge->Met = true;
+        scope.RegisterSingleton<IWeeklyChallengeManager>(challenge);
+        scope.RegisterSingleton<IWeeklyChallengeLobbyViewModel>(challenge);
+        StepFrames(2); // the glue finds the challenge and hears that the goal is met
+        MarkerTo(400); // above the top limit, and never reached
+        EXPECT_NEAR(CloudHeight(), c.Pinned, 1e-3f);
+        challenge->Met = false;
+        challenge->Changes.Invoke(IWeeklyChallengeManager::WeeklyChallengeUpdate);
+        MarkerTo(150, 2);
+        EXPECT_NEAR(CloudHeight(), c.Freed, 1e-3f);
+        scope.Dispose();
+    }
+}
+
+TEST_F(VerticalGlueTest, ANewScreenLayoutRecentresTheCloudWhenTheMarkerIsSeenAgain)
+{
+    auto& camera = World().CreateGameObject("Main Camera");
+    camera.AddComponent<uikit::Transform>();
+    camera.AddComponent<uikit::Camera>().OrthographicSize = 1000;
+    Marker->SetActive(false);
+    Glue->_recenterAfterOrientationChange = true; // heard while it is active
+    Marker->SetActive(true);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(CloudHeight(), 0);
+    DomainEvents::Raise(shell::ScreenLayoutChangedEvent {});
+    EXPECT_FALSE(Glue->IsVisible());
+    StepFrames(1);
+    EXPECT_TRUE(Glue->BecameVisible());
+    EXPECT_NEAR(CloudHeight(), 100, 1e-3f);
+}
+
+TEST_F(LayoutElementsTest, AGlueMarkerWithoutAGluedElementSwitchesItselfOff)
+{
+    auto& marker = Rect("Marker");
+    marker.AddComponent<VerticalGlueElement>();
+    StepFrames(1);
+    EXPECT_FALSE(marker.ActiveSelf());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "ui/widgets/layout/LayoutGroups.h"
 
+#include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 
@@ -333,6 +335,50 @@ void HexagonGridLayoutGroup::TellListenersOfNewSize()
             alive->OnHexagonGridLayoutDimensionsChange();
 }
 
+// --- HexagonClickDetector ---
+
+void HexagonClickDetector::Start()
+{
+    const auto* grid = GetComponent<HexagonGridLayoutGroup>();
+    if (!grid) {
+        engine::Console::LogWarning("HexagonClickDetector on " + GetGameObject().Name()
+            + " has no hexagon grid: only taps on a tile's pivot count");
+        return;
+    }
+    _innerRadius = grid->CellSize().X * 0.5f;
+    _innerRadiusSqrMagnitude = _innerRadius * _innerRadius;
+}
+
+void HexagonClickDetector::OnPointerClick(uikit::PointerEventData& data)
+{
+    const uikit::UiSystem* ui = uikit::UiSystem::Find(GetWorld());
+    if (!ui)
+        return;
+    // One list for every detector and click: a click is handled before the next one arrives.
+    static std::vector<uikit::Graphic*> results;
+    results = ui->Raycast(data.Position);
+    for (uikit::Graphic* graphic : results) {
+        engine::GameObject& object = graphic->GetGameObject();
+        IHexagonGridTile* tile = nullptr;
+        for (const auto& component : object.Components())
+            if ((tile = dynamic_cast<IHexagonGridTile*>(component.get())))
+                break;
+        const uikit::RectTransform* rect = uikit::RectTransform::Of(object);
+        if (!tile || !rect)
+            continue;
+        const uikit::Canvas* canvas = graphic->GetCanvas();
+        uikit::Vector2 local;
+        if (!uikit::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                *rect, data.Position, canvas ? canvas->RenderCamera() : nullptr, local))
+            continue;
+        if (local.X * local.X + local.Y * local.Y <= _innerRadiusSqrMagnitude) {
+            tile->OnTap();
+            break;
+        }
+    }
+    results.clear();
+}
+
 // --- CircleLayout ---
 
 void CircleLayout::TakeSettings()
@@ -625,6 +671,7 @@ void LayoutGroupTypes::Register(engine::TypeRegistry& registry)
         .Setting("_cellSize", &HexagonGridLayoutGroup::_cellSize)
         .Setting("_spacing", &HexagonGridLayoutGroup::_spacing)
         .Setting("NbrOfColumns", &HexagonGridLayoutGroup::NbrOfColumns);
+    registry.Define<HexagonClickDetector, engine::Reflectable>("HexagonClickDetector").Creatable();
     registry.Define<CircleLayout, uikit::LayoutGroup>("CircleLayout")
         .Creatable()
         .Setting("_radius", &CircleLayout::_radius)

@@ -5,11 +5,13 @@
 // (TriangleLayoutGroup), a staggered grid of hexagonal cells (HexagonGridLayoutGroup), children on an arc
 // (CircleLayout), and grid cells that follow the rectangle (DynamicGrid). They answer the toolkit's four layout
 // phases (inputs horizontal then vertical, then placing horizontal then vertical) and rebuild when the toolkit marks
-// them: a change of size, children or of one of their settings. Main thread only.
+// them: a change of size, children or of one of their settings. HexagonClickDetector is the tap test of the hexagon
+// grid's tiles. Main thread only.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
@@ -130,6 +132,32 @@ private:
     void TellListenersOfNewSize();
     uikit::SettingsSeen<uikit::RectOffset, uikit::TextAnchor, uikit::Vector2, uikit::Vector2, int> _seen;
     uikit::Vector2 _lastSize {0, 0};
+};
+
+// A tile of a hexagon grid that answers taps (the maze's tiles implement it; the detector below finds it).
+class IHexagonGridTile {
+public:
+    virtual ~IHexagonGridTile() = default;
+    virtual void OnTap() = 0;
+};
+
+// The tap test of a hexagon grid's tiles, beside the grid: a click goes to the front-most tile under the pointer
+// whose inscribed circle (half a cell width around the tile's pivot) holds the pointer, so a tap in a corner of one
+// tile's rectangle reaches the tile beside it, or none. Without a grid on its object it warns and only a tap exactly
+// on a pivot counts.
+class HexagonClickDetector final : public engine::Component,
+                                   public engine::Reflectable,
+                                   public uikit::IPointerClickHandler {
+public:
+    void OnPointerClick(uikit::PointerEventData& data) override;
+    float InnerRadius() const { return _innerRadius; }
+
+protected:
+    void Start() override;
+
+private:
+    float _innerRadius = 0;
+    float _innerRadiusSqrMagnitude = 0;
 };
 
 // Children on an arc of _radius from _startAngle, clockwise, evenly over _maxAngle - _minAngle (a lone child sits at

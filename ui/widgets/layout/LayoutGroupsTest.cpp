@@ -233,6 +233,54 @@ TEST_F(LayoutGroupsTest, TheHexagonGridStaggersOddRowsAndReportsItsRows)
     EXPECT_FLOAT_EQ(uikit::RectTransform::Of(*group.Children()[0])->SizeDelta().X, 60);
 }
 
+class TappedTile final : public engine::Component, public IHexagonGridTile {
+public:
+    int Taps = 0;
+    void OnTap() override { ++Taps; }
+};
+
+TEST_F(LayoutGroupsTest, ATapGoesToTheFrontTileWhoseInscribedCircleHoldsIt)
+{
+    auto& group = Group("Maze", {200, 200});
+    auto& grid = group.AddComponent<HexagonGridLayoutGroup>();
+    grid.NbrOfColumns = 2;
+    group.AddComponent<uikit::Image>().SetColor({0.1f, 0.1f, 0.1f, 1}); // the board behind the tiles
+    auto& detector = group.AddComponent<HexagonClickDetector>();
+    std::vector<TappedTile*> tiles;
+    for (int i = 0; i < 4; ++i)
+        tiles.push_back(&Child(group, {10, 10}).AddComponent<TappedTile>());
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(detector.InnerRadius(), 45);
+
+    // Cells of 90 x 103.5; row 1 is half a cell right and 0.75 cells down, drawn over row 0.
+    const auto corners = uikit::RectTransform::Of(group)->GetWorldCorners();
+    auto tapAt = [&](float x, float down) {
+        finger.TapAt({corners[1].X + x, corners[1].Y - down});
+        StepFrames(1);
+    };
+    auto taps = [&] {
+        std::vector<int> counts;
+        for (const TappedTile* tile : tiles)
+            counts.push_back(tile->Taps);
+        return counts;
+    };
+    tapAt(45, 51.75f); // the centre of tile 0
+    EXPECT_EQ(taps(), (std::vector<int> {1, 0, 0, 0}));
+    // In tile 2's rectangle (in front) but outside its circle, inside tile 1's: tile 1 takes it.
+    tapAt(130, 85);
+    EXPECT_EQ(taps(), (std::vector<int> {1, 1, 0, 0}));
+    tapAt(3, 3); // a corner of tile 0 that no other tile covers: nobody
+    EXPECT_EQ(taps(), (std::vector<int> {1, 1, 0, 0}));
+    tapAt(90, 129.4f); // the centre of tile 2
+    EXPECT_EQ(taps(), (std::vector<int> {1, 1, 1, 0}));
+
+    auto& bare = Group("Bare", {50, 50});
+    auto& lonely = bare.AddComponent<HexagonClickDetector>();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(lonely.InnerRadius(), 0);
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "has no hexagon grid"), 1u);
+}
+
 TEST_F(LayoutGroupsTest, TheCircleRunsClockwiseFromTheStartAngleAndALoneChildSitsThere)
 {
     struct Case {

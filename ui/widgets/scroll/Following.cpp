@@ -4,10 +4,13 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Layout.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/widgets/HighlightedObjectHelpers.h"
 #include "ui/widgets/scroll/ScrollGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -317,6 +320,101 @@ void ZeroOffsetter::Update()
     rect->SetOffsetMax({rect->OffsetMax().X, -90});
 }
 
+// --- Position3dOnScreen, Overlay3dObject ---
+
+void Position3dOnScreen::Position()
+{
+    const uikit::Camera* camera = shell::CameraManager::MainCamera(GetWorld());
+    uikit::Transform* own = uikit::Transform::Of(GetGameObject());
+    if (!camera || !own)
+        return;
+    // The orthographic camera's rays all run along its view, towards +z (where ScreenToWorldPoint counts distance).
+    const uikit::Vector3 eye = camera->WorldPosition();
+    ScrollGeometry::SetWorldPosition(*own, {eye.X, eye.Y, eye.Z + _distance});
+}
+
+void Overlay3dObject::LateUpdate()
+{
+    const uikit::Transform* target = _targetObject.Get();
+    const uikit::Camera* camera = target ? shell::CameraManager::MainCamera(GetWorld()) : nullptr;
+    uikit::Transform* own = uikit::Transform::Of(GetGameObject());
+    if (!camera || !own)
+        return;
+    const uikit::Vector3 eye = camera->WorldPosition();
+    const uikit::Vector3 at = target->Position();
+    uikit::Vector3 direction {at.X - eye.X, at.Y - eye.Y, at.Z - eye.Z};
+    const float length = std::sqrt(direction.X * direction.X + direction.Y * direction.Y + direction.Z * direction.Z);
+    // A target at the camera has no direction: the element then sits on the camera.
+    if (length > 1e-5f)
+        direction = {direction.X / length, direction.Y / length, direction.Z / length};
+    else
+        direction = {0, 0, 0};
+    ScrollGeometry::SetWorldPosition(*own,
+        {eye.X + direction.X * _distanceFromCamera, eye.Y + direction.Y * _distanceFromCamera,
+            eye.Z + direction.Z * _distanceFromCamera});
+}
+
+// --- BringObjectToFront ---
+
+void BringObjectToFront::OnEnable()
+{
+    uikit::RectTransform* target = HighlightTargets::GetHighlightTargetTransform(highlightTag);
+    uikit::Canvas* canvas = target ? target->GetGameObject().GetComponent<uikit::Canvas>() : nullptr;
+    if (!canvas)
+        return;
+    movedObject = target;
+    movedCanvas = canvas;
+    previousLayer = canvas->SortingOrder;
+    canvas->SortingOrder = topLayer;
+}
+
+void BringObjectToFront::OnDisable()
+{
+    if (!movedObject && !movedCanvas)
+        return;
+    // At the end of the frame: the element may be raised again, or its screen rebuilt, within this one.
+    TandriApplication::StartApplicationCoroutine(
+        WaitToCheckStatus(movedObject, movedCanvas, previousLayer), "BringObjectToFront");
+    movedObject = nullptr;
+    movedCanvas = nullptr;
+}
+
+engine::Routine BringObjectToFront::WaitToCheckStatus(
+    engine::Handle<uikit::Transform> movedObject, engine::Handle<uikit::Canvas> movedCanvas, int previousLayer)
+{
+    co_await engine::WaitForEndOfFrame {};
+    uikit::Transform* moved = movedObject.Get();
+    if (!moved)
+        co_return;
+    if (uikit::Canvas* canvas = movedCanvas.Get())
+        canvas->SortingOrder = previousLayer;
+    else
+        moved->GetWorld().Destroy(&moved->GetGameObject());
+}
+
+// --- VisibleRaycaster ---
+
+void VisibleRaycaster::Start()
+{
+    std::vector<engine::Handle<uikit::CanvasGroup>> groups;
+    for (uikit::CanvasGroup* group : GetComponentsInParent<uikit::CanvasGroup>(true))
+        groups.emplace_back(group);
+    if (uikit::CanvasGroup* own = GetComponent<uikit::CanvasGroup>())
+        if (std::none_of(groups.begin(), groups.end(), [own](const auto& listed) { return listed.Get() == own; }))
+            groups.emplace_back(own);
+    _parentCanvasGroups = std::move(groups);
+}
+
+bool VisibleRaycaster::IsVisible() const
+{
+    if (!_parentCanvasGroups)
+        return true;
+    return std::none_of(_parentCanvasGroups->begin(), _parentCanvasGroups->end(), [](const auto& handle) {
+        const uikit::CanvasGroup* group = handle.Get();
+        return group && group->Alpha < std::numeric_limits<float>::denorm_min();
+    });
+}
+
 // --- registration ---
 
 void FollowingTypes::Register(engine::TypeRegistry& registry)
@@ -357,6 +455,19 @@ void FollowingTypes::Register(engine::TypeRegistry& registry)
         .Setting("_enableLocalPositionOverride", &ReparentBinding::_enableLocalPositionOverride)
         .Setting("_localPositionOverride", &ReparentBinding::_localPositionOverride);
     registry.Define<ZeroOffsetter, engine::Reflectable>("ZeroOffsetter").Creatable();
+    registry.Define<Position3dOnScreen, engine::Reflectable>("Position3dOnScreen")
+        .Creatable()
+        .Setting("_distance", &Position3dOnScreen::_distance)
+        .Setting("_viewportPoint", &Position3dOnScreen::_viewportPoint);
+    registry.Define<Overlay3dObject, engine::Reflectable>("Overlay3dObject")
+        .Creatable()
+        .Setting("_distanceFromCamera", &Overlay3dObject::_distanceFromCamera)
+        .Setting("_targetObject", &Overlay3dObject::_targetObject);
+    registry.Define<BringObjectToFront, engine::Reflectable>("BringObjectToFront")
+        .Creatable()
+        .Setting("highlightTag", &BringObjectToFront::highlightTag)
+        .Setting("topLayer", &BringObjectToFront::topLayer);
+    registry.Define<VisibleRaycaster, engine::Reflectable>("VisibleRaycaster").Creatable();
 }
 
 } // namespace ruvo::ui

@@ -5,14 +5,18 @@
 // of a neighbouring layout; LocalTransformRelativeParallax moves with a reference's distance from a point;
 // RelativePositionObjectVisibile shows itself while it is before or after a reference (refreshed by scrolling and by
 // RefreshRelativePositionTrigger); RectTransformMatchBinding takes a rectangle's size and place (and can follow it);
-// ReparentBinding moves the element under another; ZeroOffsetter keeps 90 units of inset above and below. Routines
-// hold weak handles and end when their objects go; handlers leave with their components. Main thread only.
+// ReparentBinding moves the element under another; ZeroOffsetter keeps 90 units of inset above and below;
+// Position3dOnScreen and Overlay3dObject keep an element at a distance from the main camera; BringObjectToFront
+// raises the guidance's highlighted element while it is active; VisibleRaycaster lets the pointer reach its subtree
+// only while no canvas group at or above it is faded out. Routines hold weak handles and end when their objects go;
+// handlers leave with their components. Main thread only.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RaycastGate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/framework/bindings/PropertyBinding.h"
@@ -21,6 +25,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace ruvo {
 template<class T> class GenericHandler;
@@ -170,6 +176,67 @@ protected:
 
 private:
     engine::Handle<uikit::RectTransform> _rectXform;
+};
+
+// Before its first frame and every frame: at the main camera's position plus _distance along the camera's ray
+// through _viewportPoint. The camera is orthographic, so every ray runs along its view: the viewport point moves
+// only where a ray starts, which this placement does not use.
+class Position3dOnScreen final : public engine::Component, public engine::Reflectable {
+public:
+    float _distance = 500;
+    uikit::Vector3 _viewportPoint {0, 0, 0};
+
+    void Position();
+
+protected:
+    void Start() override { Position(); }
+    void Update() override { Position(); }
+};
+
+// In the late phase, with a target: on the line of sight from the main camera to the target, _distanceFromCamera
+// from the camera.
+class Overlay3dObject final : public engine::Component, public engine::Reflectable {
+public:
+    float _distanceFromCamera = 0;
+    engine::Handle<uikit::Transform> _targetObject;
+
+protected:
+    void LateUpdate() override;
+};
+
+// While active, the canvas of the element the new-user guidance tags highlightTag draws at sorting order topLayer;
+// at the end of the frame in which it is switched off the canvas gets its order back (an element whose canvas went
+// meanwhile is destroyed). The put-back runs on the framework host, so it outlives this component.
+class BringObjectToFront final : public engine::Component, public engine::Reflectable {
+public:
+    std::string highlightTag;
+    int topLayer = 7;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static engine::Routine WaitToCheckStatus(
+        engine::Handle<uikit::Transform> movedObject, engine::Handle<uikit::Canvas> movedCanvas, int previousLayer);
+    engine::Handle<uikit::Transform> movedObject;
+    engine::Handle<uikit::Canvas> movedCanvas;
+    int previousLayer = 0;
+};
+
+// A raycaster that answers only while its subtree can be seen: a canvas group at or above its object (gathered
+// before its first frame) whose alpha is 0 keeps the pointer from every graphic below it.
+class VisibleRaycaster final : public engine::Component, public engine::Reflectable, public uikit::IRaycastGate {
+public:
+    // True until the groups are gathered, and while none of those that still exist is at alpha 0.
+    bool IsVisible() const;
+    bool AcceptsRaycasts() const override { return IsVisible(); }
+
+protected:
+    void Start() override;
+
+private:
+    std::optional<std::vector<engine::Handle<uikit::CanvasGroup>>> _parentCanvasGroups;
 };
 
 struct FollowingTypes {

@@ -1,8 +1,9 @@
 #include "ui/widgets/scroll/Following.h"
 
+#include "platform/ui/Image.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/startup/ScreenManager.h"
-
+#include "ui/widgets/HighlightedObjectHelpers.h"
 #include "ui/widgets/scroll/ScrollGeometry.h"
 #include "ui/widgets/scroll/ScrollTestSupport.h"
 
@@ -247,6 +248,121 @@ TEST_F(FollowingTest, MatchingReparentingAndInsets)
     uikit::RectTransform::Of(panel)->SetOffsetMax({-4, 0}); // a layout that moves it is undone next frame
     StepFrames(1);
     EXPECT_EQ(uikit::RectTransform::Of(panel)->OffsetMax(), (Vector2 {-4, -90}));
+}
+
+TEST_F(FollowingTest, ElementsKeepTheirDistanceFromTheMainCamera)
+{
+    auto& cameraObject = World().CreateGameObject("Main Camera");
+    cameraObject.AddComponent<uikit::Transform>().SetLocalPosition({10, 20, -100});
+    cameraObject.AddComponent<uikit::Camera>();
+    auto& onScreen = World().CreateGameObject("OnScreen");
+    onScreen.AddComponent<uikit::Transform>();
+    auto& position = onScreen.AddComponent<Position3dOnScreen>();
+    position._viewportPoint = {0.25f, 0.75f, 0};
+    StepFrames(1);
+    const Vector3 placed = WorldOf(onScreen);
+    EXPECT_NEAR(placed.Z, 400, 1e-3f); // 500 along the view
+    ExpectAt(placed, {10, 20, 0});
+    ScrollGeometry::SetWorldPosition(*uikit::Transform::Of(cameraObject), {-5, 0, -100});
+    StepFrames(1);
+    ExpectAt(WorldOf(onScreen), {-5, 0, 0}); // every frame
+
+    auto& target = World().CreateGameObject("Target");
+    target.AddComponent<uikit::Transform>().SetLocalPosition({25, 40, -100});
+    auto& overlayObject = World().CreateGameObject("Overlay");
+    overlayObject.AddComponent<uikit::Transform>().SetLocalPosition({1, 1, 1});
+    auto& overlay = overlayObject.AddComponent<Overlay3dObject>();
+    overlay._distanceFromCamera = 10;
+    StepFrames(1);
+    ExpectAt(WorldOf(overlayObject), {1, 1, 0}); // no target: left where it is
+    overlay._targetObject = uikit::Transform::Of(target);
+    StepFrames(1);
+    // From (-5, 0) towards (25, 40): the unit vector (0.6, 0.8), ten units along it.
+    ExpectAt(WorldOf(overlayObject), {1, 8, 0});
+    EXPECT_NEAR(WorldOf(overlayObject).Z, -100, 1e-3f);
+}
+
+TEST_F(FollowingTest, TheHighlightedCanvasDrawsInFrontWhileTheComponentIsActive)
+{
+    auto& highlighted = Rect("Highlighted");
+    auto& canvas = highlighted.AddComponent<uikit::Canvas>();
+    canvas.SortingOrder = 2;
+    HighlightTargets::GetHighlightTargetTransform
+        = [&](const std::string& tag) { return tag == "Dice" ? uikit::RectTransform::Of(highlighted) : nullptr; };
+    auto& raiser = Rect("Raiser");
+    raiser.SetActive(false);
+    auto& front = raiser.AddComponent<BringObjectToFront>();
+    front.highlightTag = "Dice";
+    raiser.SetActive(true);
+    EXPECT_EQ(canvas.SortingOrder, 7);
+    raiser.SetActive(false);
+    EXPECT_EQ(canvas.SortingOrder, 7); // until the end of the frame
+    StepFrames(1);
+    EXPECT_EQ(canvas.SortingOrder, 2);
+
+    front.topLayer = 30;
+    raiser.SetActive(true);
+    EXPECT_EQ(canvas.SortingOrder, 30);
+    World().Destroy(&raiser); // the put-back outlives the component
+    StepFrames(1);
+    EXPECT_EQ(canvas.SortingOrder, 2);
+
+    auto& other = Rect("Other");
+    other.SetActive(false);
+    other.AddComponent<BringObjectToFront>().highlightTag = "Dice";
+    other.SetActive(true);
+    World().Destroy(&canvas);
+    StepFrames(1);
+    other.SetActive(false); // an element whose canvas went is removed with it
+    StepFrames(1);
+    EXPECT_EQ(Canvas->ChildCount(), 1u);
+
+    auto& untagged = Rect("Untagged");
+    untagged.SetActive(false);
+    untagged.AddComponent<BringObjectToFront>().highlightTag = "Nothing";
+    untagged.SetActive(true);
+    untagged.SetActive(false);
+    StepFrames(1);
+    HighlightTargets::GetHighlightTargetTransform = nullptr;
+}
+
+class ClickCounter final : public engine::Component, public uikit::IPointerClickHandler {
+public:
+    int Clicks = 0;
+    void OnPointerClick(uikit::PointerEventData&) override { ++Clicks; }
+};
+
+TEST_F(FollowingTest, AVisibleRaycasterLetsThePointerThroughOnlyWhileNoGroupAboveIsFadedOut)
+{
+    struct Case {
+        const char* Name;
+        bool Raycaster;
+        float Alpha;
+        int Clicks;
+    };
+    const Case cases[] = {
+        {"faint", true, 0.01f, 1},
+        {"faded out", true, 0, 0},
+        {"faded out, plain toolkit", false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& panel = Rect(c.Name, {0, 0}, {200, 100});
+        auto& group = panel.AddComponent<uikit::CanvasGroup>();
+        auto& button = Rect("Button", {0, 0}, {80, 40}, &panel);
+        button.AddComponent<uikit::Image>();
+        auto& counter = button.AddComponent<ClickCounter>();
+        if (c.Raycaster)
+            button.AddComponent<VisibleRaycaster>();
+        StepFrames(1);
+        group.Alpha = c.Alpha;
+        StepFrames(1);
+        finger.Tap(std::string("Canvas/") + c.Name + "/Button");
+        StepFrames(1);
+        EXPECT_EQ(counter.Clicks, c.Clicks);
+        World().Destroy(&panel);
+        StepFrames(1);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "services/account/UserService.h"
 #include "ui/theming/ITextureManager.h"
+#include "ui/theming/StaticImages.h"
 
 namespace ruvo::ui {
 
@@ -10,6 +11,8 @@ void ScrollableLobbyViewModelBase::GetBaseServices()
 {
     _userService = CommonServiceFactory::GetServiceIfExists<UserService>();
     _textureManager = CommonServiceFactory::GetServiceIfExists<ITextureManager>();
+    // The built-in sprites are made on first use, so there always are some.
+    _staticImages = &CommonServiceFactory::GetService<StaticImages>();
 }
 
 void ScrollableLobbyViewModelBase::SetVerticalScrolling(bool enable)

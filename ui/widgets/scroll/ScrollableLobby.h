@@ -23,6 +23,7 @@ class UserService;
 namespace ruvo::ui {
 
 class ITextureManager;
+class StaticImages;
 
 class ScrollableLobbyCellModel {
 public:
@@ -83,6 +84,7 @@ protected:
 
     UserService* _userService = nullptr;
     ITextureManager* _textureManager = nullptr;
+    StaticImages* _staticImages = nullptr;
     bool _lobbyReady = false;
 
 private:

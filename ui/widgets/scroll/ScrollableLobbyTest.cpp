@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "services/account/UserService.h"
+#include "ui/theming/StaticImages.h"
 #include "ui/widgets/scroll/ScrollTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ public:
             OnListUpdatedCallback(ScrollableListData(oldIndex, 1, static_cast<int>(_cells.size()), true));
     }
     const std::vector<std::shared_ptr<ClimbCell>>& Cells() const { return _cells; }
+    const StaticImages* Images() const { return _staticImages; }
 };
 
 class ScrollableLobbyTest : public testing::ScrollWidgetFixture {
@@ -71,6 +73,7 @@ TEST_F(ScrollableLobbyTest, ThePlayerNameIsTheUsersDisplayNameElseItsNameElseEmp
         auto& lobby = World().CreateGameObject(c.Name).AddComponent<ClimbLobby>();
         lobby.GetBaseServices();
         EXPECT_EQ(lobby.PlayerName(), c.Expected);
+        EXPECT_EQ(lobby.Images(), &CommonServiceFactory::GetService<StaticImages>()); // the built-in sprites
     }
 }
 
