@@ -275,10 +275,11 @@ engine::Routine TutorialNewGameboardViewModelVeo::ShowRoutine()
         loading->Text = Text("LoadingTutorial", "Loading...",
             "Shown as an indeterminate progress message when loading data required for the tutorial.");
         DomainEvents::Raise(IndeterminateOperationChangedEvent(loading));
-        co_await engine::WaitUntil([config] {
+        const auto settingsReady = [config] {
             auto* now = CommonServiceFactory::GetServiceIfExists<ConfigManagerV2>();
             return !now || now != config || now->HasSettings();
-        });
+        };
+        co_await engine::WaitUntil(settingsReady);
         loading->CurrentStatus = IndeterminateOperation::Status::Complete;
         DomainEvents::Raise(IndeterminateOperationChangedEvent(loading));
     }

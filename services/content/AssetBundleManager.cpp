@@ -152,8 +152,10 @@ engine::Routine AssetBundleManager::LoadAssetCor(LoadRequest request, int retryC
     // One load routine per bundle at a time; a later one finds the first one's result in the cache. The waits
     // capture only what the routine's frame owns.
     const std::string* bundleKey = &bundle;
-    if (_loadingBundleNames.contains(bundle))
-        co_await engine::WaitWhile([this, bundleKey] { return _loadingBundleNames.contains(*bundleKey); });
+    if (_loadingBundleNames.contains(bundle)) {
+        const auto loading = [this, bundleKey] { return _loadingBundleNames.contains(*bundleKey); };
+        co_await engine::WaitWhile(loading);
+    }
     _loadingBundleNames.insert(bundle);
     struct Loading {
         std::set<std::string>& Names;
@@ -184,7 +186,8 @@ engine::Routine AssetBundleManager::LoadAssetCor(LoadRequest request, int retryC
         auto handler = DomainEvents::RegisterDomainEventHandler<DownloadableContentReadyEvent>(
             [arrived](const DownloadableContentReadyEvent&) { *arrived = true; });
         const bool* seen = arrived.get();
-        co_await engine::WaitUntil([seen] { return *seen; }, ContentRefreshWaitSeconds);
+        const auto arrivedYet = [seen] { return *seen; };
+        co_await engine::WaitUntil(arrivedYet, ContentRefreshWaitSeconds);
         DomainEvents::UnregisterDomainEventHandler<DownloadableContentReadyEvent>(*handler);
     }
 
@@ -209,7 +212,8 @@ engine::Routine AssetBundleManager::LoadAssetCor(LoadRequest request, int retryC
             item, std::string(BundleFileName), [answer](std::optional<std::string> path) { *answer = std::move(path); },
             false, false);
         const auto* answered = answer.get();
-        co_await engine::WaitUntil([answered] { return answered->has_value(); });
+        const auto hasAnswer = [answered] { return answered->has_value(); };
+        co_await engine::WaitUntil(hasAnswer);
         lockRequest->Lock()->Dispose();
         file = **answer;
     } else if (!LoadAssetBundlesFromStreamingAssets) {
@@ -221,8 +225,8 @@ engine::Routine AssetBundleManager::LoadAssetCor(LoadRequest request, int retryC
             co_return;
         }
         const double noted = content->LastIsContentReadyTime();
-        co_await engine::WaitUntil(
-            [content, noted] { return content->LastIsContentReadyTime() > noted; }, ManifestRetryWaitSeconds);
+        const auto refreshed = [content, noted] { return content->LastIsContentReadyTime() > noted; };
+        co_await engine::WaitUntil(refreshed, ManifestRetryWaitSeconds);
         loading.Names.erase(loading.Name);
         loading.Name.clear();
         StartCoroutine(LoadAssetCor(std::move(request), retryCount + 1));
@@ -352,7 +356,8 @@ engine::Routine AssetBundleManager::PreloadCor(std::string bundleName, std::func
             item, std::string(BundleFileName), [done](const std::optional<std::string>&) { *done = true; }, false,
             false);
         const bool* seen = done.get();
-        co_await engine::WaitUntil([seen] { return *seen; });
+        const auto finished = [seen] { return *seen; };
+        co_await engine::WaitUntil(finished);
     }
     if (callback)
         callback();

@@ -188,7 +188,8 @@ engine::Routine DownloadableContentService::StartUp()
         UpdateContent([outcome](bool ok) { *outcome = ok; });
         // The wait captures nothing that owns (see the coroutine rule in the architecture notes).
         const std::optional<bool>* answered = outcome.get();
-        co_await engine::WaitUntil([answered] { return answered->has_value(); });
+        const auto hasAnswer = [answered] { return answered->has_value(); };
+        co_await engine::WaitUntil(hasAnswer);
         if (**outcome)
             break;
         co_await engine::WaitForSecondsRealtime {retrySeconds};
@@ -497,7 +498,8 @@ engine::Routine DownloadableContentService::DeployWhenFree(ItemPtr item, std::fu
 {
     const std::string name = *item->Item;
     const std::string* key = &name;
-    co_await engine::WaitWhile([this, key] { return _pendingDeployments.contains(*key); });
+    const auto pending = [this, key] { return _pendingDeployments.contains(*key); };
+    co_await engine::WaitWhile(pending);
     Deploy(item, false, std::move(callback));
 }
 
@@ -698,7 +700,8 @@ std::shared_ptr<DownloadableContentFileLockRequest> DownloadableContentService::
 engine::Routine DownloadableContentService::HoldLockRequest(std::shared_ptr<DownloadableContentFileLockRequest> request)
 {
     const std::string* key = &request->_key;
-    co_await engine::WaitWhile([this, key] { return IsItemLocked(*key); });
+    const auto locked = [this, key] { return IsItemLocked(*key); };
+    co_await engine::WaitWhile(locked);
     request->_dlcLock = std::make_shared<DownloadableContentFileLock>(request->_key, _fileLockedItems);
 }
 

@@ -156,7 +156,8 @@ engine::Routine PushNotificationOptInManager::WaitForLoudPushStatus(
     std::function<void(bool)> handler, double maxWaitTime)
 {
     const DateTime deadline = Now().AddSeconds(maxWaitTime);
-    co_await engine::WaitUntil([this, deadline] { return !_awaitingLoudPushUpdate || Now() > deadline; });
+    const auto answeredOrLate = [this, deadline] { return !_awaitingLoudPushUpdate || Now() > deadline; };
+    co_await engine::WaitUntil(answeredOrLate);
     handler(CommonServiceFactory::GetServiceIfExists<PushApprovalManager>() != nullptr);
 }
 

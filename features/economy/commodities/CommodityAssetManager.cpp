@@ -63,8 +63,10 @@ void CommodityAssetManager::GetDazuSkinTexture(const std::string& skin, bool /*o
 engine::Routine CommodityAssetManager::LoadDazuSkin(std::string skin, DazuSkinHandler handler)
 {
     const std::string* key = &skin;
-    if (_loadingSkins.contains(skin))
-        co_await engine::WaitWhile([this, key] { return _loadingSkins.contains(*key); });
+    if (_loadingSkins.contains(skin)) {
+        const auto loading = [this, key] { return _loadingSkins.contains(*key); };
+        co_await engine::WaitWhile(loading);
+    }
     _loadingSkins.insert(skin);
     struct Loading {
         std::set<std::string>& Names;
@@ -101,8 +103,10 @@ engine::Routine CommodityAssetManager::LoadDazuSkin(std::string skin, DazuSkinHa
     load(UnselectedAtlasName, &DazuSkin::UnselectedAtlas, "Error loading unselected dice skin for: ");
     load(SelectedAtlasName, &DazuSkin::SelectedAtlas, "Error loading selected dice skin for: ");
     const int* left = pending.get();
-    if (*left > 0)
-        co_await engine::WaitUntil([left] { return *left <= 0; });
+    if (*left > 0) {
+        const auto allLoaded = [left] { return *left <= 0; };
+        co_await engine::WaitUntil(allLoaded);
+    }
     if (handler)
         handler(std::move(loaded));
 }
