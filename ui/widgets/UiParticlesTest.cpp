@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UiTestScene.h"
@@ -164,6 +165,42 @@ TEST_F(UiParticlesTest, TheClipAreaReachesTheMaterialsEveryFrameAndIsClearedWhen
     StepFrames(1);
     EXPECT_EQ(sparkle->GetVector(ParticleClip::BoundsProperty), (uikit::Vector4 {})) << "no longer updated";
     EXPECT_EQ(clip.GetBounds(nullptr), (uikit::Vector4 {}));
+}
+
+TEST_F(UiParticlesTest, ParticlesAreDrawnOnTheLayerOfTheCanvasTheySitIn)
+{
+    // A cover canvas on the root's layer, above the root: the root's particles (gold, left) stay behind its panel,
+    // the nested canvas's (cyan, right) draw over it.
+    auto& cover = uikit::testing::AddCanvas(World(), "Cover", 1);
+    cover.GetComponent<uikit::Canvas>()->SortingLayerName = "Back";
+    AddRect(World(), cover, "Panel", RectSpec {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 50}})
+        .AddComponent<uikit::Image>()
+        .SetColor({0.15f, 0.25f, 0.6f, 1});
+    struct Emitter {
+        engine::GameObject* Parent;
+        float X;
+        uikit::Color Colour;
+    };
+    std::vector<engine::ParticleSystem*> systems;
+    for (const Emitter& e : {Emitter {Canvas, -45, {1, 0.8f, 0.2f, 1}}, Emitter {Inner, 45, {0.3f, 0.95f, 1, 1}}}) {
+        auto& particles = Sparkles(*e.Parent, true, true);
+        uikit::RectTransform::Of(particles.GetGameObject())->SetAnchoredPosition({e.X, 0});
+        uikit::RectTransform::Of(particles.GetGameObject())->SetSizeDelta({80, 80});
+        particles.Shape.ShapeType = engine::ParticleSystemShapeType::Circle;
+        particles.Main.StartSpeed = 0;
+        particles.Main.StartSize = 7;
+        particles.Main.StartColor = e.Colour;
+        particles.Emission.RateOverTime = 60;
+        particles.RandomSeed = 11;
+        systems.push_back(&particles);
+    }
+    StepFrames(1); // the emitters take their rects' size before they emit
+    for (auto* particles : systems) {
+        EXPECT_EQ(particles->Shape.Radius, 40);
+        particles->Simulate(1);
+    }
+    StepFrames(1);
+    ExpectScreen("UiParticlesOnTheirCanvasesLayers");
 }
 
 } // namespace
