@@ -4,14 +4,19 @@
 #include "features/gameboard/PlayControlsTestSupport.h"
 #include "features/gameboard/PlayerActionsViewModel.h"
 #include "game/gameboard/StaticGameboard.h"
+#include "game/model/RollData.h"
+#include "game/rules/AbstractRollService.h"
 #include "platform/sdk/Ads.h"
 #include "services/ads/AdsManager.h"
 #include "services/core/DiskBasedCache.h"
+#include "services/core/DomainEventListeners.h"
 #include "services/core/OrvantaServices.h"
 #include "services/economy/InventoryService.h"
+#include "ui/framework/popups/TactileFeedbackEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +74,7 @@ protected:
         OrvantaServices::IsFilePersistenceEnabled = true;
     }
 
-    void Open(DoOver doOver = {})
+    void Open(DoOver doOver = {}, bool serverDice = false)
     {
         auto record = MakeGame(std::vector<std::int32_t>(40, 3));
         record->Player1->DoOverStatus = std::make_shared<DoOverStatusModel>();
@@ -78,8 +83,15 @@ protected:
         status.Cost = doOver.Cost;
         status.NumberAvailable = doOver.Available ? 1 : 0;
         status.NumberRemainingInGame = doOver.Available ? 1 : 0;
+        std::shared_ptr<IRollService> dice = std::make_shared<LocalRollService>();
+        if (serverDice) {
+            // The server's queue gives the five dice that a hold needs.
+            auto online = std::make_shared<OnlineGameRollService>();
+            online->NumberOfDazuToRoll(5);
+            dice = online;
+        }
         Board = std::make_shared<StaticGameboard>(std::make_shared<HeadToHeadGame>(record, GameType::PvP),
-            std::make_shared<DefaultRulesService>(), Submitter, std::make_shared<LocalRollService>());
+            std::make_shared<DefaultRulesService>(), Submitter, dice);
         Service->Board = Board;
     }
     void Hold(int bonusRolls) { Held->Get("BonusRoll")->Quantity = bonusRolls; }
@@ -257,6 +269,30 @@ TEST_F(GameActionsViewModelTest, TheClassicHandlersDoNotWaitForTheActionsToBeAct
     Actions->OnParentWillTransitionIn();
     AdvanceTime(1);
     EXPECT_EQ(Shows(), "BuyFull 1");
+}
+
+TEST_F(GameActionsViewModelTest, ARollWithEveryDieHeldIsRefusedAndChangesNothing)
+{
+    Open({}, true);
+    Button->Roll();
+    DomainEvents::Raise(DazuFinishedRollingEvent::Instance());
+    ASSERT_EQ(Board->CurrentRollSequence(), 1);
+    ASSERT_EQ(Board->CurrentRoll()->Ruvo.size(), 5u);
+    for (int die = 0; die < 5; ++die)
+        Board->ToggleDieHeld(die);
+    const auto variants = Actions->RollVariants();
+    std::vector<std::string> feedback;
+    DomainEventListeners listening;
+    listening.Listen<TactileFeedbackEvent>([&](const TactileFeedbackEvent& e) { feedback.push_back(e.Message); });
+    Button->Roll();
+    EXPECT_EQ(feedback, std::vector<std::string> {"You cannot roll with all dice selected!"});
+    EXPECT_EQ(Board->CurrentRollSequence(), 1) << "not rolled";
+    EXPECT_EQ(Actions->RollVariants(), variants) << "not even the roll animation variants";
+
+    Board->ToggleDieHeld(2);
+    Button->Roll();
+    EXPECT_EQ(Board->CurrentRollSequence(), 2) << "with one die free it rolls";
+    EXPECT_EQ(feedback.size(), 1u);
 }
 
 } // namespace
