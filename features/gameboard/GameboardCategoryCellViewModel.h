@@ -13,6 +13,7 @@
 #include "core/games/RollCategory.h"
 #include "features/gameboard/GameboardEventRegistrations.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
+#include "features/gameboard/IRollCategoryPropertyReceiver.h"
 #include "features/presentation/ScoreAnimationData.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/RectTransform.h"
@@ -37,18 +38,6 @@ namespace ruvo::ui {
 
 class GameboardSkinViewModel;
 class StaticImages;
-
-// A child of a score cell that animates that one cell's score.
-class IRollCategoryPropertyReceiver {
-public:
-    virtual ~IRollCategoryPropertyReceiver() = default;
-    virtual ruvo::RollCategory RollCategory() const = 0;
-    virtual std::optional<int> RollCellId() const = 0;
-    virtual void Init(ruvo::RollCategory category, std::optional<int> cellId) = 0;
-    virtual void Init(ruvo::RollCategory category) = 0;
-    virtual void Reset() = 0;
-    virtual void ResetAnimationState() = 0;
-};
 
 // The category icon text every kind of score cell shows.
 class GameBoardCellViewModel {

@@ -1,6 +1,9 @@
 #include "features/gameboard/PlayControlsTypes.h"
 
+#include "features/gameboard/CurrentPlayerMarker.h"
+#include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
+#include "features/gameboard/GameActionsViewModel.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/PlayerActionsViewModel.h"
@@ -19,8 +22,11 @@ void RegisterPlayControlsTypes(engine::TypeRegistry& registry)
         PlayerActionsViewModel::Register(registry);
     if (!registry.Find(typeid(GameboardSubmitToolViewModel)))
         GameboardSubmitToolViewModel::Register(registry);
-    if (!registry.Find(typeid(GameActionsDynamicViewModel)))
-        GameActionsDynamicViewModel::Register(registry);
+    GameActionsDynamicViewModel::Register(registry);
+    GameActionsViewModel::Register(registry);
+    if (!registry.Find(typeid(CurrentPlayerMarker)))
+        CurrentPlayerMarker::Register(registry);
+    DevicePlayerScoreAnimationAdapter::Register(registry);
     if (!registry.Find(typeid(ScoreAnimationViewModel)))
         ScoreAnimationViewModel::Register(registry);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Registers the classes of the gameboard's play controls and score counts (the play button and its layout, the
-// submit tool, the game actions, the counting texts and the cell's points) for the scenes that name them. Classes
-// already registered are left as they are.
+// Registers the classes of the gameboard's play controls and score counts (the play button and its layout, the turn
+// marker, the submit tool, the game actions, the counting texts, the cell's points and its count-up) for the scenes
+// that name them. Classes already registered are left as they are.
 
 #include "platform/engine/Reflection.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -15,12 +16,21 @@
 #include "platform/ui/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace ruvo::uikit {
 
 struct UiSystem::Walk {
     std::vector<DrawCommand>* Out = nullptr;
+    // The particle systems met below the canvas, with the canvas-group alpha above them: they draw by their own
+    // renderer's sorting layer and order, not inside the canvas.
+    struct FoundParticles {
+        engine::ParticleSystem* System = nullptr;
+        float Alpha = 1;
+    };
+    std::vector<FoundParticles> Particles;
     Camera* WorldCamera = nullptr; // world-space canvases: the camera that maps them to pixels
     int Stencil = 0;
     std::optional<Rect> Clip;
@@ -144,6 +154,12 @@ void UiSystem::Render()
 bool UiSystem::DrawListChanged()
 {
     bool changed = _registry.TakeDrawListChange();
+    // Particles move on their own: while a system below a canvas lives, or the last list drew particles, every
+    // frame makes the list again.
+    changed = changed || _particlesDrawn;
+    for (const auto& handle : _particleSystems)
+        if (const auto* system = handle.Get(); system && system->IsAlive())
+            changed = true;
     if (Screen::Facts() != _drawnScreen || SortingLayer::Version() != _drawnLayers) {
         _drawnScreen = Screen::Facts();
         _drawnLayers = SortingLayer::Version();
@@ -227,6 +243,7 @@ struct ObjectParts {
     Mask* OwnMask = nullptr;
     RectMask2D* OwnRectMask = nullptr;
     RectTransform* Rect = nullptr;
+    engine::ParticleSystem* OwnParticles = nullptr;
     bool HasGroups = false;
 
     explicit ObjectParts(const engine::GameObject& object)
@@ -247,9 +264,49 @@ struct ObjectParts {
             if (!OwnRectMask && (kinds & ComponentKind::RectMask2D))
                 OwnRectMask = static_cast<RectMask2D*>(c);
             HasGroups = HasGroups || (kinds & ComponentKind::CanvasGroup);
+            if (!OwnParticles && !kinds)
+                OwnParticles = dynamic_cast<engine::ParticleSystem*>(c);
         }
     }
 };
+
+// One quad per live particle, in the system's own space (rotated by the particle's rotation), placed in target
+// pixels. Masks do not clip particles; their materials clip themselves.
+void AppendParticleQuads(
+    const engine::ParticleSystem& system, float alpha, Camera* camera, std::vector<DrawCommand>& out)
+{
+    const auto& particles = system.Particles();
+    if (particles.empty() || alpha <= 0)
+        return;
+    const Transform* transform = Transform::Of(system.GetGameObject());
+    const Matrix4x4 m = transform ? transform->LocalToWorldMatrix() : Matrix4x4 {};
+    DrawCommand command;
+    command.Texture = Texture2D::WhiteTexture();
+    command.Material = Material::DefaultMaterial();
+    command.SourceId = system.InstanceId();
+    command.Vertices.reserve(particles.size() * 4);
+    command.Indices.reserve(particles.size() * 6);
+    constexpr float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (const engine::Particle& particle : particles) {
+        const float half = particle.Size * 0.5f;
+        const float angle = particle.Rotation * std::numbers::pi_v<float> / 180;
+        const float c = std::cos(angle), s = std::sin(angle);
+        Color color = particle.CurrentColor;
+        color.A *= std::clamp(alpha, 0.0f, 1.0f);
+        const auto base = static_cast<std::uint32_t>(command.Vertices.size());
+        for (const auto& corner : corners) {
+            const float x = corner[0] * half, y = corner[1] * half;
+            const Vector3 local {
+                particle.Position.X + x * c - y * s, particle.Position.Y + x * s + y * c, particle.Position.Z};
+            const Vector2 pixel = ToPixels(m.MultiplyPoint(local), camera);
+            command.Vertices.push_back(
+                {{pixel.X, pixel.Y, 0}, {(corner[0] + 1) * 0.5f, (corner[1] + 1) * 0.5f}, {}, ToColor32(color)});
+        }
+        for (std::uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u})
+            command.Indices.push_back(base + index);
+    }
+    out.push_back(std::move(command));
+}
 
 } // namespace
 
@@ -303,6 +360,9 @@ void UiSystem::VisitObject(engine::GameObject& object, bool layerRoot, Walk& wal
     }
     if (graphic && walk.ToScreen)
         _drawn.push_back({graphic, walk.WorldCamera, walk.WorldCamera != nullptr, walk.Clip});
+    if (engine::ParticleSystem* particles = parts.OwnParticles;
+        particles && particles->Enabled() && particles->Renderer.Enabled)
+        walk.Particles.push_back({particles, walk.Alpha()});
 
     std::optional<Rect> savedClip = walk.Clip;
     if (RectMask2D* rectMask = parts.OwnRectMask; rectMask && rectMask->IsActiveAndEnabled() && parts.Rect) {
@@ -353,6 +413,8 @@ void UiSystem::MakeDrawList(DrawList& list)
 {
     _registry.CountDrawListBuild();
     _drawn.clear();
+    _particleSystems.clear();
+    _particlesDrawn = false;
     list.Passes.clear();
     list.ScreenWidth = Screen::Width();
     list.ScreenHeight = Screen::Height();
@@ -378,16 +440,11 @@ void UiSystem::MakeDrawList(DrawList& list)
         if (camera->ClearFlags == CameraClearFlags::SolidColor)
             pass.ClearColor = camera->BackgroundColor;
         screenDrawn = screenDrawn || !camera->TargetTexture;
-        for (Canvas* layer : layers) {
-            if (layer->RenderCamera() != camera)
-                continue;
-            Walk walk;
-            walk.Out = &pass.Commands;
-            walk.ToScreen = !camera->TargetTexture;
-            if (layer->RootCanvas()->RenderMode == CanvasRenderMode::WorldSpace)
-                walk.WorldCamera = camera;
-            WalkCanvas(*layer, walk);
-        }
+        std::vector<Canvas*> drawn;
+        for (Canvas* layer : layers)
+            if (layer->RenderCamera() == camera)
+                drawn.push_back(layer);
+        DrawLayers(drawn, camera, pass.Commands);
         list.Passes.push_back(std::move(pass));
     }
 
@@ -398,17 +455,50 @@ void UiSystem::MakeDrawList(DrawList& list)
     // Nothing else draws the screen: start from black, so a frame never shows what the last one left.
     if (!screenDrawn)
         overlay.ClearColor = Colors::Black;
+    std::vector<Canvas*> drawn;
     for (Canvas* layer : layers) {
         Canvas* root = layer->RootCanvas();
         bool overlayMode = root->RenderMode == CanvasRenderMode::ScreenSpaceOverlay
             || (root->RenderMode == CanvasRenderMode::ScreenSpaceCamera && !root->WorldCamera);
-        if (!overlayMode)
-            continue;
-        Walk walk;
-        walk.Out = &overlay.Commands;
-        WalkCanvas(*layer, walk);
+        if (overlayMode)
+            drawn.push_back(layer);
     }
+    DrawLayers(drawn, nullptr, overlay.Commands);
     list.Passes.push_back(std::move(overlay));
+}
+
+void UiSystem::DrawLayers(const std::vector<Canvas*>& layers, Camera* camera, std::vector<DrawCommand>& out)
+{
+    // Each canvas layer, and each particle system met below it, is one entry sorted by sorting layer and order;
+    // entries that tie keep the walk's order, so a particle system follows the canvas it sits in.
+    struct Entry {
+        std::pair<int, int> Key;
+        std::vector<DrawCommand> Commands;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* layer : layers) {
+        Entry entry {{layer->EffectiveSortingLayer(), layer->EffectiveSortingOrder()}, {}};
+        Walk walk;
+        walk.Out = &entry.Commands;
+        walk.ToScreen = !camera || !camera->TargetTexture;
+        if (camera && layer->RootCanvas()->RenderMode == CanvasRenderMode::WorldSpace)
+            walk.WorldCamera = camera;
+        WalkCanvas(*layer, walk);
+        entries.push_back(std::move(entry));
+        for (const auto& found : walk.Particles) {
+            _particleSystems.emplace_back(found.System);
+            Entry particles {
+                {SortingLayer::IndexOf(found.System->Renderer.SortingLayerName), found.System->Renderer.SortingOrder},
+                {}};
+            AppendParticleQuads(*found.System, found.Alpha, walk.WorldCamera, particles.Commands);
+            _particlesDrawn = _particlesDrawn || !particles.Commands.empty();
+            entries.push_back(std::move(particles));
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Key < b.Key; });
+    for (auto& entry : entries)
+        for (auto& command : entry.Commands)
+            out.push_back(std::move(command));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -75,6 +76,8 @@ private:
     void WalkCanvas(Canvas& canvas, Walk& walk);
     void VisitObject(engine::GameObject& object, bool layerRoot, Walk& walk);
     void MakeDrawList(DrawList& list);
+    // The commands of these canvas layers and of the particle systems below them, in drawing order.
+    void DrawLayers(const std::vector<Canvas*>& layers, Camera* camera, std::vector<DrawCommand>& out);
     // Whether the draw list must be made again this frame (the registry's changes, the screen, the sorting layers).
     bool DrawListChanged();
 
@@ -89,6 +92,9 @@ private:
     CallbackId _nextId = 1;
     DrawList _lastList;
     std::vector<Drawn> _drawn;
+    // The particle systems below the canvases at the last draw list, and whether it drew any particle.
+    std::vector<engine::Handle<engine::ParticleSystem>> _particleSystems;
+    bool _particlesDrawn = false;
     ScreenFacts _drawnScreen;
     std::uint64_t _drawnLayers = 0;
 };

@@ -22,6 +22,7 @@
 #include "ui/widgets/ToggleAnimation.h"
 #include "ui/widgets/TweenControllers.h"
 #include "ui/widgets/TweenTargets.h"
+#include "ui/widgets/UiParticles.h"
 #include "ui/widgets/WaitAndFadeChildren.h"
 #include "ui/widgets/layout/CanvasOrdering.h"
 #include "ui/widgets/layout/LayoutElements.h"
@@ -336,6 +337,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     LoopingMotionTypes::Register(registry);
     FadesAndGrabbersTypes::Register(registry);
     ColorInterpolatorTypes::Register(registry);
+    UiParticlesTypes::Register(registry);
     LayoutGroupTypes::Register(registry);
     TabToggleGroup::Register(registry);
     CanvasOrderingTypes::Register(registry);
