@@ -9,6 +9,7 @@
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
+#include "features/presentation/PregameAnimationService.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
 #include "features/settings/SettingsViewModelVeo.h"
@@ -197,6 +198,8 @@ void CompositionRoot::BindSeams()
             loader->LoadSceneForViewModel<ui::SettingsViewModelVeo>(
                 [handler = std::move(handler)](ui::SettingsViewModelVeo& settings) { handler(settings); });
     });
+    // The gameboard services open every board through the pre-game intro, whose overlay comes with the overlays scene.
+    Provide<IPregameAnimationService>(_unbind, std::make_shared<ui::PregameAnimationService>());
     // The main lobby answers start-up whether it can be shown once its scene has registered it.
     Bind(_unbind, shell::StartupSeams::IsMainLobbyContentReady, [] {
         const auto* lobby = CommonServiceFactory::GetServiceIfExists<ui::MainLobbyViewModel>();

@@ -15,6 +15,8 @@
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
+#include "features/presentation/PreGameOverlayViewModel.h"
+#include "features/presentation/PregameAnimationService.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/HeaderViewModel.h"
 #include "features/root/TabBarViewModel.h"
@@ -287,6 +289,12 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
 
     // The gameboard's rewarded videos and adverts go through the game's ads manager, over the platform's mediation.
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ads::AdsManager>(), nullptr);
+    // Boards open through the pre-game intro, whose overlay waits hidden in the overlays scene.
+    EXPECT_NE(dynamic_cast<ui::PregameAnimationService*>(
+                  CommonServiceFactory::GetServiceIfExists<IPregameAnimationService>()),
+        nullptr);
+    ASSERT_NE(ui::PreGameOverlayViewModel::Registered(), nullptr);
+    EXPECT_FALSE(ui::PreGameOverlayViewModel::Registered()->GetGameObject().ActiveSelf());
 
     // The countdowns' shared tick runs on the host's singletons.
     auto* timer = CommonServiceFactory::GetServiceIfExists<ui::CentralTimer>();

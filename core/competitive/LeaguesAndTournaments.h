@@ -5,6 +5,8 @@
 
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
+#include "core/competitive/TournamentXGameModeDto.h"
+#include "core/economy/LineItemAdjustmentDto.h"
 #include "core/games/GameDtoV2.h"
 #include "core/games/StartContext.h"
 #include "core/wire/Record.h"
@@ -31,9 +33,20 @@ struct PlayerLeagueInfoResponse {
 RUVO_WIRE_DECLARE(984, PlayerLeagueInfoResponse);
 RUVO_WIRE_DECLARE(985, Response<PlayerLeagueInfoResponse>);
 
-// One timed tournament. The model holds no reply envelope of it (completed later).
+// One timed tournament. The model holds no reply envelope of it. Its id, game mode and win rewards so far; the
+// schedule, entry and scoring fields are skipped on reading until the tournaments read them.
 struct TournamentXDto {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::string> TournamentId;
+    std::shared_ptr<TournamentXGameModeDto> GameMode;
+    // Granted for each game won; may be absent.
+    std::optional<std::vector<std::shared_ptr<LineItemAdjustmentDto>>> GameWinRewards;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using R = TournamentXDto;
+        return Fields(Field(1, &R::TournamentId), Field(2, &R::GameMode), Field(18, &R::GameWinRewards));
+    }
 };
 RUVO_WIRE_DECLARE(896, TournamentXDto);
 

@@ -3,6 +3,8 @@
 #include "features/presentation/AnimationLayerDirector.h"
 #include "features/presentation/Dazu3D.h"
 #include "features/presentation/DazuRollsViewModel.h"
+#include "features/presentation/PreGameAvatarAnimation.h"
+#include "features/presentation/PreGameOverlayViewModel.h"
 
 namespace ruvo::ui {
 
@@ -29,6 +31,10 @@ void PresentationTypes::Register(engine::TypeRegistry& registry)
     AnimationTriggerBinding::Register(registry);
     AnimationSpeedTriggerBinding::Register(registry);
     AnimationPlaygroundSequencePlayer::Register(registry);
+    PreGameOverlayViewModel::Register(registry);
+    PreGameAvatarAnimation::Register(registry);
+    PreGameAvatarLandingTarget::Register(registry);
+    PreGameAvatarTargetContainer::Register(registry);
 }
 
 } // namespace ruvo::ui

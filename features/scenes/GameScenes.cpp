@@ -12,6 +12,7 @@
 #include "features/messaging/InAppMessageTemplateScenes.h"
 #include "features/messaging/InAppMessageTemplateViewModels.h"
 #include "features/onboarding/OnboardingDialogViewModel.h"
+#include "features/presentation/PreGameOverlayScene.h"
 #include "features/presentation/PresentationTypes.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
@@ -299,6 +300,8 @@ void BuildOverlays(engine::World& world)
         panel.RaycastTarget = true;
         highlighter._panels[i] = engine::Handle<uikit::RectTransform>(panel.GetRectTransform());
     }
+    // The pre-game intro's overlay, hidden until an opening shows it.
+    BuildPreGameOverlay(world, &root);
     Dock(root, OverlaysPlacement, true);
 }
 

@@ -8,10 +8,10 @@
 // - "Shell": the scene loader with the authored list below, the main canvas with the placement points the main
 //   scenes dock under ("Root", "Overlays", "Splash", "Popups", bottom to top), and the preloader on its own canvas
 //   above them, and the in-app message loader.
-// - The authored list: the root screen (importance 0), the overlays and the main lobby (1, docked into the root's
-//   home page) load at once, blocking; the popups and the feature-lobby splash (2) in the background; the push
-//   opt-in and countdown alert popups, the dynamic gameboard screen, the two in-app message templates and the
-//   settings screen are lazy scenes, loaded when their view models are asked for.
+// - The authored list: the root screen (importance 0), the overlays (with the pre-game intro's overlay) and the main
+//   lobby (1, docked into the root's home page) load at once, blocking; the popups and the feature-lobby splash (2) in
+//   the background; the push opt-in and countdown alert popups, the dynamic gameboard screen, the two in-app message
+//   templates and the settings screen are lazy scenes, loaded when their view models are asked for.
 // - Developer builds add "AdsTestHarness", the ads test screen on a canvas of its own; nothing opens it, a developer
 //   loads it by name.
 //

@@ -1,9 +1,16 @@
 #pragma once
 
-// What the tab bar uses of tournaments: the free entries, which the events tab counts. Found in the service
-// locator; until tournaments are built nothing is registered and they count 0. Main thread.
+// What the tab bar and the pre-game intro use of tournaments: the free entries, which the events tab counts, and a
+// tournament by its id, whose title art and win rewards the intro shows. Found in the service locator; until
+// tournaments are built nothing is registered and they count 0. Main thread.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ruvo {
+struct TournamentXDto;
+}
 
 namespace ruvo::ui {
 
@@ -12,6 +19,8 @@ public:
     virtual ~ITournamentsXManager() = default;
     // Playable tournaments with a free entry, plus the tournament tickets held when asked.
     virtual std::int32_t GetFreeEntriesCount(bool includeTournamentTickets) const = 0;
+    // The player's tournament of that id, or none.
+    virtual std::shared_ptr<TournamentXDto> GetTournamentByID(const std::string& /*id*/) const { return nullptr; }
 };
 
 // A mode's free entries changed.

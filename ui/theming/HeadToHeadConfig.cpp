@@ -132,9 +132,74 @@ std::optional<std::pair<engine::Color, engine::Color>> HeadToHeadConfigHelperFun
     return std::make_pair(*first, second.value_or(*first));
 }
 
+std::optional<std::pair<engine::Color, engine::Color>> HeadToHeadConfigHelperFunctions::ParseColors(
+    const std::optional<HeadToHeadImageBlockConfig>& block)
+{
+    return block ? ParseColors(block->Colors) : std::nullopt;
+}
+
 HeadToHeadColorMap HeadToHeadConfigHelperFunctions::TopBottom(engine::Color top, engine::Color bottom)
 {
     return {{"ColorTop", top}, {"ColorBottom", bottom}};
+}
+
+HeadToHeadColorMap HeadToHeadConfigHelperFunctions::LeftRight(engine::Color left, engine::Color right)
+{
+    return {{"ColorLeft", left}, {"ColorRight", right}};
+}
+
+namespace {
+
+using Blade = std::optional<HeadToHeadImageBlockConfig> ruvo::HeadToHeadGameConfig::*;
+
+HeadToHeadColorMap BladeColor(const ruvo::HeadToHeadGameConfig* config, Blade blade, engine::Color defaultColor)
+{
+    const auto colors = config ? HeadToHeadConfigHelperFunctions::ParseColors(config->*blade) : std::nullopt;
+    return colors ? HeadToHeadConfigHelperFunctions::LeftRight(colors->first, colors->second)
+                  : HeadToHeadConfigHelperFunctions::LeftRight(defaultColor, defaultColor);
+}
+
+HeadToHeadColorMap BladeImageColor(
+    const ruvo::HeadToHeadGameConfig* config, Blade blade, engine::Color withImage, engine::Color withoutImage)
+{
+    if (!config || !(config->*blade) || !(config->*blade)->Image)
+        return HeadToHeadConfigHelperFunctions::LeftRight(withoutImage, withoutImage);
+    const auto colors = HeadToHeadConfigHelperFunctions::ParseColors((config->*blade)->Image->Colors);
+    return colors ? HeadToHeadConfigHelperFunctions::LeftRight(colors->first, colors->second)
+                  : HeadToHeadConfigHelperFunctions::LeftRight(withImage, withImage);
+}
+
+} // namespace
+
+HeadToHeadColorMap HeadToHeadConfigHelperFunctions::GetPlayerBladeColor(
+    const ruvo::HeadToHeadGameConfig* config, engine::Color defaultColor)
+{
+    return BladeColor(config, &ruvo::HeadToHeadGameConfig::PlayerBlade, defaultColor);
+}
+
+HeadToHeadColorMap HeadToHeadConfigHelperFunctions::GetOpponentBladeColor(
+    const ruvo::HeadToHeadGameConfig* config, engine::Color defaultColor)
+{
+    return BladeColor(config, &ruvo::HeadToHeadGameConfig::OpponentBlade, defaultColor);
+}
+
+HeadToHeadColorMap HeadToHeadConfigHelperFunctions::GetPlayerBladeImageColor(
+    const ruvo::HeadToHeadGameConfig* config, engine::Color withImage, engine::Color withoutImage)
+{
+    return BladeImageColor(config, &ruvo::HeadToHeadGameConfig::PlayerBlade, withImage, withoutImage);
+}
+
+HeadToHeadColorMap HeadToHeadConfigHelperFunctions::GetOpponentBladeImageColor(
+    const ruvo::HeadToHeadGameConfig* config, engine::Color withImage, engine::Color withoutImage)
+{
+    return BladeImageColor(config, &ruvo::HeadToHeadGameConfig::OpponentBlade, withImage, withoutImage);
+}
+
+HeadToHeadColorMap HeadToHeadConfigHelperFunctions::GetTrayColor(
+    const ruvo::HeadToHeadGameConfig* config, engine::Color defaultColor)
+{
+    const auto colors = config && config->UiTray ? ParseColors(config->UiTray->Colors) : std::nullopt;
+    return colors ? TopBottom(colors->first, colors->second) : TopBottom(defaultColor, defaultColor);
 }
 
 HeadToHeadColorMap HeadToHeadConfigHelperFunctions::GetBackgroundColor(

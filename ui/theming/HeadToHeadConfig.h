@@ -3,7 +3,9 @@
 // The look of the screens that show two players face to face comes from one game setting per mode
 // (HeadToHeadConfigService); a showdown tower or a running tree climb may carry an override that is laid over
 // the mode's setting for its own games (HeadToHeadConfigHelperFunctions::ConstructConfigFromDefaultAndOverride).
-// Colour queries answer the maps that the gradient bindings read: "ColorTop"/"ColorBottom" for the background.
+// Colour queries answer the maps that the gradient bindings read: "ColorLeft"/"ColorRight" for the blades,
+// "ColorTop"/"ColorBottom" for the tray and the background; each answers a new two-entry map, except that the
+// background queries hand back the caller's own default map.
 // Main thread.
 
 #include "core/content/HeadToHeadGameConfig.h"
@@ -58,6 +60,24 @@ struct HeadToHeadConfigHelperFunctions {
     // that does not parse is a copy of the first.
     static std::optional<std::pair<engine::Color, engine::Color>> ParseColors(
         const std::optional<HeadToHeadHexPairConfig>& pair);
+    // The same on a block's own colours; fails without a block.
+    static std::optional<std::pair<engine::Color, engine::Color>> ParseColors(
+        const std::optional<HeadToHeadImageBlockConfig>& block);
+
+    // A blade's own colours (first left, second right); both sides the default when they are missing.
+    static HeadToHeadColorMap GetPlayerBladeColor(
+        const ruvo::HeadToHeadGameConfig* config, engine::Color defaultColor = engine::Color {1, 1, 1, 1});
+    static HeadToHeadColorMap GetOpponentBladeColor(
+        const ruvo::HeadToHeadGameConfig* config, engine::Color defaultColor = engine::Color {1, 1, 1, 1});
+    // A blade image's colours: the without-image default when the blade has no image, the with-image default when
+    // the image's colours do not parse.
+    static HeadToHeadColorMap GetPlayerBladeImageColor(
+        const ruvo::HeadToHeadGameConfig* config, engine::Color withImage, engine::Color withoutImage);
+    static HeadToHeadColorMap GetOpponentBladeImageColor(
+        const ruvo::HeadToHeadGameConfig* config, engine::Color withImage, engine::Color withoutImage);
+    // The tray band's colours (first top, second bottom); both the default when they are missing.
+    static HeadToHeadColorMap GetTrayColor(
+        const ruvo::HeadToHeadGameConfig* config, engine::Color defaultColor = engine::Color {1, 1, 1, 1});
 
     // The parsed background colours as a new top/bottom map, else the given default map itself.
     static HeadToHeadColorMap GetBackgroundColor(
@@ -83,6 +103,7 @@ struct HeadToHeadConfigHelperFunctions {
         const std::optional<HeadToHeadUiTrayConfig>& overrideTray);
 
     static HeadToHeadColorMap TopBottom(engine::Color top, engine::Color bottom);
+    static HeadToHeadColorMap LeftRight(engine::Color left, engine::Color right);
 };
 
 } // namespace ruvo::ui

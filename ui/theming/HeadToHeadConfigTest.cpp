@@ -41,7 +41,54 @@ TEST(HeadToHeadConfigTest, ColourPairsParseTheFirstAndFallBackToItForTheSecond)
         SCOPED_TRACE(c.One.value_or("(none)"));
         EXPECT_EQ(Helpers::ParseColors(Pair(c.One, c.Two)), c.Expected);
     }
-    EXPECT_EQ(Helpers::ParseColors(std::nullopt), std::nullopt);
+    EXPECT_EQ(Helpers::ParseColors(std::optional<HeadToHeadHexPairConfig> {}), std::nullopt);
+    EXPECT_EQ(Helpers::ParseColors(std::optional<HeadToHeadImageBlockConfig> {}), std::nullopt) << "no block";
+}
+
+TEST(HeadToHeadConfigTest, BladeAndTrayMapsTakeTheirColoursOrTheirDefaults)
+{
+    constexpr engine::Color kGrey {0.5F, 0.5F, 0.5F, 1};
+    const auto lr = [](engine::Color l, engine::Color r) { return Helpers::LeftRight(l, r); };
+    const auto tb = [](engine::Color t, engine::Color b) { return Helpers::TopBottom(t, b); };
+    const auto block = [](std::optional<HeadToHeadHexPairConfig> own, std::optional<HeadToHeadImageConfig> image) {
+        return HeadToHeadImageBlockConfig {std::move(own), std::move(image)};
+    };
+    struct Case {
+        const char* Name;
+        std::optional<HeadToHeadImageBlockConfig> Blade;
+        std::optional<HeadToHeadUiTrayConfig> Tray;
+        HeadToHeadColorMap Colour, ImageColour, TrayColour;
+    };
+    const Case cases[] {
+        {"red with an invalid second colour", block(Pair("#FF0000", "nope"), std::nullopt),
+            HeadToHeadUiTrayConfig {Pair("#ff0000", "nope")}, lr(kRed, kRed), lr(kClear, kClear), tb(kRed, kRed)},
+        {"empty first colour", block(Pair("", "#0000FF"), std::nullopt), HeadToHeadUiTrayConfig {Pair("", "#0000FF")},
+            lr(kGrey, kGrey), lr(kClear, kClear), tb(kGrey, kGrey)},
+        {"an image without colours",
+            block(Pair("#0000ff", "#ff0000"), HeadToHeadImageConfig {"https://cdn.test/a.png", {}}),
+            HeadToHeadUiTrayConfig {}, lr(kBlue, kRed), lr(kWhite, kWhite), tb(kGrey, kGrey)},
+        {"an image with colours", block(std::nullopt, HeadToHeadImageConfig {std::nullopt, Pair("#f00", "#00f")}),
+            std::nullopt, lr(kGrey, kGrey), lr(kRed, kBlue), tb(kGrey, kGrey)},
+        {"nothing", std::nullopt, std::nullopt, lr(kGrey, kGrey), lr(kClear, kClear), tb(kGrey, kGrey)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HeadToHeadGameConfig config;
+        config.PlayerBlade = c.Blade;
+        config.OpponentBlade = c.Blade;
+        config.UiTray = c.Tray;
+        EXPECT_EQ(Helpers::GetPlayerBladeColor(&config, kGrey), c.Colour);
+        EXPECT_EQ(Helpers::GetOpponentBladeColor(&config, kGrey), c.Colour);
+        EXPECT_EQ(Helpers::GetPlayerBladeImageColor(&config, kWhite, kClear), c.ImageColour);
+        EXPECT_EQ(Helpers::GetOpponentBladeImageColor(&config, kWhite, kClear), c.ImageColour);
+        EXPECT_EQ(Helpers::GetTrayColor(&config, kGrey), c.TrayColour);
+    }
+    EXPECT_EQ(Helpers::GetPlayerBladeColor(nullptr), lr(kWhite, kWhite)) << "white without a default";
+    EXPECT_EQ(Helpers::GetTrayColor(nullptr), tb(kWhite, kWhite));
+    HeadToHeadGameConfig onlyOpponent;
+    onlyOpponent.OpponentBlade = block(Pair("#0000ff", std::nullopt), std::nullopt);
+    EXPECT_EQ(Helpers::GetPlayerBladeColor(&onlyOpponent), lr(kWhite, kWhite)) << "each side reads its own blade";
+    EXPECT_EQ(Helpers::GetOpponentBladeColor(&onlyOpponent), lr(kBlue, kBlue));
 }
 
 TEST(HeadToHeadConfigTest, BackgroundQueriesAnswerTheirDefaultsForMissingParts)
