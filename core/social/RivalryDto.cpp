@@ -2,6 +2,7 @@
 
 namespace ruvo {
 
+RUVO_WIRE_DEFINE(959, RivalryTrackDto);
 RUVO_WIRE_DEFINE(951, RivalryDto);
 
 } // namespace ruvo
