@@ -97,9 +97,10 @@ engine::Routine PVPGameConsequenceViewModel::ApplyRewards(
     if (gameId.empty() || !ILoggedInUser::Current())
         co_return;
     // Every answer of the rivalry claim clears the flag; a claim that never answers must not keep the game's
-    // own rewards in the inbox, so the wait has a limit.
+    // own rewards in the inbox, so the wait has a limit. The condition reads the routine's own weak handle by
+    // reference: a lambda written in a co_await is destroyed twice, and a copied handle would be let go twice.
     co_await engine::WaitUntil(
-        [screen] {
+        [&screen] {
             auto self = screen.lock();
             return !self || !self->_waitingOnRivalryRewardsClaim;
         },

@@ -189,9 +189,6 @@ TEST_F(EndOfGameScreenTest, AGameModeWithoutThisScreenIsIgnored)
 
 TEST_F(EndOfGameScreenTest, ASecondGameOverShowsAfterTheFirstScreenHasLeft)
 {
-    // The world's tear-down after a screen popped and pushed again as an isolated view releases a component twice
-    // (a use-after-free under the sanitizers, in the navigation stack's entries): skipped until that is mended.
-    GTEST_SKIP() << "tear-down after an isolated re-push releases a component twice";
     Show(GameOver(Finished(GameStatus::Won, DeviceUserId)));
     ASSERT_EQ(Stack->Current(), Screen);
     Show(GameOver(Finished(GameStatus::Won, OpponentId, 100, 200, "g-2")));
@@ -204,13 +201,17 @@ TEST_F(EndOfGameScreenTest, ASecondGameOverShowsAfterTheFirstScreenHasLeft)
     EXPECT_EQ(Screen->GameOutcomeText(), "Mara WON!");
     EXPECT_EQ(Stack->Current(), Screen) << "the second result shows in its turn";
     EXPECT_EQ(CountOf("DELETE games/g-2"), 1u) << "the second game is hidden too";
+
+    // Each game's follow-up work holds the screen weakly and lets go of it once: when the screen goes, every handle
+    // to it reads as gone (a hold let go twice would free the screen's record under the handles still kept).
+    const engine::Handle<engine::Component> kept(Screen);
+    World().Destroy(&Screen->GetGameObject());
+    Step(1);
+    EXPECT_EQ(kept.Get(), nullptr);
 }
 
 TEST_F(EndOfGameScreenTest, TheRewardRangesSortStablyAndLeaveOutDiamonds)
 {
-    // The world's tear-down after a screen popped and pushed again as an isolated view releases a component twice
-    // (a use-after-free under the sanitizers, in the navigation stack's entries): skipped until that is mended.
-    GTEST_SKIP() << "tear-down after an isolated re-push releases a component twice";
     RewardModelExtensions::SortRank = [](const std::string& key) -> std::optional<int> {
         if (key == "Stars")
             return 1;
