@@ -42,7 +42,7 @@ EndOfGameRewardCellViewModel& BuildRewardCell(engine::World& world, engine::Game
         = AddRect(world, cell.GetGameObject(), "PrizeImage", {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {10, 0}, {46, 46}});
     picture.AddComponent<uikit::Image>();
     picture.AddComponent<ImageBinding>().propertyName = "PrizeImage";
-    AddBoundLabel(world, cell.GetGameObject(), "PrizeText", {{0, 0.5F}, {1, 1}, {0, 0}, {66, 0}, {-160, -4}},
+    AddBoundLabel(world, cell.GetGameObject(), "PrizeText", {{0, 0}, {1, 1}, {0, 0.5F}, {66, 0}, {-160, -4}},
         "PrizeText", 22, Palette::White, uikit::TextAnchor::MiddleLeft);
     AddBoundLabel(world, cell.GetGameObject(), "PrizeQuantity", {{1, 0}, {1, 1}, {1, 0.5F}, {-12, 0}, {80, 0}},
         "PrizeQuantity", 26, Palette::Gold, uikit::TextAnchor::MiddleRight);

@@ -13,6 +13,7 @@
 #include "features/messaging/UserDataService.h"
 #include "features/scenes/SceneParts.h"
 #include "game/manager/GamesManager.h"
+#include "platform/engine/Reflection.h"
 #include "services/account/UserService.h"
 #include "services/core/DomainEvents.h"
 #include "services/network/NetworkService.h"
@@ -96,8 +97,7 @@ void PVPGameCompletedViewModel::Register(engine::TypeRegistry& registry)
 void PVPGameCompletedViewModel::Start()
 {
     GameConsequenceViewModel::Start();
-    RegisterVersionChangeHandler(
-        [this](const VersionUpdatedEvent&) { RaisePropertyChanged("OpponentNameWithPresence"); });
+    RegisterVersionChangeHandler([this](const VersionUpdatedEvent&) { RaiseCurrentValue("OpponentNameWithPresence"); });
 }
 
 std::weak_ptr<PVPGameCompletedViewModel> PVPGameCompletedViewModel::Weak()
@@ -269,7 +269,7 @@ void PVPGameCompletedViewModel::SetPvpStats(std::shared_ptr<DazuPvPStatisticsDoc
     _pvpStatsData = std::move(stats);
     for (const char* name :
         {"PlayerDefendingChamp", "OpponentDefendingChamp", "DefendingChampTexture", "PlayerDefendingChampStreak"})
-        RaisePropertyChanged(name);
+        RaiseCurrentValue(name);
 }
 
 // --- Names and pictures
@@ -313,13 +313,20 @@ void PVPGameCompletedViewModel::SetIsRequestingRematch(bool requesting)
 void PVPGameCompletedViewModel::SetPlayerProfilePicture(SpritePtr picture)
 {
     _playerProfilePicture = std::move(picture);
-    RaisePropertyChanged("PlayerProfilePicture");
+    RaiseCurrentValue("PlayerProfilePicture");
 }
 
 void PVPGameCompletedViewModel::SetOpponentProfilePicture(SpritePtr picture)
 {
     _opponentProfilePicture = std::move(picture);
-    RaisePropertyChanged("OpponentProfilePicture");
+    RaiseCurrentValue("OpponentProfilePicture");
+}
+
+void PVPGameCompletedViewModel::RaiseCurrentValue(std::string_view propertyName)
+{
+    const engine::TypeInfo* type = engine::TypeRegistry::Shared().Find(typeid(*this));
+    const engine::PropertyInfo* property = type ? type->FindProperty(propertyName) : nullptr;
+    RaisePropertyChanged(propertyName, property ? property->Get(*this) : engine::Value {});
 }
 
 void PVPGameCompletedViewModel::LoadImages()

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ruvo {
 struct DazuPvPStatisticsDocument;
@@ -87,6 +88,9 @@ protected:
     std::weak_ptr<PVPGameCompletedViewModel> Weak();
     void LoadPicture(const std::shared_ptr<PlayerDto>& player, bool forDevicePlayer);
     virtual void ShowRematchError(const ErrorPtr& error);
+    // Announces the registered property with the value it now reads: a change raised without a value hands the
+    // bindings no value at all (a hidden trophy, an empty picture).
+    void RaiseCurrentValue(std::string_view propertyName);
 
     std::shared_ptr<DazuPvPStatisticsDocument> _pvpStatsData;
     std::shared_ptr<EndGameRewardContext> _endGameRewardContext;

@@ -245,7 +245,7 @@ void PVPGameConsequenceViewModelVeo::LoadTreeClimbHeader()
     treeClimb->GetHeaderImage(this, [weak = WeakVeo()](std::shared_ptr<uikit::Sprite> header) {
         if (auto self = weak.lock(); self && header) {
             self->_treeClimbHeader = std::move(header);
-            self->RaisePropertyChanged("TreeClimbLogo");
+            self->RaiseCurrentValue("TreeClimbLogo");
         }
     });
 }
@@ -438,7 +438,7 @@ void PVPGameConsequenceViewModelVeo::OfferRewardedAdsBonus(std::shared_ptr<Rewar
 {
     _rewardedAdsBonus = std::move(bonus);
     _hasPendingRewardedAdsBonus = pending && _rewardedAdsBonus;
-    RaisePropertyChanged("FirstFiveRewards");
+    RaiseCurrentValue("FirstFiveRewards");
 }
 
 // --- Buttons

@@ -124,12 +124,17 @@ TEST_F(EndOfGameScreenTest, TheTrophyGrowsWithTheStreakOfEitherSide)
     EXPECT_EQ(PVPGameCompletedViewModel::TrophyFor(3), T::Gold);
     auto stats = std::make_shared<DazuPvPStatisticsDocument>();
     stats->WinLossStreak = -4;
+    Show(GameOver(Finished(GameStatus::Won, OpponentId)));
     Screen->SetPvpStats(stats);
     EXPECT_TRUE(Screen->OpponentDefendingChamp());
     EXPECT_FALSE(Screen->PlayerDefendingChamp());
     EXPECT_EQ(Screen->PlayerDefendingChampStreak(), 4);
     EXPECT_EQ(Screen->DefendingChampTrophy(), T::Gold);
     EXPECT_NE(Screen->DefendingChampTexture(), nullptr);
+    // The statistics arrive after the screen is up: its trophy follows them on the defending side only.
+    const auto* players = Screen->GetGameObject().Find("Players");
+    EXPECT_TRUE(players->Find("Opponent/DefendingChamp")->ActiveSelf());
+    EXPECT_FALSE(players->Find("Player/DefendingChamp")->ActiveSelf());
 }
 
 TEST_F(EndOfGameScreenTest, AGameOverPushesTheScreenClaimsFetchesRefreshesAndHides)
