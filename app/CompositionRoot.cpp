@@ -5,11 +5,14 @@
 #include "core/common/CommonServiceFactory.h"
 #include "features/analytics/LoginFlowTracking.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/endofgame/EndOfGameScreens.h"
 #include "features/friends/FacebookManager.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
 #include "features/presentation/PregameAnimationService.h"
+#include "features/profile/RivalryManager.h"
+#include "features/profile/StatsManager.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
 #include "features/settings/SettingsViewModelVeo.h"
@@ -205,6 +208,11 @@ void CompositionRoot::BindSeams()
         const auto* lobby = CommonServiceFactory::GetServiceIfExists<ui::MainLobbyViewModel>();
         return lobby && lobby->IsInitialContentReadyToShow();
     });
+    // A finished head-to-head game shows its end-of-game screen, loaded on demand by the scene loader; the screen
+    // asks the statistics and rivalry services for the two players' records.
+    Provide<IGamesManagerScreens>(_unbind, std::make_shared<ui::EndOfGameScreens>());
+    Provide<ui::IStatsManager>(_unbind, std::make_shared<ui::StatsManager>());
+    Provide<ui::IRivalryManager>(_unbind, std::make_shared<ui::RivalryManager>());
 }
 
 } // namespace ruvo::app

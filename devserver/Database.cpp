@@ -10,7 +10,7 @@ namespace ruvo::devserver {
 namespace {
 
 // Migration N brings the schema from version N-1 to N. Append only: a shipped step never changes.
-constexpr std::array<std::string_view, 2> Migrations = {
+constexpr std::array<std::string_view, 3> Migrations = {
     // 1: users with their hashed passwords and hashed session tokens, games as their encoded
     // records, the replies of applied state-changing requests by nonce, and server settings.
     R"sql(
@@ -54,6 +54,14 @@ CREATE TABLE applied_requests (
     created_at INTEGER NOT NULL
 );
 CREATE INDEX applied_requests_by_age ON applied_requests(created_at);
+)sql",
+    // 3: the finished games each player has taken off their own list.
+    R"sql(
+CREATE TABLE hidden_games (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    game_id TEXT NOT NULL REFERENCES games(id),
+    PRIMARY KEY (user_id, game_id)
+);
 )sql",
 };
 

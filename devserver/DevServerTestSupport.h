@@ -87,14 +87,19 @@ public:
     }
 
     // A call as the client makes it: the route's query with a nonce, the session token header, the
-    // body scrambled when asked, and the signature over it all.
-    SignedReply Send(std::string method, const std::string& route, std::vector<std::uint8_t> body,
+    // body scrambled when asked, and the signature over it all. A route may carry parameters of its own
+    // ("stats/pvp?userId=1"): they follow the client's.
+    SignedReply Send(std::string method, const std::string& routeAndParameters, std::vector<std::uint8_t> body,
         bool obfuscated = false, std::optional<std::string> nonce = std::nullopt,
         std::optional<std::string> signatureOverride = std::nullopt)
     {
         if (obfuscated && !body.empty())
             ObfuscatorUtility::Obfuscate(body, 0, static_cast<std::int32_t>(body.size()));
-        const std::string query = "c_platform=Desktop&c_nonce=" + nonce.value_or(Guid::NewGuid().ToString()) + "&";
+        const auto mark = routeAndParameters.find('?');
+        const std::string route = routeAndParameters.substr(0, mark);
+        std::string query = "c_platform=Desktop&c_nonce=" + nonce.value_or(Guid::NewGuid().ToString()) + "&";
+        if (mark != std::string::npos)
+            query += routeAndParameters.substr(mark + 1);
         net::HttpRequestMessage request;
         request.Method = method;
         request.Url = _baseUrl + "/" + route + "?" + query;

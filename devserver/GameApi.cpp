@@ -29,7 +29,9 @@
 #include "core/games/GameInfoDto.h"
 #include "core/games/GameListRequest.h"
 #include "core/games/TurnCreateRequest.h"
+#include "core/social/DazuPvPStatisticsDocument.h"
 #include "core/social/FacebookGifting.h"
+#include "core/social/Messaging.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Guid.h"
 #include "game/rules/DefaultRulesService.h"
@@ -47,6 +49,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -199,6 +202,7 @@ struct Call {
     std::optional<User> Caller;
     std::optional<std::string> SessionToken;
     std::string Host; // the request's Host header, as the client addressed the server
+    std::vector<std::pair<std::string, std::string>> Query; // decoded; empty for a batch entry
 };
 
 } // namespace
@@ -241,6 +245,7 @@ struct GameApi::Impl {
         {"POST games", &Impl::ListGames},
         {"POST games/pvp", &Impl::CreatePvpGame},
         {"POST games/turn", &Impl::SubmitTurn},
+        {"GET stats/pvp", &Impl::PvpStatistics},
     };
 
     Impl(Database& database, RealtimeHub& realtime, std::shared_ptr<ILogger> log,
@@ -257,6 +262,14 @@ struct GameApi::Impl {
     }
 
     // ---- replies
+
+    Outcome OkWithoutData()
+    {
+        auto bytes = Serializer.Serialize(Response<>::Success());
+        if (!bytes)
+            return Fail(Errors::General::InternalServerError(), "encoding the reply failed");
+        return {nullptr, std::move(bytes).Value(), std::nullopt};
+    }
 
     template<class T> Outcome Ok(std::shared_ptr<T> data)
     {
@@ -726,7 +739,8 @@ struct GameApi::Impl {
                 known[*existing.GameId] = existing.Version;
         auto reply = std::make_shared<GameListResponse>();
         std::set<std::string> mine;
-        for (const auto& row : Db.Query("SELECT id FROM games WHERE player1 = ?1 OR player2 = ?1 ORDER BY updated_at",
+        for (const auto& row : Db.Query("SELECT id FROM games WHERE (player1 = ?1 OR player2 = ?1) AND id NOT IN "
+                                        "(SELECT game_id FROM hidden_games WHERE user_id = ?1) ORDER BY updated_at",
                  {std::int64_t(call.Caller->Id)})) {
             auto game = LoadGame(row.Text(0));
             if (!game)
@@ -752,6 +766,70 @@ struct GameApi::Impl {
         }
         return Ok(reply);
     }
+
+    // A finished game leaves the caller's list (the opponent keeps it); an open game stays.
+    Outcome HideGame(Call& call, const std::string& id)
+    {
+        auto game = LoadGame(id);
+        if (!game)
+            return Fail(Errors::Games::DoesntHaveGame(), "no such game");
+        if (game->Player1->UserId != call.Caller->Id && game->Player2->UserId != call.Caller->Id)
+            return Fail(Errors::Games::NotYourGame(), "not a player of the game");
+        if (IsOpen(game->Status))
+            return Fail(Errors::General::ParameterValidationFailed(), "the game is still open");
+        Db.Execute("INSERT OR IGNORE INTO hidden_games (user_id, game_id) VALUES (?1, ?2)",
+            {std::int64_t(call.Caller->Id), id});
+        return OkWithoutData();
+    }
+
+    static std::optional<std::int64_t> QueryNumber(const Call& call, std::string_view name)
+    {
+        for (const auto& [key, value] : call.Query) {
+            if (key != name)
+                continue;
+            std::int64_t number = 0;
+            const auto* end = value.data() + value.size();
+            if (auto [ptr, error] = std::from_chars(value.data(), end, number); error == std::errc {} && ptr == end)
+                return number;
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // The record of the finished games between the caller and another player, from the caller's side: how many
+    // were played and the current run of wins (the caller's positive, the other's negative; a tie ends a run).
+    Outcome PvpStatistics(Call& call)
+    {
+        const auto userId = QueryNumber(call, "userId");
+        const auto opponentId = QueryNumber(call, "opponentId");
+        if (!userId || !opponentId)
+            return Fail(Errors::General::ParameterValidationFailed(), "userId and opponentId are needed");
+        if (*userId != call.Caller->Id)
+            return Fail(Errors::General::Unauthorized(), "statistics of another player's games");
+        auto reply = std::make_shared<DazuPvPStatisticsDocument>();
+        bool runOpen = true;
+        for (const auto& row : Db.Query("SELECT id FROM games WHERE (player1 = ?1 AND player2 = ?2) OR "
+                                        "(player1 = ?2 AND player2 = ?1) ORDER BY updated_at DESC",
+                 {*userId, *opponentId})) {
+            auto game = LoadGame(row.Text(0));
+            if (!game || IsOpen(game->Status))
+                continue;
+            ++reply->TotalPlayed;
+            if (!runOpen)
+                continue;
+            const int side = game->Status != GameStatus::Won || !game->WinningPlayerId ? 0
+                : *game->WinningPlayerId == *userId                                    ? 1
+                                                                                       : -1;
+            if (side == 0 || (reply->WinLossStreak != 0 && (reply->WinLossStreak > 0) != (side > 0)))
+                runOpen = false;
+            else
+                reply->WinLossStreak += side;
+        }
+        return Ok(reply);
+    }
+
+    // The server keeps no rivalries: every rival's statistics are empty.
+    Outcome RivalryStatistics(Call&) { return Ok(std::make_shared<RivalryStatsResponse>()); }
 
     // The dice of each roll must come from the player's queue: the first roll takes the first five
     // values; in each later roll a die held in the roll before keeps its face and every other die takes
@@ -931,9 +1009,11 @@ struct GameApi::Impl {
         std::optional<std::string> gameId;
         if (auto found = Routes.find(key); found != Routes.end())
             handler = found->second;
-        else if (call.Method == "GET" && call.Route.starts_with("games/")
+        else if ((call.Method == "GET" || call.Method == "DELETE") && call.Route.starts_with("games/")
             && call.Route.find('/', 6) == std::string::npos && call.Route.size() > 6)
             gameId = call.Route.substr(6);
+        else if (call.Method == "GET" && IsRivalryStatsRoute(call.Route))
+            handler = &Impl::RivalryStatistics;
         if (!handler && !gameId) {
             // The content manifest is the same for everybody, and asked for before any login.
             if (auto manifest = ContentManifest(call))
@@ -945,8 +1025,19 @@ struct GameApi::Impl {
         if ((gameId || NeedsCaller(key)) && !call.Caller)
             return Fail(Errors::Sessions::SessionTokenRequired(), "route needs a session");
         if (gameId)
-            return GetGame(call, *gameId);
+            return call.Method == "DELETE" ? HideGame(call, *gameId) : GetGame(call, *gameId);
         return (this->*handler)(call);
+    }
+
+    // "me/rivalries/{rival's id}/stats"
+    static bool IsRivalryStatsRoute(std::string_view route)
+    {
+        constexpr std::string_view prefix = "me/rivalries/";
+        constexpr std::string_view suffix = "/stats";
+        if (!route.starts_with(prefix) || !route.ends_with(suffix) || route.size() <= prefix.size() + suffix.size())
+            return false;
+        const auto id = route.substr(prefix.size(), route.size() - prefix.size() - suffix.size());
+        return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
 
     // One entry of a batch as the server reads it.
@@ -1138,6 +1229,7 @@ struct GameApi::Impl {
         call.Route = request.Route;
         call.Body = request.Body;
         call.Host = request.Header("Host").value_or("");
+        call.Query = request.Query;
         if (obfuscated)
             Scramble(call.Body);
         PasswordChecksLeft = PasswordChecksPerRequest;

@@ -23,7 +23,9 @@
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameListRequest.h"
 #include "core/games/TurnCreateRequest.h"
+#include "core/social/DazuPvPStatisticsDocument.h"
 #include "core/social/FacebookGifting.h"
+#include "core/social/Messaging.h"
 #include "devserver/Database.h"
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
@@ -94,6 +96,32 @@ protected:
         return turn;
     }
 
+    // Ends the game in the stored record, won by the winner (none: tied); the players' clients reach the
+    // restarted server with their sessions.
+    void FinishInDatabase(
+        const std::string& id, std::optional<std::int32_t> winner, std::initializer_list<Player*> players)
+    {
+        Server->Stop();
+        {
+            Database db(Folder.Path() / "devserver.db");
+            ClientProtobufSerializer serializer {std::make_shared<Serializers>()};
+            auto row = db.QueryOne("SELECT record FROM games WHERE id = ?1", {id});
+            ASSERT_TRUE(row);
+            auto game = serializer.Deserialize<GameDto>(row->Blob(0)).Value();
+            game.Status = winner ? GameStatus::Won : GameStatus::Tied;
+            game.WinningPlayerId = winner;
+            ++game.Version;
+            db.Execute("UPDATE games SET record = ?1, updated_at = updated_at + ?2 WHERE id = ?3",
+                {serializer.Serialize(game).Value(), std::int64_t(++_finished), id});
+        }
+        Restart();
+        for (Player* player : players) {
+            auto session = player->Client.SessionToken;
+            player->Client = NewClient();
+            player->Client.SessionToken = session;
+        }
+    }
+
     std::int64_t GameVersionInDatabase(const std::string& id)
     {
         Server->Stop();
@@ -105,6 +133,9 @@ protected:
         ClientProtobufSerializer serializer {std::make_shared<Serializers>()};
         return static_cast<std::int64_t>(serializer.Deserialize<GameDto>(row->Blob(0)).Value().Version);
     }
+
+private:
+    int _finished = 0;
 };
 
 TEST_F(GameApiRoutes, CreatesAccountsLogsInAndOpensTheDevice)
@@ -427,6 +458,85 @@ TEST_F(GameApiRoutes, PlaysTurnsValidatedAgainstTheIssuedDiceAndTheRules)
     auto peek = carol.Client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
     ASSERT_TRUE(peek.Error);
     EXPECT_EQ(peek.Error->ErrorCode, Errors::Games::NotYourGame()->ErrorCode);
+}
+
+TEST_F(GameApiRoutes, CountsFinishedGamesAndTheRunOfWinsAndHidesAFinishedGameForItsCallerOnly)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto carol = SignUp("carol");
+    const auto stats = [](Player& asking, const Player& of, const Player& against) {
+        return asking.Client.Call<DazuPvPStatisticsDocument, int>(
+            "GET", "stats/pvp?userId=" + std::to_string(of.Id) + "&opponentId=" + std::to_string(against.Id), nullptr);
+    };
+    const auto first = CreateGame(alice, bob);
+    ASSERT_TRUE(first);
+    auto open = stats(alice, alice, bob);
+    ASSERT_TRUE(open.Succeeded());
+    EXPECT_EQ(open.Data->TotalPlayed, 0) << "an open game does not count";
+    auto hideOpen = alice.Client.Call<GameGetResponse, int>("DELETE", "games/" + *first->GameId, nullptr);
+    ASSERT_TRUE(hideOpen.Error) << "an open game stays on the list";
+
+    // Alice wins twice, then they tie, then Bob wins: the newest game decides the run.
+    struct Step {
+        std::optional<std::int32_t> Winner;
+        std::int32_t AlicesRun;
+    };
+    const Step steps[] = {{alice.Id, 1}, {alice.Id, 2}, {std::nullopt, 0}, {bob.Id, -1}};
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto game = i == 0 ? first : CreateGame(i % 2 ? bob : alice, i % 2 ? alice : bob);
+        ASSERT_TRUE(game);
+        ids.push_back(*game->GameId);
+        FinishInDatabase(*game->GameId, steps[i].Winner, {&alice, &bob, &carol});
+        auto alices = stats(alice, alice, bob);
+        ASSERT_TRUE(alices.Succeeded());
+        EXPECT_EQ(alices.Data->TotalPlayed, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(alices.Data->WinLossStreak, steps[i].AlicesRun) << "after game " << i + 1;
+        auto bobs = stats(bob, bob, alice);
+        ASSERT_TRUE(bobs.Succeeded());
+        EXPECT_EQ(bobs.Data->WinLossStreak, -steps[i].AlicesRun) << "after game " << i + 1;
+    }
+    auto nosy = stats(carol, alice, bob);
+    ASSERT_TRUE(nosy.Error);
+    EXPECT_EQ(nosy.Error->ErrorCode, Errors::General::Unauthorized()->ErrorCode);
+
+    // Alice hides the first game: it leaves her list (a known copy is told to go), not Bob's; nobody else may.
+    auto stranger = carol.Client.Call<GameGetResponse, int>("DELETE", "games/" + ids[0], nullptr);
+    ASSERT_TRUE(stranger.Error);
+    EXPECT_EQ(stranger.Error->ErrorCode, Errors::Games::NotYourGame()->ErrorCode);
+    auto hidden = alice.Client.Call<GameGetResponse, int>("DELETE", "games/" + ids[0], nullptr);
+    EXPECT_TRUE(hidden.Succeeded()) << (hidden.Error ? hidden.Error->ToString() : "");
+    const auto listed = [](Player& player) {
+        GameListRequest list;
+        list.UserId = player.Id;
+        list.ExistingGames = std::vector<GameVersionDto> {};
+        auto games = player.Client.Call<GameListResponse>("POST", "games", &list);
+        EXPECT_TRUE(games.Succeeded());
+        return games;
+    };
+    const auto shown = [](const Response<GameListResponse>& games) {
+        std::vector<std::string> found;
+        for (const auto& info : games.Data->ShowGames.value_or(std::vector<GameInfoDto> {}))
+            found.push_back(info.GameId.value_or(""));
+        return found;
+    };
+    const auto alicesList = listed(alice);
+    EXPECT_EQ(shown(alicesList), (std::vector<std::string> {ids[1], ids[2], ids[3]}));
+    EXPECT_EQ(shown(listed(bob)), ids);
+    GameListRequest knowing;
+    knowing.UserId = alice.Id;
+    knowing.ExistingGames = std::vector<GameVersionDto> {{ids[0], 1}};
+    auto told = alice.Client.Call<GameListResponse>("POST", "games", &knowing);
+    ASSERT_TRUE(told.Succeeded());
+    ASSERT_EQ(told.Data->HideGames->size(), 1U);
+    EXPECT_EQ((*told.Data->HideGames)[0].GameId, ids[0]);
+
+    // The server keeps no rivalries: a rival's statistics come back empty.
+    auto rivalry = alice.Client.Call<RivalryStatsResponse, int>(
+        "GET", "me/rivalries/" + std::to_string(bob.Id) + "/stats", nullptr);
+    ASSERT_TRUE(rivalry.Succeeded());
+    EXPECT_FALSE(rivalry.Data->PlayerStats);
 }
 
 TEST_F(GameApiRoutes, RunsBatchEntriesWithTheirOwnResults)

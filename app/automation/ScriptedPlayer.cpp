@@ -6,6 +6,7 @@
 #include "core/common/errors/Errors.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/games/GameDto.h"
+#include "core/games/GameExtensions.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
 #include "core/games/RollCategory.h"
@@ -24,6 +25,7 @@
 #include "ui/shell/Preloader.h"
 
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <type_traits>
 
@@ -369,6 +371,27 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
                 });
             return;
         }
+    }
+    // A game of this run that left the list (its end-of-game screen hides a finished game) is asked for on its
+    // own: once over, it is reported like the others.
+    std::set<std::string> listed;
+    for (const auto& summary : games.GameSummaries())
+        if (summary && summary->GameId)
+            listed.insert(*summary->GameId);
+    for (const auto& id : _games) {
+        if (_finished.contains(id) || listed.contains(id))
+            continue;
+        _requestInFlight = true;
+        games.DownloadGame(id,
+            [this, alive = std::weak_ptr<bool>(_alive)](
+                const ErrorPtr& error, const std::shared_ptr<GameGetResponse>& response) {
+                if (alive.expired())
+                    return;
+                _requestInFlight = false;
+                if (!error && response && response->Game && GameExtensions::IsGameOver(*response->Game))
+                    Finish(response);
+            });
+        return;
     }
     // Nothing to do: synchronise the list with the server again, as the lobby's refresh does.
     Synchronise(games, {});

@@ -13,6 +13,8 @@ namespace ruvo {
 struct DazuPvPStatisticsDocument {
     // Games played between the two.
     std::int32_t TotalPlayed = 0;
+    // The current run of wins: positive for the player's, negative for the opponent's, 0 for none.
+    std::int32_t WinLossStreak = 0;
     std::shared_ptr<RollCategoriesDocument> RollCategories;
     std::shared_ptr<RollCategoriesDocument> OpponentRollCategories;
 
@@ -20,7 +22,8 @@ struct DazuPvPStatisticsDocument {
     {
         using namespace wire;
         using R = DazuPvPStatisticsDocument;
-        return Fields(Field(6, &R::TotalPlayed), Field(19, &R::RollCategories), Field(20, &R::OpponentRollCategories));
+        return Fields(Field(6, &R::TotalPlayed), Field(10, &R::WinLossStreak), Field(19, &R::RollCategories),
+            Field(20, &R::OpponentRollCategories));
     }
 };
 RUVO_WIRE_DECLARE(910, DazuPvPStatisticsDocument);

@@ -24,6 +24,7 @@ RUVO_WIRE_DEFINE(960, RivalsResponse);
 RUVO_WIRE_DEFINE(961, Response<RivalsResponse>);
 RUVO_WIRE_DEFINE(962, RivalUserDto);
 RUVO_WIRE_DEFINE(963, Response<RivalUserDto>);
+RUVO_WIRE_DEFINE(954, RivalryStatsDto);
 RUVO_WIRE_DEFINE(955, RivalryStatsResponse);
 RUVO_WIRE_DEFINE(956, Response<RivalryStatsResponse>);
 RUVO_WIRE_DEFINE(946, RivalryBadgeManifest);

@@ -11,6 +11,7 @@
 #include "core/wire/Record.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,9 +137,42 @@ struct RivalUserDto {
 RUVO_WIRE_DECLARE(962, RivalUserDto);
 RUVO_WIRE_DECLARE(963, Response<RivalUserDto>);
 
-// The statistics of one rivalry (completed later).
+// One side's statistics within a rivalry; Badges maps a badge key to the highest level reached.
+struct RivalryStatsDto {
+    std::int32_t Wins = 0;
+    std::int64_t Quintaras = 0;
+    std::int32_t AverageScore = 0;
+    std::int32_t HighestScore = 0;
+    std::optional<std::map<std::string, std::int32_t>> Badges;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using R = RivalryStatsDto;
+        return Fields(Field(1, &R::Wins), Field(2, &R::Quintaras), Field(3, &R::AverageScore),
+            Field(4, &R::HighestScore), Field(5, &R::Badges));
+    }
+};
+RUVO_WIRE_DECLARE(954, RivalryStatsDto);
+
+// The statistics of the rivalry with one rival: the player's side and the rival's.
 struct RivalryStatsResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::shared_ptr<RivalryDto> Rivalry;
+    std::shared_ptr<RivalryStatsDto> PlayerStats;
+    std::shared_ptr<RivalryStatsDto> OpponentStats;
+    std::optional<DateTime> FirstGameDate;
+    std::int64_t PointsPlayed = 0;
+    std::int64_t GamesPlayed = 0;
+    std::optional<std::int32_t> Percentile;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using R = RivalryStatsResponse;
+        return Fields(Field(1, &R::Rivalry), Field(2, &R::PlayerStats), Field(3, &R::OpponentStats),
+            Field(4, &R::FirstGameDate), Field(5, &R::PointsPlayed), Field(6, &R::GamesPlayed),
+            Field(7, &R::Percentile));
+    }
 };
 RUVO_WIRE_DECLARE(955, RivalryStatsResponse);
 RUVO_WIRE_DECLARE(956, Response<RivalryStatsResponse>);

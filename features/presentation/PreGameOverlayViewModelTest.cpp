@@ -85,11 +85,8 @@ std::shared_ptr<RivalryDto> Rivalry(int level, int nodes, int completed)
     auto rivalry = std::make_shared<RivalryDto>();
     rivalry->Level = level;
     rivalry->Track.emplace();
-    for (int i = 0; i < nodes; ++i) {
-        auto node = std::make_shared<RivalryTrackDto>();
-        node->Completed = i < completed;
-        rivalry->Track->push_back(node);
-    }
+    for (int i = 0; i < nodes; ++i)
+        rivalry->Track->push_back(RivalryTrackDto {i < completed, nullptr});
     return rivalry;
 }
 

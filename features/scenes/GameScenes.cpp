@@ -1,10 +1,14 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameScene.h"
+#include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameboardLookTypes.h"
 #include "features/gameboard/PlayControlsTypes.h"
+#include "features/lobby/EndOfTurnOverlayScene.h"
 #include "features/lobby/LobbyScenes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
@@ -380,6 +384,16 @@ void BuildDynamicGameboard(engine::World& world)
 {
     auto& root = ContentRoot(world, SceneNames::DynamicGameboard);
     BuildDynamicGameboardContent(world, root);
+    // The end-of-turn overlay slides up over the board once the player's turn is submitted.
+    EndOfTurnOverlayScene::Build(world, root);
+    Dock(root, RootPlacement, false);
+}
+
+// The head-to-head end-of-game screen, on the root placement; loaded when a game over first asks for it.
+void BuildEndOfGame(engine::World& world)
+{
+    auto& root = ContentRoot(world, EndOfGameScene::SceneName);
+    EndOfGameScene::BuildContent(world, root);
     Dock(root, RootPlacement, false);
 }
 
@@ -481,6 +495,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
+        LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
@@ -512,6 +527,7 @@ void GameScenes::Register(engine::World& world)
         SceneNames::DynamicGameboard, [](engine::World& w, engine::Scene) { BuildDynamicGameboard(w); });
     world.RegisterScene(
         SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
+    world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -558,6 +574,11 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         TutorialNewGameboardViewModelVeo::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
+    if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {
+        PVPGameConsequenceViewModelVeo::Register(registry);
+        EndOfGameRewardCellViewModel::Register(registry);
+    }
+    EndOfTurnOverlayScene::RegisterTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);

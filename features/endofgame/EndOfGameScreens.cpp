@@ -1,0 +1,52 @@
+#include "features/endofgame/EndOfGameScreens.h"
+
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
+#include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
+#include "game/manager/GamesManagerVeo.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
+#include "ui/navigation/RootViewStack.h"
+
+#include <utility>
+
+namespace ruvo::ui {
+namespace {
+
+auto Log()
+{
+    return LogManager::Instance().GetLogger("EndOfGameScreens");
+}
+
+} // namespace
+
+void EndOfGameScreens::LoadGameOverScreen(
+    const std::string& viewModelName, std::function<void(IGameOverScreen&)> onReady)
+{
+    if (viewModelName == GamesManagerVeo::ResultScreenV2ViewModel)
+        Log()->Warn("The second end-of-game screen is not built: the current-generation screen shows the result");
+    auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
+    if (!loader) {
+        Log()->Warn("No scene loader: the game result is not shown");
+        return;
+    }
+    loader->LoadSceneForViewModel<PVPGameConsequenceViewModelVeo>(
+        [onReady = std::move(onReady)](PVPGameConsequenceViewModelVeo& screen) {
+            if (onReady)
+                onReady(screen);
+        },
+        IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
+        [] { Log()->Warn("The end-of-game screen could not be loaded"); });
+}
+
+void EndOfGameScreens::LoadRematchListScreen(std::function<void(IRematchListScreen&)>)
+{
+    Log()->Warn("The rematch list screen is not built: nothing opens");
+}
+
+void EndOfGameScreens::RemoveAllUnspecifiedViews()
+{
+    if (auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>())
+        stack->RemoveAllViews(true, false);
+}
+
+} // namespace ruvo::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+// The screens that the games manager's side opens, through the scene loader: the head-to-head end-of-game screen
+// (its scene loaded on demand, input left on, no scrim) and the bulk removal of stacked views. The second version
+// of the end-of-game screen and the rematch list are not built: the first falls back to the current-generation
+// screen, the second warns and opens nothing. Registered by the host as IGamesManagerScreens. Main thread.
+
+#include "game/manager/GamesManagerCollaborators.h"
+
+#include <functional>
+#include <string>
+
+namespace ruvo::ui {
+
+class EndOfGameScreens final : public IGamesManagerScreens {
+public:
+    void LoadGameOverScreen(const std::string& viewModelName, std::function<void(IGameOverScreen&)> onReady) override;
+    void LoadRematchListScreen(std::function<void(IRematchListScreen&)> onReady) override;
+    void RemoveAllUnspecifiedViews() override;
+};
+
+} // namespace ruvo::ui

@@ -1,0 +1,566 @@
+#include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
+
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
+#include "core/economy/GrantedLineItemAdjustmentDto.h"
+#include "core/games/EndGameRewardsDto.h"
+#include "core/games/GameDto.h"
+#include "core/games/GameExtensions.h"
+#include "core/progression/ClaimRewardResponse.h"
+#include "core/progression/GrantedRewardDto.h"
+#include "core/progression/RewardModel.h"
+#include "core/progression/RewardedAdsConfig.h"
+#include "core/social/Messaging.h"
+#include "core/social/RivalryDto.h"
+#include "features/economy/commodities/CommodityStringHelper.h"
+#include "features/highrollers/IPVPWageringManager.h"
+#include "features/maze/IMazeManager.h"
+#include "features/onboarding/IOnboardingManager.h"
+#include "features/profile/RivalryManager.h"
+#include "features/rewards/FalseCommodityReward.h"
+#include "features/rewards/RewardModelExtensions.h"
+#include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/treeclimb/ITreeClimbManager.h"
+#include "features/treeclimb/TreeClimbRewardDoober.h"
+#include "platform/engine/GameObject.h"
+#include "platform/sdk/Ads.h"
+#include "platform/ui/Canvas.h"
+#include "services/ads/AdPlacement.h"
+#include "services/ads/RewardedAdsBonusService.h"
+#include "services/network/NetworkService.h"
+#include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/navigation/RootViewStack.h"
+#include "ui/theming/ITextureManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ruvo::ui {
+namespace {
+
+constexpr const char* DiamondKey = "DiamondDazu";
+constexpr const char* MazeCurrencyKey = "Maze.Currency";
+
+auto Log()
+{
+    return LogManager::Instance().GetLogger("PVPGameConsequenceViewModelVeo");
+}
+
+bool OpensThisScreen(GameMode mode)
+{
+    return mode == GameMode::PvP || mode == GameMode::BossChallenge || mode == GameMode::MasterShowdown
+        || mode == GameMode::TreeClimb;
+}
+
+std::int32_t UncompletedGamesInTrack(const RivalryDto& rivalry)
+{
+    return rivalry.Track ? static_cast<std::int32_t>(rivalry.Track->size()) - CompletedGamesInTrack(rivalry) : 0;
+}
+
+std::shared_ptr<ICommodityReward> AsReward(const GrantedLineItemAdjustmentDto& item)
+{
+    auto reward = std::make_shared<RewardModel>();
+    reward->CommodityKey = item.CommodityKey;
+    reward->Quantity = item.Quantity;
+    reward->Metadata = item.Metadata;
+    return reward;
+}
+
+bool IsDiamonds(const std::optional<std::string>& key)
+{
+    return key && *key == DiamondKey;
+}
+
+} // namespace
+
+void PVPGameConsequenceViewModelVeo::Register(engine::TypeRegistry& registry)
+{
+    if (!registry.Find(typeid(PVPGameConsequenceViewModel)))
+        PVPGameConsequenceViewModel::Register(registry);
+    using P = PVPGameConsequenceViewModelVeo;
+    registry.Define<P, PVPGameConsequenceViewModel>("PVPGameConsequenceViewModelVeo")
+        .Creatable()
+        .Method("RematchOrContinue", &P::RematchOrContinue)
+        .Method("Dismiss", &P::Dismiss)
+        .Method("OnRewardAppear", &P::OnRewardAppear)
+        .Property("IsOnboardingBotGame", &P::IsOnboardingBotGame)
+        .Property("IsLocalGame", &P::IsLocalGame)
+        .Property("IsTreeClimb", &P::IsTreeClimb)
+        .Property("IsTreeClimbReward", &P::IsTreeClimb)
+        .Property("IsHighRollersGame", &P::IsHighRollersGame)
+        .Property("HasWagerBeenReturned", &P::HasWagerBeenReturned)
+        .Property("ShouldShowRewardPage", &P::ShouldShowRewardPage)
+        .Property("ShouldShowRivalryPage", &P::ShouldShowRivalryPage)
+        .Property("IsStandardPvpGame", &P::IsStandardPvpGame)
+        .Property("TreeClimbLogo", &P::TreeClimbLogo)
+        .Property("RivalRank", &P::RivalRank)
+        .Property("CompleteMoreGamesText", &P::CompleteMoreGamesText)
+        .Property("RewardText", &P::RewardText)
+        .Property("HasRewards", &P::HasRewards)
+        .Property("TopRewards", &P::TopRewards)
+        .Property("SecondaryRewards", &P::SecondaryRewards)
+        .Property("FirstFiveRewards", &P::FirstFiveRewards)
+        .Property("RematchOrContinueText", &P::RematchOrContinueText)
+        .Property("ShouldShowWagerButton", &P::ShouldShowWagerButton);
+}
+
+std::weak_ptr<PVPGameConsequenceViewModelVeo> PVPGameConsequenceViewModelVeo::WeakVeo()
+{
+    return std::static_pointer_cast<PVPGameConsequenceViewModelVeo>(shared_from_this());
+}
+
+engine::Value PVPGameConsequenceViewModelVeo::Boxed(const RewardList& rewards)
+{
+    engine::Sequence items;
+    for (const auto& reward : rewards)
+        items.push_back(engine::Value::Boxed(reward));
+    return engine::Value(std::move(items));
+}
+
+// --- Game over
+
+void PVPGameConsequenceViewModelVeo::HandleGameOverEvent(const GameOverEvent& event)
+{
+    if (!event.GameDto || !OpensThisScreen(event.GameDto->GameMode))
+        return;
+    _hasPendingRewardedAdsBonus = false;
+    _rewardedAdsBonus = nullptr;
+    _waitingOnRivalryRewardsClaim = false;
+    _pendingBadgesEarned.clear();
+    if (event.RivalryDto) {
+        _rivalryDto = event.RivalryDto;
+        ClaimRivalryRewards(event);
+    } else {
+        _grantedRivalryRewards.clear();
+    }
+    RequestRivalryStats(event);
+    if (_endGameRewards && _endGameRewards->RivalryRewards && _endGameRewards->RivalryRewards->BadgesEarned) {
+        for (const auto& [badge, level] : *_endGameRewards->RivalryRewards->BadgesEarned)
+            _pendingBadgesEarned[badge] = level;
+    }
+
+    const auto& game = *event.GameDto;
+    _isOnboardingBotGame = game.StartContext == StartContext::FTUEForcedBotPlayGame;
+    _isTreeClimbGame = game.GameMode == GameMode::TreeClimb;
+    _isLocalGame = GameExtensions::IsLocalGame(game);
+    _canHaveRivalry = !_isOnboardingBotGame && !_isTreeClimbGame && !_isLocalGame;
+    _isRivalryGame = _canHaveRivalry && _rivalryDto && CompletedGamesInTrack(*_rivalryDto) > 0;
+    _isHighRollersGame = game.PvPWageringTier != nullptr && !_isTreeClimbGame;
+    _hasWagerBeenReturned = game.Status == GameStatus::Rejected;
+    _isRewardedAdsConfigReady = false;
+
+    if (_isTreeClimbGame)
+        LoadTreeClimbHeader();
+    if (game.GameMode == GameMode::PvP && game.Status != GameStatus::Resigned && game.IsGameAccepted)
+        RefreshRewardedAdsConfigs();
+    RaiseAllPropertiesChanged();
+    _avatarTransition = TandriApplication::StartApplicationCoroutine(AvatarTransition(WeakVeo()), "AvatarTransition");
+}
+
+engine::Routine PVPGameConsequenceViewModelVeo::AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
+{
+    // The fly-in of the two avatars comes with its own screen part; the screen shows once the game over's frame
+    // has ended, as it would at the end of the fly-in.
+    co_await engine::WaitForNextFrame {};
+    if (auto self = screen.lock(); self && !self->IsMarkedDestroyed())
+        self->HandlerGameOver(self->_isHighRollersGame);
+}
+
+void PVPGameConsequenceViewModelVeo::ClaimRivalryRewards(const GameOverEvent& event)
+{
+    _grantedRivalryRewards.clear();
+    const auto& rivalry = event.RewardsDto ? event.RewardsDto->RivalryRewards : nullptr;
+    if (!rivalry || !rivalry->RewardInboxId)
+        return;
+    auto* routes = CommonServiceFactory::GetServiceIfExists<DuriRazorevAvireveDezuzev>();
+    if (!routes)
+        return;
+    _waitingOnRivalryRewardsClaim = true;
+    NetworkService::QueueNetworkRequest(routes->ClaimInboxReward(
+        *rivalry->RewardInboxId, [weak = WeakVeo()](const Response<ClaimRewardResponse>& reply) {
+            auto self = weak.lock();
+            if (!self)
+                return;
+            if (reply.Error) {
+                Log()->Warn("Error claiming reward: " + reply.Error->Message.value_or(""));
+            } else if (reply.Data) {
+                self->_grantedRivalryRewards.clear();
+                if (reply.Data->RewardsReceived) {
+                    for (const auto& reward : *reply.Data->RewardsReceived)
+                        if (reward)
+                            self->_grantedRivalryRewards.push_back(reward);
+                }
+                self->RaiseAllPropertiesChanged();
+            }
+            self->_waitingOnRivalryRewardsClaim = false;
+        }));
+}
+
+void PVPGameConsequenceViewModelVeo::RequestRivalryStats(const GameOverEvent&)
+{
+    const auto opponent = OpponentPlayer();
+    if (!opponent)
+        return;
+    auto* rivalries = CommonServiceFactory::GetSeam<IRivalryManager>();
+    if (!rivalries)
+        return;
+    auto badges = _endGameRewards && _endGameRewards->RivalryRewards ? _endGameRewards->RivalryRewards->BadgesEarned
+                                                                     : std::nullopt;
+    rivalries->GetRivalryStatsAsync(
+        std::to_string(opponent->UserId),
+        [weak = WeakVeo(), badges](const std::shared_ptr<RivalryStatsResponse>& stats) {
+            auto self = weak.lock();
+            if (!self || !stats)
+                return;
+            if (badges && stats->PlayerStats) {
+                if (!stats->PlayerStats->Badges)
+                    stats->PlayerStats->Badges.emplace();
+                for (const auto& [badge, level] : *badges)
+                    (*stats->PlayerStats->Badges)[badge] = level;
+            }
+            if (stats->PlayerStats)
+                self->SetNumPlayerWins(stats->PlayerStats->Wins);
+            if (stats->OpponentStats)
+                self->SetNumOpponentWins(stats->OpponentStats->Wins);
+            self->RaiseAllPropertiesChanged();
+        },
+        true);
+}
+
+void PVPGameConsequenceViewModelVeo::LoadTreeClimbHeader()
+{
+    auto* treeClimb = CommonServiceFactory::GetSeam<ITreeClimbManager>();
+    if (!treeClimb)
+        return;
+    treeClimb->GetHeaderImage(this, [weak = WeakVeo()](std::shared_ptr<uikit::Sprite> header) {
+        if (auto self = weak.lock(); self && header) {
+            self->_treeClimbHeader = std::move(header);
+            self->RaiseCurrentValue("TreeClimbLogo");
+        }
+    });
+}
+
+void PVPGameConsequenceViewModelVeo::RefreshRewardedAdsConfigs()
+{
+    auto* bonus = CommonServiceFactory::GetServiceIfExists<ads::RewardedAdsBonusService>();
+    if (!bonus)
+        return;
+    bonus->UpdateConfigs([weak = WeakVeo()](const Response<RewardedAdsConfigResponse>& reply) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        self->_isRewardedAdsConfigReady = true;
+        if (reply.Error)
+            Log()->Warn("Could not update the configs for rewarded ads: " + reply.Error->Message.value_or(""));
+        else if (!reply.Data)
+            Log()->Warn("Could not update the configs for rewarded ads: Request could not be completed");
+    });
+}
+
+// --- Names
+
+std::string PVPGameConsequenceViewModelVeo::OutcomeOpponentName() const
+{
+    if (_isOnboardingBotGame)
+        return IOnboardingManager::OnboardingBotName;
+    return PVPGameConsequenceViewModel::OutcomeOpponentName();
+}
+
+std::string PVPGameConsequenceViewModelVeo::PlayerName() const
+{
+    if (_isOnboardingBotGame)
+        return LocalizationManager::GetString("TutorialDefaultUsername").value_or("");
+    return PVPGameConsequenceViewModel::PlayerName();
+}
+
+std::string PVPGameConsequenceViewModelVeo::OpponentName() const
+{
+    if (!_game)
+        return "";
+    if (_isOnboardingBotGame) {
+        const auto name = OutcomeOpponentName();
+        return LocalizationManager::SwapSearchingText(name).value_or(name);
+    }
+    return PVPGameConsequenceViewModel::OpponentName();
+}
+
+std::string PVPGameConsequenceViewModelVeo::OpponentNameWithPresence() const
+{
+    return OpponentName();
+}
+
+// --- Rivalry
+
+std::int32_t PVPGameConsequenceViewModelVeo::RivalRank() const
+{
+    return _rivalryDto ? _rivalryDto->Level : 0;
+}
+
+std::string PVPGameConsequenceViewModelVeo::CompleteMoreGamesText() const
+{
+    if (!_rivalryDto)
+        return "";
+    return LocalizationManager::GetFormattedString("CompleteMoreGamesToStartRivalry",
+        std::string("Complete \n{0} more games to earn:"), std::string("End of game screen first time rivalry reward"),
+        std::to_string(UncompletedGamesInTrack(*_rivalryDto)))
+        .value_or("");
+}
+
+std::string PVPGameConsequenceViewModelVeo::RewardText() const
+{
+    if (!_rivalryDto || !_rivalryDto->CompletionBonus || _rivalryDto->CompletionBonus->empty()
+        || !_rivalryDto->CompletionBonus->front())
+        return "";
+    const auto& bonus = *_rivalryDto->CompletionBonus->front();
+    return std::to_string(static_cast<std::int32_t>(bonus.Quantity)) + " "
+        + CommodityStringHelper::GetCommodityName(bonus.CommodityKey, 1).value_or(bonus.CommodityKey.value_or(""));
+}
+
+// --- Rewards
+
+bool PVPGameConsequenceViewModelVeo::HasRewards() const
+{
+    if (_isTreeClimbGame || _isHighRollersGame)
+        return true;
+    if (!_endGameRewards)
+        return false;
+    for (const auto& kind : {std::static_pointer_cast<BaseEndGameRewardDto>(_endGameRewards->PvPRewards),
+             std::static_pointer_cast<BaseEndGameRewardDto>(_endGameRewards->RivalryRewards)}) {
+        if (!kind || !kind->Rewards)
+            continue;
+        for (const auto& item : *kind->Rewards)
+            if (!IsDiamonds(item.CommodityKey))
+                return true;
+    }
+    return false;
+}
+
+std::shared_ptr<ICommodityReward> PVPGameConsequenceViewModelVeo::TreeClimbScoreReward() const
+{
+    if (!_game)
+        return nullptr;
+    const auto* treeClimb = CommonServiceFactory::GetSeam<ITreeClimbManager>();
+    const auto climb = treeClimb ? treeClimb->CurrentTreeClimb() : nullptr;
+    if (!climb)
+        return nullptr;
+    std::int32_t points = 0;
+    switch (_game->Outcome) {
+    case GameOutcome::Tied:
+        points = climb->TieScore;
+        break;
+    case GameOutcome::Lost:
+        points = climb->LossScore;
+        break;
+    case GameOutcome::Won:
+        points = climb->WinScore;
+        break;
+    default:
+        return nullptr;
+    }
+    if (points <= 0)
+        return nullptr;
+    return std::make_shared<FalseCommodityReward>(TreeClimbScoreKey, treeClimb->CurrencyIconImage(), points);
+}
+
+PVPGameConsequenceViewModelVeo::RewardList PVPGameConsequenceViewModelVeo::CollectRewards() const
+{
+    RewardList rewards;
+    if (_endGameRewards && _endGameRewards->MazeCurrencyRewards && _endGameRewards->MazeCurrencyRewards->Rewards) {
+        const auto* maze = CommonServiceFactory::GetSeam<IMazeManager>();
+        if (maze && maze->IsEventStarted() && !maze->IsEventFinished()) {
+            for (const auto& item : *_endGameRewards->MazeCurrencyRewards->Rewards)
+                rewards.push_back(AsReward(item));
+        }
+    }
+    if (_endGameRewards && _endGameRewards->PvPRewards && _endGameRewards->PvPRewards->Rewards) {
+        for (const auto& item : *_endGameRewards->PvPRewards->Rewards)
+            if (!IsDiamonds(item.CommodityKey))
+                rewards.push_back(AsReward(item));
+    }
+    for (const auto& granted : _grantedRivalryRewards)
+        if (!IsDiamonds(granted->CommodityKey))
+            rewards.push_back(granted);
+    if (_isTreeClimbGame)
+        if (auto points = TreeClimbScoreReward())
+            rewards.push_back(std::move(points));
+    return rewards;
+}
+
+PVPGameConsequenceViewModelVeo::RewardList PVPGameConsequenceViewModelVeo::GameRewardsWithRange(
+    int index, bool countTillEnd, int count, bool withAdvertSlot) const
+{
+    auto rewards = CollectRewards();
+    std::optional<sdk::Placement> placement;
+    if (withAdvertSlot && _rewardedAdsBonus) {
+        placement = ads::AdPlacement::IncentivizedVideoRewardPlacement(
+            ads::IncentivizedVideoContext::EndOfGameBonusRewardPvP, AdvertScreenName);
+        const auto* adverts = CommonServiceFactory::GetServiceIfExists<sdk::IAdsManager>();
+        if (!adverts || !adverts->IsAdLoaded(sdk::AdType::REWARDED)) {
+            _rewardedAdsBonus = nullptr;
+            // The platform's advert interface reports skipped banners only; the skipped video is logged.
+            Log()->Info("Skipped rewarded video opportunity " + placement->Primary + ": no rewarded video loaded");
+        }
+        if (!rewards.empty() && _rewardedAdsBonus)
+            --count;
+    }
+    RewardList range;
+    if (!rewards.empty() && static_cast<int>(rewards.size()) >= count) {
+        // Equal ranks keep their collection order.
+        std::stable_sort(rewards.begin(), rewards.end(), [](const auto& first, const auto& second) {
+            return RewardModelExtensions::CompareByCategory(first.get(), second.get()) < 0;
+        });
+        if (countTillEnd)
+            count = static_cast<int>(rewards.size()) - index;
+        for (int i = index; i < index + count && i < static_cast<int>(rewards.size()); ++i)
+            if (i >= 0)
+                range.push_back(rewards[static_cast<std::size_t>(i)]);
+    } else {
+        range = std::move(rewards);
+    }
+    if (withAdvertSlot && _rewardedAdsBonus && placement) {
+        range.push_back(std::make_shared<ads::RewardedAdsCommodityReward>(
+            _rewardedAdsBonus->Reward, _rewardedAdsBonus->CtaButtonColor, _hasPendingRewardedAdsBonus, *placement));
+    }
+    return range;
+}
+
+void PVPGameConsequenceViewModelVeo::OfferRewardedAdsBonus(std::shared_ptr<RewardedAdsConfigDto> bonus, bool pending)
+{
+    _rewardedAdsBonus = std::move(bonus);
+    _hasPendingRewardedAdsBonus = pending && _rewardedAdsBonus;
+    RaiseCurrentValue("FirstFiveRewards");
+}
+
+// --- Buttons
+
+std::string PVPGameConsequenceViewModelVeo::RematchOrContinueText() const
+{
+    if (_isTreeClimbGame) {
+        return LocalizationManager::GetString(
+            "ReturnToTreeClimb", std::string("Prize Climb Lobby"), std::string("Returns to tree climb lobby"))
+            .value_or("Prize Climb Lobby");
+    }
+    if (!_canHaveRivalry) {
+        return LocalizationManager::GetString(
+            "Continue", std::string("Continue"), std::string("Labels the continue button"))
+            .value_or("Continue");
+    }
+    return LocalizationManager::GetString("Rematch", std::string("Rematch"), std::string("Rematch button text"))
+        .value_or("Rematch");
+}
+
+bool PVPGameConsequenceViewModelVeo::ShouldShowWagerButton() const
+{
+    if (!_game || _game->GameMode != GameMode::PvP || _isLocalGame || _isHighRollersGame || !_rivalryDto)
+        return false;
+    const auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>();
+    if (!wagering || _rivalryDto->Level < wagering->WagerButtonRequiredRivalryLevel())
+        return false;
+    const auto opponent = OpponentPlayer();
+    const auto current = _game->GetCurrentPlayer();
+    if (!opponent || !current)
+        return false;
+    return std::min(opponent->Level, current->Level) >= wagering->XPLevelRequirementForWagering()
+        && !wagering->IsPlayerSuspended();
+}
+
+void PVPGameConsequenceViewModelVeo::RematchOrContinue()
+{
+    if (IsTransitioning())
+        return;
+    if (_canHaveRivalry)
+        Rematch(_isHighRollersGame, false);
+    else
+        Dismiss();
+}
+
+void PVPGameConsequenceViewModelVeo::OnRewardAppear()
+{
+    RaiseTrigger("RewardSound");
+}
+
+// --- Leaving
+
+void PVPGameConsequenceViewModelVeo::Dismiss()
+{
+    SetCanDismiss(false);
+    if (_isTreeClimbGame)
+        LeaveToTreeClimbLobby();
+    else
+        LeaveToMainLobby();
+}
+
+void PVPGameConsequenceViewModelVeo::LeaveToMainLobby()
+{
+    if (auto* root = CommonServiceFactory::GetServiceIfExists<ApplicationRootViewModelVeo>()) {
+        root->PopToMainLobby();
+        return;
+    }
+    // Without the root screen the screen still leaves the stack.
+    auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
+    if (stack && stack->Current() == this)
+        stack->Pop();
+    else
+        TransitionOut(false);
+}
+
+void PVPGameConsequenceViewModelVeo::LeaveToTreeClimbLobby()
+{
+    auto* treeClimb = CommonServiceFactory::GetSeam<ITreeClimbManager>();
+    if (!treeClimb) {
+        LeaveToMainLobby();
+        return;
+    }
+    treeClimb->OpenTreeClimbLobby([weak = WeakVeo()](bool pushed) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (!pushed) {
+            self->LeaveToMainLobby();
+            return;
+        }
+        if (auto* screens = CommonServiceFactory::GetServiceIfExists<IGamesManagerScreens>())
+            screens->RemoveAllUnspecifiedViews();
+        self->HandOverScoreReward();
+    });
+}
+
+void PVPGameConsequenceViewModelVeo::HandOverScoreReward()
+{
+    if (!TreeClimbScoreReward())
+        return;
+    auto* doober = GetGameObject().GetComponentInChildren<TreeClimbRewardDoober>(true);
+    if (!doober) {
+        Log()->Error("TreeClimbRewardDoober component is null");
+        return;
+    }
+    auto* canvas = doober->GetGameObject().GetComponent<uikit::Canvas>();
+    if (!canvas)
+        canvas = &doober->GetGameObject().AddComponent<uikit::Canvas>();
+    canvas->OverrideSorting = true;
+    canvas->SortingLayerName = "ModalPopup";
+    // The climb's lobby screen takes the flyer over once it exists; until then it pops off where it is.
+    Log()->Error("TreeClimbV2LobbyContainerViewModel is null");
+    doober->StartPopOffTween();
+}
+
+void PVPGameConsequenceViewModelVeo::OnWillTransitionOut()
+{
+    PVPGameConsequenceViewModel::OnWillTransitionOut();
+    if (_avatarTransition.IsRunning())
+        TandriApplication::StopApplicationCoroutine(_avatarTransition, "AvatarTransition");
+}
+
+void PVPGameConsequenceViewModelVeo::HandleSegueOutComplete()
+{
+    if (_treeClimbHeader) {
+        if (auto* textures = CommonServiceFactory::GetServiceIfExists<ITextureManager>())
+            textures->ReleaseSprite(_treeClimbHeader, this);
+        _treeClimbHeader = nullptr;
+    }
+    PVPGameConsequenceViewModel::HandleSegueOutComplete();
+}
+
+} // namespace ruvo::ui

@@ -1,0 +1,130 @@
+#pragma once
+
+// PVPGameConsequenceViewModelVeo: the end-of-game screen of head-to-head games in the current generation. For one
+// finished game at a time it classifies the game (onboarding bot, pass and play, tree climb, High Rollers,
+// rivalry), claims the rivalry rewards and asks for the rivalry statistics, lists the rewards (with an optional
+// rewarded-advert slot), adds the tree-climb points, names the onboarding bot and leads to a rematch, the main
+// lobby or the tree-climb lobby. The avatars' fly-in belongs to the avatar transition; until it exists the
+// transition shows the screen a frame after the game over. Main thread.
+
+#include "core/economy/ICommodityReward.h"
+#include "core/games/GameType.h"
+#include "features/endofgame/PVPGameConsequenceViewModel.h"
+#include "platform/engine/Routine.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+struct GrantedRewardDto;
+struct RewardedAdsConfigDto;
+struct RivalryDto;
+} // namespace ruvo
+
+namespace ruvo::ui {
+
+class PVPGameConsequenceViewModelVeo : public PVPGameConsequenceViewModel {
+public:
+    using RewardList = std::vector<std::shared_ptr<ICommodityReward>>;
+    static constexpr const char* TreeClimbScoreKey = "TreeClimbScore";
+    static constexpr const char* AdvertScreenName = "game.endCard.PVP";
+
+    static void Register(engine::TypeRegistry& registry);
+
+    // --- Commands and cues
+    void RematchOrContinue();
+    void Dismiss() override;
+    void OnRewardAppear();
+
+    // --- Classification of the game on show
+    bool IsOnboardingBotGame() const { return _isOnboardingBotGame; }
+    bool IsLocalGame() const { return _isLocalGame; }
+    bool IsTreeClimb() const { return _isTreeClimbGame; }
+    bool IsHighRollersGame() const { return _isHighRollersGame; }
+    bool HasWagerBeenReturned() const { return _hasWagerBeenReturned; }
+    bool CanHaveRivalry() const { return _canHaveRivalry; }
+    bool IsRivalryGame() const { return _isRivalryGame; }
+    bool ShouldShowRewardPage() const { return !_isOnboardingBotGame; }
+    bool ShouldShowRivalryPage() const { return _canHaveRivalry; }
+    bool IsStandardPvpGame() const { return !_isTreeClimbGame && !_isHighRollersGame; }
+    GameType GetGameType() const { return _isTreeClimbGame ? GameType::TreeClimb : GameType::PvP; }
+
+    // --- Names
+    std::string OutcomeOpponentName() const override;
+    std::string PlayerName() const override;
+    std::string OpponentName() const override;
+    std::string OpponentNameWithPresence() const override;
+
+    // --- Rivalry
+    std::int32_t RivalRank() const;
+    std::string CompleteMoreGamesText() const;
+    std::string RewardText() const;
+    const std::map<std::string, std::int32_t>& PendingBadgesEarned() const { return _pendingBadgesEarned; }
+
+    // --- Rewards
+    bool HasRewards() const;
+    // The collected rewards from index on: count of them (to the end with countTillEnd), sorted by category once
+    // there are enough; withAdvertSlot makes room for the offered advert bonus, which is dropped (and the skipped
+    // opportunity reported) when no advert can be shown.
+    RewardList GameRewardsWithRange(int index, bool countTillEnd, int count, bool withAdvertSlot) const;
+    RewardList TopRewardList() const { return GameRewardsWithRange(0, false, 1, false); }
+    RewardList SecondaryRewardList() const { return GameRewardsWithRange(1, true, 1, false); }
+    RewardList FirstFiveRewardList() const { return GameRewardsWithRange(0, false, 5, true); }
+    engine::Value TopRewards() const { return Boxed(TopRewardList()); }
+    engine::Value SecondaryRewards() const { return Boxed(SecondaryRewardList()); }
+    engine::Value FirstFiveRewards() const { return Boxed(FirstFiveRewardList()); }
+    // The tree-climb points of this game as a display-only reward; none outside a running climb or for no points.
+    std::shared_ptr<ICommodityReward> TreeClimbScoreReward() const;
+    // The advert bonus offered with the rewards (taken up by the second screen version); pending: not yet claimed.
+    void OfferRewardedAdsBonus(std::shared_ptr<RewardedAdsConfigDto> bonus, bool pending);
+    bool HasOfferedRewardedAdsBonus() const { return _rewardedAdsBonus != nullptr; }
+    bool IsRewardedAdsConfigReady() const { return _isRewardedAdsConfigReady; }
+
+    // --- Buttons
+    // Tree climb: back to its lobby; a game without a rival: continue; otherwise rematch. The label follows what
+    // the button does (RematchOrContinue rematches every game that can have a rivalry).
+    std::string RematchOrContinueText() const;
+    bool ShouldShowWagerButton() const;
+
+    std::shared_ptr<uikit::Sprite> TreeClimbLogo() const { return _treeClimbHeader; }
+    bool IsAvatarTransitionRunning() const { return _avatarTransition.IsRunning(); }
+
+protected:
+    void HandleGameOverEvent(const GameOverEvent& event) override;
+    void OnWillTransitionOut() override;
+    void HandleSegueOutComplete() override;
+
+private:
+    static engine::Value Boxed(const RewardList& rewards);
+    static engine::Routine AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
+    std::weak_ptr<PVPGameConsequenceViewModelVeo> WeakVeo();
+    void ClaimRivalryRewards(const GameOverEvent& event);
+    void RequestRivalryStats(const GameOverEvent& event);
+    void LoadTreeClimbHeader();
+    void RefreshRewardedAdsConfigs();
+    void LeaveToTreeClimbLobby();
+    void HandOverScoreReward();
+    void LeaveToMainLobby();
+    RewardList CollectRewards() const;
+
+    std::shared_ptr<RivalryDto> _rivalryDto;
+    bool _isOnboardingBotGame = false;
+    bool _canHaveRivalry = false;
+    bool _isRivalryGame = false;
+    bool _isTreeClimbGame = false;
+    bool _isLocalGame = false;
+    bool _isHighRollersGame = false;
+    bool _hasWagerBeenReturned = false;
+    mutable bool _hasPendingRewardedAdsBonus = false;
+    // Dropped on the first evaluation that finds no advert to show.
+    mutable std::shared_ptr<RewardedAdsConfigDto> _rewardedAdsBonus;
+    bool _isRewardedAdsConfigReady = false;
+    std::map<std::string, std::int32_t> _pendingBadgesEarned;
+    std::vector<std::shared_ptr<GrantedRewardDto>> _grantedRivalryRewards;
+    std::shared_ptr<uikit::Sprite> _treeClimbHeader;
+    engine::Coroutine _avatarTransition;
+};
+
+} // namespace ruvo::ui

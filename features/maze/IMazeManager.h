@@ -1,0 +1,23 @@
+#pragma once
+
+// What the end-of-game screens ask of the maze service: whether its event runs and the icon of its currency.
+// The maze manager implements it and registers under this type; until it exists the screens ask for it as a
+// seam and leave maze currency out. Main thread.
+
+#include <memory>
+
+namespace ruvo::uikit {
+class Sprite;
+} // namespace ruvo::uikit
+
+namespace ruvo::ui {
+
+class IMazeManager {
+public:
+    virtual ~IMazeManager() = default;
+    virtual bool IsEventStarted() const = 0;
+    virtual bool IsEventFinished() const = 0;
+    virtual std::shared_ptr<uikit::Sprite> MazeCurrencySprite() const = 0;
+};
+
+} // namespace ruvo::ui
