@@ -11,6 +11,7 @@
 // transitions. Main thread.
 
 #include "core/games/RollCategory.h"
+#include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardEventRegistrations.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/presentation/ScoreAnimationData.h"
@@ -48,13 +49,6 @@ public:
     virtual void Init(ruvo::RollCategory category) = 0;
     virtual void Reset() = 0;
     virtual void ResetAnimationState() = 0;
-};
-
-// The category icon text every kind of score cell shows.
-class GameBoardCellViewModel {
-public:
-    // The straights' and the variant categories' texts; none for the others (their enumerator name with defaults).
-    static std::optional<std::string> GetCategoryIconText(ruvo::RollCategory category, bool includeDefaults);
 };
 
 class GameboardCategoryCellViewModel : public ViewModel {
