@@ -1,6 +1,7 @@
 #include "features/gameboard/ClassicGameboardScene.h"
 
 #include "core/wire/WireEnum.h"
+#include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardCellViewModel_New.h"
@@ -10,6 +11,7 @@
 #include "features/gameboard/GameboardThemingViewModel.h"
 #include "features/gameboard/GameboardViewModel.h"
 #include "features/gameboard/PlayButtonScene.h"
+#include "features/gameboard/PlayerRollsViewModel.h"
 #include "features/gameboard/SubmitToolScene.h"
 #include "features/gameboard/ThresholdMessagesViewModel.h"
 #include "features/gameboard/UpperBonusTipViewModel.h"
@@ -161,6 +163,9 @@ void RegisterClassicGameboardTypes(engine::TypeRegistry& registry)
     GameboardCellViewModel_New::Register(registry);
     GameboardCellViewModelSpawner::Register(registry);
     GameboardCanvasScalerAspectRatio::Register(registry);
+    PlayerRollsViewModel::Register(registry);
+    GameBoardCellViewModel::Register(registry);
+    PlayerRolledReanimateOnEnable::Register(registry);
 }
 
 } // namespace ruvo::ui

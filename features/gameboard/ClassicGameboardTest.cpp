@@ -19,6 +19,7 @@
 #include "testing/ScreenReference.h"
 #include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
+#include "ui/shell/SceneLoader.h"
 #include "ui/widgets/AnimationEvents.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +330,15 @@ TEST_F(ClassicGameboardTest, TheBackKeyClosesAnOpenTipAndLeavesTheBoardInOnePres
     EXPECT_FALSE(Screen->IsScoreTipDisplayed());
     EXPECT_NE(Stack->Current(), Screen) << "popped to the main menu";
     EXPECT_EQ(root.ActivePage(), ApplicationRootViewModelVeo::RootScreens::MainLobby);
+}
+
+TEST(ClassicGameboardScene, IsALazySceneOfTheClassicScreen)
+{
+    const auto scenes = scenes::GameScenes::AuthoredSceneList();
+    const auto entry = std::find_if(scenes.begin(), scenes.end(),
+        [](const auto& scene) { return scene->sceneName == scenes::SceneNames::ClassicGameboard; });
+    ASSERT_NE(entry, scenes.end());
+    EXPECT_EQ((*entry)->lazyLoadViewModels, std::vector<std::string> {"GameboardViewModel"});
 }
 
 // Answers the look-ups of screens by class as a stack holding the named ones.
