@@ -33,30 +33,6 @@ std::map<std::string, engine::Handle<engine::Component>>& LastCellsAnimated()
 
 } // namespace
 
-// --- Category icon text ---
-
-std::optional<std::string> GameBoardCellViewModel::GetCategoryIconText(RollCategory category, bool includeDefaults)
-{
-    switch (category) {
-    case RollCategory::SmallStraight:
-        return LocalizationManager::GetString(
-            "SmallStraightIconText", "SMALL", "The text that appears on the small straight icon");
-    case RollCategory::LargeStraight:
-        return LocalizationManager::GetString(
-            "LargeStraightIconText", "LARGE", "The text that appears on the large straight icon");
-    case RollCategory::Evens:
-        return LocalizationManager::GetString("Evens");
-    case RollCategory::Odds:
-        return LocalizationManager::GetString("Odds");
-    case RollCategory::TwoPair:
-        return LocalizationManager::GetString("TwoPair");
-    default:
-        if (!includeDefaults)
-            return std::nullopt;
-        return wire::EnumToString(category);
-    }
-}
-
 // --- Registration ---
 
 void GameboardCategoryCellViewModel::Register(engine::TypeRegistry& registry)

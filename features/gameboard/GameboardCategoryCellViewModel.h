@@ -11,6 +11,7 @@
 // transitions. Main thread.
 
 #include "core/games/RollCategory.h"
+#include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardEventRegistrations.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/gameboard/IRollCategoryPropertyReceiver.h"
@@ -38,13 +39,6 @@ namespace ruvo::ui {
 
 class GameboardSkinViewModel;
 class StaticImages;
-
-// The category icon text every kind of score cell shows.
-class GameBoardCellViewModel {
-public:
-    // The straights' and the variant categories' texts; none for the others (their enumerator name with defaults).
-    static std::optional<std::string> GetCategoryIconText(ruvo::RollCategory category, bool includeDefaults);
-};
 
 class GameboardCategoryCellViewModel : public ViewModel {
 public:

@@ -378,7 +378,7 @@ void GameboardScoresViewModel::HandleGameboardRefreshEvent(GameDataUpdateContext
         player->ResetCount();
     if (auto* opponent = _opponentScoreTweener.Get(); opponent && !_willCountUpOpponentScore)
         opponent->ResetCount();
-    DomainEvents::Raise(ResetPlayersScoresEvent::Instance());
+    DomainEvents::Raise(ResetPlayersScoresEvent {});
 }
 
 void GameboardScoresViewModel::HandleResetPlayersScores()

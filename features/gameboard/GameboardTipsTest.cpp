@@ -108,7 +108,7 @@ TEST_F(GameboardTipsTest, TheHeaderHoldsTheOpponentTotalUntilItsDiceLandAndReads
     DomainEvents::Raise(ResetOpponentGameboardScoreVisualEvent {});
     EXPECT_TRUE(scores.WillCountUpOpponentScore());
     EXPECT_EQ(scores._opponentScoreTweener->CurrentValue(), 0) << "8 less the 8 of the last cell";
-    DomainEvents::Raise(ResetPlayersScoresEvent::Instance());
+    DomainEvents::Raise(ResetPlayersScoresEvent {});
     EXPECT_EQ(scores._opponentScoreTweener->CurrentValue(), 0) << "a reset leaves the held total alone";
     DomainEvents::Raise(OpponentDieMovedtoScoreboardEvent(RollCategory::Twos, 2));
     ASSERT_EQ(changes.size(), 1U);

@@ -4,6 +4,7 @@
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
+#include "features/gameboard/ClassicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameboardLookTypes.h"
@@ -397,6 +398,14 @@ void BuildEndOfGame(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The classic board's screen, on the root placement; loaded when its view model is first asked for.
+void BuildClassicGameboard(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::ClassicGameboard);
+    BuildClassicGameboardContent(world, root);
+    Dock(root, RootPlacement, false);
+}
+
 // The scripted first game's board, on the root placement; loaded ahead for a new player, else on first use.
 void BuildTutorialGameboard(engine::World& world)
 {
@@ -494,6 +503,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
+        LazyScene(SceneNames::ClassicGameboard, {"GameboardViewModel"}),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
@@ -525,6 +535,8 @@ void GameScenes::Register(engine::World& world)
         SceneNames::CountdownAlertPopup, [](engine::World& w, engine::Scene) { BuildCountdownAlertPopup(w); });
     world.RegisterScene(
         SceneNames::DynamicGameboard, [](engine::World& w, engine::Scene) { BuildDynamicGameboard(w); });
+    world.RegisterScene(
+        SceneNames::ClassicGameboard, [](engine::World& w, engine::Scene) { BuildClassicGameboard(w); });
     world.RegisterScene(
         SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
@@ -569,6 +581,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
 #endif
     if (!registry.Find(typeid(DynamicGameboardViewModel)))
         DynamicGameboardViewModel::Register(registry);
+    RegisterClassicGameboardTypes(registry);
     PresentationTypes::Register(registry);
     if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
         TutorialNewGameboardViewModelVeo::Register(registry);

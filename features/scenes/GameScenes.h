@@ -39,6 +39,7 @@ struct SceneNames {
     static constexpr const char* PushOptInPopup = "PushOptInPopup";
     static constexpr const char* CountdownAlertPopup = "CountdownAlertPopup";
     static constexpr const char* DynamicGameboard = "DynamicGameboard";
+    static constexpr const char* ClassicGameboard = "ClassicGameboard";
     static constexpr const char* TutorialGameboard = "TutorialGameboard";
     // Developer builds: the ads test harness, loaded by name only.
     static constexpr const char* AdsTestHarness = "AdsTestHarness";

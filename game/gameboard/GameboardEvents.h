@@ -152,14 +152,33 @@ struct PostPreDevicePlayerRollEvent : NewDevicePlayerRollEvent {
     bool WillPlayQuintaraAnim = false;
 };
 
+// A roll of the device player in a game that tracks its dice-queue positions (the board raises it after each
+// roll). The seen and burned positions are derived once, when the event is made: every current position is seen
+// when there is no comparable previous roll (the first roll of a turn, or a previous roll of another length);
+// otherwise each die whose position changed adds its new position to the seen and its old one to the burned list.
+// Without current positions both lists stay none.
 struct TrackDevicePlayerRollEvent {
+    TrackDevicePlayerRollEvent() = default;
+    TrackDevicePlayerRollEvent(std::string gameId, ruvo::TurnData turnData, int turnCount,
+        std::optional<std::vector<std::int32_t>> currentRollIndices,
+        std::optional<std::vector<std::int32_t>> previousRollIndices, ruvo::GameType gameType, GameEventType eventType);
+
+    // The board's event id.
     std::string GameId;
     ruvo::TurnData TurnData;
     int TurnCount = 0;
-    std::optional<std::vector<std::int32_t>> RollIndices;
+    std::optional<std::vector<std::int32_t>> CurrentRollIndices;
     std::optional<std::vector<std::int32_t>> PreviousRollIndices;
     ruvo::GameType GameType = ruvo::GameType::None;
     GameEventType EventType = GameEventType::None;
+    std::optional<std::vector<std::int32_t>> SeenIndices;
+    std::optional<std::vector<std::int32_t>> BurnedIndices;
+
+    // The roll within the turn, from 0.
+    int RollCount() const;
+
+private:
+    void SetTrackingIndices();
 };
 
 struct SelectedGameboardCellChangedEvent {
@@ -285,6 +304,9 @@ struct UnableToSubmitTurnEvent {
     ruvo::GameType GameType = ruvo::GameType::None;
     GameEventType EventType = GameEventType::None;
     std::int32_t ErrorCode = 0;
+
+    // The event type's text, or the game type's name for a game of no event.
+    std::string EventTypeAsString() const;
 };
 
 // A do-over: just before a successful one is applied, after it, and when its request failed.
@@ -314,8 +336,8 @@ struct ScoreChangedEvent {
     bool IsTutorial = false;
     std::int64_t ScoreIncrease = 0;
 };
-// The board shows the next player's scores, and a fresh roll.
-struct ResetPlayersScoresEvent : SharedGameboardEvent<ResetPlayersScoresEvent> { };
+// The board shows the next player's scores without counting them up (made anew for each raise).
+struct ResetPlayersScoresEvent { };
 struct DazuFinishedRollingEvent : SharedGameboardEvent<DazuFinishedRollingEvent> { };
 // The screens: the scoreboard's spin after a scored turn, and the score count-up, have finished.
 struct ScoreboardSpinAnimationFinishedEvent : SharedGameboardEvent<ScoreboardSpinAnimationFinishedEvent> { };

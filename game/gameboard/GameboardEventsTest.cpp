@@ -1,5 +1,6 @@
 #include "game/gameboard/GameboardEvents.h"
 #include "game/gameboard/GameboardTestSupport.h"
+#include "game/model/RollData.h"
 
 #include "platform/engine/GameObject.h"
 #include "testing/EngineFixture.h"
@@ -29,6 +30,65 @@ TEST(GameboardEvents, ADiceSubmitAnimationOfTheDevicePlayerCuesItsSoundOnce)
     EXPECT_EQ(log.Names, std::vector<std::string> {"DazuSubmitAnimationAudioEvent"});
     EXPECT_EQ(device.RollCellId, -1) << "no cell id given";
     EXPECT_FALSE(device.RollCategory);
+}
+
+using Indices = std::optional<std::vector<std::int32_t>>;
+
+TurnData TurnOfRolls(int rolls)
+{
+    static const std::vector<std::int32_t> queue(15, 3);
+    std::vector<std::shared_ptr<RollData>> list;
+    const std::int32_t positions[] = {0, 1, 2, 3, 4};
+    for (int i = 0; i < rolls; ++i)
+        list.push_back(std::make_shared<RollData>(positions, queue));
+    return TurnData(std::move(list), false);
+}
+
+// The seen and burned queue positions are derived when the event is made, by position.
+TEST(GameboardEvents, ATrackedRollDerivesItsSeenAndBurnedPositionsAtConstruction)
+{
+    struct Case {
+        const char* Name;
+        Indices Current;
+        Indices Previous;
+        Indices Seen;
+        Indices Burned;
+    };
+    using V = std::vector<std::int32_t>;
+    const std::vector<Case> cases = {
+        {"a re-roll of two dice", V {4, 9, 10}, V {4, 7, 8}, V {9, 10}, V {7, 8}},
+        {"the first roll of a turn", V {0, 1, 2, 3, 4}, std::nullopt, V {0, 1, 2, 3, 4}, std::nullopt},
+        {"a previous roll of another length", V {5, 6, 7}, V {0, 1}, V {5, 6, 7}, std::nullopt},
+        {"every die held", V {0, 1, 2}, V {0, 1, 2}, V {}, V {}},
+        {"no current positions", std::nullopt, V {0, 1, 2}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const TrackDevicePlayerRollEvent roll(
+            "event-1", TurnOfRolls(2), 3, c.Current, c.Previous, GameType::PvP, GameEventType::TournamentsX);
+        EXPECT_EQ(roll.SeenIndices, c.Seen) << c.Name;
+        EXPECT_EQ(roll.BurnedIndices, c.Burned) << c.Name;
+        EXPECT_EQ(roll.CurrentRollIndices, c.Current) << c.Name;
+        EXPECT_EQ(roll.GameId, "event-1");
+        EXPECT_EQ(roll.TurnCount, 3);
+    }
+}
+
+TEST(GameboardEvents, ATrackedRollCountsItsRollFromZero)
+{
+    for (const auto& [rolls, expected] : std::vector<std::pair<int, int>> {{0, 0}, {1, 0}, {2, 1}, {3, 2}}) {
+        const TrackDevicePlayerRollEvent roll(
+            "e", TurnOfRolls(rolls), 0, std::nullopt, std::nullopt, GameType::PvP, GameEventType::None);
+        EXPECT_EQ(roll.RollCount(), expected) << rolls << " rolls";
+    }
+}
+
+TEST(GameboardEvents, ARefusedTurnNamesItsEventOrElseItsGameType)
+{
+    UnableToSubmitTurnEvent refused;
+    refused.GameType = GameType::PvP;
+    EXPECT_EQ(refused.EventTypeAsString(), "PvP") << "no event: the game type's name";
+    refused.EventType = GameEventType::VictoryRush;
+    EXPECT_EQ(refused.EventTypeAsString(), "VictoryRush");
 }
 
 } // namespace

@@ -272,7 +272,7 @@ void LocalTurnSubmitter::SwitchPlayersIfAllowed()
     record->CurrentPlayerId
         = record->CurrentPlayerId == record->Player1->UserId ? record->Player2->UserId : record->Player1->UserId;
     Refresh();
-    DomainEvents::Raise(ResetPlayersScoresEvent::Instance());
+    DomainEvents::Raise(ResetPlayersScoresEvent {});
     DomainEvents::Raise(LocalTurnLockEvent {false});
     DomainEvents::Raise(DazuFinishedRollingEvent::Instance());
 }

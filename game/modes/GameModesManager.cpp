@@ -342,16 +342,10 @@ void GameModesManager::EventGameTrackIndices(GameEventType eventType, const std:
 
 void GameModesManager::EventGameTrackIndices(const TrackDevicePlayerRollEvent& roll)
 {
-    if (!roll.RollIndices)
+    if (!roll.CurrentRollIndices)
         return;
-    TrackIndicesRequest indices;
-    std::optional<std::span<const std::int32_t>> previous;
-    if (roll.PreviousRollIndices)
-        previous = std::span<const std::int32_t>(*roll.PreviousRollIndices);
-    indices.SetIndices(*roll.RollIndices, previous);
-    EventGameTrackIndices(roll.EventType, roll.GameId, roll.TurnCount,
-        std::max(0, roll.TurnData.CurrentRollSequence() - 1), std::move(indices.IndicesBurned),
-        std::move(indices.IndicesSeen), nullptr);
+    EventGameTrackIndices(
+        roll.EventType, roll.GameId, roll.TurnCount, roll.RollCount(), roll.BurnedIndices, roll.SeenIndices, nullptr);
 }
 
 void GameModesManager::SolitaireDraw(GameEventType eventType, const std::string& eventId, int cellId, int costQuantity,

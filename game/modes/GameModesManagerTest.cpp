@@ -293,13 +293,8 @@ TEST_F(GameModesManagerTest, TheEventEndedAlertNamesItsEventAndRunsTheActionOnDi
 
 TEST_F(GameModesManagerTest, ReportsTheSeenAndReplacedPositionsOfATrackedRoll)
 {
-    TrackDevicePlayerRollEvent roll;
-    roll.GameId = "t1";
-    roll.EventType = GameEventType::TournamentsX;
-    roll.TurnCount = 4;
-    roll.TurnData = TwoRolls();
-    roll.RollIndices = std::vector<std::int32_t> {0, 1, 7, 8, 4};
-    roll.PreviousRollIndices = std::vector<std::int32_t> {0, 1, 2, 3, 4};
+    const TrackDevicePlayerRollEvent roll("t1", TwoRolls(), 4, std::vector<std::int32_t> {0, 1, 7, 8, 4},
+        std::vector<std::int32_t> {0, 1, 2, 3, 4}, GameType::None, GameEventType::TournamentsX);
     Modes().EventGameTrackIndices(roll);
     Modes().EventGameTrackIndices(GameEventType::VictoryRush, "", 1, 0, std::nullopt, std::nullopt, nullptr);
     Settle();

@@ -1,0 +1,171 @@
+#include "features/gameboard/ClassicGameboardScene.h"
+
+#include "core/wire/WireEnum.h"
+#include "features/gameboard/GameBoardCellViewModel.h"
+#include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
+#include "features/gameboard/GameboardCellViewModelSpawner.h"
+#include "features/gameboard/GameboardCellViewModel_New.h"
+#include "features/gameboard/GameboardLookScenes.h"
+#include "features/gameboard/GameboardSkinViewModel.h"
+#include "features/gameboard/GameboardStaticSkins.h"
+#include "features/gameboard/GameboardThemingViewModel.h"
+#include "features/gameboard/GameboardViewModel.h"
+#include "features/gameboard/PlayButtonScene.h"
+#include "features/gameboard/PlayerRollsViewModel.h"
+#include "features/gameboard/SubmitToolScene.h"
+#include "features/gameboard/ThresholdMessagesViewModel.h"
+#include "features/gameboard/UpperBonusTipViewModel.h"
+#include "features/presentation/DazuTrayScene.h"
+#include "features/scenes/SceneParts.h"
+#include "ui/bindings/ImageBindings.h"
+#include "ui/bindings/TapBindings.h"
+
+#include <string>
+
+namespace ruvo::ui {
+
+using namespace scenes;
+
+namespace {
+
+constexpr float CellWidth = 340;
+constexpr float CellHeight = 104;
+constexpr float CellGap = 12;
+constexpr int Rows = 7;
+constexpr engine::Color OpponentInk {0.22f, 0.42f, 0.78f, 1};
+constexpr engine::Color PendingInk {0.20f, 0.62f, 0.10f, 1};
+constexpr engine::Color ScorePaper {0.93f, 0.93f, 0.90f, 1};
+
+void Tap(engine::GameObject& object, const char* command)
+{
+    if (auto* image = object.GetComponent<uikit::Image>())
+        image->RaycastTarget = true;
+    object.AddComponent<TapBinding>().methodName = command;
+}
+
+RectSpec CellSlot(int column, int row)
+{
+    const float x = column == 0 ? -(CellWidth + CellGap) * 0.5f : (CellWidth + CellGap) * 0.5f;
+    const float y = (Rows - 1) * 0.5f * (CellHeight + CellGap) - row * (CellHeight + CellGap);
+    return Centered(CellWidth, CellHeight, x, y);
+}
+
+// One score cell's visuals, bound to the classic cell's view model that the spawner adds on the same object.
+void BuildClassicCell(engine::World& world, engine::GameObject& grid, RollCategory category, const RectSpec& spec,
+    engine::GameObject& opponentTarget)
+{
+    auto& cell = AddRect(world, grid, "Cell" + wire::EnumToString(category), spec);
+    AddPanel(world, cell, "Background", Stretch(), Palette::Paper);
+    auto& gutter = AddPanel(world, cell, "Gutter", TopBand(3), Palette::Sky).GetGameObject();
+    BindActive(gutter, "ShouldHaveGutterVisible");
+
+    auto& category_ = AddRect(world, cell, "Category", {{0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {160, 0}});
+    auto& icon = AddPanel(world, category_, "Icon", Centered(52, 52, 0, 16), Palette::White).GetGameObject();
+    icon.AddComponent<ImageBinding>().propertyName = "CellIcon";
+    Tap(icon, "OnIconCellClick");
+    auto& iconText = AddBoundLabel(world, icon, "IconText", Stretch(), "CategoryIconText", 14, Palette::White);
+    BindActive(iconText.GetGameObject(), "CategoryIconContainsText");
+    AddBoundLabel(world, category_, "Title", Centered(160, 30, 0, -32), "CellTitle", 18, Palette::Ink);
+
+    auto& score = AddPanel(world, cell, "ScoreArea", {{1, 0}, {1, 1}, {1, 0.5f}, {-76, 0}, {86, -12}}, ScorePaper)
+                      .GetGameObject();
+    Tap(score, "OnScoreCellClick");
+    auto& scored
+        = AddBoundLabel(world, score, "Score", Stretch(), "DevicePlayerScoreWithQuintaraBonus", 36, Palette::Ink);
+    BindActive(scored.GetGameObject(), "IsScoreLocked");
+    auto& pending = AddBoundLabel(world, score, "PendingScore", Stretch(), "PendingScore", 36, PendingInk);
+    BindActive(pending.GetGameObject(), "HasPendingScore");
+    auto& bonusMark = AddPanel(world, score, "QuintaraBonus", Centered(14, 14, 34, 30), Palette::Gold).GetGameObject();
+    BindActive(bonusMark, "HasQuintaraBonus");
+    auto& flash = AddPanel(world, score, "ScoreFlash", Stretch(), {0.98f, 0.76f, 0.20f, 0.35f}).GetGameObject();
+    BindActive(flash, "ShouldShowCellScoreAnimation");
+
+    auto& opponent = AddRect(world, cell, "Opponent", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {72, 0}});
+    BindActive(opponent, "ShowOpponentScoreColumn");
+    auto& opponentScore
+        = AddBoundLabel(world, opponent, "OpponentScore", Stretch(), "OpponentPlayerScore", 30, OpponentInk);
+    BindActive(opponentScore.GetGameObject(), "HasOpponentScore");
+    auto& pip = AddPanel(world, opponent, "OpponentPip", Centered(16, 16, 0, 30), OpponentInk).GetGameObject();
+    BindActive(pip, "ShowOpponentAvatar");
+
+    auto& spawner = cell.AddComponent<GameboardCellViewModelSpawner>();
+    spawner._inputScoreTargetTransform
+        = engine::Handle<uikit::RectTransform>(score.GetComponent<uikit::RectTransform>());
+    spawner._opponentScoreTargetTransform
+        = engine::Handle<uikit::RectTransform>(opponentTarget.GetComponent<uikit::RectTransform>());
+}
+
+} // namespace
+
+GameboardViewModel& BuildClassicGameboardScreen(engine::World& world, engine::GameObject& parent)
+{
+    return BuildClassicGameboardContent(world, AddRect(world, parent, "ClassicGameboard", Stretch()));
+}
+
+GameboardViewModel& BuildClassicGameboardContent(engine::World& world, engine::GameObject& screen)
+{
+    // The default skins come first: the skin view model equips one when it starts.
+    screen.AddComponent<GameboardStaticSkins>(BuildDefaultGameboardSkins());
+    AddPanel(world, screen, "Background", Stretch(), Palette::White)
+        .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "ClassicGameboardBackground"));
+
+    auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
+    auto& headerBackground = AddPanel(world, header, "HeaderBackground", Stretch(), Palette::White).GetGameObject();
+    headerBackground.AddComponent<ImageBinding>().propertyName = "HeaderBackground";
+    headerBackground.AddComponent<GameboardThemingViewModel>();
+    BuildGameboardScoresPanel(world, header, Centered(420, 150));
+    auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
+    BindActive(back, "ShouldHideBackButton", true);
+    auto& menu = AddPanel(world, header, "Menu", Centered(120, 90, 300, 0), Palette::Gold).GetGameObject();
+    AddLabel(world, menu, "Label", Stretch(), "=", 48, Palette::Ink);
+    BindActive(menu, "ShouldShowHamburgerMenu");
+
+    auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -20));
+    // The cells find the skin as their nearest skin view model above.
+    auto& grid = AddRect(world, board, "Grid", Stretch());
+    grid.AddComponent<GameboardSkinViewModel>();
+    // Kept inactive until the screen has placed the cells' view models, so that the cells' bindings find them.
+    grid.SetActive(false);
+    // Where the opponent's dice fly: the header's opponent total.
+    auto& opponentTarget = AddRect(world, header, "OpponentScoreTarget", Centered(200, 60, 130, -20));
+    for (int i = 0; i < 6; ++i)
+        BuildClassicCell(world, grid, static_cast<RollCategory>(i), CellSlot(0, i), opponentTarget);
+    // Not a score cell: the placement skips it (it has no spawner).
+    auto& upperBonus = AddPanel(world, grid, "UpperBonus", CellSlot(0, 6), {0.99f, 0.93f, 0.72f, 1}).GetGameObject();
+    AddLabel(world, upperBonus, "Label", Stretch(), "Bonus +35 at 63", 24, Palette::Ink);
+    for (int i = 6; i < 13; ++i)
+        BuildClassicCell(world, grid, static_cast<RollCategory>(i), CellSlot(1, i - 6), opponentTarget);
+
+    auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
+    BuildDevicePlayerDazuTray(world, trays, Stretch());
+    BuildPlayButton(world, trays);
+    // The slot of the classic board's game actions; their view model is added here by its own piece.
+    AddRect(world, screen, "GameActions", Stretch());
+    BuildSubmitTool(world, screen);
+    AddRect(world, screen, "ThresholdMessages", Stretch()).AddComponent<ThresholdMessagesViewModel>();
+    AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
+
+    // The screen is drawn on the root canvas in the game's 750 x 1334 design, whose scaler is the root's: the aspect
+    // fitting has no canvas scaler of its own here and scales the board.
+    auto& fitting = screen.AddComponent<GameboardCanvasScalerAspectRatio>();
+    fitting._objectsToScale = {engine::Handle<uikit::RectTransform>(board.GetComponent<uikit::RectTransform>())};
+
+    auto& screenViewModel = screen.AddComponent<GameboardViewModel>();
+    screenViewModel._grid = engine::Handle<engine::GameObject>(&grid);
+    return screenViewModel;
+}
+
+void RegisterClassicGameboardTypes(engine::TypeRegistry& registry)
+{
+    if (registry.Find(typeid(GameboardViewModel)))
+        return;
+    GameboardViewModel::Register(registry);
+    GameboardCellViewModel_New::Register(registry);
+    GameboardCellViewModelSpawner::Register(registry);
+    GameboardCanvasScalerAspectRatio::Register(registry);
+    PlayerRollsViewModel::Register(registry);
+    GameBoardCellViewModel::Register(registry);
+    PlayerRolledReanimateOnEnable::Register(registry);
+}
+
+} // namespace ruvo::ui

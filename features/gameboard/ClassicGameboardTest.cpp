@@ -1,0 +1,521 @@
+#include "features/gameboard/ClassicGameboardScene.h"
+#include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
+#include "features/gameboard/GameboardCellViewModelSpawner.h"
+#include "features/gameboard/GameboardCellViewModel_New.h"
+#include "features/gameboard/GameboardScreenEvents.h"
+#include "features/gameboard/GameboardScreenTestSupport.h"
+#include "features/gameboard/GameboardViewModel.h"
+#include "features/presentation/DazuPresentationEvents.h"
+#include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/scenes/SceneParts.h"
+#include "game/gameboard/StaticGameboard.h"
+#include "game/rules/AbstractRollService.h"
+#include "platform/engine/Messages.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RenderBackend.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiSystem.h"
+#include "testing/ScreenReference.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
+#include "ui/shell/SceneLoader.h"
+#include "ui/widgets/AnimationEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace ruvo::ui {
+namespace {
+
+using namespace testing_screen;
+using AspectRatio = shell::ScreenManager::AspectRatio;
+
+// A head-to-head game on the classic sheet: the device player's first roll draws 4, 4, 4, 2, 3; the device player
+// has scored Ones (3) and Chance (22), the opponent Twos (6) and, last, a full house (25).
+std::shared_ptr<HeadToHeadGame> ClassicGame(const char* id = "game-1", GameType type = GameType::PvP)
+{
+    auto record = MakeGame({4, 4, 4, 2, 3, 1, 1, 1, 1, 1, 6, 6, 6, 6, 6}, id);
+    record->Player1->State->GameBoard->at(0) = 3;
+    record->Player1->State->GameBoard->at(12) = 22;
+    record->Player1->State->TurnCount = 2;
+    record->Player2->State->GameBoard->at(1) = 6;
+    record->Player2->State->GameBoard->at(8) = 25;
+    record->Player2->State->TurnCount = 2;
+    record->Player2->LastRoll = std::make_shared<LastRollDto>();
+    record->Player2->LastRoll->Category = RollCategory::FullHouse;
+    record->Player2->LastRoll->Points = 25;
+    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {3, 3, 3, 5, 5};
+    auto game = std::make_shared<HeadToHeadGame>(record, type);
+    game->SetGameLayout(TwoColumnGameLayout::GetDefaultLayout());
+    return game;
+}
+
+// Keeps every raise of T while it lives.
+template<class T> class Recorder {
+public:
+    Recorder()
+        : _handler(DomainEvents::RegisterDomainEventHandler<T>(
+            std::function<void(const T&)>([this](const T& e) { Events.push_back(e); })))
+    { }
+    ~Recorder() { DomainEvents::UnregisterDomainEventHandler<T>(*_handler); }
+    std::vector<T> Events;
+
+private:
+    std::shared_ptr<GenericHandler<T>> _handler;
+};
+
+// The classic screen's scene on a portrait screen, drawn by the software back end, loaded as its docking announces.
+class ClassicGameboardTest : public GameboardScreenFixture {
+protected:
+    explicit ClassicGameboardTest(int width = 375, int height = 667, bool draw = false)
+        : Backend(draw ? std::static_pointer_cast<uikit::IRenderBackend>(Software)
+                       : std::make_shared<uikit::NullRenderBackend>())
+        , ScreenSize({width, height, 160, uikit::ScreenOrientation::Portrait,
+              {0, 0, static_cast<float>(width), static_cast<float>(height)}})
+    {
+        World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
+            = {0, 0, 0, 1};
+        auto& canvas = scenes::AddScreenCanvas(World(), "GameboardCanvas", 0);
+        Screen = &BuildClassicGameboardScreen(World(), canvas.GetGameObject());
+        StepFrames(1);
+        engine::BroadcastMessage(canvas.GetGameObject(), "OnLoaded");
+        StepFrames(1);
+    }
+    ~ClassicGameboardTest() override
+    {
+        GameboardViewModel::PlayTurnEndAdvert = nullptr;
+        shell::ScreenManager::ForceLandscape = false;
+    }
+
+    std::shared_ptr<StaticGameboard> Board(std::shared_ptr<HeadToHeadGame> game)
+    {
+        Submitter->Game = game;
+        Submitter->Games = Games.get();
+        auto rolls = std::make_shared<OnlineGameRollService>();
+        rolls->NumberOfDazuToRoll(5);
+        auto board = std::make_shared<StaticGameboard>(
+            std::move(game), std::make_shared<DefaultRulesService>(), Submitter, std::move(rolls));
+        Service->Board = board;
+        return board;
+    }
+    std::shared_ptr<StaticGameboard> OpenOnTop(std::shared_ptr<HeadToHeadGame> game = ClassicGame())
+    {
+        auto board = Board(std::move(game));
+        Screen->Show(true, false, false, false);
+        StepFrames(3);
+        return board;
+    }
+
+    GameboardCellViewModel_New& Cell(RollCategory category) const
+    {
+        auto* found = Screen->GetGameObject().Find("Board/Grid/Cell" + wire::EnumToString(category));
+        EXPECT_NE(found, nullptr);
+        return *found->GetComponent<GameboardCellViewModel_New>();
+    }
+    std::vector<GameboardCellViewModel_New*> Cells() const
+    {
+        return Screen->GetGameObject().GetComponentsInChildren<GameboardCellViewModel_New>(true);
+    }
+    bool ActiveInScene(RollCategory category, const std::string& path) const
+    {
+        auto* found = Cell(category).GetGameObject().Find(path);
+        return found && found->ActiveInHierarchy();
+    }
+    void ExpectScreen(const std::string& name)
+    {
+        const auto image = Software->ReadScreen();
+        ASSERT_TRUE(image);
+        ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_GAMEBOARD_SCREENSHOTS) + "/" + name + ".png",
+            std::string(RUVO_GAMEBOARD_TESTDATA) + "/" + name + ".png", name);
+    }
+
+    std::shared_ptr<uikit::SoftwareRenderBackend> Software = std::make_shared<uikit::SoftwareRenderBackend>();
+    // Only the screenshot tests draw: the software back end rasterizes every frame.
+    std::shared_ptr<uikit::IRenderBackend> Backend;
+    uikit::ScopedScreen ScreenSize;
+    uikit::UiSystem Ui {World(), Backend};
+    std::shared_ptr<FakeSubmitter> Submitter = std::make_shared<FakeSubmitter>();
+    GameboardViewModel* Screen = nullptr;
+};
+
+TEST_F(ClassicGameboardTest, TheScreenPlacesOneCellPerCategoryAndRegistersAsTheClassicScreen)
+{
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 13U) << "the upper bonus row has no spawner and is skipped";
+    for (int i = 0; i < 13; ++i) {
+        auto& cell = Cell(static_cast<RollCategory>(i));
+        EXPECT_EQ(cell.CellId(), i + 1);
+        EXPECT_EQ(cell.RollCategory(), static_cast<RollCategory>(i));
+        const bool top = i == 0 || i == 1 || i == 6 || i == 7;
+        EXPECT_EQ(cell.ScoreTipArrowLocation(),
+            top ? GameboardCellViewModel_New::ArrowLocation::Top : GameboardCellViewModel_New::ArrowLocation::Bottom)
+            << i;
+        EXPECT_EQ(cell.IsLowerCategory(), i < 6) << "read by the lobby's highlight for Ones to Sixes";
+        EXPECT_EQ(cell.ShouldHaveGutterVisible(), i >= 1 && i <= 5);
+        EXPECT_GT(cell.RegisteredHandlerCount(), 15U) << "it listens from waking";
+    }
+    EXPECT_EQ(CommonServiceFactory::GetSeam<IClassicGameboardScreen>(), Screen);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<GameboardViewModel>(), Screen);
+    EXPECT_TRUE(Screen->GetGameObject().Find("GameActions")) << "the slot of the game actions";
+}
+
+TEST_F(ClassicGameboardTest, OneClassicTurnScoresItsCellAndRunsTheScoringStepsInOrder)
+{
+    auto board = OpenOnTop();
+    int adverts = 0;
+    GameboardViewModel::PlayTurnEndAdvert = [&](GameboardViewModel&) { ++adverts; };
+    EventLog log;
+    log.Listen<NewDevicePlayerRollEvent, SelectedGameboardCellChangedEvent, TurnSubmitStartEvent,
+        GameboardCellScoreFinishedCountingEvent, HighScoreThresholdEvent, PlayedTurnEvent,
+        ScoreboardSpinAnimationFinishedEvent>();
+    Recorder<DazuSubmitAnimationEvent> recorded;
+    const auto& flights = recorded.Events;
+
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    EXPECT_FALSE(board->HasPendingScore()) << "nothing to score before the first roll";
+
+    board->Roll();
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    StepFrames(1);
+    for (auto* cell : Cells()) {
+        const bool fours = cell->RollCategory() == RollCategory::Fours;
+        EXPECT_EQ(cell->HasPendingScore(), fours) << "by category: every cell reads the same pending score";
+        EXPECT_EQ(cell->PendingScore(), 12);
+        EXPECT_EQ(ActiveInScene(cell->RollCategory(), "ScoreArea/PendingScore"), fours);
+    }
+    EXPECT_TRUE(ActiveInScene(RollCategory::Ones, "ScoreArea/Score")) << "a scored cell shows its score";
+    EXPECT_FALSE(ActiveInScene(RollCategory::FullHouse, "Opponent/OpponentPip")) << "until its replay reaches it";
+    DomainEvents::Raise(OpponentDieMovedtoScoreboardEvent {RollCategory::FullHouse, 42});
+    StepFrames(1);
+    EXPECT_TRUE(ActiveInScene(RollCategory::FullHouse, "Opponent/OpponentPip")) << "the opponent's last category";
+
+    Cell(RollCategory::Ones).OnScoreCellClick();
+    EXPECT_EQ(board->SelectedRollCategory(), RollCategory::Fours) << "a scored cell is not selected";
+
+    board->TrySubmitTurn(true);
+    ASSERT_EQ(Submitter->Turns.size(), 1U);
+    EXPECT_EQ(Submitter->Turns[0].CellId, 4);
+    ASSERT_EQ(flights.size(), 1U);
+    EXPECT_TRUE(flights[0].IsDevicePlayer);
+    EXPECT_EQ(flights[0].RollCategory, RollCategory::Fours);
+    EXPECT_EQ(flights[0].RollCellId, -1) << "the classic cell flies without a cell id";
+    EXPECT_TRUE(Cell(RollCategory::Fours).HasPendingAnimation());
+
+    PlayedTurnEvent played;
+    played.GameId = board->GameId();
+    played.TurnNumber = 3;
+    DomainEvents::Raise(played);
+    StepFrames(1);
+    EXPECT_EQ(adverts, 0) << "the advert waits for the scoreboard spin";
+
+    // The count-up of the category ends (matched by category: the cell id is another one).
+    DomainEvents::Raise(GameboardCellScoreFinishedCountingEvent {false, RollCategory::Fours, 99});
+    EXPECT_TRUE(Cell(RollCategory::Fours).ShouldShowCellScoreAnimation());
+    EXPECT_FALSE(Cell(RollCategory::Fives).ShouldShowCellScoreAnimation());
+    EXPECT_TRUE(Sequencer->HasEventOccurred("StartedScoreboardSpinAnimation"));
+    EXPECT_TRUE(Screen->ShouldShowCellScoreAnimation());
+    StepFrames(1);
+    EXPECT_EQ(adverts, 1) << "queued behind the scoreboard spin";
+
+    DomainEvents::Raise(HighScoreThresholdEvent::Instance());
+    for (auto* cell : Cells())
+        EXPECT_EQ(cell->ShouldShowHighAnimationThreshold(), cell->RollCategory() == RollCategory::Fours)
+            << "only the last submitted classic cell shows the threshold message";
+
+    DomainEvents::Raise(AnimationEndedEvent {{}, "ScoreboardSpin"});
+    EXPECT_FALSE(Cell(RollCategory::Fours).ShouldShowCellScoreAnimation());
+    EXPECT_FALSE(Screen->ShouldShowCellScoreAnimation());
+
+    // The selection changes are announced as they happen (the roll clears it, the tap sets it, the submit clears it).
+    EXPECT_GE(std::count(log.Names.begin(), log.Names.end(), "SelectedGameboardCellChangedEvent"), 2);
+    std::vector<std::string> seen;
+    for (const auto& name : log.Names)
+        if (name != "SelectedGameboardCellChangedEvent")
+            seen.push_back(name);
+    const std::vector<std::string> expected = {"NewDevicePlayerRollEvent", "TurnSubmitStartEvent", "PlayedTurnEvent",
+        "GameboardCellScoreFinishedCountingEvent", "HighScoreThresholdEvent", "ScoreboardSpinAnimationFinishedEvent"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ClassicGameboardTest, ClosingTheScoreTipClearsTheSelectionAndAnOpponentFlightGoesByCategory)
+{
+    auto board = OpenOnTop();
+    board->Roll();
+    Cell(RollCategory::Threes).OnIconCellClick();
+    EXPECT_EQ(board->SelectedRollCategory(), RollCategory::Threes) << "the icon opens the tip and selects";
+    DomainEvents::Raise(ToggleSubmitToolEvent {false, std::nullopt});
+    EXPECT_FALSE(board->HasPendingScore());
+    EXPECT_FALSE(Cell(RollCategory::Threes).HasPendingScore());
+
+    Recorder<DazuSubmitAnimationEvent> recorded;
+    const auto& flights = recorded.Events;
+    DomainEvents::Raise(OpponentRollWillTransitionOutEvent {RollCategory::Sixes, 2});
+    ASSERT_EQ(flights.size(), 1U) << "the event's cell id names another cell; the category decides";
+    EXPECT_FALSE(flights[0].IsDevicePlayer);
+    EXPECT_EQ(flights[0].RollCategory, RollCategory::Sixes);
+    EXPECT_EQ(flights[0].TargetTransform.Get(), Cell(RollCategory::Sixes).OpponentScoreTargetTransform().Get());
+}
+
+TEST_F(ClassicGameboardTest, InPortraitTheOpeningRefreshComesBeforeThePush)
+{
+    Board(ClassicGame());
+    std::vector<std::pair<GameDataUpdateContext, bool>> refreshes;
+    auto onRefresh = DomainEvents::RegisterDomainEventHandler<GameboardRefreshEvent>(
+        std::function<void(const GameboardRefreshEvent&)>([&](const GameboardRefreshEvent& e) {
+            refreshes.emplace_back(e.UpdateContext, Stack->Current() == Screen);
+        }));
+    Screen->Show(false, false, false, false);
+    AdvanceTime(1);
+    EXPECT_EQ(Stack->Current(), Screen);
+    ASSERT_EQ(refreshes.size(), 1U);
+    EXPECT_EQ(refreshes[0].first, GameDataUpdateContext::OpenNewGameboard);
+    EXPECT_FALSE(refreshes[0].second) << "raised before the push";
+
+    Board(ClassicGame("game-2"));
+    Screen->Show(false, false, false, false);
+    AdvanceTime(1);
+    DomainEvents::UnregisterDomainEventHandler<GameboardRefreshEvent>(*onRefresh);
+    ASSERT_EQ(refreshes.size(), 2U) << "already on top: swapped in place";
+    EXPECT_EQ(Screen->LastTransitionGameId(), "game-2");
+    EXPECT_FALSE(Screen->IsTransitioningToNewGame());
+    EXPECT_TRUE(GameboardViewModel::HasVisitedGameboard()) << "the completed entry marks the board visited";
+}
+
+TEST_F(ClassicGameboardTest, InLandscapeTheSameGameIsRefreshedAndAnotherSwappedIn)
+{
+    shell::ScreenManager::ForceLandscape = true;
+    std::vector<GameDataUpdateContext> refreshes;
+    auto onRefresh = DomainEvents::RegisterDomainEventHandler<GameboardRefreshEvent>(
+        std::function<void(const GameboardRefreshEvent&)>(
+            [&](const GameboardRefreshEvent& e) { refreshes.push_back(e.UpdateContext); }));
+    Board(ClassicGame());
+    Screen->Show(false, false, false, false);
+    StepFrames(2);
+    Screen->Show(false, false, false, false);
+    StepFrames(2);
+    Screen->GetGameObject().SetActive(false);
+    Board(ClassicGame("game-2"));
+    Screen->Show(false, false, false, false);
+    StepFrames(2);
+    DomainEvents::UnregisterDomainEventHandler<GameboardRefreshEvent>(*onRefresh);
+    using C = GameDataUpdateContext;
+    EXPECT_EQ(refreshes, (std::vector<C> {C::OpenNewGameboard, C::GameDataRefresh, C::OpenNewGameboard}));
+    EXPECT_TRUE(Screen->IsActiveAndEnabled()) << "an inactive screen is activated by the opening";
+    EXPECT_NE(Stack->Current(), Screen) << "nothing is pushed in landscape";
+}
+
+TEST_F(ClassicGameboardTest, TheBackKeyClosesAnOpenTipAndLeavesTheBoardInOnePress)
+{
+    auto& rootObject = World().CreateGameObject("ApplicationRoot");
+    rootObject.AddComponent<uikit::RectTransform>();
+    auto& root = rootObject.AddComponent<ApplicationRootViewModelVeo>();
+    root.OnLoaded();
+    root.SetActivePage(ApplicationRootViewModelVeo::RootScreens::Goals);
+    OpenOnTop();
+    DomainEvents::Raise(ToggleSubmitToolEvent {true, RollCategory::Fives});
+    EXPECT_TRUE(Screen->IsScoreTipDisplayed());
+    EventLog log;
+    log.Listen<NavigateBackEvent, ToggleSubmitToolEvent, GameboardBackNavigationEvent>();
+    DomainEvents::Raise(HardwareBackEvent {});
+    AdvanceTime(1);
+    EXPECT_EQ(log.Names,
+        (std::vector<std::string> {
+            "NavigateBackEvent", "ToggleSubmitToolEvent", "GameboardBackNavigationEvent", "NavigateBackEvent"}));
+    EXPECT_FALSE(Screen->IsScoreTipDisplayed());
+    EXPECT_NE(Stack->Current(), Screen) << "popped to the main menu";
+    EXPECT_EQ(root.ActivePage(), ApplicationRootViewModelVeo::RootScreens::MainLobby);
+}
+
+TEST(ClassicGameboardScene, IsALazySceneOfTheClassicScreen)
+{
+    const auto scenes = scenes::GameScenes::AuthoredSceneList();
+    const auto entry = std::find_if(scenes.begin(), scenes.end(),
+        [](const auto& scene) { return scene->sceneName == scenes::SceneNames::ClassicGameboard; });
+    ASSERT_NE(entry, scenes.end());
+    EXPECT_EQ((*entry)->lazyLoadViewModels, std::vector<std::string> {"GameboardViewModel"});
+}
+
+// Answers the look-ups of screens by class as a stack holding the named ones.
+class FakeViewStack final : public IGameboardViewStack {
+public:
+    std::optional<ViewId> GetViewModelTypeInStack(const std::string& viewModelType) const override
+    {
+        Asked.push_back(viewModelType);
+        return InStack.count(viewModelType) ? std::optional<ViewId>(7) : std::nullopt;
+    }
+    bool IsViewInStack(ViewId) const override { return true; }
+    void RemoveAllUnspecifiedViews(const std::set<ViewId>&, bool, bool) override { }
+    void Pop(ViewId view) override { Popped.push_back(view); }
+    void PopToMainLobby() override { }
+    bool IsMainMenuOnTop() const override { return false; }
+
+    std::set<std::string> InStack;
+    mutable std::vector<std::string> Asked;
+    std::vector<ViewId> Popped;
+};
+
+TEST_F(ClassicGameboardTest, BackRulesOfTreeClimbAndTowerGames)
+{
+    auto views = std::make_shared<FakeViewStack>();
+    CommonServiceFactory::Register<IGameboardViewStack>(views);
+    auto& rootObject = World().CreateGameObject("ApplicationRoot");
+    rootObject.AddComponent<uikit::RectTransform>();
+    auto& root = rootObject.AddComponent<ApplicationRootViewModelVeo>();
+    root.OnLoaded();
+
+    auto climb = ClassicGame("climb-1", GameType::TreeClimb);
+    climb->Record->Player1->State->TurnCount = 13;
+    OpenOnTop(climb);
+    EventLog log;
+    log.Listen<GameboardBackNavigationEvent>();
+    Screen->NavigateBack();
+    EXPECT_TRUE(log.Names.empty()) << "the last turn of a tree climb cannot be left";
+    EXPECT_EQ(Stack->Current(), Screen);
+
+    climb->Record->Player1->State->TurnCount = 5;
+    views->InStack = {GameboardViewModel::TreeClimbLobbyView};
+    Screen->NavigateBack();
+    EXPECT_EQ(views->Popped, std::vector<IGameboardViewStack::ViewId> {7}) << "to the tree-climb lobby";
+
+    Board(ClassicGame("pvp-1"));
+    views->InStack = {GameboardViewModel::DmsTowerView};
+    root.SetActivePage(ApplicationRootViewModelVeo::RootScreens::Goals);
+    Screen->NavigateBack();
+    EXPECT_EQ(root.ActivePage(), ApplicationRootViewModelVeo::RootScreens::Goals)
+        << "with the tower view in the stack the page stays";
+    CommonServiceFactory::Unregister<IGameboardViewStack>();
+}
+
+// A screen whose grid is built by the test.
+class ClassicCellPlacementTest : public GameboardScreenFixture {
+protected:
+    GameboardViewModel& ScreenWithGrid(int spawners)
+    {
+        auto& object = World().CreateGameObject("Screen");
+        object.AddComponent<uikit::RectTransform>();
+        auto& screen = object.AddComponent<GameboardViewModel>();
+        if (spawners >= 0) {
+            auto& grid = World().CreateGameObject("Grid");
+            grid.AddComponent<uikit::RectTransform>();
+            grid.SetParent(&object);
+            for (int i = 0; i < spawners + 1; ++i) {
+                auto& child = World().CreateGameObject("Child" + std::to_string(i));
+                child.AddComponent<uikit::RectTransform>();
+                child.SetParent(&grid);
+                if (i != 1) // the second child holds no spawner
+                    child.AddComponent<GameboardCellViewModelSpawner>();
+            }
+            screen._grid = engine::Handle<engine::GameObject>(&grid);
+        }
+        StepFrames(1);
+        return screen;
+    }
+    ruvo::testing::ConsoleCapture Console;
+};
+
+TEST_F(ClassicCellPlacementTest, TooFewSpawnersPlaceWhatTheyCanAndLogTheShortage)
+{
+    auto& screen = ScreenWithGrid(3);
+    screen.OnLoaded();
+    const auto cells = screen.GetGameObject().GetComponentsInChildren<GameboardCellViewModel_New>(true);
+    ASSERT_EQ(cells.size(), 3U);
+    EXPECT_EQ(cells[0]->CellId(), 1);
+    EXPECT_EQ(cells[1]->RollCategory(), RollCategory::Twos) << "the child without a spawner is skipped";
+    EXPECT_EQ(cells[2]->CellId(), 3);
+    EXPECT_EQ(Console.Count(engine::ConsoleSeverity::Error, GameboardViewModel::NotEnoughSpawnersError), 1U);
+}
+
+TEST_F(ClassicCellPlacementTest, WithoutAGridNothingIsPlaced)
+{
+    auto& screen = ScreenWithGrid(-1);
+    screen.OnLoaded();
+    EXPECT_EQ(Console.Count(engine::ConsoleSeverity::Error, GameboardViewModel::GridNotSetError), 1U);
+    EXPECT_EQ(CommonServiceFactory::GetSeam<IClassicGameboardScreen>(), &screen) << "still usable";
+}
+
+TEST(GameboardCanvasScalerAspectRatio, EachAspectClassGetsItsReferenceMatchAndScale)
+{
+    using Fit = GameboardCanvasScalerAspectRatio::Fit;
+    const std::vector<std::pair<AspectRatio, Fit>> cases = {
+        {AspectRatio::WiderThan3_4, {520, 924, 1, 1}},
+        {AspectRatio::EqualTo3_4, {600, 1020, 0.579f, 0.9f}},
+        {AspectRatio::Between3_4and9_16, {520, 924, 1, 1}},
+        {AspectRatio::EqualTo9_16, {520, 924, 1, 1}},
+        {AspectRatio::TallerThan9_16, {600, 800, 0.5f, 0.9f}},
+        {AspectRatio::TallerThan10_19, {600, 800, 0.5f, 0.9f}},
+        {AspectRatio::TallerThan9_19, {600, 800, 0.5f, 0.9f}},
+    };
+    for (const auto& [aspect, fit] : cases) {
+        const auto got = GameboardCanvasScalerAspectRatio::FitFor(aspect);
+        EXPECT_EQ(got.ReferenceWidth, fit.ReferenceWidth) << static_cast<int>(aspect);
+        EXPECT_EQ(got.ReferenceHeight, fit.ReferenceHeight) << static_cast<int>(aspect);
+        EXPECT_FLOAT_EQ(got.MatchWidthOrHeight, fit.MatchWidthOrHeight) << static_cast<int>(aspect);
+        EXPECT_FLOAT_EQ(got.Scale, fit.Scale) << static_cast<int>(aspect);
+    }
+}
+
+class CanvasScalerTest : public ruvo::testing::EngineFixture { };
+
+TEST_F(CanvasScalerTest, AtStartTheScreensShapeSetsTheCanvasAndScalesTheListedObjects)
+{
+    for (const auto& [width, height, reference, scale] : std::vector<std::tuple<int, int, float, float>> {
+             {600, 800, 1020, 0.9f}, {360, 640, 924, 1}, {360, 780, 800, 0.9f}}) {
+        uikit::ScopedScreen screen {{width, height, 160, uikit::ScreenOrientation::Portrait,
+            {0, 0, static_cast<float>(width), static_cast<float>(height)}}};
+        auto& canvas = World().CreateGameObject("Canvas");
+        canvas.AddComponent<uikit::RectTransform>();
+        auto& scaler = canvas.AddComponent<uikit::CanvasScaler>();
+        auto& board = World().CreateGameObject("Board").AddComponent<uikit::RectTransform>();
+        auto& fitting = canvas.AddComponent<GameboardCanvasScalerAspectRatio>();
+        fitting._objectsToScale = {engine::Handle<uikit::RectTransform>(&board)};
+        StepFrames(1);
+        EXPECT_EQ(scaler.ReferenceResolution.Y, reference) << width << "x" << height;
+        EXPECT_FLOAT_EQ(fitting.NewSize(), scale);
+        EXPECT_FLOAT_EQ(board.LocalScale().X, scale);
+        EXPECT_FLOAT_EQ(board.LocalScale().Z, 1);
+    }
+}
+
+// The classic board mid-turn (the first roll, Fours chosen for 12) in two aspect classes.
+class ClassicGameboardScreenshotTest : public ClassicGameboardTest {
+protected:
+    ClassicGameboardScreenshotTest()
+        : ClassicGameboardTest(375, 667, true)
+    { }
+};
+class ClassicGameboardThreeByFourTest : public ClassicGameboardTest {
+protected:
+    ClassicGameboardThreeByFourTest()
+        : ClassicGameboardTest(450, 600, true)
+    { }
+};
+
+TEST_F(ClassicGameboardScreenshotTest, MidTurnOnANineBySixteenScreen)
+{
+    auto board = OpenOnTop();
+    board->Roll();
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    AdvanceTime(0.5);
+    ExpectScreen("ClassicGameboardMidTurn9x16");
+}
+
+TEST_F(ClassicGameboardThreeByFourTest, MidTurnOnAThreeByFourScreenWithTheBoardScaledDown)
+{
+    auto board = OpenOnTop();
+    board->Roll();
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    AdvanceTime(0.5);
+    auto* fitting = Screen->GetGameObject().GetComponent<GameboardCanvasScalerAspectRatio>();
+    ASSERT_NE(fitting, nullptr);
+    EXPECT_FLOAT_EQ(fitting->NewSize(), 0.9f);
+    ExpectScreen("ClassicGameboardMidTurn3x4");
+}
+
+} // namespace
+} // namespace ruvo::ui
