@@ -1,6 +1,7 @@
 #include "features/gameboard/ClassicGameboardScene.h"
 
 #include "core/wire/WireEnum.h"
+#include "features/gameboard/GameActionsViewModel.h"
 #include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
@@ -138,9 +139,12 @@ GameboardViewModel& BuildClassicGameboardContent(engine::World& world, engine::G
 
     auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
     BuildDevicePlayerDazuTray(world, trays, Stretch());
-    BuildPlayButton(world, trays);
-    // The slot of the classic board's game actions; their view model is added here by its own piece.
-    AddRect(world, screen, "GameActions", Stretch());
+    auto& playButton = BuildPlayButton(world, trays);
+    // The game actions must know their play button when they wake.
+    auto& actions = AddRect(world, screen, "GameActions", Stretch());
+    actions.SetActive(false);
+    actions.AddComponent<GameActionsViewModel>()._playerActionsViewModel = &playButton;
+    actions.SetActive(true);
     BuildSubmitTool(world, screen);
     AddRect(world, screen, "ThresholdMessages", Stretch()).AddComponent<ThresholdMessagesViewModel>();
     AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
