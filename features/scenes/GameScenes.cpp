@@ -3,6 +3,7 @@
 #include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameboardExtrasScenes.h"
 #include "features/gameboard/GameboardLookTypes.h"
 #include "features/gameboard/PlayControlsTypes.h"
 #include "features/lobby/LobbyScenes.h"
@@ -380,6 +381,15 @@ void BuildDynamicGameboard(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The prompt of a Solitaire or Stars event game out of turns, over the board; loaded when first asked for and hidden
+// until it shows.
+void BuildGameModeEndGamePromptScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::GameModeEndGamePrompt);
+    ui::BuildGameModeEndGamePrompt(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The scripted first game's board, on the root placement; loaded ahead for a new player, else on first use.
 void BuildTutorialGameboard(engine::World& world)
 {
@@ -478,6 +488,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
+        LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
@@ -509,6 +520,8 @@ void GameScenes::Register(engine::World& world)
         SceneNames::DynamicGameboard, [](engine::World& w, engine::Scene) { BuildDynamicGameboard(w); });
     world.RegisterScene(
         SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
+    world.RegisterScene(
+        SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -555,6 +568,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         TutorialNewGameboardViewModelVeo::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
+    RegisterGameboardExtrasTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);

@@ -4,6 +4,12 @@
 // locator; until tournaments are built nothing is registered and they count 0. Main thread.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ruvo {
+struct TournamentXGameModeDto;
+}
 
 namespace ruvo::ui {
 
@@ -12,6 +18,11 @@ public:
     virtual ~ITournamentsXManager() = default;
     // Playable tournaments with a free entry, plus the tournament tickets held when asked.
     virtual std::int32_t GetFreeEntriesCount(bool includeTournamentTickets) const = 0;
+    // The game mode of the player's tournament of that id (from the player's tournaments list), or none.
+    virtual std::shared_ptr<TournamentXGameModeDto> GetTournamentGameMode(const std::string& /*tournamentId*/) const
+    {
+        return nullptr;
+    }
 };
 
 // A mode's free entries changed.
