@@ -145,6 +145,17 @@ TEST_F(PuzzleBoardIntroTest, ElementsComeEveryHalfSecondAndATapHalvesTheRemainin
     EXPECT_EQ(Glows, (std::vector<int> {1, 2, 3, 7})) << "a tutorial level's cells glow, the looping one too";
 }
 
+TEST_F(PuzzleBoardIntroTest, OnlyLoopingElementsPlayNoIntroButStillRunTheEndSteps)
+{
+    auto board = Enter(PuzzleGame({Element(4, 7, PuzzleType::LoopingCategory)}));
+    DomainEvents::Raise(PregameAndTutorialSlidesCompletedEvent {true});
+    StepFrames(1);
+    EXPECT_TRUE(Intros.empty());
+    EXPECT_EQ(Glows, std::vector<int> {7}) << "on a tutorial level the looping element's cell glows";
+    EXPECT_FALSE(board->RequiresPuzzleIntroAnimation());
+    EXPECT_FALSE(Screen->PuzzleElementSpeedUpInputEnabled());
+}
+
 TEST_F(PuzzleBoardIntroTest, LeavingMidIntroKeepsItForTheNextEntry)
 {
     auto board = Enter(PuzzleGame({Element(1, 1, PuzzleType::Ice), Element(2, 2, PuzzleType::Ice)}));
