@@ -7,6 +7,8 @@
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/endofgame/EndOfGameScreens.h"
 #include "features/friends/FacebookManager.h"
+#include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/TurnEndAdverts.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
@@ -165,6 +167,9 @@ void CompositionRoot::BindSeams()
     std::shared_ptr<sdk::IAdsManager> mediation(
         std::shared_ptr<void>(), CommonServiceFactory::GetServiceIfExists<sdk::IAdsManager>());
     Provide<ads::AdsManager>(_unbind, std::make_shared<ads::AdsManager>(mediation));
+    // After a played turn, once the scoreboard spin has started, the dynamic board decides on its turn-end advert.
+    Bind(_unbind, ui::DynamicGameboardViewModel::PlayTurnEndAdvert,
+        [](ui::DynamicGameboardViewModel& screen, std::optional<int>) { ui::TurnEndAdverts::QueueDynamic(screen); });
 
     // In-app messages show in their template screens, which the scene loader brings in on first use.
     Provide<ui::IInAppMessagePresenter>(_unbind, std::make_shared<ui::InAppMessageTemplatePresenter>());

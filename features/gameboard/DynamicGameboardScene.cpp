@@ -3,6 +3,7 @@
 #include "features/gameboard/CategoryCellSlots.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
+#include "features/gameboard/GameboardExtrasScenes.h"
 #include "features/gameboard/GameboardLookScenes.h"
 #include "features/gameboard/GameboardScoresViewModel.h"
 #include "features/gameboard/GameboardSkinViewModel.h"
@@ -92,9 +93,10 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     BuildGameboardScoresPanel(world, header, Centered(420, 150));
     auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
     BindActive(back, "ShouldHideBackButton", true);
-    auto& menu = AddPanel(world, header, "Menu", Centered(120, 90, 300, 0), Palette::Gold).GetGameObject();
-    AddLabel(world, menu, "Label", Stretch(), "=", 48, Palette::Ink);
+    auto& menu = AddRect(world, header, "Menu", Centered(120, 90, 300, 0));
+    BuildGameboardMenuButton(world, menu, Stretch());
     BindActive(menu, "ShouldShowHamburgerMenu");
+    BuildGameboardSubHeader(world, screen, 150);
 
     auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -40));
     BuildTwoColumnLayout(world, board);
@@ -111,6 +113,11 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     BuildSubmitTool(world, screen);
     AddRect(world, screen, "ThresholdMessages", Stretch()).AddComponent<ThresholdMessagesViewModel>();
     AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
+    BuildPvpWageringBubble(world, screen);
+    BuildGameboardTipOverlays(world, screen);
+    BuildFiveOfKindOverlay(world, screen);
+    // Last: the menu and its backdrop lie over everything else on the board.
+    BuildGameboardMenu(world, screen);
     return screen.AddComponent<DynamicGameboardViewModel>();
 }
 

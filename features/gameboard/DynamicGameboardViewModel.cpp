@@ -64,6 +64,10 @@ void DynamicGameboardViewModel::Register(engine::TypeRegistry& registry)
         .Property("ShouldShowHamburgerMenu", &VM::ShouldShowHamburgerMenu)
         .Property("ShouldShowCellScoreAnimation", &VM::ShouldShowCellScoreAnimation)
         .Property("FakeSnapshotTransparency", &VM::FakeSnapshotTransparency)
+        .Property("PuzzleElementSpeedUpInputEnabled", &VM::PuzzleElementSpeedUpInputEnabled)
+        .Property("FlyingMultiplierElementCount", &VM::FlyingMultiplierElementCount)
+        .Method("PuzzleElementSpeedUpIntroAnimation", &VM::PuzzleElementSpeedUpIntroAnimation)
+        .Method("TryPlayFakeTurnIfNeeded", &VM::TryPlayFakeTurnIfNeeded)
         .Method("OnLoaded", &VM::OnLoaded)
         .Method("NavigateBack", &VM::NavigateBack)
         .Method("UpdateGameboardBackButton", &VM::UpdateGameboardBackButton)
@@ -107,6 +111,11 @@ void DynamicGameboardViewModel::Show(
     } else {
         engine::Console::LogWarning("DynamicGameboardViewModel: no navigation stack to show the board on");
     }
+    StartRefreshWhenVisible();
+}
+
+void DynamicGameboardViewModel::StartRefreshWhenVisible()
+{
     if (CurrentDynamicGameboard())
         TandriApplication::StartOrRestartApplicationCoroutine(
             _refreshRoutine, RefreshWhenVisible(_data.DynamicGameboard->GameId()), "DynamicGameboardViewModel refresh");
@@ -417,7 +426,8 @@ void DynamicGameboardViewModel::CheckDevicePlayerRoll(GameDataUpdateContext cont
 
 void DynamicGameboardViewModel::PlayOpponentRoll()
 {
-    if (!_needToAnimateOpponentRoll)
+    // A pending puzzle intro plays the replay when it ends.
+    if (!_needToAnimateOpponentRoll || _puzzleIntro.NeedToAnimatePuzzleElements())
         return;
     DomainEvents::Raise(BeginOpponentRollAnimationEvent {});
     _needToAnimateOpponentRoll = false;
@@ -457,6 +467,9 @@ void DynamicGameboardViewModel::OnGameboardRefreshed(GameDataUpdateContext conte
         if (context == GameDataUpdateContext::OpenNewGameboard) {
             if (_needToAnimateOpponentRoll)
                 DomainEvents::Raise(ResetOpponentGameboardScoreVisualEvent {});
+            else
+                TryPlayFakeTurnIfNeeded();
+            RaisePropertyChanged("FlyingMultiplierElementCount", engine::Value(FlyingMultiplierElementCount()));
         } else if (context == GameDataUpdateContext::TurnSubmitted) {
             PlayDevicePlayerRoll();
             RaiseBackButton();
@@ -489,6 +502,7 @@ void DynamicGameboardViewModel::OnWillTransitionIn()
         OnGameboardWillTransitionInEvent {Gameboard(), _needToAnimateOpponentRoll, _needToAnimateDevicePlayerRoll});
     _transitionSegueComplete = false;
     ClearTriggerTracking();
+    _puzzleIntro.Prepare();
 }
 
 void DynamicGameboardViewModel::HandleSegueComplete()
@@ -524,6 +538,7 @@ void DynamicGameboardViewModel::HandleSegueOutBegin()
 void DynamicGameboardViewModel::HandleSegueOutComplete()
 {
     CommonGameboardViewModel::HandleSegueOutComplete();
+    _puzzleIntro.Stop();
     if (auto* withSnapshot = dynamic_cast<GameboardNavigateBackBehaviourWithSnapshot*>(_backBehaviour.get())) {
         withSnapshot->ReleaseFakeSnapshot();
         RaisePropertyChanged("FakeSnapshot");
@@ -553,6 +568,7 @@ void DynamicGameboardViewModel::OnCellScoreFinishedCounting(const GameboardCellS
 
 void DynamicGameboardViewModel::OnAnimationEnded(const AnimationEndedEvent& event)
 {
+    _puzzleIntro.OnAnimationEnded(event);
     if (event.AnimationName != "ScoreboardSpin" || !IsShownActive())
         return;
     SetShouldShowCellScoreAnimation(false);
@@ -602,6 +618,8 @@ void DynamicGameboardViewModel::OnPlayedTurn(const PlayedTurnEvent& event)
         return;
     if (board->TurnSubmitter() && board->TurnSubmitter()->IsPlayingFakeTurn())
         return;
+    if (board->GameData()->IsSoloGame)
+        TryPlayFakeTurnIfNeeded();
     _submittedCellId = event.CellId;
     if (!_actionSequencer)
         return;
@@ -655,6 +673,7 @@ void DynamicGameboardViewModel::OnLoaded()
         _unregister, [this](const OpponentDazuAnimationEndedEvent& e) { OnOpponentDazuAnimationEnded(e); });
     Listen<PlayerDieMovedtoScoreboardEvent>(
         _unregister, [this](const PlayerDieMovedtoScoreboardEvent& e) { OnPlayerDieMoved(e); });
+    _puzzleIntro.RegisterHandlers();
 }
 
 void DynamicGameboardViewModel::UnregisterHandlers()
@@ -662,6 +681,7 @@ void DynamicGameboardViewModel::UnregisterHandlers()
     for (auto& unregister : _unregister)
         unregister();
     _unregister.clear();
+    _puzzleIntro.UnregisterHandlers();
 }
 
 void DynamicGameboardViewModel::OnDestroy()

@@ -11,6 +11,7 @@
 // Main thread only.
 
 #include "features/gameboard/CommonGameboardViewModel.h"
+#include "features/gameboard/PuzzleBoardIntro.h"
 #include "game/gameboard/GameboardNavigateBackBehaviour.h"
 #include "game/gameboard/GameboardServiceCollaborators.h"
 #include "platform/engine/Routine.h"
@@ -95,6 +96,16 @@ public:
     void SetShouldShowCellScoreAnimation(bool show);
     std::shared_ptr<uikit::Sprite> FakeSnapshot() const;
     float FakeSnapshotTransparency() const { return FakeSnapshot() ? 1.0f : 0.0f; }
+    // The puzzle board's intro and fake turns.
+    bool PuzzleElementSpeedUpInputEnabled() const { return _puzzleIntro.PuzzleElementSpeedUpInputEnabled(); }
+    std::vector<std::shared_ptr<PuzzleElement>> FlyingMultiplierElements() const
+    {
+        return _puzzleIntro.FlyingMultiplierElements();
+    }
+    int FlyingMultiplierElementCount() const { return static_cast<int>(FlyingMultiplierElements().size()); }
+    void PuzzleElementSpeedUpIntroAnimation() { _puzzleIntro.PuzzleElementSpeedUpIntroAnimation(); }
+    void TryPlayFakeTurnIfNeeded() { _puzzleIntro.TryPlayFakeTurnIfNeeded(); }
+    PuzzleBoardIntro& PuzzleIntro() { return _puzzleIntro; }
 
     // --- Read by the above and the overlay screen ---
     bool LastTurnSubmitted() const;
@@ -109,6 +120,11 @@ public:
     void ToggleShowGameboardTipOverlay(bool show);
     void Dismiss();
     void QueuePlayAdvert();
+    // The opponent's roll replay held back by the puzzle intro.
+    void PlayPendingOpponentRoll() { PlayOpponentRoll(); }
+    // The cell of the turn whose advert decision is pending; the decision clears it.
+    std::optional<int> SubmittedCellId() const { return _submittedCellId; }
+    void ClearSubmittedCellId() { _submittedCellId.reset(); }
 
     // CommonGameboardViewModel
     void OnLoaded() override;
@@ -124,6 +140,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Starts (or restarts) the opening's refresh, raised once the screen is visible, on the framework host.
+    void StartRefreshWhenVisible();
 
 private:
     engine::Routine RefreshWhenVisible(std::string gameId);
@@ -166,6 +184,7 @@ private:
     engine::Coroutine _refreshRoutine;
     engine::Coroutine _swapRoutine;
     std::vector<std::function<void()>> _unregister;
+    PuzzleBoardIntro _puzzleIntro {*this};
 };
 
 } // namespace ruvo::ui

@@ -81,8 +81,6 @@ struct CheckWheelVisibility {
     std::function<void(bool)> Visiblity;
 };
 
-struct CloseGameBoardMenuEvent { };
-
 struct CloseUpperBonusTipEvent {
     explicit CloseUpperBonusTipEvent(bool isTutorial)
         : IsTutorial(isTutorial)

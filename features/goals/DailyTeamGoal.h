@@ -57,10 +57,12 @@ private:
     std::shared_ptr<ruvo::DailyTeamGoalResponse> _goal;
 };
 
-// The third overlay above the tab bar; kept hidden.
+// The third overlay above the tab bar: the tooltip shown once after a game consumable was bought; it only closes
+// (Dismiss pops the top of the navigation stack).
 class GameConsumablesOverlayViewModel final : public ViewModel {
 public:
     static void Register(engine::TypeRegistry& registry);
+    void Dismiss();
 };
 
 } // namespace ruvo::ui

@@ -25,12 +25,6 @@
 
 namespace ruvo::ui {
 
-const EndOfTurnOverlayScrimShownEvent& EndOfTurnOverlayScrimShownEvent::Shared()
-{
-    static const EndOfTurnOverlayScrimShownEvent shared;
-    return shared;
-}
-
 void EndOfTurnOverlayViewModelVeo::Register(engine::TypeRegistry& registry)
 {
     if (!registry.Find(typeid(GameCellCollectionViewModel)))
@@ -254,7 +248,7 @@ void EndOfTurnOverlayViewModelVeo::OpenPallos()
 
 void EndOfTurnOverlayViewModelVeo::TriggerEndOfTurnOverlayScrimShownEvent()
 {
-    DomainEvents::Raise(EndOfTurnOverlayScrimShownEvent::Shared());
+    DomainEvents::Raise(EndOfTurnOverlayScrimShownEvent::Instance());
 }
 
 void EndOfTurnOverlayViewModelVeo::SetupScrollRect(bool onboarding)

@@ -6,6 +6,7 @@
 // while the board's submission animation runs, behind the scoreboard's spin ("WaitForScoreboardSpinAnimation") on
 // the gameboard's main queue; a spin that never comes ends the wait after SpinWaitLimitSeconds. Main thread.
 
+#include "features/lobby/EndOfTurnScrimEvents.h"
 #include "features/lobby/GameCellCollectionViewModel.h"
 
 #include <cstdint>
@@ -19,11 +20,6 @@ template<class T> class GenericHandler;
 namespace ruvo::ui {
 
 struct UpdateEotoVisibilityEvent;
-
-// The overlay's dark scrim became visible; one shared instance is raised every time.
-struct EndOfTurnOverlayScrimShownEvent {
-    static const EndOfTurnOverlayScrimShownEvent& Shared();
-};
 
 class EndOfTurnOverlayViewModelVeo : public GameCellCollectionViewModel {
 public:

@@ -535,7 +535,17 @@ void HamburgerMenuItemViewModel::Register(engine::TypeRegistry& registry)
     registry.Define<HamburgerMenuItemViewModel, ViewModel>("HamburgerMenuItemViewModel")
         .Creatable()
         .Property("TitleText", &HamburgerMenuItemViewModel::TitleText)
-        .Method("OnTapped", &HamburgerMenuItemViewModel::OnTapped);
+        .Property("ItemTitle", &HamburgerMenuItemViewModel::ItemTitle)
+        .Property("ShowSeparator", &HamburgerMenuItemViewModel::ShowSeparator)
+        .Property("IsUsingThemer", &HamburgerMenuItemViewModel::IsUsingThemer)
+        .Method("OnTapped", &HamburgerMenuItemViewModel::OnTapped)
+        .Method("ClickMenuItem", &HamburgerMenuItemViewModel::ClickMenuItem);
+}
+
+bool HamburgerMenuItemViewModel::ShowSeparator() const
+{
+    const auto* parent = GetGameObject().Parent();
+    return parent && parent->ChildCount() > 0 && parent->GetChild(parent->ChildCount() - 1) != &GetGameObject();
 }
 
 void HamburgerMenuItemViewModel::SetData(const engine::Value& data)
@@ -544,6 +554,7 @@ void HamburgerMenuItemViewModel::SetData(const engine::Value& data)
     if (const auto* item = data.TryGet<HamburgerMenuItem>())
         _item = *item;
     RaisePropertyChanged("TitleText", engine::Value(_item.TitleText));
+    RaisePropertyChanged("IsUsingThemer", engine::Value(_item.UseThemer));
 }
 
 void HamburgerMenuItemViewModel::OnTapped()

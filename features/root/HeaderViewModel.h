@@ -162,7 +162,12 @@ public:
     void SetData(const engine::Value& data) override;
     const HamburgerMenuItem& Item() const { return _item; }
     std::string TitleText() const { return _item.TitleText; }
+    std::string ItemTitle() const { return _item.TitleText; }
+    // Every entry but the last child of its list draws a separator.
+    bool ShowSeparator() const;
+    bool IsUsingThemer() const { return _item.UseThemer; }
     void OnTapped();
+    void ClickMenuItem() { OnTapped(); }
 
 private:
     HamburgerMenuItem _item;

@@ -7,6 +7,7 @@
 #include "features/gameboard/ClassicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameboardExtrasScenes.h"
 #include "features/gameboard/GameboardLookTypes.h"
 #include "features/gameboard/PlayControlsTypes.h"
 #include "features/lobby/EndOfTurnOverlayScene.h"
@@ -406,6 +407,15 @@ void BuildClassicGameboard(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The prompt of a Solitaire or Stars event game out of turns, over the board; loaded when first asked for and hidden
+// until it shows.
+void BuildGameModeEndGamePromptScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::GameModeEndGamePrompt);
+    ui::BuildGameModeEndGamePrompt(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The scripted first game's board, on the root placement; loaded ahead for a new player, else on first use.
 void BuildTutorialGameboard(engine::World& world)
 {
@@ -506,6 +516,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::ClassicGameboard, {"GameboardViewModel"}),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
+        LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
@@ -540,6 +551,8 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
+    world.RegisterScene(
+        SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -592,6 +605,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         EndOfGameRewardCellViewModel::Register(registry);
     }
     EndOfTurnOverlayScene::RegisterTypes(registry);
+    RegisterGameboardExtrasTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);

@@ -41,6 +41,7 @@ struct SceneNames {
     static constexpr const char* DynamicGameboard = "DynamicGameboard";
     static constexpr const char* ClassicGameboard = "ClassicGameboard";
     static constexpr const char* TutorialGameboard = "TutorialGameboard";
+    static constexpr const char* GameModeEndGamePrompt = "GameModeEndGamePrompt";
     // Developer builds: the ads test harness, loaded by name only.
     static constexpr const char* AdsTestHarness = "AdsTestHarness";
 };

@@ -10,7 +10,8 @@
 
 namespace ruvo {
 struct TournamentXDto;
-}
+struct TournamentXGameModeDto;
+} // namespace ruvo
 
 namespace ruvo::ui {
 
@@ -21,6 +22,11 @@ public:
     virtual std::int32_t GetFreeEntriesCount(bool includeTournamentTickets) const = 0;
     // The player's tournament of that id, or none.
     virtual std::shared_ptr<TournamentXDto> GetTournamentByID(const std::string& /*id*/) const { return nullptr; }
+    // The game mode of the player's tournament of that id (from the player's tournaments list), or none.
+    virtual std::shared_ptr<TournamentXGameModeDto> GetTournamentGameMode(const std::string& /*tournamentId*/) const
+    {
+        return nullptr;
+    }
 };
 
 // A mode's free entries changed.

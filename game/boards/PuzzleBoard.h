@@ -166,6 +166,16 @@ struct PuzzleElementVisibilityEvent {
     bool Visible;
 };
 
+// The puzzle cell of CellId plays the intro of its element of that type.
+struct IntroAnimationTriggerEvent {
+    IntroAnimationTriggerEvent(int cellId, std::string puzzleType)
+        : CellId(cellId)
+        , PuzzleType(std::move(puzzleType))
+    { }
+    int CellId;
+    std::string PuzzleType;
+};
+
 class DefaultPuzzleGameData : public DefaultReusableGameModesGameData {
 public:
     DefaultPuzzleGameData(std::shared_ptr<ruvo::GameDtoV2> game, bool isPVE);

@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace ruvo::uikit {
+class Sprite;
+}
+
 namespace ruvo {
 
 class Game;
@@ -42,6 +46,14 @@ public:
     virtual bool IsUnfinalizedTreeClimbGame(const GameInfoDto& game) const = 0;
     // A climb runs and its next free entry date is unset or past (the events tab counts it).
     virtual bool FreeGameAvailable() const { return false; }
+    // The current climb's gameboard header image ("gameBoardHeader.png" of its downloadable art) for the requester;
+    // the handler runs with none at once when there is no current climb.
+    virtual void GetGameboardHeaderImage(
+        const void* /*requester*/, std::function<void(std::shared_ptr<uikit::Sprite>)> handler)
+    {
+        if (handler)
+            handler(nullptr);
+    }
 };
 
 class IPVPWageringManager {
@@ -63,6 +75,12 @@ public:
     // Whether the friends scene is loaded, and loading it.
     virtual bool HasPallosSceneBeenLoaded() const { return true; }
     virtual void LoadPallosScreen() { }
+    // Favourites: whether the player may favourite friends, whether a user is one, and changing it (with a toast).
+    virtual bool IsFavoritingActive() const { return false; }
+    virtual bool IsUserFavorite(std::int32_t /*userId*/) const { return false; }
+    virtual void SetUserFavorite(
+        std::int32_t /*userId*/, const std::string& /*displayName*/, bool /*favorite*/, bool /*showToast*/)
+    { }
 };
 
 class IVanityItemManager {

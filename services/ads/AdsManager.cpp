@@ -1,5 +1,6 @@
 #include "services/ads/AdsManager.h"
 
+#include "platform/engine/Console.h"
 #include "services/ads/AdPlacement.h"
 #include "services/core/DomainEvents.h"
 
@@ -29,6 +30,8 @@ AdsManager::AdsManager(std::shared_ptr<sdk::IAdsManager> mediation)
             _mediation->Subscribe(event, [this](sdk::AdType type, const Placement&, sdk::AdFailureReason) {
                 if (type == sdk::AdType::REWARDED)
                     Finish();
+                else if (type == sdk::AdType::INTERSTITIAL && _interstitialShown)
+                    std::exchange(_interstitialShown, nullptr)();
             }));
     }
 }
@@ -93,6 +96,74 @@ void AdsManager::ShowIncentivizedAd(
     }
     _showing = std::make_unique<Showing>(Showing {std::move(onComplete), false});
     _mediation->ShowAd(sdk::AdType::REWARDED, placement);
+}
+
+InterstitialAdContext AdsManager::GetInterstitialAdContextFromGameType(GameType gameType, GameEventType eventType)
+{
+    switch (eventType) {
+    case GameEventType::TournamentsX:
+        return InterstitialAdContext::TournamentX;
+    case GameEventType::FamilyFeast:
+        return InterstitialAdContext::Feast;
+    case GameEventType::VictoryRush:
+        return InterstitialAdContext::VictoryRush;
+    case GameEventType::ZaveVirerLobby:
+    case GameEventType::ZaveVirerPtr:
+        return InterstitialAdContext::ZaveVirer;
+    case GameEventType::FamilyGames:
+        return InterstitialAdContext::GameNight;
+    default:
+        break;
+    }
+    switch (gameType) {
+    case GameType::Tournament:
+        return InterstitialAdContext::Tournament;
+    case GameType::FastPlay:
+        return InterstitialAdContext::FastPlay;
+    case GameType::DMS:
+        return InterstitialAdContext::Dms;
+    case GameType::PvPRanked:
+        return InterstitialAdContext::RankedPlay;
+    case GameType::PvPWagering:
+        return InterstitialAdContext::Wagering;
+    case GameType::TreeClimb:
+        return InterstitialAdContext::TreeClimb;
+    default:
+        return InterstitialAdContext::Pvp;
+    }
+}
+
+bool AdsManager::ShouldShowInterstitialAd(
+    InterstitialAdContext /*context*/, int /*zeroIndexedTurnNumber*/, std::string& skipReason) const
+{
+    if (_mediation && _mediation->IsAdLoaded(sdk::AdType::INTERSTITIAL)) {
+        skipReason.clear();
+        return true;
+    }
+    skipReason = AdPlacementSkipReasons::NoInterstitialLoaded;
+    return false;
+}
+
+bool AdsManager::ShouldShowInterstitialAd(InterstitialAdContext context, int zeroIndexedTurnNumber) const
+{
+    std::string reason;
+    return ShouldShowInterstitialAd(context, zeroIndexedTurnNumber, reason);
+}
+
+void AdsManager::ShowInterstitial(const Placement& placement, std::function<void()> onComplete)
+{
+    if (!_mediation) {
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    _interstitialShown = std::move(onComplete);
+    _mediation->ShowAd(sdk::AdType::INTERSTITIAL, placement);
+}
+
+void AdsManager::SkipShowInterstitial(const Placement& placement, const std::string& reason)
+{
+    engine::Console::Log("Interstitial skipped at " + placement.Primary + ": " + reason);
 }
 
 void AdsManager::Finish()

@@ -8,6 +8,8 @@
 // settings are not applied yet: a video is available when the mediation has one loaded. The host creates one and
 // registers it in the service locator. Main thread.
 
+#include "core/games/GameType.h"
+#include "core/live_events/GameEventType.h"
 #include "platform/sdk/Ads.h"
 #include "services/ads/AdContexts.h"
 
@@ -21,13 +23,15 @@ namespace ruvo::ads {
 
 // What is loaded may have changed: screens that offer rewarded videos look again.
 struct AdsAvailabilityChangedEvent { };
+// An interstitial is about to show.
+struct AdPopupEvent { };
 
 class AdsManager {
 public:
     using Placement = sdk::Placement;
 
     explicit AdsManager(std::shared_ptr<sdk::IAdsManager> mediation);
-    ~AdsManager();
+    virtual ~AdsManager();
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;
 
@@ -46,6 +50,19 @@ public:
     void ShowIncentivizedAd(
         IncentivizedVideoContext context, const Placement& placement, std::function<void(bool rewarded)> onComplete);
 
+    // The interstitial context of a game: by its event type first, then by its game type; Pvp otherwise.
+    static InterstitialAdContext GetInterstitialAdContextFromGameType(GameType gameType, GameEventType eventType);
+    // Whether an interstitial is due after the turn (zero-indexed). The turn rules, caps and mute periods of the
+    // game's settings are not applied yet: one is due when the mediation has one loaded; otherwise false with the
+    // reason.
+    virtual bool ShouldShowInterstitialAd(
+        InterstitialAdContext context, int zeroIndexedTurnNumber, std::string& skipReason) const;
+    bool ShouldShowInterstitialAd(InterstitialAdContext context, int zeroIndexedTurnNumber) const;
+    // Shows the loaded interstitial; onComplete (may be empty) runs once, when it is dismissed or fails to show.
+    virtual void ShowInterstitial(const Placement& placement, std::function<void()> onComplete);
+    // The mediation takes no report of a passed-over interstitial: the skip is logged with its reason.
+    virtual void SkipShowInterstitial(const Placement& placement, const std::string& reason);
+
 private:
     struct Showing {
         std::function<void(bool)> OnComplete;
@@ -57,6 +74,7 @@ private:
     std::vector<std::uint64_t> _subscriptions;
     bool _incentivizedLoadStarted = false;
     std::unique_ptr<Showing> _showing;
+    std::function<void()> _interstitialShown;
 };
 
 } // namespace ruvo::ads
