@@ -3,6 +3,7 @@
 #include "features/presentation/AnimationLayerDirector.h"
 #include "features/presentation/Dazu3D.h"
 #include "features/presentation/DazuRollsViewModel.h"
+#include "features/presentation/TurnAnimationTypes.h"
 
 namespace ruvo::ui {
 
@@ -29,6 +30,7 @@ void PresentationTypes::Register(engine::TypeRegistry& registry)
     AnimationTriggerBinding::Register(registry);
     AnimationSpeedTriggerBinding::Register(registry);
     AnimationPlaygroundSequencePlayer::Register(registry);
+    RegisterTurnAnimationTypes(registry);
 }
 
 } // namespace ruvo::ui
