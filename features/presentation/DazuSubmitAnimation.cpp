@@ -400,6 +400,12 @@ engine::Routine Dazu3DSubmitAnimation::Run()
         TransformExtensions::SetWorldPosition(*cloneTransform, own->Position());
         cloneTransform->SetLocalScale(own->LocalScale());
     }
+    // The engine draws a die model flat: the copy shows the face the die shows.
+    auto* face = dynamic_cast<uikit::RawImage*>(_meshRenderer.Get());
+    if (auto* cloneFace = _clone->GetComponent<uikit::RawImage>(); face && cloneFace) {
+        cloneFace->SetTexture(face->GetTexture());
+        cloneFace->SetUvRect(face->GetUvRect());
+    }
     ShowMesh(false);
     co_await engine::WaitForSeconds {_startOffset};
     if (!self)

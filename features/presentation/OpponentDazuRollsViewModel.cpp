@@ -145,10 +145,13 @@ void OpponentDazuRollsViewModel::OnRoll()
 engine::Routine OpponentDazuRollsViewModel::ShowOpponentRollAnimation()
 {
     engine::Handle<OpponentDazuRollsViewModel> self(this);
-    co_await engine::WaitWhile([self] {
+    // Named locals: a lambda written inside a co_await expression is destroyed twice.
+    const auto thresholdRunning = [self] {
         auto* me = self.Get();
         return me && me->Now() - me->_thresholdAnimationStartedTime < ThresholdAnimationTimeout;
-    });
+    };
+    engine::WaitWhile threshold(thresholdRunning);
+    co_await threshold;
     if (!self)
         co_return;
     if (const auto board = Gameboard()) {
@@ -174,18 +177,17 @@ engine::Routine OpponentDazuRollsViewModel::LoadOpponentDazuSkin(std::string daz
     engine::Handle<OpponentDazuRollsViewModel> self(this);
     CurrentTheme = dazuSkin;
     DazuCopiesOwned = copiesOwned;
-    if (_opponentSkin.IsRunning() && TandriApplication::IsActive())
-        TandriApplication::StopApplicationCoroutine(_opponentSkin, "UpdateDazuSkin");
-    // The tray's readiness starts over with the new skin: its handler sets it again.
+    // The tray's readiness starts over with the new skin: its handler sets it again. The skin routine runs inside
+    // the replay, which runs on the framework host, and stops with it.
     ResetDazuReady();
-    _opponentSkin = TandriApplication::StartApplicationCoroutine(UpdateDazuSkin(), "UpdateDazuSkin");
-    const auto skinRoutine = _opponentSkin;
-    co_await engine::WaitWhile([skinRoutine] { return skinRoutine.IsRunning(); });
+    engine::Routine skin = UpdateDazuSkin();
+    co_await std::move(skin);
     if (!self)
         co_return;
     // A skin load that never answers must not hold the replay: the default skin shows instead.
-    const bool ready
-        = co_await engine::WaitUntil([self] { return !self || self.Get()->AreDazuReady(); }, SkinWaitLimitSeconds);
+    const auto skinReady = [self] { return !self || self.Get()->AreDazuReady(); };
+    engine::WaitUntil skinWait(skinReady, SkinWaitLimitSeconds);
+    const bool ready = co_await skinWait;
     if (!ready && self)
         DazuTextureHandler(nullptr);
 }
@@ -216,8 +218,6 @@ void OpponentDazuRollsViewModel::OnDestroy()
     _handlers.Clear();
     _beginRollHandler.Clear();
     StopReplay();
-    if (_opponentSkin.IsRunning() && TandriApplication::IsActive())
-        TandriApplication::StopApplicationCoroutine(_opponentSkin, "UpdateDazuSkin");
     DazuRollsViewModel::OnDestroy();
 }
 

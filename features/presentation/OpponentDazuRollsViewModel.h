@@ -76,7 +76,6 @@ private:
     double _thresholdAnimationStartedTime = -2;
     bool _isGameboardIn = false;
     engine::Coroutine _replay;
-    engine::Coroutine _opponentSkin;
     GameboardEventRegistrations _handlers;
     GameboardEventRegistrations _beginRollHandler;
 };

@@ -26,7 +26,15 @@ void OpponentRollTransitionOutLater::OnEnable()
         TransitionOutLater::OnEnable();
         return;
     }
-    tray->TransitionOut(false);
+    // The tray is being shown in this very call: it leaves once its entry has begun, a frame later.
+    StartCoroutine(OutAtOnce());
+}
+
+engine::Routine OpponentRollTransitionOutLater::OutAtOnce()
+{
+    co_await engine::WaitForNextFrame {};
+    if (auto* tray = GetComponent<OpponentDazuRollsViewModel>(); tray && GetGameObject().ActiveInHierarchy())
+        tray->TransitionOut(false);
 }
 
 } // namespace ruvo::ui

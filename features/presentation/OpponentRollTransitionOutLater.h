@@ -3,6 +3,7 @@
 // The stay of the opponent's replay, on the opponent tray's object.
 
 #include "platform/engine/Reflection.h"
+#include "platform/engine/Routine.h"
 #include "ui/transitions/TransitionComponents.h"
 
 namespace ruvo::ui {
@@ -16,6 +17,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    engine::Routine OutAtOnce();
 };
 
 } // namespace ruvo::ui
