@@ -11,6 +11,7 @@
 #include "game/gameboard/GameboardEvents.h"
 #include "game/gameboard/IGameboardService.h"
 #include "game/model/GameDataUpdateEvent.h"
+#include "game/model/GameboardCategoryCellInfo.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "services/core/DomainEvents.h"
@@ -20,6 +21,8 @@
 #include "ui/widgets/SequenceableSteps.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace ruvo::ui {
 
@@ -81,14 +84,16 @@ void SetUpFill(TweenImageFillAmount* fill, SequenceableBonusText* text, Sequence
     }
 }
 
-// The place of an object in its hierarchy, root first: sorting by it gives the order the rows are laid out in.
-std::vector<std::size_t> HierarchyOrder(const engine::GameObject& object)
+// Where a cell sits for the sequence: its row on the board, then its place in the hierarchy (a cell without data).
+std::pair<int, std::vector<std::size_t>> RowOrder(const CommonGameCellSectionBonusSequencer& sequencer)
 {
+    const auto* cell = sequencer.CellVm();
+    const int row = cell && cell->CellInfo() ? cell->CellInfo()->Y : std::numeric_limits<int>::max();
     std::vector<std::size_t> order;
-    for (const auto* at = &object; at; at = at->Parent())
+    for (const auto* at = &sequencer.GetGameObject(); at; at = at->Parent())
         order.push_back(at->GetSiblingIndex());
     std::reverse(order.begin(), order.end());
-    return order;
+    return {row, order};
 }
 
 } // namespace
@@ -466,7 +471,7 @@ void CommonSectionBonusSequencerDynamic::RegisterGameCellSequencer(CommonGameCel
         const bool bBox = b.Get()->IsBonusSection();
         if (aBox != bBox)
             return bBox;
-        return HierarchyOrder(a.Get()->GetGameObject()) < HierarchyOrder(b.Get()->GetGameObject());
+        return RowOrder(*a.Get()) < RowOrder(*b.Get());
     });
 }
 
