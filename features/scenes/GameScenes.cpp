@@ -4,6 +4,7 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameboardLookTypes.h"
+#include "features/gameboard/GameplayPopupsScene.h"
 #include "features/gameboard/PlayControlsTypes.h"
 #include "features/lobby/LobbyScenes.h"
 #include "features/login/LoginScenes.h"
@@ -380,6 +381,14 @@ void BuildDynamicGameboard(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The board's gameplay popups over the screens, loaded when the first of their events is raised.
+void BuildGameplayPopups(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::GameplayPopups);
+    BuildGameplayPopupsContent(world, root);
+    Dock(root, OverlaysPlacement, true);
+}
+
 // The scripted first game's board, on the root placement; loaded ahead for a new player, else on first use.
 void BuildTutorialGameboard(engine::World& world)
 {
@@ -478,6 +487,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
+        LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
@@ -509,6 +519,7 @@ void GameScenes::Register(engine::World& world)
         SceneNames::DynamicGameboard, [](engine::World& w, engine::Scene) { BuildDynamicGameboard(w); });
     world.RegisterScene(
         SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
+    world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);

@@ -40,6 +40,8 @@ struct SceneNames {
     static constexpr const char* CountdownAlertPopup = "CountdownAlertPopup";
     static constexpr const char* DynamicGameboard = "DynamicGameboard";
     static constexpr const char* TutorialGameboard = "TutorialGameboard";
+    // The board's celebrations and prompts, loaded by the first of their events.
+    static constexpr const char* GameplayPopups = "GameplayPopups";
     // Developer builds: the ads test harness, loaded by name only.
     static constexpr const char* AdsTestHarness = "AdsTestHarness";
 };
