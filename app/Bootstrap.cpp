@@ -9,6 +9,7 @@
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
+#include "features/gameboard/GameplayPopupsScene.h"
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
@@ -593,6 +594,9 @@ void Bootstrap::BuildSteps()
                 // The bonus sequences count their texts as the gameboard's bonus section shows a score.
                 ui::SequenceableBonusText::FormatBonusScore = &ui::BonusSectionViewModel::FormatBonusScore;
                 _unregister.push_back([] { ui::SequenceableBonusText::FormatBonusScore = nullptr; });
+                // The first of the gameplay popups' events waits until their scene has loaded.
+                if (auto* loader = object.GetComponent<shell::DomainEventSceneLoader>())
+                    ui::HoldGameplayPopupEvents(*loader);
                 // The frame clock of the boards and their submitters (bot polling, the event games' pauses).
                 object.AddComponent<GameboardScheduler>();
                 auto handler = DomainEvents::RegisterDomainEventHandler<FeaturesUpdatedEvent>(

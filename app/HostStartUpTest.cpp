@@ -10,6 +10,8 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "features/gameboard/GameboardScreenEvents.h"
+#include "features/gameboard/GameplayPopupsViewModel.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/lobby/TurnsModuleViewModel.h"
 #include "features/messaging/ClientInAppMessagingService.h"
@@ -397,6 +399,31 @@ TEST_F(HostStartUpTest, TheSettingsScreenLoadsOnDemandAndGoesBackWithItsButton)
     back->GetComponent<ui::TapBinding>()->Invoke();
     StepFrames(120);
     EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+}
+
+// The gameplay popups' scene comes with the first of its events, which reaches the popups once they have loaded.
+TEST_F(HostStartUpTest, TheFirstGameplayPopupEventLoadsThePopupsAndReachesThem)
+{
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    RunUntilStartUpIsDone(finger, *backend);
+    ASSERT_EQ(Finished, 1);
+    ASSERT_EQ(World().FindObjectOfType<ui::GameplayPopupsViewModel>(true), nullptr) << "the popups come on demand";
+    DomainEvents::Raise(ui::DelayNextQuintaraAnimationEvent(2.5f));
+    ui::GameplayPopupsViewModel* popups = nullptr;
+    for (int frame = 0; frame < 600 && !popups; ++frame) {
+        StepFrames(1);
+        popups = World().FindObjectOfType<ui::GameplayPopupsViewModel>(true);
+    }
+    ASSERT_NE(popups, nullptr) << "the gameplay popups' scene did not load";
+    StepFrames(5);
+    EXPECT_FLOAT_EQ(popups->NextQuintaraAnimationDelay(), 2.5f) << "the held event was raised again for them";
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::GameplayPopupsViewModel>(), popups);
+    for (const auto& entry : Console().Entries())
+        EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
 }
 
 // A seam is declared by its type: a static hook is an engine::Hook, never a bare std::function, so that it is

@@ -10,11 +10,13 @@
 #include "features/gameboard/GameboardStaticSkins.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/gameboard/GameboardThemingViewModel.h"
+#include "features/gameboard/GameplayPopupsScene.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/SubmitToolScene.h"
 #include "features/gameboard/ThresholdMessagesViewModel.h"
 #include "features/gameboard/UpperBonusTipViewModel.h"
 #include "features/presentation/DazuTrayScene.h"
+#include "features/presentation/OpponentDazuTrayScene.h"
 #include "features/scenes/SceneParts.h"
 #include "ui/bindings/ImageBindings.h"
 
@@ -111,6 +113,9 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     actions.AddComponent<GameActionsDynamicViewModel>()._playerActionsViewModel = &playButton;
     actions.SetActive(true);
     BuildSubmitTool(world, screen);
+    // Hidden except while the opponent's last roll is replayed, over the bottom of the board.
+    BuildOpponentDazuTray(world, screen, BottomBand(200, 170));
+    BuildSwapTransition(world, screen);
     AddRect(world, screen, "ThresholdMessages", Stretch()).AddComponent<ThresholdMessagesViewModel>();
     AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
     BuildPvpWageringBubble(world, screen);

@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "features/gameboard/GameboardScreenEvents.h"
+#include "features/gameboard/GameboardSwapTransitionViewModel.h"
 #include "features/presentation/DazuPresentationEvents.h"
 #include "game/gameboard/DynamicGameboard.h"
 #include "game/gameboard/GameboardEvents.h"
@@ -139,10 +140,17 @@ engine::Routine DynamicGameboardViewModel::RefreshWhenVisible(std::string gameId
         DomainEvents::Raise(GameboardRefreshEvent {gameId, GameDataUpdateContext::OpenNewGameboard, false});
 }
 
-engine::Routine DynamicGameboardViewModel::TransitionToNewGameboard(bool /*skipSnapshot*/)
+engine::Routine DynamicGameboardViewModel::TransitionToNewGameboard(bool skipSnapshot)
 {
-    // The swap snapshot view comes with the gameplay popups; until then the board swaps without one.
     const engine::Handle<DynamicGameboardViewModel> self(this);
+    // The old board stays on screen as a picture while the new one comes in.
+    if (auto* swap = CommonServiceFactory::GetServiceIfExists<GameboardSwapTransitionViewModel>();
+        swap && !skipSnapshot) {
+        engine::Routine snapshot = swap->ReplaceCurrentViewWithSnapShot();
+        co_await std::move(snapshot);
+        if (!self)
+            co_return;
+    }
     _isTransitioningToNewGame = true;
     _shouldDisableTooltips = false;
     RaiseWithValue("ShouldShowHamburgerMenu");
@@ -509,6 +517,8 @@ void DynamicGameboardViewModel::HandleSegueComplete()
 {
     CommonGameboardViewModel::HandleSegueComplete();
     _transitionSegueComplete = true;
+    if (auto* swap = CommonServiceFactory::GetServiceIfExists<GameboardSwapTransitionViewModel>())
+        swap->HideSnapShot();
     auto board = Gameboard();
     if (IsShownActive() && board) {
         PlayOpponentRoll();

@@ -81,6 +81,8 @@ protected:
     void OnDestroy() override;
     // The board the tray belongs to: the scripted first game's trays say true.
     virtual bool IsTutorialTray() const { return false; }
+    // A new skin is on its way: the dice are not ready until its handler has run.
+    void ResetDazuReady() { _areDazuReady = false; }
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

@@ -5,6 +5,7 @@
 #include "features/presentation/DazuRollsViewModel.h"
 #include "features/presentation/PreGameAvatarAnimation.h"
 #include "features/presentation/PreGameOverlayViewModel.h"
+#include "features/presentation/TurnAnimationTypes.h"
 
 namespace ruvo::ui {
 
@@ -35,6 +36,7 @@ void PresentationTypes::Register(engine::TypeRegistry& registry)
     PreGameAvatarAnimation::Register(registry);
     PreGameAvatarLandingTarget::Register(registry);
     PreGameAvatarTargetContainer::Register(registry);
+    RegisterTurnAnimationTypes(registry);
 }
 
 } // namespace ruvo::ui

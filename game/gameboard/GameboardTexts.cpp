@@ -1,6 +1,7 @@
 #include "game/gameboard/GameboardTexts.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/StringExtensions.h"
 #include "services/settings/IConfigLocalization.h"
 
 #include <array>
@@ -76,6 +77,16 @@ std::string CategoryName(RollCategory category)
     }
     const auto& [key, english] = Names[index];
     return Get(key, english, "Score category name");
+}
+
+std::string LastRollText(int points, const std::string& categoryName)
+{
+    const auto text = Get("LastRollString", "~, ~", "String to show for last roll");
+    if (text.find(StringExtensions::ValueMarker) != std::string::npos)
+        return StringExtensions::LeanFormatValues(text, points, categoryName);
+    const FormatArg list[] = {FormatArg(points), FormatArg(categoryName)};
+    auto result = TryFormat(text, std::span<const FormatArg>(list, 2));
+    return result ? result.Text : text;
 }
 
 } // namespace ruvo::GameboardTexts

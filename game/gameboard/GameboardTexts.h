@@ -27,6 +27,11 @@ std::string GameExpiredErrorMessage();
 // The name of a score category as the score sheet shows it ("Full House"); empty outside the enumeration.
 std::string CategoryName(RollCategory category);
 
+// The text of a scored roll ("LastRollString"): its points and the category's name. The English default "~, ~"
+// takes its values at "~" markers, as every caller of the key fills it; a translation written with {0} and {1}
+// is filled as a format instead.
+std::string LastRollText(int points, const std::string& categoryName);
+
 // The text with its {0}, {1} ... filled; a text the formatter refuses (a bad translation) stands as it is.
 template<class... Args>
 std::string GetFormatted(const char* key, const char* english, const char* comment, const Args&... args)

@@ -23,6 +23,13 @@ StaticImages::StaticImages()
     TournamentAvatarImage = Flat({180, 140, 50, 255}, "TournamentAvatarImage");
     VictoryRushIcon = Flat({219, 56, 51, 255}, "VictoryRushIcon");
     _defaultProfilePicture = Flat({160, 170, 190, 255}, "DefaultProfilePicture");
+    BonusRollIcon = Flat({92, 217, 26, 255}, "BonusRollIcon");
+    BonusRollIconLarge = Flat({92, 217, 26, 255}, "BonusRollIconLarge");
+    BonusRollIconDark = Flat({40, 110, 12, 255}, "BonusRollIconDark");
+    BonusRollSprites.SingleBR = Flat({110, 225, 60, 255}, "SingleBR");
+    BonusRollSprites.SmallPileBR = Flat({90, 200, 50, 255}, "SmallPileBR");
+    BonusRollSprites.MediumPileBR = Flat({70, 180, 40, 255}, "MediumPileBR");
+    BonusRollSprites.BigPileBR = Flat({50, 160, 30, 255}, "BigPileBR");
     static constexpr const char* Names[CategoryIconCount]
         = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "ThreeOfAKind", "FourOfAKind", "FullHouse",
             "SmallStraight", "LargeStraight", "Quintara", "Chance", "Evens", "Odds", "TwoPair"};
@@ -36,6 +43,19 @@ StaticImages::SpritePtr StaticImages::CategoryCellIconNewVeo(RollCategory catego
 {
     const auto index = static_cast<int>(category);
     return index >= 0 && index < CategoryIconCount ? CellIconsNewVeo[index] : nullptr;
+}
+
+StaticImages::SpritePtr StaticImages::GetBonusRollSprite(bool isLarge, bool isDark, int quantity) const
+{
+    if (quantity == 1)
+        return BonusRollSprites.SingleBR;
+    if (quantity >= 2 && quantity <= 10)
+        return BonusRollSprites.SmallPileBR;
+    if (quantity >= 11 && quantity <= 50)
+        return BonusRollSprites.MediumPileBR;
+    if (quantity > 50)
+        return BonusRollSprites.BigPileBR;
+    return isLarge ? BonusRollIconLarge : isDark ? BonusRollIconDark : BonusRollIcon;
 }
 
 StaticImages::SpritePtr StaticImages::GetDefaultProfilePicture(std::int32_t /*userId*/) const

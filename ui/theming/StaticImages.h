@@ -14,6 +14,14 @@
 
 namespace ruvo::ui {
 
+// The four pictures of a pile of bonus rolls, by size.
+struct BonusRollSprites {
+    std::shared_ptr<uikit::Sprite> SingleBR;
+    std::shared_ptr<uikit::Sprite> SmallPileBR;
+    std::shared_ptr<uikit::Sprite> MediumPileBR;
+    std::shared_ptr<uikit::Sprite> BigPileBR;
+};
+
 class StaticImages {
 public:
     using SpritePtr = std::shared_ptr<uikit::Sprite>;
@@ -29,6 +37,15 @@ public:
     // The current generation's category icons, by category value (OnesCellIconNewVeo .. TwoPairCellIconNewVeo).
     std::array<SpritePtr, CategoryIconCount> CellIconsNewVeo;
 
+    // The bonus-roll icon in its three looks, and the piles.
+    SpritePtr BonusRollIcon;
+    SpritePtr BonusRollIconLarge;
+    SpritePtr BonusRollIconDark;
+    ui::BonusRollSprites BonusRollSprites;
+
+    // The picture for a quantity of bonus rolls: one, a small pile (2 to 10), a medium pile (11 to 50) or a big one;
+    // for none the plain icon (large, else dark, else the normal one).
+    SpritePtr GetBonusRollSprite(bool isLarge, bool isDark, int quantity) const;
     // None for a category outside Ones .. TwoPair.
     SpritePtr CategoryCellIconNewVeo(RollCategory category) const;
     // The default picture of a user without one (the same for everyone).

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace ruvo::ui {
@@ -117,6 +118,51 @@ void SequenceableSerialSequence::Clear()
 {
     Sequenceables.clear();
     _queue.clear();
+}
+
+// --- ParallelSequenceable ---
+
+engine::Routine ParallelSequenceable::Animate()
+{
+    engine::Handle<ParallelSequenceable> self(this);
+    auto completed = std::make_shared<std::size_t>(0);
+    std::vector<std::pair<engine::Handle<Sequenceable>, engine::CallbackList<Sequenceable&>::Token>> tokens;
+    const std::vector<engine::Handle<Sequenceable>> children = Sequenceables;
+    for (const auto& child : children)
+        if (auto* step = child.Get())
+            tokens.emplace_back(child, step->OnComplete.Subscribe([completed](Sequenceable&) { ++*completed; }));
+    for (const auto& child : children)
+        if (auto* step = child.Get())
+            StartCoroutine(step->Animate());
+    // A destroyed child never completes: it is counted as done, so that the step cannot hang on it.
+    const auto done = [&] {
+        std::size_t gone = 0;
+        for (const auto& child : children)
+            gone += child.Get() ? 0 : 1;
+        return *completed + gone >= children.size();
+    };
+    do
+        co_await engine::WaitForNextFrame {};
+    while (!done());
+    for (auto& [child, token] : tokens)
+        if (auto* step = child.Get())
+            step->OnComplete.Unsubscribe(token);
+    if (self)
+        DispatchCompletion();
+}
+
+void ParallelSequenceable::Skip()
+{
+    for (const auto& child : std::vector(Sequenceables))
+        if (auto* step = child.Get())
+            step->Skip();
+}
+
+void ParallelSequenceable::Reset()
+{
+    for (const auto& child : std::vector(Sequenceables))
+        if (auto* step = child.Get())
+            step->Reset();
 }
 
 // --- SequenceableAction ---

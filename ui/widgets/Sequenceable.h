@@ -79,6 +79,17 @@ private:
     std::vector<Attached> _attached;
 };
 
+// Starts every child's routine at once (on this component) and completes once all of them have completed, checked
+// once a frame: with no children one frame after it starts. Skip skips and Reset resets every child in list order.
+class ParallelSequenceable : public Sequenceable {
+public:
+    std::vector<engine::Handle<Sequenceable>> Sequenceables;
+
+    void Skip() override;
+    engine::Routine Animate() override;
+    void Reset() override;
+};
+
 // Calls Action, completes, then waits a frame; Skip calls Action (again, when it ran).
 class SequenceableAction : public Sequenceable {
 public:

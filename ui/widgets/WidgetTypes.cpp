@@ -213,6 +213,7 @@ void RegisterSequenceables(engine::TypeRegistry& registry)
         .Setting("WaitForLastSequenceBeforeComplete", &SequenceableSequence::WaitForLastSequenceBeforeComplete);
     Define<SequenceableSerialSequence, Sequenceable>(registry, "SequenceableSerialSequence");
     Define<SequenceableAction, Sequenceable>(registry, "SequenceableAction");
+    Define<ParallelSequenceable, Sequenceable>(registry, "ParallelSequenceable");
     Define<SequenceableTimer, Sequenceable>(registry, "SequenceableTimer")
         .Setting("duration", &SequenceableTimer::duration);
     Define<SequenceableActivateTimer, SequenceableTimer>(registry, "SequenceableActivateTimer")
