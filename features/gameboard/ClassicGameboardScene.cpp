@@ -1,6 +1,7 @@
 #include "features/gameboard/ClassicGameboardScene.h"
 
 #include "core/wire/WireEnum.h"
+#include "features/gameboard/CurrentPlayerMarker.h"
 #include "features/gameboard/GameActionsViewModel.h"
 #include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
@@ -115,6 +116,8 @@ GameboardViewModel& BuildClassicGameboardContent(engine::World& world, engine::G
     headerBackground.AddComponent<ImageBinding>().propertyName = "HeaderBackground";
     headerBackground.AddComponent<GameboardThemingViewModel>();
     BuildGameboardScoresPanel(world, header, Centered(420, 150));
+    // Under the total of the player whose turn it is.
+    BuildCurrentPlayerMarker(world, header, -130, 130, -62);
     auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
     BindActive(back, "ShouldHideBackButton", true);
     auto& menu = AddPanel(world, header, "Menu", Centered(120, 90, 300, 0), Palette::Gold).GetGameObject();

@@ -3,6 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/presentation/DazuPresentationEvents.h"
+#include "features/scenes/SceneParts.h"
 #include "game/gameboard/Gameboard.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "game/gameboard/IGameboardService.h"
@@ -10,6 +11,8 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 
 #include <string>
@@ -17,6 +20,8 @@
 #include <vector>
 
 namespace ruvo::ui {
+
+using namespace scenes;
 
 namespace {
 
@@ -32,7 +37,18 @@ void CurrentPlayerMarker::Register(engine::TypeRegistry& registry)
 {
     registry.Define<CurrentPlayerMarker, engine::Reflectable>("CurrentPlayerMarker")
         .Creatable()
+        .Property("Side", &CurrentPlayerMarker::Side, &CurrentPlayerMarker::SetSide)
         .Method("FinishedAnimatingTurnMarker", &CurrentPlayerMarker::FinishedAnimatingTurnMarker);
+}
+
+void CurrentPlayerMarker::SetSide(float side)
+{
+    _side = side;
+    if (auto* rect = GetComponent<uikit::RectTransform>()) {
+        auto position = rect->AnchoredPosition();
+        position.x = _playerX + (_opponentX - _playerX) * side;
+        rect->SetAnchoredPosition(position);
+    }
 }
 
 void CurrentPlayerMarker::Awake()
@@ -177,16 +193,20 @@ engine::AnimatorStateTransition AtEnd(const char* destination)
     return transition;
 }
 
-std::shared_ptr<engine::AnimationClip> Move(const char* name)
+std::shared_ptr<engine::AnimationClip> Move(const char* name, float from, float to)
 {
     auto clip = std::make_shared<engine::AnimationClip>(name, CurrentPlayerMarkerMoveSeconds, false);
+    clip->Curves.push_back({"", "CurrentPlayerMarker", "Side",
+        engine::AnimationCurve::EaseInOut(0, from, CurrentPlayerMarkerMoveSeconds, to)});
     clip->Events.push_back({CurrentPlayerMarkerMoveSeconds, "FinishedAnimatingTurnMarker", {}});
     return clip;
 }
 
-std::shared_ptr<engine::AnimationClip> Still(const char* name)
+std::shared_ptr<engine::AnimationClip> Still(const char* name, float side)
 {
-    return std::make_shared<engine::AnimationClip>(name, 1, true);
+    auto clip = std::make_shared<engine::AnimationClip>(name, 1, true);
+    clip->Curves.push_back({"", "CurrentPlayerMarker", "Side", engine::AnimationCurve::Constant(0, 1, side)});
+    return clip;
 }
 
 } // namespace
@@ -206,11 +226,12 @@ std::shared_ptr<const engine::AnimatorController> CurrentPlayerMarkerAnimatorCon
         layer.Name = "Marker";
         layer.DefaultState = "AtPlayer";
         layer.States = {
-            State("AtPlayer", Still("AtPlayer"), {When("MoveToOpponent", Mode::IfNot, M::PlayerTurnAttribute)}),
-            State("MoveToOpponent", Move("MoveToOpponent"), {AtEnd("AtOpponent")}),
-            State("AtOpponent", Still("AtOpponent"), {When("MoveToPlayer", Mode::If, M::PlayerTurnAttribute)}),
-            State("MoveToPlayer", Move("MoveToPlayer"), {AtEnd("AtPlayer")}),
-            State("AtSoloGame", Still("AtSoloGame"), {}),
+            State("AtPlayer", Still("AtPlayer", 0), {When("MoveToOpponent", Mode::IfNot, M::PlayerTurnAttribute)}),
+            State("MoveToOpponent", Move("MoveToOpponent", 0, 1), {AtEnd("AtOpponent")}),
+            State("AtOpponent", Still("AtOpponent", 1), {When("MoveToPlayer", Mode::If, M::PlayerTurnAttribute)}),
+            State("MoveToPlayer", Move("MoveToPlayer", 1, 0), {AtEnd("AtPlayer")}),
+            // A solo game has only the device player to point at.
+            State("AtSoloGame", Still("AtSoloGame", 0), {}),
         };
         layer.AnyStateTransitions = {When("AtPlayer", Mode::If, M::AnimationTriggerCurrentPlayer),
             When("AtOpponent", Mode::If, M::AnimationTriggerOpponent),
@@ -219,6 +240,21 @@ std::shared_ptr<const engine::AnimatorController> CurrentPlayerMarkerAnimatorCon
         return built;
     }();
     return controller;
+}
+
+CurrentPlayerMarker& BuildCurrentPlayerMarker(
+    engine::World& world, engine::GameObject& header, float playerX, float opponentX, float y)
+{
+    auto& object
+        = AddPanel(world, header, "CurrentPlayerMarker", Centered(90, 10, playerX, y), Palette::Gold).GetGameObject();
+    // The marker must know its two places before its animation first writes where it stands.
+    object.SetActive(false);
+    object.AddComponent<engine::Animator>().SetRuntimeAnimatorController(CurrentPlayerMarkerAnimatorController());
+    auto& marker = object.AddComponent<CurrentPlayerMarker>();
+    marker._playerX = playerX;
+    marker._opponentX = opponentX;
+    object.SetActive(true);
+    return marker;
 }
 
 } // namespace scenes

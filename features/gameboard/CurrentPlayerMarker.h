@@ -34,6 +34,13 @@ public:
     void StopCheckStartingPlayerCoroutine();
     bool IsCheckingStartingPlayer() const { return _checkStartingPlayerCoroutine.IsRunning(); }
 
+    // Where the marker stands, driven by its animation: 0 under the device player, 1 under the opponent; the object's
+    // anchored x follows between _playerX and _opponentX.
+    float Side() const { return _side; }
+    void SetSide(float side);
+    float _playerX = 0;
+    float _opponentX = 0;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -45,6 +52,7 @@ private:
     engine::Animator* _animator = nullptr;
     engine::Coroutine _checkStartingPlayerCoroutine;
     bool _checkOnApplicationHost = false;
+    float _side = 0;
     DomainEventListeners _handlers;
 };
 
@@ -55,6 +63,11 @@ namespace scenes {
 // end to the marker.
 inline constexpr float CurrentPlayerMarkerMoveSeconds = 0.3f;
 std::shared_ptr<const engine::AnimatorController> CurrentPlayerMarkerAnimatorController();
+
+// The marker as the boards' headers show it: a bar under the device player's total (x = playerX) that moves under
+// the opponent's (x = opponentX), with its animator and CurrentPlayerMarker.
+CurrentPlayerMarker& BuildCurrentPlayerMarker(
+    engine::World& world, engine::GameObject& header, float playerX, float opponentX, float y);
 
 } // namespace scenes
 

@@ -1,6 +1,7 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
 #include "features/gameboard/CategoryCellSlots.h"
+#include "features/gameboard/CurrentPlayerMarker.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
 #include "features/gameboard/GameboardExtrasScenes.h"
@@ -93,6 +94,8 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     headerBackground.AddComponent<ImageBinding>().propertyName = "HeaderBackground";
     headerBackground.AddComponent<GameboardThemingViewModel>();
     BuildGameboardScoresPanel(world, header, Centered(420, 150));
+    // Under the total of the player whose turn it is.
+    BuildCurrentPlayerMarker(world, header, -130, 130, -62);
     auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
     BindActive(back, "ShouldHideBackButton", true);
     auto& menu = AddRect(world, header, "Menu", Centered(120, 90, 300, 0));

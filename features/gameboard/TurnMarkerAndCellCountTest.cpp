@@ -6,6 +6,7 @@
 #include "features/presentation/TweeningIntOverRichText.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "platform/engine/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/core/DomainEventListeners.h"
 
@@ -44,12 +45,9 @@ class CurrentPlayerMarkerTest : public PlayControlsFixture {
 protected:
     CurrentPlayerMarkerTest()
     {
-        Holder = &World().CreateGameObject("CurrentPlayerMarker", Canvas);
-        Holder->SetActive(false);
-        Holder->AddComponent<engine::Animator>().SetRuntimeAnimatorController(
-            scenes::CurrentPlayerMarkerAnimatorController());
-        Marker = &Holder->AddComponent<CurrentPlayerMarker>();
-        Holder->SetActive(true); // it wakes
+        // As the boards' headers build it: under the device player's total at -100, the opponent's at 100.
+        Marker = &scenes::BuildCurrentPlayerMarker(World(), *Canvas, -100, 100, 0);
+        Holder = &Marker->GetGameObject();
         StepFrames(1);
         Finished.Listen<PlayerMarkerFinishedAnimationEvent>(
             [this](const PlayerMarkerFinishedAnimationEvent&) { ++Moves; });
@@ -77,6 +75,7 @@ protected:
     engine::Animator& Animator() const { return *Holder->GetComponent<engine::Animator>(); }
     std::string State() const { return Animator().GetCurrentAnimatorStateInfo(0).Name; }
     bool PointsAtPlayer() const { return Animator().GetBool(CurrentPlayerMarker::PlayerTurnAttribute); }
+    float X() const { return Holder->GetComponent<uikit::RectTransform>()->AnchoredPosition().x; }
 
     engine::GameObject* Holder = nullptr;
     CurrentPlayerMarker* Marker = nullptr;
@@ -126,12 +125,18 @@ TEST_F(CurrentPlayerMarkerTest, ASubmittedTurnMovesToTheOpponentAndTheReplaysEnd
     TransitionIn(true);
     StepFrames(2);
     ASSERT_EQ(State(), "AtOpponent");
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(X(), 100) << "placed under the opponent's total";
 
     DomainEvents::Raise(OpponentDazuAnimationEndedEvent(false));
     StepFrames(1);
     EXPECT_TRUE(PointsAtPlayer());
-    AdvanceTime(scenes::CurrentPlayerMarkerMoveSeconds + 0.1);
+    AdvanceTime(scenes::CurrentPlayerMarkerMoveSeconds / 2);
+    EXPECT_GT(X(), -100) << "on its way";
+    EXPECT_LT(X(), 100);
+    AdvanceTime(scenes::CurrentPlayerMarkerMoveSeconds / 2 + 0.1);
     EXPECT_EQ(State(), "AtPlayer") << "moved without a trigger";
+    EXPECT_FLOAT_EQ(X(), -100) << "under the device player's total";
     EXPECT_EQ(Moves, 1) << "the move's end is reported";
 
     DomainEvents::Raise(GameboardRefreshEvent {"game-1", GameDataUpdateContext::PreTurnSubmitted, false});
