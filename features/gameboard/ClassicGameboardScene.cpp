@@ -2,6 +2,7 @@
 
 #include "core/wire/WireEnum.h"
 #include "features/gameboard/CurrentPlayerMarker.h"
+#include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameActionsViewModel.h"
 #include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
@@ -18,7 +19,9 @@
 #include "features/gameboard/ThresholdMessagesViewModel.h"
 #include "features/gameboard/UpperBonusTipViewModel.h"
 #include "features/presentation/DazuTrayScene.h"
+#include "features/presentation/TweeningIntOverRichText.h"
 #include "features/scenes/SceneParts.h"
+#include "ui/bindings/ForwardingBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TapBindings.h"
 
@@ -75,6 +78,14 @@ void BuildClassicCell(engine::World& world, engine::GameObject& grid, RollCatego
     auto& scored
         = AddBoundLabel(world, score, "Score", Stretch(), "DevicePlayerScoreWithQuintaraBonus", 36, Palette::Ink);
     BindActive(scored.GetGameObject(), "IsScoreLocked");
+    // The device player's new score counts up from 0 when the roll's dice reach the cell (the cell tells the adapter
+    // its category when it is placed).
+    auto& scoredText = scored.GetGameObject();
+    scoredText.AddComponent<TweeningIntOverRichText>().Duration = 0.5f;
+    auto& forward = scoredText.AddComponent<PropertyToPropertyBinding>();
+    forward.propertyName = "DevicePlayerScoreWithQuintaraBonus";
+    forward.targetProperty = "PlayerScore";
+    scoredText.AddComponent<DevicePlayerScoreAnimationAdapter>();
     auto& pending = AddBoundLabel(world, score, "PendingScore", Stretch(), "PendingScore", 36, PendingInk);
     BindActive(pending.GetGameObject(), "HasPendingScore");
     auto& bonusMark = AddPanel(world, score, "QuintaraBonus", Centered(14, 14, 34, 30), Palette::Gold).GetGameObject();
