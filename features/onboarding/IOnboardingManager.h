@@ -210,6 +210,9 @@ public:
     virtual bool ShouldBlockHeader() const { return false; }
     virtual bool ShowMailboxBadge() const { return false; }
     virtual std::int32_t NotCompletedTaskListOnboaringCount() const { return 0; }
+    // What the end-of-game screens and the end-of-turn overlay ask; the default is that of a player whose onboarding is
+    // over, until the onboarding manager answers it. The end-of-turn overlay may show.
+    virtual bool ShouldShowEoto() const { return true; }
 };
 
 } // namespace ruvo::ui
