@@ -1,14 +1,17 @@
 #include "features/lobby/LobbyScenes.h"
 
+#include "features/lobby/GameCellViewModelVeo.h"
+#include "features/lobby/GameEditDrag.h"
 #include "features/lobby/MainLobbyBackground.h"
 #include "features/lobby/MainLobbyViewModel.h"
-#include "features/lobby/TurnCardSummaryViewModel.h"
 #include "features/lobby/TurnsModuleViewModel.h"
+#include "features/login/AvatarViewModelVeo.h"
 #include "features/onboarding/IOnboardingManager.h"
 #include "features/onboarding/OnboardingStepHighlight.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Layout.h"
+#include "ui/bindings/TapBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/widgets/LoopingMotion.h"
@@ -23,20 +26,71 @@ namespace {
 
 constexpr engine::Color DieWhite {0.99f, 0.99f, 0.97f, 1};
 constexpr engine::Color Shadow {0, 0, 0, 0.35f};
-constexpr float CardHeight = 72;
+constexpr float CardHeight = 104;
 
-// The card of one game: the opponent's name and whose turn it is.
-engine::GameObject& TurnCardTemplate(engine::World& world, engine::GameObject& parent, const char* name)
+} // namespace
+
+engine::GameObject& LobbyScenes::BuildTurnCard(
+    engine::World& world, engine::GameObject& parent, const std::string& name)
 {
-    auto& card = AddPanel(world, parent, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, CardHeight}}, Palette::White)
+    auto& card = AddPanel(world, parent, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, CardHeight}}, Palette::Paper)
                      .GetGameObject();
-    card.AddComponent<TurnCardSummaryViewModel>();
-    AddBoundLabel(world, card, "OpponentName", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {24, 0}, {-24, 0}}, "OpponentName", 30,
-        Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    AddBoundLabel(world, card, "TurnText", {{0.6f, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-24, 0}}, "TurnText", 26,
-        Palette::Sky, uikit::TextAnchor::MiddleRight);
+    // The slide that uncovers the forfeit and decline buttons behind the content.
+    auto& behind = AddRect(world, card, "EditButtons", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {220, 0}});
+    BindActive(behind, "ShowForFeitOrDeclineButton");
+    auto& forfeit = AddButton(world, behind, "ForfeitButton", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Forfeit",
+        Palette::Alert, "Forfeit");
+    BindActive(forfeit, "IsChallengedGame", true);
+    auto& decline = AddButton(world, behind, "DeclineButton", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Decline",
+        Palette::Alert, "Decline");
+    BindActive(decline, "IsChallengedGame");
+
+    auto& content = AddPanel(world, card, "Content", Stretch(), Palette::White).GetGameObject();
+    auto& drag = card.AddComponent<GameEditDrag>();
+    drag.toScroll = engine::Handle<uikit::RectTransform>(content.GetComponent<uikit::RectTransform>());
+    drag.slideX = -220;
+    drag.defaultX = 0;
+    auto& avatar
+        = AddPanel(world, content, "Avatar", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {72, 72}}, Palette::Sky)
+              .GetGameObject();
+    avatar.AddComponent<AvatarViewModelVeo>();
+    AddBoundLabel(world, avatar, "Initial", Stretch(), "Initial", 38, Palette::White);
+    BindActive(avatar, "IsNonWageringPvP");
+    AddBoundLabel(world, content, "OpponentName", {{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {104, -2}, {-104, -4}},
+        "OpponentName", 30, Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    auto& lastMove = AddBoundLabel(world, content, "LastMove", {{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {104, 2}, {-104, -4}},
+        "LocalizedTurnString", 20, Palette::Sky, uikit::TextAnchor::MiddleLeft);
+    BindActive(lastMove.GetGameObject(), "IsGameOver", true);
+    auto& result
+        = AddBoundLabel(world, content, "GameOverSummary", {{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {104, 2}, {-104, -4}},
+            "GameOverSummary", 22, Palette::Alert, uikit::TextAnchor::MiddleLeft);
+    BindActive(result.GetGameObject(), "IsGameOver");
+    auto& since
+        = AddBoundLabel(world, content, "LastTurnTime", {{0.62f, 0.5f}, {1, 1}, {1, 0.5f}, {-16, -2}, {-32, -4}},
+            "LastTurnTime", 20, Palette::Ink, uikit::TextAnchor::MiddleRight);
+    BindActive(since.GetGameObject(), "ShowTimer");
+
+    auto& action
+        = AddPanel(world, content, "ActionButton", {{1, 0}, {1, 0.5f}, {1, 0.5f}, {-16, 4}, {150, -10}}, Palette::Go)
+              .GetGameObject();
+    AddBoundLabel(world, action, "Label", Stretch(), "PvpActionText", 24, Palette::White);
+    action.GetComponent<uikit::Image>()->RaycastTarget = true;
+    action.AddComponent<TapBinding>().methodName = "OpenGame";
+    BindActive(action, "IsYourTurnOrLocalOrGameOver");
+    auto& nudge = AddButton(world, content, "NudgeButton", {{1, 0}, {1, 0.5f}, {1, 0.5f}, {-16, 4}, {150, -10}},
+        "Nudge", Palette::Gold, "NudgeUser");
+    BindActive(nudge, "ShowNudge");
+    auto& waiting = AddLabel(
+        world, content, "Waiting", {{1, 0}, {1, 0.5f}, {1, 0.5f}, {-16, 4}, {150, -10}}, "Waiting", 22, Palette::Ink);
+    BindActive(waiting.GetGameObject(), "ShowWaiting");
+    auto& busy = AddPanel(world, card, "Loading", Stretch(), {1, 1, 1, 0.6f}).GetGameObject();
+    BindActive(busy, "IsLoading");
+
+    card.AddComponent<GameCellViewModelVeo>();
     return card;
 }
+
+namespace {
 
 // A titled list of turn cards bound to one of the turns module's lists.
 void AddCardList(engine::World& world, engine::GameObject& module, engine::GameObject& templates, const char* name,
@@ -53,7 +107,7 @@ void AddCardList(engine::World& world, engine::GameObject& module, engine::GameO
     auto& binding = content.AddComponent<CollectionBinding>();
     binding.propertyName = listProperty;
     binding.itemPrefab
-        = engine::Handle<engine::GameObject>(&TurnCardTemplate(world, templates, (std::string(name) + "Card").c_str()));
+        = engine::Handle<engine::GameObject>(&LobbyScenes::BuildTurnCard(world, templates, std::string(name) + "Card"));
 }
 
 void AddHighlight(engine::GameObject& target, OnboardingPhase phase, int step)
@@ -115,8 +169,8 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
     auto& module = AddRect(world, cards, "TurnsModule", Stretch());
     auto& turns = module.AddComponent<TurnsModuleViewModel>();
     auto& templates = AddRect(world, module, "Templates", Stretch());
-    AddCardList(world, module, templates, "YourTurn", "Your turn", "YourActiveRegularPvpGames", 0, 220);
-    AddCardList(world, module, templates, "TheirTurn", "Their turn", "TheirTurnRegularPvpGamesWithoutNudge", 230, 220);
+    AddCardList(world, module, templates, "YourTurn", "Your turn", "YourActiveRegularPvpGames", 0, 290);
+    AddCardList(world, module, templates, "TheirTurn", "Their turn", "TheirTurnRegularPvpGamesWithoutNudge", 300, 290);
     templates.SetActive(false);
 
     // What the core-loop onboarding shows instead of the cards.
@@ -156,7 +210,9 @@ void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
         return;
     MainLobbyViewModel::Register(registry);
     TurnsModuleViewModel::Register(registry);
-    TurnCardSummaryViewModel::Register(registry);
+    GameCellViewModel::Register(registry);
+    GameCellViewModelVeo::Register(registry);
+    GameEditDrag::Register(registry);
 }
 
 } // namespace ruvo::ui

@@ -9,6 +9,8 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/World.h"
 
+#include <string>
+
 namespace ruvo::ui {
 
 struct LobbyScenes {
@@ -20,6 +22,8 @@ struct LobbyScenes {
     static void RegisterTypes(engine::TypeRegistry& registry);
     // Builds the scene's content under a new root (docked when asked); answers the root.
     static engine::GameObject& BuildMainLobby(engine::World& world, bool dock);
+    // The turn card of the lobby's lists and of the game-cell collections (a GameCellViewModelVeo), under the parent.
+    static engine::GameObject& BuildTurnCard(engine::World& world, engine::GameObject& parent, const std::string& name);
 };
 
 } // namespace ruvo::ui

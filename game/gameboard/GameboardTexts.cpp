@@ -1,6 +1,7 @@
 #include "game/gameboard/GameboardTexts.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/StringExtensions.h"
 #include "services/settings/IConfigLocalization.h"
 
 #include <array>
@@ -60,6 +61,12 @@ GameboardAlert ForfeitError(std::int32_t errorCode)
             "This message is called when an error is recieved while attempting to forfeit a game.");
     }
     return alert;
+}
+
+std::string LastRollString(std::int32_t points, const std::string& categoryName)
+{
+    return StringExtensions::LeanFormatValues(
+        Get("LastRollString", "~, ~", "String to show for last roll"), points, categoryName);
 }
 
 std::string CategoryName(RollCategory category)

@@ -27,6 +27,10 @@ std::string GameExpiredErrorMessage();
 // The name of a score category as the score sheet shows it ("Full House"); empty outside the enumeration.
 std::string CategoryName(RollCategory category);
 
+// The last-roll line of a game ("25, Chance"): the one way the key "LastRollString" is filled, through its "~"
+// markers, with the points and the category's name as the caller shows it.
+std::string LastRollString(std::int32_t points, const std::string& categoryName);
+
 // The text with its {0}, {1} ... filled; a text the formatter refuses (a bad translation) stands as it is.
 template<class... Args>
 std::string GetFormatted(const char* key, const char* english, const char* comment, const Args&... args)

@@ -252,8 +252,7 @@ void LocalTurnSubmitter::PrepareNextTurn(
         current.State->GameOver = true;
         other.State->GameOver = true;
     }
-    game.LastMove = GameboardTexts::GetFormatted(
-        "LastRollString", "{0} on {1}", "String to show for last roll", score, GameboardTexts::CategoryName(category));
+    game.LastMove = GameboardTexts::LastRollString(score, GameboardTexts::CategoryName(category));
     other.GameBonusRollCount = 1;
 }
 

@@ -68,7 +68,7 @@ TEST_F(LocalSubmitterTest, HandsTheBoardToTheOtherPlayerOnceBothAnimationsHaveFi
     EXPECT_EQ(Record().Player1->Score, 18);
     EXPECT_EQ(Record().Player1->State->TurnCount, 1);
     EXPECT_EQ(Record().Player2->GameBonusRollCount, 1);
-    EXPECT_EQ(Record().LastMove, "18 on Sixes");
+    EXPECT_EQ(Record().LastMove, "18, Sixes");
     EXPECT_EQ(Record().Player1->RolledDazu->size(), 15U);
     ASSERT_EQ(Games->StoredLocalGames.size(), 1U);
     EXPECT_FALSE(Submitter->IsSubmittingTurn());
