@@ -1,17 +1,21 @@
 #include "features/lobby/LobbyScenes.h"
 
+#include "features/lobby/GameCellCollectionViewModel.h"
 #include "features/lobby/GameCellViewModelVeo.h"
 #include "features/lobby/GameEditDrag.h"
 #include "features/lobby/MainLobbyBackground.h"
 #include "features/lobby/MainLobbyViewModel.h"
+#include "features/lobby/NewGameOverlayViewModel.h"
 #include "features/lobby/TurnsModuleViewModel.h"
 #include "features/login/AvatarViewModelVeo.h"
 #include "features/onboarding/IOnboardingManager.h"
 #include "features/onboarding/OnboardingStepHighlight.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "ui/bindings/TapBindings.h"
+#include "ui/bindings/TextBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/widgets/LoopingMotion.h"
@@ -27,6 +31,7 @@ namespace {
 constexpr engine::Color DieWhite {0.99f, 0.99f, 0.97f, 1};
 constexpr engine::Color Shadow {0, 0, 0, 0.35f};
 constexpr float CardHeight = 104;
+constexpr int NewGameOverlaySortingOrder = 50;
 
 } // namespace
 
@@ -149,6 +154,8 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
         = AddPanel(world, root, "NewGameButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -236}, {460, 96}}, Palette::Go)
               .GetGameObject();
     AddLabel(world, newGame, "Label", Stretch(), "New Game", 44, Palette::White);
+    newGame.GetComponent<uikit::Image>()->RaycastTarget = true;
+    newGame.AddComponent<TapBinding>().methodName = "OpenNewGameOverlay";
     BindActive(newGame, "ShouldHideNewGameButton", true);
     AddHighlight(
         newGame, OnboardingPhase::TaskListNewGame, static_cast<int>(TaskListNewGameOnboardingStep::NewGameButton));
@@ -199,9 +206,69 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
     return root;
 }
 
+engine::GameObject& LobbyScenes::BuildNewGameOverlay(engine::World& world, bool dock)
+{
+    auto& root = world.CreateGameObject(NewGameOverlayScene);
+    auto& rect = root.AddComponent<uikit::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    // A canvas of its own above the root screen, which stays on beneath an isolated view.
+    auto& canvas = root.AddComponent<uikit::Canvas>();
+    canvas.OverrideSorting = true;
+    canvas.SortingOrder = NewGameOverlaySortingOrder;
+    AddPanel(world, root, "Scrim", Stretch(), {0, 0, 0, 0.55f}).RaycastTarget = true;
+    auto& card = AddPanel(world, root, "Card", Centered(860, 1040, 0, -40), Palette::Paper).GetGameObject();
+    AddLabel(world, card, "Title", TopBand(120, 10), "New Game", 56, Palette::Ink);
+    AddButton(world, card, "CloseButton", {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", {0.85f, 0.85f, 0.82f, 1},
+        "Dismiss");
+
+    // The entries, top to bottom.
+    const auto entry = [&](const char* name, const char* label, engine::Color color, const char* command, float y) {
+        return &AddButton(
+            world, card, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {720, 120}}, label, color, command);
+    };
+    auto* smart = entry("SmartMatchButton", "Smart Match", Palette::Go, "CreateSmartMatch", -160);
+    auto& smartHighlight = AddPanel(
+        world, *smart, "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {16, 16}}, {0.98f, 0.76f, 0.20f, 0.45f});
+    BindActive(smartHighlight.GetGameObject(), "ShouldHighlightSmartMatch");
+    entry("PlayWithPallosButton", "Play with Pallos", Palette::Sky, "OnClickPlayWithPallos", -300);
+    entry("PassAndPlayButton", "Pass and Play", Palette::Sky, "CreateLocalGame", -440);
+    auto* highRollers = entry("HighRollersButton", "High Rollers", Palette::Gold, "ShowHighRollers", -580);
+    auto& blocked = AddPanel(world, *highRollers, "Locked", Stretch(), {0.4f, 0.4f, 0.4f, 0.7f});
+    blocked.RaycastTarget = true;
+    BindActive(blocked.GetGameObject(), "ShouldBlockHighRollersButton");
+    entry("TournamentsButton", "Tournaments", {0.55f, 0.75f, 0.95f, 1}, "OnClickTournaments", -720);
+    auto* showdown = entry("ShowdownButton", "", Palette::Alert, "OnClickDMS", -860);
+    showdown->GetComponentInChildren<uikit::Text>(true)->GetGameObject().AddComponent<TextBinding>().propertyName
+        = "DMSText";
+    auto& locked = AddPanel(world, *showdown, "ZaveVirerLocked", Stretch(), {0.2f, 0.2f, 0.25f, 0.85f});
+    locked.RaycastTarget = true;
+    BindActive(locked.GetGameObject(), "ZaveVirerLockedOverlayActive");
+    auto& soon = AddLabel(world, locked.GetGameObject(), "ComingSoon", Stretch(), "Coming soon", 36, Palette::White);
+    BindActive(soon.GetGameObject(), "ZaveVirerComingSoon");
+    auto& countdown = AddRect(world, locked.GetGameObject(), "NextEvent", Stretch());
+    BindActive(countdown, "ShowZaveVirerEventTime");
+    AddLabel(world, countdown, "Label", TopBand(50, 8), "Next event in", 26, Palette::Paper);
+    AddBoundLabel(world, countdown, "Time", BottomBand(60, 6), "NextZaveVirerEventCountdown", 38, Palette::Gold);
+
+    // The space the banner advert takes while it shows.
+    auto& banner = AddRect(world, root, "BannerSpace", BottomBand(100));
+    BindActive(banner, "IsBannerActive");
+
+    NewGameOverlayViewModel::SetRegistered(&root.AddComponent<NewGameOverlayViewModel>());
+    if (dock) {
+        auto& source = root.AddComponent<shell::LoadSource>();
+        source._placementTag = NewGameOverlayPlacement;
+        source._stayVisibleOnLoad = false;
+    }
+    return root;
+}
+
 void LobbyScenes::Register(engine::World& world)
 {
     world.RegisterScene(MainLobbyScene, [](engine::World& w, engine::Scene) { BuildMainLobby(w, true); });
+    world.RegisterScene(NewGameOverlayScene, [](engine::World& w, engine::Scene) { BuildNewGameOverlay(w, true); });
 }
 
 void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -213,6 +280,8 @@ void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
     GameCellViewModel::Register(registry);
     GameCellViewModelVeo::Register(registry);
     GameEditDrag::Register(registry);
+    NewGameOverlayViewModel::Register(registry);
+    GameCellCollectionViewModel::Register(registry);
 }
 
 } // namespace ruvo::ui
