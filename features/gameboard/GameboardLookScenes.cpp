@@ -1,9 +1,11 @@
 #include "features/gameboard/GameboardLookScenes.h"
 
+#include "features/gameboard/GameCellHighlight.h"
 #include "features/gameboard/GameboardCategoryCellViewModel.h"
 #include "features/gameboard/GameboardScoresViewModel.h"
 #include "features/gameboard/ScoreTips.h"
 #include "features/presentation/TweeningIntOverRichText.h"
+#include "platform/ui/Canvas.h"
 #include "ui/bindings/ColorBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TapBindings.h"
@@ -34,7 +36,13 @@ void BindSprite(engine::GameObject& object, const char* property)
 GameboardCategoryCellViewModel& BuildCategoryCell(
     engine::World& world, engine::GameObject& parent, const std::string& name, const RectSpec& spec)
 {
-    auto& cell = AddRect(world, parent, name, spec);
+    auto& root = AddRect(world, parent, name, spec);
+    // The content sits on an element of its own, which a contextual prompt can lift above its dimming layer: a canvas
+    // of its own and its tap detection (the cell's view model keeps the cell's own canvas group for its visibility).
+    auto& cell = AddRect(world, root, "Content", Stretch());
+    cell.AddComponent<uikit::Canvas>();
+    cell.AddComponent<uikit::CanvasGroup>();
+    cell.AddComponent<GameCellHighlight>().sortingOrder = GameCellHighlight::LiftedSortingOrder;
 
     auto& background = AddPanel(world, cell, "Background", Stretch(), Palette::Paper).GetGameObject();
     BindActive(background, "IsBonusSection", true);
@@ -81,7 +89,7 @@ GameboardCategoryCellViewModel& BuildCategoryCell(
     AddBoundLabel(
         world, bonus, "BonusPoints", Centered(90, 40, 90, 0), "BonusSectionBonusPointsText", 30, Palette::Ink);
 
-    return cell.AddComponent<GameboardCategoryCellViewModel>();
+    return root.AddComponent<GameboardCategoryCellViewModel>();
 }
 
 GameboardScoresViewModel& BuildGameboardScoresPanel(

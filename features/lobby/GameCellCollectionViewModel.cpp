@@ -1,20 +1,86 @@
 #include "features/lobby/GameCellCollectionViewModel.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "features/gameboard/GameboardScreenEvents.h"
+#include "features/lobby/NewGameOverlayViewModel.h"
+#include "features/onboarding/IOnboardingManager.h"
 #include "game/model/GameSummaryHelpers.h"
 #include "platform/engine/Reflection.h"
+#include "services/analytics/UXV5AnalyticsEvent.h"
+#include "services/core/DomainEvents.h"
+#include "services/features/FeatureService.h"
 
 namespace ruvo::ui {
 
 void GameCellCollectionViewModel::Register(engine::TypeRegistry& registry)
 {
     using G = GameCellCollectionViewModel;
+    // Both the lobby's scenes and the end-of-turn overlay bring it.
+    if (registry.Find(typeid(G)))
+        return;
     registry.Define<G, ViewModel>("GameCellCollectionViewModel")
         .Property("ActiveWageringGames", &G::ActiveWageringGames)
         .Property("ActiveRegularPvpGames", &G::ActiveRegularPvpGames)
         .Property("ChallengedWageringGames", &G::ChallengedWageringGames)
         .Property("ChallengedRegularPvpGames", &G::ChallengedRegularPvpGames)
-        .Property("ResumeTreeClimbGames", &G::ResumeTreeClimbGames);
+        .Property("ResumeTreeClimbGames", &G::ResumeTreeClimbGames)
+        .Property("TimedEntryGames", &G::TimedEntryGames)
+        .Property("RegularPvPGames", &G::RegularPvPGames)
+        .Property("HasTimedEntryGames", &G::HasTimedEntryGames)
+        .Property("HasRegularPvPGames", &G::HasRegularPvPGames)
+        .Property("ResumeDMSGames", &G::ResumeDMSGames)
+        .Property("NewDMSGames", &G::NewDMSGames)
+        .Property("HasResumeDMSGames", &G::HasResumeDMSGames)
+        .Property("HasNewDMSGames", &G::HasNewDMSGames)
+        .Property("IsTournamentsXEnabled", &G::IsTournamentsXEnabled)
+        .Property("TournamentsXGames", &G::TournamentsXGames)
+        .Property("NewTournamentsXGames", &G::NewTournamentsXGames)
+        .Property("VictoryRushGames", &G::VictoryRushGames)
+        .Property("ZaveVirerGames", &G::ZaveVirerGames)
+        .Property("FeastGames", &G::FeastGames)
+        .Property("GameNightGames", &G::GameNightGames)
+        .Property("IsMatchOfTheDayAvailable", &G::IsMatchOfTheDayAvailable)
+        .Property("ShouldShowButtonSparkles", &G::ShouldShowButtonSparkles)
+        .Property("IsSimpleUx", &G::IsSimpleUx)
+        .Method("GoToNewGameScreen", &G::GoToNewGameScreen);
+}
+
+bool GameCellCollectionViewModel::HasNewDMSGames() const
+{
+    return _onboardingManager && _onboardingManager->DmsUnlocked() && !_newDMSGamesRetriever->Games.empty();
+}
+
+bool GameCellCollectionViewModel::IsTournamentsXEnabled() const
+{
+    return FeatureService::Instance().HasFeature("TournamentsX");
+}
+
+engine::Value GameCellCollectionViewModel::TournamentsXGames() const
+{
+    return IsTournamentsXEnabled() ? ListOf(_resumeTournamentXGamesRetriever) : ListOf(nullptr);
+}
+
+engine::Value GameCellCollectionViewModel::NewTournamentsXGames() const
+{
+    return IsTournamentsXEnabled() ? ListOf(_newTournamentXGamesRetriever) : ListOf(nullptr);
+}
+
+void GameCellCollectionViewModel::GoToNewGameScreen()
+{
+    DomainEvents::Raise(CloseGameBoardMenuEvent {});
+    NewGameOverlayViewModel::Open(
+        NewGameOverlayViewModel::InvokedFromEoto, &GameCellCollectionViewModel::ShowNewGameOverlay);
+}
+
+void GameCellCollectionViewModel::ShowNewGameOverlay(NewGameOverlayViewModel& overlay)
+{
+    overlay.SetInvokedFrom(NewGameOverlayViewModel::InvokedFromEoto);
+    UXV5AnalyticsEvent event;
+    event.ScreenType = "gameboard";
+    event.ModuleName = "eoto";
+    event.CardType = "new_game_overlay";
+    event.ActionType = "click";
+    DomainEvents::Raise(event);
 }
 
 bool GameCellCollectionViewModel::IsChallenge(const GameInfoDto& game)

@@ -1,14 +1,21 @@
 #include "features/lobby/LobbyScenes.h"
 
+#include "features/lobby/GameCellCollectionViewModel.h"
+#include "features/lobby/GameCellViewModelVeo.h"
+#include "features/lobby/GameEditDrag.h"
 #include "features/lobby/MainLobbyBackground.h"
 #include "features/lobby/MainLobbyViewModel.h"
-#include "features/lobby/TurnCardSummaryViewModel.h"
+#include "features/lobby/NewGameOverlayViewModel.h"
 #include "features/lobby/TurnsModuleViewModel.h"
+#include "features/login/AvatarViewModelVeo.h"
 #include "features/onboarding/IOnboardingManager.h"
 #include "features/onboarding/OnboardingStepHighlight.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "ui/bindings/TapBindings.h"
+#include "ui/bindings/TextBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/shell/SceneDocking.h"
 #include "ui/widgets/LoopingMotion.h"
@@ -23,20 +30,72 @@ namespace {
 
 constexpr engine::Color DieWhite {0.99f, 0.99f, 0.97f, 1};
 constexpr engine::Color Shadow {0, 0, 0, 0.35f};
-constexpr float CardHeight = 72;
+constexpr float CardHeight = 104;
+constexpr int NewGameOverlaySortingOrder = 50;
 
-// The card of one game: the opponent's name and whose turn it is.
-engine::GameObject& TurnCardTemplate(engine::World& world, engine::GameObject& parent, const char* name)
+} // namespace
+
+engine::GameObject& LobbyScenes::BuildTurnCard(
+    engine::World& world, engine::GameObject& parent, const std::string& name)
 {
-    auto& card = AddPanel(world, parent, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, CardHeight}}, Palette::White)
+    auto& card = AddPanel(world, parent, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, CardHeight}}, Palette::Paper)
                      .GetGameObject();
-    card.AddComponent<TurnCardSummaryViewModel>();
-    AddBoundLabel(world, card, "OpponentName", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {24, 0}, {-24, 0}}, "OpponentName", 30,
-        Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    AddBoundLabel(world, card, "TurnText", {{0.6f, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-24, 0}}, "TurnText", 26,
-        Palette::Sky, uikit::TextAnchor::MiddleRight);
+    // The slide that uncovers the forfeit and decline buttons behind the content.
+    auto& behind = AddRect(world, card, "EditButtons", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {220, 0}});
+    BindActive(behind, "ShowForFeitOrDeclineButton");
+    auto& forfeit = AddButton(world, behind, "ForfeitButton", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Forfeit",
+        Palette::Alert, "Forfeit");
+    BindActive(forfeit, "IsChallengedGame", true);
+    auto& decline = AddButton(world, behind, "DeclineButton", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Decline",
+        Palette::Alert, "Decline");
+    BindActive(decline, "IsChallengedGame");
+
+    auto& content = AddPanel(world, card, "Content", Stretch(), Palette::White).GetGameObject();
+    auto& drag = card.AddComponent<GameEditDrag>();
+    drag.toScroll = engine::Handle<uikit::RectTransform>(content.GetComponent<uikit::RectTransform>());
+    drag.slideX = -220;
+    drag.defaultX = 0;
+    auto& avatar
+        = AddPanel(world, content, "Avatar", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {72, 72}}, Palette::Sky)
+              .GetGameObject();
+    avatar.AddComponent<AvatarViewModelVeo>();
+    AddBoundLabel(world, avatar, "Initial", Stretch(), "Initial", 38, Palette::White);
+    BindActive(avatar, "IsNonWageringPvP");
+    AddBoundLabel(world, content, "OpponentName", {{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {104, -2}, {-104, -4}},
+        "OpponentName", 30, Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    auto& lastMove = AddBoundLabel(world, content, "LastMove", {{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {104, 2}, {-104, -4}},
+        "LocalizedTurnString", 20, Palette::Sky, uikit::TextAnchor::MiddleLeft);
+    BindActive(lastMove.GetGameObject(), "IsGameOver", true);
+    auto& result
+        = AddBoundLabel(world, content, "GameOverSummary", {{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {104, 2}, {-104, -4}},
+            "GameOverSummary", 22, Palette::Alert, uikit::TextAnchor::MiddleLeft);
+    BindActive(result.GetGameObject(), "IsGameOver");
+    auto& since
+        = AddBoundLabel(world, content, "LastTurnTime", {{0.62f, 0.5f}, {1, 1}, {1, 0.5f}, {-16, -2}, {-32, -4}},
+            "LastTurnTime", 20, Palette::Ink, uikit::TextAnchor::MiddleRight);
+    BindActive(since.GetGameObject(), "ShowTimer");
+
+    auto& action
+        = AddPanel(world, content, "ActionButton", {{1, 0}, {1, 0.5f}, {1, 0.5f}, {-16, 4}, {150, -10}}, Palette::Go)
+              .GetGameObject();
+    AddBoundLabel(world, action, "Label", Stretch(), "PvpActionText", 24, Palette::White);
+    action.GetComponent<uikit::Image>()->RaycastTarget = true;
+    action.AddComponent<TapBinding>().methodName = "OpenGame";
+    BindActive(action, "IsYourTurnOrLocalOrGameOver");
+    auto& nudge = AddButton(world, content, "NudgeButton", {{1, 0}, {1, 0.5f}, {1, 0.5f}, {-16, 4}, {150, -10}},
+        "Nudge", Palette::Gold, "NudgeUser");
+    BindActive(nudge, "ShowNudge");
+    auto& waiting = AddLabel(
+        world, content, "Waiting", {{1, 0}, {1, 0.5f}, {1, 0.5f}, {-16, 4}, {150, -10}}, "Waiting", 22, Palette::Ink);
+    BindActive(waiting.GetGameObject(), "ShowWaiting");
+    auto& busy = AddPanel(world, card, "Loading", Stretch(), {1, 1, 1, 0.6f}).GetGameObject();
+    BindActive(busy, "IsLoading");
+
+    card.AddComponent<GameCellViewModelVeo>();
     return card;
 }
+
+namespace {
 
 // A titled list of turn cards bound to one of the turns module's lists.
 void AddCardList(engine::World& world, engine::GameObject& module, engine::GameObject& templates, const char* name,
@@ -53,7 +112,7 @@ void AddCardList(engine::World& world, engine::GameObject& module, engine::GameO
     auto& binding = content.AddComponent<CollectionBinding>();
     binding.propertyName = listProperty;
     binding.itemPrefab
-        = engine::Handle<engine::GameObject>(&TurnCardTemplate(world, templates, (std::string(name) + "Card").c_str()));
+        = engine::Handle<engine::GameObject>(&LobbyScenes::BuildTurnCard(world, templates, std::string(name) + "Card"));
 }
 
 void AddHighlight(engine::GameObject& target, OnboardingPhase phase, int step)
@@ -95,6 +154,8 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
         = AddPanel(world, root, "NewGameButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -236}, {460, 96}}, Palette::Go)
               .GetGameObject();
     AddLabel(world, newGame, "Label", Stretch(), "New Game", 44, Palette::White);
+    newGame.GetComponent<uikit::Image>()->RaycastTarget = true;
+    newGame.AddComponent<TapBinding>().methodName = "OpenNewGameOverlay";
     BindActive(newGame, "ShouldHideNewGameButton", true);
     AddHighlight(
         newGame, OnboardingPhase::TaskListNewGame, static_cast<int>(TaskListNewGameOnboardingStep::NewGameButton));
@@ -115,8 +176,8 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
     auto& module = AddRect(world, cards, "TurnsModule", Stretch());
     auto& turns = module.AddComponent<TurnsModuleViewModel>();
     auto& templates = AddRect(world, module, "Templates", Stretch());
-    AddCardList(world, module, templates, "YourTurn", "Your turn", "YourActiveRegularPvpGames", 0, 220);
-    AddCardList(world, module, templates, "TheirTurn", "Their turn", "TheirTurnRegularPvpGamesWithoutNudge", 230, 220);
+    AddCardList(world, module, templates, "YourTurn", "Your turn", "YourActiveRegularPvpGames", 0, 290);
+    AddCardList(world, module, templates, "TheirTurn", "Their turn", "TheirTurnRegularPvpGamesWithoutNudge", 300, 290);
     templates.SetActive(false);
 
     // What the core-loop onboarding shows instead of the cards.
@@ -145,9 +206,69 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
     return root;
 }
 
+engine::GameObject& LobbyScenes::BuildNewGameOverlay(engine::World& world, bool dock)
+{
+    auto& root = world.CreateGameObject(NewGameOverlayScene);
+    auto& rect = root.AddComponent<uikit::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    // A canvas of its own above the root screen, which stays on beneath an isolated view.
+    auto& canvas = root.AddComponent<uikit::Canvas>();
+    canvas.OverrideSorting = true;
+    canvas.SortingOrder = NewGameOverlaySortingOrder;
+    AddPanel(world, root, "Scrim", Stretch(), {0, 0, 0, 0.55f}).RaycastTarget = true;
+    auto& card = AddPanel(world, root, "Card", Centered(860, 1040, 0, -40), Palette::Paper).GetGameObject();
+    AddLabel(world, card, "Title", TopBand(120, 10), "New Game", 56, Palette::Ink);
+    AddButton(world, card, "CloseButton", {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", {0.85f, 0.85f, 0.82f, 1},
+        "Dismiss");
+
+    // The entries, top to bottom.
+    const auto entry = [&](const char* name, const char* label, engine::Color color, const char* command, float y) {
+        return &AddButton(
+            world, card, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {720, 120}}, label, color, command);
+    };
+    auto* smart = entry("SmartMatchButton", "Smart Match", Palette::Go, "CreateSmartMatch", -160);
+    auto& smartHighlight = AddPanel(
+        world, *smart, "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {16, 16}}, {0.98f, 0.76f, 0.20f, 0.45f});
+    BindActive(smartHighlight.GetGameObject(), "ShouldHighlightSmartMatch");
+    entry("PlayWithPallosButton", "Play with Pallos", Palette::Sky, "OnClickPlayWithPallos", -300);
+    entry("PassAndPlayButton", "Pass and Play", Palette::Sky, "CreateLocalGame", -440);
+    auto* highRollers = entry("HighRollersButton", "High Rollers", Palette::Gold, "ShowHighRollers", -580);
+    auto& blocked = AddPanel(world, *highRollers, "Locked", Stretch(), {0.4f, 0.4f, 0.4f, 0.7f});
+    blocked.RaycastTarget = true;
+    BindActive(blocked.GetGameObject(), "ShouldBlockHighRollersButton");
+    entry("TournamentsButton", "Tournaments", {0.55f, 0.75f, 0.95f, 1}, "OnClickTournaments", -720);
+    auto* showdown = entry("ShowdownButton", "", Palette::Alert, "OnClickDMS", -860);
+    showdown->GetComponentInChildren<uikit::Text>(true)->GetGameObject().AddComponent<TextBinding>().propertyName
+        = "DMSText";
+    auto& locked = AddPanel(world, *showdown, "ZaveVirerLocked", Stretch(), {0.2f, 0.2f, 0.25f, 0.85f});
+    locked.RaycastTarget = true;
+    BindActive(locked.GetGameObject(), "ZaveVirerLockedOverlayActive");
+    auto& soon = AddLabel(world, locked.GetGameObject(), "ComingSoon", Stretch(), "Coming soon", 36, Palette::White);
+    BindActive(soon.GetGameObject(), "ZaveVirerComingSoon");
+    auto& countdown = AddRect(world, locked.GetGameObject(), "NextEvent", Stretch());
+    BindActive(countdown, "ShowZaveVirerEventTime");
+    AddLabel(world, countdown, "Label", TopBand(50, 8), "Next event in", 26, Palette::Paper);
+    AddBoundLabel(world, countdown, "Time", BottomBand(60, 6), "NextZaveVirerEventCountdown", 38, Palette::Gold);
+
+    // The space the banner advert takes while it shows.
+    auto& banner = AddRect(world, root, "BannerSpace", BottomBand(100));
+    BindActive(banner, "IsBannerActive");
+
+    NewGameOverlayViewModel::SetRegistered(&root.AddComponent<NewGameOverlayViewModel>());
+    if (dock) {
+        auto& source = root.AddComponent<shell::LoadSource>();
+        source._placementTag = NewGameOverlayPlacement;
+        source._stayVisibleOnLoad = false;
+    }
+    return root;
+}
+
 void LobbyScenes::Register(engine::World& world)
 {
     world.RegisterScene(MainLobbyScene, [](engine::World& w, engine::Scene) { BuildMainLobby(w, true); });
+    world.RegisterScene(NewGameOverlayScene, [](engine::World& w, engine::Scene) { BuildNewGameOverlay(w, true); });
 }
 
 void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -156,7 +277,11 @@ void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
         return;
     MainLobbyViewModel::Register(registry);
     TurnsModuleViewModel::Register(registry);
-    TurnCardSummaryViewModel::Register(registry);
+    GameCellViewModel::Register(registry);
+    GameCellViewModelVeo::Register(registry);
+    GameEditDrag::Register(registry);
+    NewGameOverlayViewModel::Register(registry);
+    GameCellCollectionViewModel::Register(registry);
 }
 
 } // namespace ruvo::ui

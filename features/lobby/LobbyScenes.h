@@ -9,17 +9,25 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/World.h"
 
+#include <string>
+
 namespace ruvo::ui {
 
 struct LobbyScenes {
     static constexpr const char* MainLobbyScene = "MainLobby";
     // Where the lobby docks: the home page of the root screen.
     static constexpr const char* MainLobbyPlacement = "MainLobby";
+    // The new-game overlay, loaded when it is first asked for; it docks over the root screen.
+    static constexpr const char* NewGameOverlayScene = "NewGameOverlay";
+    static constexpr const char* NewGameOverlayPlacement = "Root";
 
     static void Register(engine::World& world);
     static void RegisterTypes(engine::TypeRegistry& registry);
     // Builds the scene's content under a new root (docked when asked); answers the root.
     static engine::GameObject& BuildMainLobby(engine::World& world, bool dock);
+    static engine::GameObject& BuildNewGameOverlay(engine::World& world, bool dock);
+    // The turn card of the lobby's lists and of the game-cell collections (a GameCellViewModelVeo), under the parent.
+    static engine::GameObject& BuildTurnCard(engine::World& world, engine::GameObject& parent, const std::string& name);
 };
 
 } // namespace ruvo::ui

@@ -4,6 +4,7 @@
 #include "features/economy/commodities/ICommodityAssetManager.h"
 #include "features/events/IEventMarquees.h"
 #include "features/events/INewsFeedManager.h"
+#include "features/lobby/NewGameOverlayViewModel.h"
 #include "features/lobby/TurnCardEvents.h"
 #include "features/lobby/TurnsModuleViewModel.h"
 #include "features/onboarding/IOnboardingManager.h"
@@ -93,7 +94,8 @@ void MainLobbyViewModel::Register(engine::TypeRegistry& registry)
         .Property("Dazu3DAtlas", &M::Dazu3DAtlas)
         .Property("IsDazuLoaded", &M::IsDazuLoaded)
         .Property("IsNewGameButtonParticleActive", &M::IsNewGameButtonParticleActive)
-        .Method("OnLoaded", &M::OnLoaded);
+        .Method("OnLoaded", &M::OnLoaded)
+        .Method("OpenNewGameOverlay", &M::OpenNewGameOverlay);
 }
 
 void MainLobbyViewModel::Announce(const std::string& name)
@@ -507,6 +509,11 @@ void MainLobbyViewModel::OnDestroy()
     if (_registered && CommonServiceFactory::GetServiceIfExists<MainLobbyViewModel>() == this)
         CommonServiceFactory::Unregister<MainLobbyViewModel>();
     ViewModel::OnDestroy();
+}
+
+void MainLobbyViewModel::OpenNewGameOverlay()
+{
+    NewGameOverlayViewModel::Open(NewGameOverlayViewModel::InvokedFromBigStartGameButton);
 }
 
 } // namespace ruvo::ui

@@ -99,6 +99,8 @@ public:
     // The scene's docking announces that the scene is in.
     void OnLoaded();
     void OnParentWillTransitionIn() override;
+    // Command of the lobby's big new-game button: the new-game overlay, opened from the lobby.
+    void OpenNewGameOverlay();
 
 protected:
     void Start() override;

@@ -45,6 +45,10 @@ public:
     bool PallosBadge = true;
     bool EventsBadge = false;
     bool EventLobbyUnlockDone = false;
+    bool TurnCardsInteractive = true;
+    bool HighlightSmartMatch = false;
+    bool NewGameOverlayPrompt = false;
+    std::string BotName = "Chester";
     // "phase" for an advance by one step, "phase=step" for a fixed step, "start phase" for a start.
     std::vector<std::string> Calls;
 
@@ -130,6 +134,10 @@ public:
     bool ShowRewardsBadge() const override { return RewardsBadge; }
     bool ShouldShowPallosTabBadge() const override { return PallosBadge; }
     bool ShouldShowEventsTabBadge() const override { return EventsBadge; }
+    bool ShouldEnableInteractionWithTurnCards() const override { return TurnCardsInteractive; }
+    std::string OnboardingBotDisplayName() const override { return BotName; }
+    bool ShouldHighlightSmartMatch() const override { return HighlightSmartMatch; }
+    bool ShowNewGameOverlayPrompt() const override { return NewGameOverlayPrompt; }
 
 private:
     engine::CallbackList<const std::string&> _listeners;

@@ -213,6 +213,14 @@ public:
     // What the end-of-game screens and the end-of-turn overlay ask; the default is that of a player whose onboarding is
     // over, until the onboarding manager answers it. The end-of-turn overlay may show.
     virtual bool ShouldShowEoto() const { return true; }
+    // What the turn cards and the new-game overlay ask, with the same defaults: the cards answer taps, the bot has no
+    // name, Showdown is unlocked, nothing is highlighted or prompted.
+    virtual bool ShouldEnableInteractionWithTurnCards() const { return true; }
+    virtual std::string OnboardingBotDisplayName() const { return OnboardingBotName; }
+    virtual bool IsCoreOnboardingComplete() const { return HasCompletedOnboarding(OnboardingPhase::CoreLoop); }
+    virtual bool DmsUnlocked() const { return true; }
+    virtual bool ShouldHighlightSmartMatch() const { return false; }
+    virtual bool ShowNewGameOverlayPrompt() const { return false; }
 };
 
 } // namespace ruvo::ui

@@ -12,6 +12,11 @@ public:
     virtual ~ITowersManager() = default;
     // The free passes held plus the playable towers without a challenge in progress.
     virtual std::int32_t GetFreeEntriesCount() const = 0;
+    // What the new-game overlay waits for before it opens the towers' lobby: the towers are loaded and not being
+    // updated; and the flag that makes that lobby pop the screen below it first.
+    virtual bool IsUpdating() const { return false; }
+    virtual bool TowersLoaded() const { return false; }
+    virtual void SetPopBeforePushingLobby(bool /*pop*/) { }
 };
 
 } // namespace ruvo::ui

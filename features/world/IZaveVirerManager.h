@@ -4,9 +4,27 @@
 // place of the showdown towers'. Found in the service locator; until the dice world is built nothing is registered
 // and it counts 0. Main thread.
 
+#include "core/wire/DateTime.h"
+
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace ruvo::ui {
+
+// What the new-game overlay reads of a dice-world event and of the player's state in it, until the event records
+// reach the client.
+struct DwEventDto {
+    std::string EventId;
+    DateTime StartTime;
+    DateTime EndTime;
+    bool PtrEnabled = false;
+};
+struct DwPlayerEventDto {
+    bool PtrUnlocked = false;
+    bool PtrHasRanked = false;
+};
 
 class IZaveVirerManager {
 public:
@@ -15,6 +33,26 @@ public:
     virtual bool IsFeatureActive() const = 0;
     // The free passes held plus the free entries of every event state.
     virtual std::int32_t GetTotalFreeEntries() const = 0;
+    // The events the new-game overlay's entry stands for (none until the events are known): the next event whose race
+    // board ends, the highest-priority event (coming-soon ones included unless ignored), the player's state in an
+    // event, and the deep link of the dice world's lobby (of an event, or of none).
+    virtual std::shared_ptr<DwEventDto> TryGetNextPTREventToEnd(const std::optional<std::string>& /*excluded*/) const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<DwEventDto> GetHighestPriorityEvent(
+        bool /*ignoreComingSoon*/, bool /*ignoreRaceBoardReward*/) const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<DwPlayerEventDto> GetPlayerEventDtoFromEventId(const std::string& /*eventId*/) const
+    {
+        return nullptr;
+    }
+    virtual std::string GenerateZaveVirerLobbyDeeplink(const std::optional<std::string>& /*eventId*/) const
+    {
+        return {};
+    }
 };
 
 } // namespace ruvo::ui
