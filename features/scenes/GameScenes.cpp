@@ -415,98 +415,99 @@ void BuildGameModeEndGamePromptScene(engine::World& world)
     auto& root = ContentRoot(world, SceneNames::GameModeEndGamePrompt);
     ui::BuildGameModeEndGamePrompt(world, root);
     Dock(root, PopupsPlacement, false);
-    // The board's gameplay popups over the screens, loaded when the first of their events is raised.
-    void BuildGameplayPopups(engine::World & world)
-    {
-        auto& root = ContentRoot(world, SceneNames::GameplayPopups);
-        BuildGameplayPopupsContent(world, root);
-        Dock(root, OverlaysPlacement, true);
-    }
+}
 
-    // The scripted first game's board, on the root placement; loaded ahead for a new player, else on first use.
-    void BuildTutorialGameboard(engine::World & world)
-    {
-        auto& root = ContentRoot(world, SceneNames::TutorialGameboard);
-        BuildTutorialBoardContent(world, root);
-        Dock(root, RootPlacement, false);
-    }
+// The board's gameplay popups over the screens, loaded when the first of their events is raised.
+void BuildGameplayPopups(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::GameplayPopups);
+    BuildGameplayPopupsContent(world, root);
+    Dock(root, OverlaysPlacement, true);
+}
 
-    void BuildSplashScreens(engine::World & world)
-    {
-        auto& root = ContentRoot(world, "SplashScreens");
-        AddPanel(world, root, "Background", Stretch(), Palette::White)
-            .SetSprite(GradientSprite(Palette::Sky, Palette::Night, "SplashScreensBackground"));
-        AddLabel(world, root, "Title", Centered(700, 200, 0, 120), "Ruvo", 120, Palette::Gold);
-        auto& bar = AddPanel(world, root, "LoadingBar", Centered(500, 24, 0, -80), Palette::Night).GetGameObject();
-        BindActive(bar, "IsVanityGameboardDownloading");
-        auto& fill = AddPanel(world, bar, "Fill", Stretch(), Palette::Gold);
-        fill.SetType(uikit::Image::Type::Filled);
-        fill.SetFillMethod(uikit::Image::FillMethod::Horizontal);
-        fill.GetGameObject().AddComponent<ImageFillBinding>().propertyName = "LoadingBarProgress";
-        AddBoundLabel(world, bar, "Header", TopBand(40, -50), "LoadingBarHeaderText", 28, Palette::Paper);
-        root.AddComponent<shell::SplashScreensViewModelV2>();
-        Dock(root, SplashPlacement, false);
-    }
+// The scripted first game's board, on the root placement; loaded ahead for a new player, else on first use.
+void BuildTutorialGameboard(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::TutorialGameboard);
+    BuildTutorialBoardContent(world, root);
+    Dock(root, RootPlacement, false);
+}
 
-    std::shared_ptr<shell::SceneLoadingOptions> MainScene(const char* name, int importance)
-    {
-        auto entry = std::make_shared<shell::SceneLoadingOptions>();
-        entry->sceneName = name;
-        entry->loadImportance = importance;
-        return entry;
-    }
+void BuildSplashScreens(engine::World& world)
+{
+    auto& root = ContentRoot(world, "SplashScreens");
+    AddPanel(world, root, "Background", Stretch(), Palette::White)
+        .SetSprite(GradientSprite(Palette::Sky, Palette::Night, "SplashScreensBackground"));
+    AddLabel(world, root, "Title", Centered(700, 200, 0, 120), "Ruvo", 120, Palette::Gold);
+    auto& bar = AddPanel(world, root, "LoadingBar", Centered(500, 24, 0, -80), Palette::Night).GetGameObject();
+    BindActive(bar, "IsVanityGameboardDownloading");
+    auto& fill = AddPanel(world, bar, "Fill", Stretch(), Palette::Gold);
+    fill.SetType(uikit::Image::Type::Filled);
+    fill.SetFillMethod(uikit::Image::FillMethod::Horizontal);
+    fill.GetGameObject().AddComponent<ImageFillBinding>().propertyName = "LoadingBarProgress";
+    AddBoundLabel(world, bar, "Header", TopBand(40, -50), "LoadingBarHeaderText", 28, Palette::Paper);
+    root.AddComponent<shell::SplashScreensViewModelV2>();
+    Dock(root, SplashPlacement, false);
+}
 
-    // --- The developer ads screen: a canvas of its own, reached by loading the scene by name.
+std::shared_ptr<shell::SceneLoadingOptions> MainScene(const char* name, int importance)
+{
+    auto entry = std::make_shared<shell::SceneLoadingOptions>();
+    entry->sceneName = name;
+    entry->loadImportance = importance;
+    return entry;
+}
 
-    // A status line: the "yes" text while the property is true, the "no" text while it is false.
-    void AddStatus(engine::World & world, engine::GameObject & parent, const char* name, float y, const char* property,
-        const char* yes, const char* no)
-    {
-        auto& row = AddRect(world, parent, name, Centered(640, 56, 0, y));
-        auto& ready = AddLabel(world, row, "Yes", Stretch(), yes, 34, Palette::Go);
-        BindActive(ready.GetGameObject(), property);
-        auto& missing = AddLabel(world, row, "No", Stretch(), no, 34, Palette::Alert);
-        BindActive(missing.GetGameObject(), property, true);
-    }
+// --- The developer ads screen: a canvas of its own, reached by loading the scene by name.
 
-    void BuildAdsTestHarness(engine::World & world)
-    {
-        auto& canvas = AddScreenCanvas(world, "Ads Test Harness Canvas", 200);
-        auto& root
-            = AddPanel(world, canvas.GetGameObject(), "Ads Test Harness", Stretch(), Palette::Night).GetGameObject();
-        AddLabel(world, root, "Title", TopBand(120, 40), "Ads test harness", 56, Palette::Gold);
-        AddStatus(world, root, "Rewarded Status", 420, ui::AdsTestHarnessViewModel::IsIncentivizedAvailableProperty,
-            "Rewarded video loaded", "No rewarded video loaded");
-        AddStatus(world, root, "Offerwall Status", 350, ui::AdsTestHarnessViewModel::IsOfferwallAvailableProperty,
-            "Offer wall loaded", "No offer wall loaded");
-        struct Command {
-            const char* Name;
-            const char* Label;
-            const char* Method;
-            engine::Color Color;
-        };
-        const Command commands[] = {
-            {"Rewarded", "Show rewarded video", "ShowIncentivizedAd", Palette::Go},
-            {"Interstitial", "Show interstitial", "ShowInterstitialAd", Palette::Go},
-            {"Interstitials Forever", "Interstitial every second", "ShowInterstitialAdsForever", Palette::Gold},
-            {"Load Offerwall", "Load offer wall", "LoadOfferwall", Palette::Paper},
-            {"Offerwall", "Show offer wall", "ShowOfferwall", Palette::Go},
-            {"Dismiss", "Close", "Dismiss", Palette::Paper},
-        };
-        float y = 200;
-        for (const auto& command : commands) {
-            AddButton(world, root, command.Name, Centered(520, 88, 0, y), command.Label, command.Color, command.Method);
-            y -= 120;
-        }
-        root.AddComponent<ui::AdsTestHarnessViewModel>();
-    }
+// A status line: the "yes" text while the property is true, the "no" text while it is false.
+void AddStatus(engine::World& world, engine::GameObject& parent, const char* name, float y, const char* property,
+    const char* yes, const char* no)
+{
+    auto& row = AddRect(world, parent, name, Centered(640, 56, 0, y));
+    auto& ready = AddLabel(world, row, "Yes", Stretch(), yes, 34, Palette::Go);
+    BindActive(ready.GetGameObject(), property);
+    auto& missing = AddLabel(world, row, "No", Stretch(), no, 34, Palette::Alert);
+    BindActive(missing.GetGameObject(), property, true);
+}
 
-    std::shared_ptr<shell::SceneLoadingOptions> LazyScene(const char* name, std::vector<std::string> viewModels)
-    {
-        auto entry = MainScene(name, 10);
-        entry->lazyLoadViewModels = std::move(viewModels);
-        return entry;
+void BuildAdsTestHarness(engine::World& world)
+{
+    auto& canvas = AddScreenCanvas(world, "Ads Test Harness Canvas", 200);
+    auto& root = AddPanel(world, canvas.GetGameObject(), "Ads Test Harness", Stretch(), Palette::Night).GetGameObject();
+    AddLabel(world, root, "Title", TopBand(120, 40), "Ads test harness", 56, Palette::Gold);
+    AddStatus(world, root, "Rewarded Status", 420, ui::AdsTestHarnessViewModel::IsIncentivizedAvailableProperty,
+        "Rewarded video loaded", "No rewarded video loaded");
+    AddStatus(world, root, "Offerwall Status", 350, ui::AdsTestHarnessViewModel::IsOfferwallAvailableProperty,
+        "Offer wall loaded", "No offer wall loaded");
+    struct Command {
+        const char* Name;
+        const char* Label;
+        const char* Method;
+        engine::Color Color;
+    };
+    const Command commands[] = {
+        {"Rewarded", "Show rewarded video", "ShowIncentivizedAd", Palette::Go},
+        {"Interstitial", "Show interstitial", "ShowInterstitialAd", Palette::Go},
+        {"Interstitials Forever", "Interstitial every second", "ShowInterstitialAdsForever", Palette::Gold},
+        {"Load Offerwall", "Load offer wall", "LoadOfferwall", Palette::Paper},
+        {"Offerwall", "Show offer wall", "ShowOfferwall", Palette::Go},
+        {"Dismiss", "Close", "Dismiss", Palette::Paper},
+    };
+    float y = 200;
+    for (const auto& command : commands) {
+        AddButton(world, root, command.Name, Centered(520, 88, 0, y), command.Label, command.Color, command.Method);
+        y -= 120;
     }
+    root.AddComponent<ui::AdsTestHarnessViewModel>();
+}
+
+std::shared_ptr<shell::SceneLoadingOptions> LazyScene(const char* name, std::vector<std::string> viewModels)
+{
+    auto entry = MainScene(name, 10);
+    entry->lazyLoadViewModels = std::move(viewModels);
+    return entry;
+}
 
 } // namespace
 
