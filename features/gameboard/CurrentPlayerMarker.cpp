@@ -46,7 +46,7 @@ void CurrentPlayerMarker::SetSide(float side)
     _side = side;
     if (auto* rect = GetComponent<uikit::RectTransform>()) {
         auto position = rect->AnchoredPosition();
-        position.x = _playerX + (_opponentX - _playerX) * side;
+        position.X = _playerX + (_opponentX - _playerX) * side;
         rect->SetAnchoredPosition(position);
     }
 }

@@ -75,7 +75,7 @@ protected:
     engine::Animator& Animator() const { return *Holder->GetComponent<engine::Animator>(); }
     std::string State() const { return Animator().GetCurrentAnimatorStateInfo(0).Name; }
     bool PointsAtPlayer() const { return Animator().GetBool(CurrentPlayerMarker::PlayerTurnAttribute); }
-    float X() const { return Holder->GetComponent<uikit::RectTransform>()->AnchoredPosition().x; }
+    float X() const { return Holder->GetComponent<uikit::RectTransform>()->AnchoredPosition().X; }
 
     engine::GameObject* Holder = nullptr;
     CurrentPlayerMarker* Marker = nullptr;
