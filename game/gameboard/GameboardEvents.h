@@ -252,7 +252,9 @@ struct PlayerDieMovedtoScoreboardEvent {
     bool IsTutorial = false;
     int DieIndex = 0;
     bool IsUnknownDie = false; // raised by a flight that knows no die (the whirlpool flight)
-    bool IsFirstDie() const { return DieIndex == 0; }
+    // A flight that knows no die is neither the roll's first nor its last.
+    bool IsFirstDie() const { return !IsUnknownDie && DieIndex == 0; }
+    bool IsLastDazu() const { return !IsUnknownDie && DieIndex == 4; }
 };
 
 // The upper section of the device player grew by a scored left-column cell.

@@ -91,5 +91,23 @@ TEST(GameboardEvents, ARefusedTurnNamesItsEventOrElseItsGameType)
     EXPECT_EQ(refused.EventTypeAsString(), "VictoryRush");
 }
 
+TEST(GameboardEvents, ADieOfUnknownIndexIsNeitherTheFirstNorTheLastToArrive)
+{
+    struct Case {
+        int Die;
+        bool Unknown;
+        bool First;
+        bool Last;
+    };
+    for (const Case c : {Case {0, false, true, false}, Case {4, false, false, true}, Case {2, false, false, false},
+             Case {0, true, false, false}, Case {4, true, false, false}}) {
+        PlayerDieMovedtoScoreboardEvent arrived;
+        arrived.DieIndex = c.Die;
+        arrived.IsUnknownDie = c.Unknown;
+        EXPECT_EQ(arrived.IsFirstDie(), c.First) << c.Die << (c.Unknown ? " unknown" : "");
+        EXPECT_EQ(arrived.IsLastDazu(), c.Last) << c.Die << (c.Unknown ? " unknown" : "");
+    }
+}
+
 } // namespace
 } // namespace ruvo
