@@ -8,6 +8,7 @@
 #include "features/endofgame/EndOfGameScreens.h"
 #include "features/friends/FacebookManager.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameboardViewModel.h"
 #include "features/gameboard/TurnEndAdverts.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
@@ -170,6 +171,9 @@ void CompositionRoot::BindSeams()
     // After a played turn, once the scoreboard spin has started, the dynamic board decides on its turn-end advert.
     Bind(_unbind, ui::DynamicGameboardViewModel::PlayTurnEndAdvert,
         [](ui::DynamicGameboardViewModel& screen, std::optional<int>) { ui::TurnEndAdverts::QueueDynamic(screen); });
+    // The classic board the same way, after its own spin delay.
+    Bind(_unbind, ui::GameboardViewModel::PlayTurnEndAdvert,
+        [](ui::GameboardViewModel& screen) { ui::TurnEndAdverts::QueueClassic(screen, screen.kScoreboardSpinDelay); });
 
     // In-app messages show in their template screens, which the scene loader brings in on first use.
     Provide<ui::IInAppMessagePresenter>(_unbind, std::make_shared<ui::InAppMessageTemplatePresenter>());

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "ui/bindings/BindingLibraryTypes.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
@@ -275,6 +276,8 @@ void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
 {
     if (registry.Find(typeid(MainLobbyViewModel)))
         return;
+    // The edit drag derives from the binding library's horizontal drag.
+    BindingLibraryTypes::Register(registry);
     MainLobbyViewModel::Register(registry);
     TurnsModuleViewModel::Register(registry);
     GameCellViewModel::Register(registry);
