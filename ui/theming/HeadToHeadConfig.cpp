@@ -76,7 +76,8 @@ std::shared_ptr<const ruvo::HeadToHeadGameConfig> HeadToHeadConfigService::HeadT
     HeadToHeadType type) const
 {
     auto* settings = CommonServiceFactory::GetServiceIfExists<ConfigManagerV2>();
-    if (!settings)
+    // Before the configs arrive every mode looks as it does without a setting; the screens ask again at each refresh.
+    if (!settings || !settings->HasSettings())
         return nullptr;
     return settings->GetObjectGameConfig<ruvo::HeadToHeadGameConfig>(SettingKey(type), nullptr);
 }
