@@ -1,7 +1,6 @@
 #include "features/gameboard/ClassicGameboardScene.h"
 
 #include "core/wire/WireEnum.h"
-#include "features/gameboard/CurrentPlayerMarker.h"
 #include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameActionsViewModel.h"
 #include "features/gameboard/GameBoardCellViewModel.h"
@@ -11,7 +10,6 @@
 #include "features/gameboard/GameboardLookScenes.h"
 #include "features/gameboard/GameboardSkinViewModel.h"
 #include "features/gameboard/GameboardStaticSkins.h"
-#include "features/gameboard/GameboardThemingViewModel.h"
 #include "features/gameboard/GameboardViewModel.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/PlayerRollsViewModel.h"
@@ -122,15 +120,7 @@ GameboardViewModel& BuildClassicGameboardContent(engine::World& world, engine::G
     AddPanel(world, screen, "Background", Stretch(), Palette::White)
         .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "ClassicGameboardBackground"));
 
-    auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
-    auto& headerBackground = AddPanel(world, header, "HeaderBackground", Stretch(), Palette::White).GetGameObject();
-    headerBackground.AddComponent<ImageBinding>().propertyName = "HeaderBackground";
-    headerBackground.AddComponent<GameboardThemingViewModel>();
-    BuildGameboardScoresPanel(world, header, Centered(420, 150));
-    // Under the total of the player whose turn it is.
-    BuildCurrentPlayerMarker(world, header, -130, 130, -62);
-    auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
-    BindActive(back, "ShouldHideBackButton", true);
+    auto& header = BuildGameboardHeader(world, screen);
     auto& menu = AddPanel(world, header, "Menu", Centered(120, 90, 300, 0), Palette::Gold).GetGameObject();
     AddLabel(world, menu, "Label", Stretch(), "=", 48, Palette::Ink);
     BindActive(menu, "ShouldShowHamburgerMenu");

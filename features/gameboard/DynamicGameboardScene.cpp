@@ -1,7 +1,6 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
 #include "features/gameboard/CategoryCellSlots.h"
-#include "features/gameboard/CurrentPlayerMarker.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
 #include "features/gameboard/GameboardExtrasScenes.h"
@@ -10,7 +9,6 @@
 #include "features/gameboard/GameboardSkinViewModel.h"
 #include "features/gameboard/GameboardStaticSkins.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
-#include "features/gameboard/GameboardThemingViewModel.h"
 #include "features/gameboard/GameplayPopupsScene.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/SubmitToolScene.h"
@@ -89,15 +87,7 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     AddPanel(world, screen, "Background", Stretch(), Palette::White)
         .SetSprite(GradientSprite(Palette::Deep, Palette::Night, "GameboardBackground"));
 
-    auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
-    auto& headerBackground = AddPanel(world, header, "HeaderBackground", Stretch(), Palette::White).GetGameObject();
-    headerBackground.AddComponent<ImageBinding>().propertyName = "HeaderBackground";
-    headerBackground.AddComponent<GameboardThemingViewModel>();
-    BuildGameboardScoresPanel(world, header, Centered(420, 150));
-    // Under the total of the player whose turn it is.
-    BuildCurrentPlayerMarker(world, header, -130, 130, -62);
-    auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
-    BindActive(back, "ShouldHideBackButton", true);
+    auto& header = BuildGameboardHeader(world, screen);
     auto& menu = AddRect(world, header, "Menu", Centered(120, 90, 300, 0));
     BuildGameboardMenuButton(world, menu, Stretch());
     BindActive(menu, "ShouldShowHamburgerMenu");

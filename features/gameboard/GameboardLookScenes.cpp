@@ -1,8 +1,10 @@
 #include "features/gameboard/GameboardLookScenes.h"
 
+#include "features/gameboard/CurrentPlayerMarker.h"
 #include "features/gameboard/GameCellHighlight.h"
 #include "features/gameboard/GameboardCategoryCellViewModel.h"
 #include "features/gameboard/GameboardScoresViewModel.h"
+#include "features/gameboard/GameboardThemingViewModel.h"
 #include "features/gameboard/ScoreTips.h"
 #include "features/presentation/TweeningIntOverRichText.h"
 #include "platform/ui/Canvas.h"
@@ -117,6 +119,20 @@ GameboardScoresViewModel& BuildGameboardScoresPanel(
     scores._playerScoreTweener = engine::Handle<TweeningIntOverRichText>(&playerTweener);
     scores._opponentScoreTweener = engine::Handle<TweeningIntOverRichText>(&opponentTweener);
     return scores;
+}
+
+engine::GameObject& BuildGameboardHeader(engine::World& world, engine::GameObject& screen)
+{
+    auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
+    auto& headerBackground = AddPanel(world, header, "HeaderBackground", Stretch(), Palette::White).GetGameObject();
+    headerBackground.AddComponent<ImageBinding>().propertyName = "HeaderBackground";
+    headerBackground.AddComponent<GameboardThemingViewModel>();
+    BuildGameboardScoresPanel(world, header, Centered(420, 150));
+    // Under the total of the player whose turn it is.
+    BuildCurrentPlayerMarker(world, header, -130, 130, -62);
+    auto& back = AddButton(world, header, "Back", Centered(120, 90, -300, 0), "<", Palette::Gold, "NavigateBack");
+    BindActive(back, "ShouldHideBackButton", true);
+    return header;
 }
 
 } // namespace ruvo::ui

@@ -23,5 +23,8 @@ GameboardCategoryCellViewModel& BuildCategoryCell(
     engine::World& world, engine::GameObject& parent, const std::string& name, const scenes::RectSpec& spec);
 GameboardScoresViewModel& BuildGameboardScoresPanel(
     engine::World& world, engine::GameObject& parent, const scenes::RectSpec& spec);
+// The boards' header band: its themed background, the scores panel, the turn marker under the totals and the back
+// button; each board adds its own menu to it.
+engine::GameObject& BuildGameboardHeader(engine::World& world, engine::GameObject& screen);
 
 } // namespace ruvo::ui
