@@ -4,6 +4,7 @@
 #include "core/common/LogManager.h"
 #include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameboardScreenEvents.h"
+#include "features/gameboard/GameboardSkinViewModel.h"
 #include "features/onboarding/NewUserExperienceManager.h"
 #include "features/presentation/DazuPresentationEvents.h"
 #include "features/tutorial/TutorialEvents.h"
@@ -25,6 +26,8 @@ void GameBoardCellTutorialViewModel::Register(engine::TypeRegistry& registry)
         return;
     registry.Define<VM, GameBoardCellViewModel>("GameBoardCellTutorialViewModel")
         .Creatable()
+        .Property("CellIcon", &VM::CellIcon)
+        .Property("HasIcon", &VM::HasIcon)
         .Property("IsTooltipVisible", &VM::IsTooltipVisible, &VM::SetIsTooltipVisible)
         .Property("HasOpponentScore", &VM::HasOpponentScore)
         .Property("IsScoreEmpty", &VM::IsScoreEmpty)
@@ -128,6 +131,27 @@ void GameBoardCellTutorialViewModel::SetIsTooltipVisible(bool visible)
         tool->ShowScoreTip(RollCategory(), _scoreTipTargetTransform.Get(), _scoreTipArrowLocation);
     else
         tool->Hide();
+}
+
+SkinSprite GameBoardCellTutorialViewModel::CellIcon() const
+{
+    if (const auto* skin = GetComponentInParent<GameboardSkinViewModel>(true))
+        if (const auto sprites = skin->CategorySprites()) {
+            const auto index = static_cast<std::size_t>(RollCategory());
+            if (sprites->size() > index && (*sprites)[index])
+                return (*sprites)[index];
+        }
+    return _tutorialCellIcon;
+}
+
+bool GameBoardCellTutorialViewModel::HasIcon() const
+{
+    const auto* screens = shell::ScreenManager::Instance();
+    if (screens && screens->IsLargeScreen())
+        return false;
+    if (Game() && (Game()->IsTournament() || Game()->IsFastPlay()))
+        return false;
+    return CellIcon() != nullptr;
 }
 
 bool GameBoardCellTutorialViewModel::HasOpponentScore() const

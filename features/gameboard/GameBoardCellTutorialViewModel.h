@@ -7,6 +7,7 @@
 // count-up ended, and the opponent's dice flying into it. Only events of the tutorial board reach it. Main thread.
 
 #include "features/gameboard/GameBoardCellViewModel.h"
+#include "features/gameboard/GameboardSkinData.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Reflection.h"
@@ -42,7 +43,14 @@ public:
     }
     uikit::RectTransform* ScoreTargetTransform() const { return _inputScoreTargetTransform.Get(); }
 
+    // Scene setting: the icon shown when the board's skin has none for the category.
+    SkinSprite _tutorialCellIcon;
+
     // --- Bound properties ---
+    // The nearest skin's sprite of the category, looked up on every read, else the tutorial icon.
+    SkinSprite CellIcon() const;
+    // None on a large screen or in a tournament or fast-play game; otherwise whether there is an icon.
+    bool HasIcon() const;
     bool IsTooltipVisible() const { return _isTooltipVisible; }
     void SetIsTooltipVisible(bool visible);
     bool HasOpponentScore() const;

@@ -4,6 +4,7 @@
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/presentation/PresentationTestSupport.h"
 #include "features/scenes/GameScenes.h"
+#include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "game/gameboard/GameboardEvents.h"
@@ -53,6 +54,15 @@ TEST_F(TutorialCellTest, TheBoardMakesOneCellPerCategoryWithItsTipArrow)
     EXPECT_EQ(Cell(RollCategory::Twos).ScoreTipArrowLocation(), GameBoardCellTutorialViewModel::ArrowLocation::Top);
     EXPECT_EQ(
         Cell(RollCategory::Threes).ScoreTipArrowLocation(), GameBoardCellTutorialViewModel::ArrowLocation::Bottom);
+
+    // Without a skin above, the tutorial's own icon; none in a tournament game.
+    auto& ones = Cell(RollCategory::Ones);
+    EXPECT_FALSE(ones.HasIcon());
+    ones._tutorialCellIcon = scenes::GradientSprite(scenes::Palette::Sky, scenes::Palette::Sky, "TutorialOnes");
+    EXPECT_EQ(ones.CellIcon(), ones._tutorialCellIcon);
+    EXPECT_TRUE(ones.HasIcon());
+    Board->GetGame()->TournamentId = "cup";
+    EXPECT_FALSE(ones.HasIcon());
 }
 
 TEST_F(TutorialCellTest, ATapPlaysTheCategoryOnceTheDiceAreRolledAndAnotherTapMovesThePendingScore)
