@@ -71,7 +71,7 @@ void BonusRollsCounterViewModel::ShowStore()
     if (IsTransitioning() || IsStoreBlocked())
         return;
     if (auto* storefronts = CommonServiceFactory::GetServiceIfExists<IStorefrontsManager>())
-        storefronts->ShowStorefrontPopup(IStorefrontsManager::MainStoreFrontName);
+        storefronts->ShowStorefrontPopup(IStorefrontsManager::MainStoreFrontName, /*showIncentivizedAdButton=*/true);
     else
         LogManager::Instance().GetLogger("BonusRollsCounterViewModel")->Warn("No store fronts to open the store");
 }

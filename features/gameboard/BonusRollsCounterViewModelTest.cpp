@@ -21,6 +21,10 @@ public:
     bool IsUpdatingStoreListings() const override { return false; }
     void ShowMainStorefront(const std::string& name) override { Opened.push_back("main " + name); }
     void ShowStorefrontPopup(const std::string& name) override { Opened.push_back("popup " + name); }
+    void ShowStorefrontPopup(const std::string& name, bool withAdvert) override
+    {
+        Opened.push_back("popup " + name + (withAdvert ? " with advert" : ""));
+    }
     std::vector<std::string> Opened;
 };
 
@@ -44,7 +48,7 @@ TEST_F(BonusRollsCounterTest, TheButtonOpensTheBonusRollStoreAndTheCountIsZeroWi
     EXPECT_EQ(Counter->BonusRolls(), 0);
     EXPECT_TRUE(Counter->ShowBonusRollsButton());
     Counter->ShowStore();
-    EXPECT_EQ(Storefronts->Opened, (std::vector<std::string> {"popup BonusRollStore"}))
+    EXPECT_EQ(Storefronts->Opened, (std::vector<std::string> {"popup BonusRollStore with advert"}))
         << "no dynamic board on top of the stack: the store always opens";
 }
 

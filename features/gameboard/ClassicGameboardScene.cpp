@@ -3,6 +3,7 @@
 #include "core/wire/WireEnum.h"
 #include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameActionsViewModel.h"
+#include "features/gameboard/GameBoardCellTutorialViewModel.h"
 #include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
@@ -173,6 +174,7 @@ void RegisterClassicGameboardTypes(engine::TypeRegistry& registry)
     GameboardCanvasScalerAspectRatio::Register(registry);
     PlayerRollsViewModel::Register(registry);
     GameBoardCellViewModel::Register(registry);
+    GameBoardCellTutorialViewModel::Register(registry);
     PlayerRolledReanimateOnEnable::Register(registry);
 }
 

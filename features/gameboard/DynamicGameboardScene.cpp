@@ -11,11 +11,13 @@
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/gameboard/GameplayPopupsScene.h"
 #include "features/gameboard/PlayButtonScene.h"
+#include "features/gameboard/PlayerActionsViewModel.h"
 #include "features/gameboard/SubmitToolScene.h"
 #include "features/gameboard/ThresholdMessagesViewModel.h"
 #include "features/gameboard/UpperBonusTipViewModel.h"
 #include "features/presentation/DazuTrayScene.h"
 #include "features/presentation/OpponentDazuTrayScene.h"
+#include "features/presentation/TurnAnimationScenes.h"
 #include "features/scenes/SceneParts.h"
 #include "ui/bindings/ImageBindings.h"
 
@@ -48,10 +50,15 @@ void BuildTwoColumnLayout(engine::World& world, engine::GameObject& board)
         for (int row = 0; row < DynamicGameboardViewModel::MaxRowCount; ++row) {
             const float y = (DynamicGameboardViewModel::MaxRowCount - 1) * 0.5f * (SlotHeight + SlotGap)
                 - row * (SlotHeight + SlotGap);
-            BuildCategoryCell(world, sheet, "Cell" + std::to_string(column) + "_" + std::to_string(row),
+            auto& cell = BuildCategoryCell(world, sheet, "Cell" + std::to_string(column) + "_" + std::to_string(row),
                 Centered(width, SlotHeight, x, y));
+            // The upper-bonus animation runs down the left column to its bonus box.
+            if (column == 0)
+                AddCellSectionBonusSteps(world, cell);
         }
     }
+    // Above the cells, which find it as they become visible.
+    AddBoardSectionBonusSequencer(world, layout);
     BindActive(layout, "IsTwoColumn");
     // On the board, which is always active: the cells have their data before the board's transition in.
     board.AddComponent<CategoryCellSlots>().propertyName = "ColumnLayoutCellCount";
@@ -98,8 +105,9 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     BuildBingoLayout(world, board);
 
     auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
-    BuildDevicePlayerDazuTray(world, trays, Stretch());
+    auto& tray = BuildDevicePlayerDazuTray(world, trays, Stretch());
     auto& playButton = BuildPlayButton(world, trays);
+    AddBonusRollShow(world, trays, tray, playButton.GetGameObject().Find("RollSide/BonusRoll"));
     // The game actions must know their play button when they wake.
     auto& actions = AddRect(world, screen, "GameActions", Stretch());
     actions.SetActive(false);

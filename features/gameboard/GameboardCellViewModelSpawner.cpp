@@ -1,5 +1,6 @@
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 
+#include "features/gameboard/GameBoardCellTutorialViewModel.h"
 #include "features/gameboard/GameboardCellViewModel_New.h"
 #include "platform/engine/GameObject.h"
 
@@ -14,6 +15,14 @@ void GameboardCellViewModelSpawner::Register(engine::TypeRegistry& registry)
 GameboardCellViewModel_New& GameboardCellViewModelSpawner::SpawnCellVM()
 {
     auto& cell = GetGameObject().AddComponent<GameboardCellViewModel_New>();
+    cell.SetOpponentScoreTargetTransform(_opponentScoreTargetTransform);
+    return cell;
+}
+
+GameBoardCellTutorialViewModel& GameboardCellViewModelSpawner::SpawnTutorialCellVM()
+{
+    auto& cell = GetGameObject().AddComponent<GameBoardCellTutorialViewModel>();
+    cell.SetInputScoreTargetTransform(_inputScoreTargetTransform);
     cell.SetOpponentScoreTargetTransform(_opponentScoreTargetTransform);
     return cell;
 }

@@ -11,6 +11,7 @@
 namespace ruvo::ui {
 
 class GameboardCellViewModel_New;
+class GameBoardCellTutorialViewModel;
 
 class GameboardCellViewModelSpawner final : public engine::Component, public engine::Reflectable {
 public:
@@ -21,6 +22,8 @@ public:
     engine::Handle<uikit::RectTransform> _opponentScoreTargetTransform;
 
     GameboardCellViewModel_New& SpawnCellVM();
+    // The scripted first game's cell, with where the device player's and the opponent's dice fly.
+    GameBoardCellTutorialViewModel& SpawnTutorialCellVM();
 };
 
 } // namespace ruvo::ui

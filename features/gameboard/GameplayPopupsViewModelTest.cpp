@@ -1,14 +1,18 @@
 #include "features/gameboard/GameplayPopupsViewModel.h"
 
+#include "features/gameboard/GameboardContextualPromptViewModel.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/gameboard/GameboardSwapTransitionViewModel.h"
+#include "features/gameboard/GameplayPopupsScene.h"
 #include "features/presentation/DazuTrayTestSupport.h"
 #include "features/presentation/PresentationTestSupport.h"
+#include "features/scenes/SceneParts.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
+#include "testing/ScreenReference.h"
 #include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
@@ -167,6 +171,64 @@ TEST_F(GameboardSwapTransitionTest, TheSnapshotDrawsTheCameraOnceAndHidingItAlwa
     EXPECT_FALSE(Swap->ShouldShowSnapShot());
     EXPECT_EQ(Raised.Properties,
         (std::vector<std::string> {"CameraSnapShot", "ShouldShowSnapShot", "CameraSnapShot", "ShouldShowSnapShot"}));
+}
+
+// The popups' scene as it loads: its prompt host plays the prompt triggers and hands the prompt its dialog.
+class GameplayPopupsSceneTest : public GameboardScreenFixture {
+protected:
+    GameplayPopupsSceneTest()
+    {
+        RegisterTypes();
+        World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
+            = {0.12f, 0.17f, 0.40f, 1};
+        auto& canvas = scenes::AddScreenCanvas(World(), "GameplayPopupsCanvas", 10);
+        auto& root = scenes::AddRect(World(), canvas.GetGameObject(), "GameplayPopups", scenes::Stretch());
+        Popups = &BuildGameplayPopupsContent(World(), root);
+        Prompt = root.GetComponentInChildren<GameboardContextualPromptViewModel>(true);
+        StepFrames(1);
+    }
+
+    uikit::ScopedScreen ScreenSize {{375, 667, 160, uikit::ScreenOrientation::Portrait, {0, 0, 375, 667}}};
+    std::shared_ptr<uikit::SoftwareRenderBackend> Backend = std::make_shared<uikit::SoftwareRenderBackend>();
+    uikit::UiSystem Ui {World(), Backend};
+    GameplayPopupsViewModel* Popups = nullptr;
+    GameboardContextualPromptViewModel* Prompt = nullptr;
+};
+
+TEST_F(GameplayPopupsSceneTest, EachKindOfPromptComesInWithItsDialogAndItsDismissalTakesItOut)
+{
+    ASSERT_NE(Prompt, nullptr);
+    EXPECT_FALSE(Prompt->GetGameObject().ActiveSelf()) << "hidden until a prompt is raised";
+    for (int kind : {3, 0, 1, 2}) {
+        auto dialog = std::make_shared<DialogDto>(
+            "Tip " + std::to_string(kind), "Try this", "GOT IT", "", "", nullptr, nullptr, false, false);
+        DomainEvents::Raise(GameboardContextualPromptEvent(dialog, static_cast<ContextualPromptType>(kind)));
+        StepFrames(3);
+        EXPECT_TRUE(Prompt->GetGameObject().ActiveInHierarchy()) << kind;
+        EXPECT_EQ(Prompt->Title(), dialog->Title) << kind;
+        EXPECT_TRUE(Popups->IsModalActive()) << kind;
+        Prompt->Dismiss();
+        StepFrames(30);
+        EXPECT_FALSE(Prompt->GetGameObject().ActiveInHierarchy()) << kind;
+        EXPECT_FALSE(Popups->IsModalActive()) << kind;
+    }
+}
+
+TEST_F(GameplayPopupsSceneTest, AMisplacedQuintaraPromptShowsOverTheShadeWithItsNeverShowAgainBox)
+{
+    DomainEvents::Raise(GameboardContextualPromptEvent(
+        std::make_shared<DialogDto>("HEY, WAIT!",
+            "You can score 50 points on a Quintara with that dice combination! Just letting you know!", "GOT IT", "",
+            "MisplacementofQuintara", nullptr, nullptr, true, false),
+        ContextualPromptType::MisplacedQuintara));
+    StepFrames(3);
+    ASSERT_TRUE(Prompt->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Prompt->ShowPlayerPref());
+    const auto image = Backend->ReadScreen();
+    ASSERT_TRUE(image);
+    ruvo::testing::ExpectMatchesReference(*image,
+        std::string(RUVO_GAMEBOARD_SCREENSHOTS) + "/GameplayPopupsContextualPrompt.png",
+        std::string(RUVO_GAMEBOARD_TESTDATA) + "/GameplayPopupsContextualPrompt.png", "GameplayPopupsContextualPrompt");
 }
 
 } // namespace

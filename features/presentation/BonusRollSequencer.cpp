@@ -76,7 +76,8 @@ void BonusRollSequencer::SetupAndStartSequence(const std::array<int, 5>& heldDaz
         serial->Clear();
     if (auto* pulse = _bonusRollButtonPulse.Get())
         pulse->SetActive(false);
-    if (auto* click = _bonusRollButtonClickSequenceable.Get())
+    // A hidden button has no click to show.
+    if (auto* click = _bonusRollButtonClickSequenceable.Get(); click && click->IsActiveAndEnabled())
         click->StartCoroutine(click->Animate());
     auto* explosions = _dazuExplosionParallelSequence.Get();
     if (explosions)

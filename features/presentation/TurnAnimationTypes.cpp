@@ -3,12 +3,14 @@
 #include "features/gameboard/BonusRollsCounterViewModel.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "features/gameboard/GameboardSwapTransitionViewModel.h"
+#include "features/gameboard/GameplayPopupsScene.h"
 #include "features/gameboard/GameplayPopupsViewModel.h"
 #include "features/presentation/BonusRollSequencer.h"
 #include "features/presentation/DazuSubmitAnimation.h"
 #include "features/presentation/OpponentDazuRollsViewModel.h"
 #include "features/presentation/OpponentRollTransitionOutLater.h"
 #include "features/presentation/SectionBonusSequencers.h"
+#include "features/presentation/TurnAnimationScenes.h"
 
 namespace ruvo::ui {
 
@@ -28,10 +30,12 @@ void RegisterTurnAnimationTypes(engine::TypeRegistry& registry)
     BonusRollSequencer::Register(registry);
     BonusAnimationAdapter::Register(registry);
     BonusSectionLayoutAdapter::Register(registry);
+    GlowAlpha::Register(registry);
     if (!registry.Find(typeid(BonusSectionViewModel)))
         BonusSectionViewModel::Register(registry);
     BonusRollsCounterViewModel::Register(registry);
     GameplayPopupsViewModel::Register(registry);
+    ContextualPromptPresenter::Register(registry);
     GameboardSwapTransitionViewModel::Register(registry);
 }
 

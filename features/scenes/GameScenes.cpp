@@ -30,6 +30,7 @@
 #include "features/settings/SettingsScenes.h"
 #include "features/tutorial/TutorialBoardScene.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TextBindings.h"
@@ -610,6 +611,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     PresentationTypes::Register(registry);
     if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
         TutorialNewGameboardViewModelVeo::Register(registry);
+    TutorialSubmitToolViewModel::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
     if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {

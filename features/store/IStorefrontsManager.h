@@ -37,6 +37,13 @@ public:
     }
     // Opens a store front as a popup, without the rewarded-advert button.
     virtual void ShowStorefrontPopup(const std::string& storeFrontName) { ShowMainStorefront(storeFrontName); }
+    // Opens a store front as a popup, with or without its rewarded-advert button (no advert placement, no dismiss
+    // callback). A store that shows no such button opens the plain popup.
+    virtual void ShowStorefrontPopup(const std::string& storeFrontName, bool showIncentivizedAdButton)
+    {
+        (void)showIncentivizedAdButton;
+        ShowStorefrontPopup(storeFrontName);
+    }
     virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
     virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
 };

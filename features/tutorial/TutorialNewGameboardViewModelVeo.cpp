@@ -8,10 +8,14 @@
 #include "core/games/LocalGameData.h"
 #include "core/games/PlayerDto.h"
 #include "core/wire/WireEnum.h"
+#include "features/gameboard/GameBoardCellTutorialViewModel.h"
+#include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/onboarding/NewUserExperienceManager.h"
 #include "features/tutorial/TutorialManagerVeo.h"
+#include "game/gameboard/GameboardEvents.h"
 #include "game/model/Game.h"
+#include "game/tutorial/TutorialRoll.h"
 #include "platform/ui/RectTransform.h"
 #include "services/account/UserEvents.h"
 #include "services/account/UserService.h"
@@ -27,8 +31,10 @@
 #include "ui/shell/SceneLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace ruvo::ui {
@@ -202,6 +208,12 @@ void TutorialNewGameboardViewModelVeo::RegisterHandlers()
         SetIsScoreTipDisplayed(event.shouldDisplay);
         SetIsCorrectCellFilled(event.shouldDisplay);
     }));
+    // A submission lasts until its last die has landed.
+    keep(DomainEvents::RegisterDomainEventHandler<PlayerDieMovedtoScoreboardEvent>(
+        [this](const PlayerDieMovedtoScoreboardEvent& moved) {
+            if (moved.IsTutorial && moved.IsLastDazu())
+                _isSubmittingTurn = false;
+        }));
     keep(DomainEvents::RegisterDomainEventHandler<TutorialChangeTurnEventVeo>(
         [this](const TutorialChangeTurnEventVeo& event) { RestartTutorialAtTurn(event.TurnIndex); }));
     keep(DomainEvents::RegisterDomainEventHandler<shell::IntroMovieFinishedEvent>(
@@ -713,6 +725,116 @@ void TutorialNewGameboardViewModelVeo::SetEnableIntroMovie(bool value)
 {
     _enableIntroMovie = value;
     RaiseBool("EnableIntroMovie", value);
+}
+
+void TutorialNewGameboardViewModelVeo::SetDazuValues(const std::array<int, NumDazu>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        _dazuData[i].CurrentValue = values[i];
+}
+
+void TutorialNewGameboardViewModelVeo::CreateCells()
+{
+    _cells.clear();
+    for (auto* spawner : GetComponentsInChildren<GameboardCellViewModelSpawner>(true)) {
+        if (_cells.size() == static_cast<std::size_t>(MaxTurns))
+            break;
+        const auto category = static_cast<RollCategory>(_cells.size());
+        auto& cell = spawner->SpawnTutorialCellVM();
+        cell.SetRollCategory(category);
+        cell.SetScoreTipArrowLocation(GameBoardCellViewModel::ShouldTipArrowLocationBeTop(category)
+                ? GameBoardCellTutorialViewModel::ArrowLocation::Top
+                : GameBoardCellTutorialViewModel::ArrowLocation::Bottom);
+        cell.SetGame(_game);
+        _cells.emplace_back(&cell);
+    }
+    if (_cells.size() < static_cast<std::size_t>(MaxTurns))
+        LogManager::Instance()
+            .GetLogger("TutorialNewGameboardViewModelVeo")
+            ->Warn("The board has " + std::to_string(_cells.size()) + " cell spawners for 13 categories");
+}
+
+GameBoardCellTutorialViewModel* TutorialNewGameboardViewModelVeo::CellOf(RollCategory category) const
+{
+    const auto index = static_cast<std::size_t>(category);
+    return index < _cells.size() ? _cells[index].Get() : nullptr;
+}
+
+void TutorialNewGameboardViewModelVeo::ClearAllScores()
+{
+    for (const auto& cell : _cells)
+        if (auto* live = cell.Get())
+            live->ClearScore();
+}
+
+void TutorialNewGameboardViewModelVeo::PlayDazu(RollCategory category)
+{
+    auto* cell = CellOf(category);
+    if (!cell)
+        return;
+    std::array<std::int32_t, NumDazu> dice {};
+    for (std::size_t i = 0; i < dice.size(); ++i)
+        dice[i] = _dazuData[i].CurrentValue;
+    const int points = TutorialRoll::ScoreCalculator(category, dice, false);
+    cell->SetPendingScore(points);
+    SelectedGameboardCellChangedEvent selected;
+    selected.RollCategory = category;
+    selected.PendingScore = points;
+    selected.IsTutorial = true;
+    DomainEvents::Raise(selected);
+    if (auto step = _flow ? _flow->CurrentStep() : nullptr; step && step->OnScoreClicked)
+        step->OnScoreClicked(category);
+}
+
+void TutorialNewGameboardViewModelVeo::LockedCellClicked(RollCategory category)
+{
+    LogManager::Instance()
+        .GetLogger("TutorialNewGameboardViewModelVeo")
+        ->Info("Locked cell tapped: " + std::to_string(static_cast<int>(category)));
+    RestartInactivityCheck();
+}
+
+void TutorialNewGameboardViewModelVeo::CloseAllTooltips()
+{
+    for (const auto& cell : _cells)
+        if (auto* live = cell.Get(); live && live->IsTooltipVisible())
+            live->CloseTooltip();
+}
+
+void TutorialNewGameboardViewModelVeo::SubmitTurn()
+{
+    if (_disableSubmitTurns || _isSubmittingTurn || !_game)
+        return;
+    GameBoardCellTutorialViewModel* pending = nullptr;
+    for (const auto& cell : _cells)
+        if (auto* live = cell.Get(); live && live->HasPendingScore())
+            pending = live;
+    const auto device = _game->DevicePlayer();
+    if (!pending || !device)
+        return;
+    const int points = pending->DevicePlayerScoreWithQuintaraBonus();
+    auto grid = device->State && device->State->GameBoard ? *device->State->GameBoard : EmptyGrid();
+    const auto index = static_cast<std::size_t>(pending->RollCategory());
+    if (grid.size() <= index)
+        grid.resize(index + 1, -1);
+    grid[index] = points;
+    _isSubmittingTurn = true;
+    SetPlayerGameboard(std::move(grid));
+    SetPlayerScore(PlayerScore() + points);
+    pending->SetPendingScore(std::nullopt);
+    pending->RefreshAllProperties();
+    DomainEvents::Raise(DazuSubmitAnimationEvent(engine::Handle<uikit::RectTransform>(pending->ScoreTargetTransform()),
+        true, pending->RollCategory(), -1, true));
+}
+
+bool TutorialNewGameboardViewModelVeo::HasOpponentScoredCategory(RollCategory category) const
+{
+    const auto opponent = _game ? _game->OpponentPlayer() : nullptr;
+    if (!opponent || !opponent->State || !opponent->State->GameBoard)
+        return false;
+    const auto& grid = *opponent->State->GameBoard;
+    const auto index = static_cast<std::size_t>(category);
+    return index < grid.size() && grid[index] >= 0;
 }
 
 void TutorialNewGameboardViewModelVeo::SetPlayerGameboard(std::vector<std::int32_t> grid)

@@ -11,6 +11,7 @@
 // and unregisters when destroyed. Main thread only.
 
 #include "core/games/RollCategory.h"
+#include "features/gameboard/GameBoardCellTutorialViewModel.h"
 #include "features/tutorial/TutorialEvents.h"
 #include "features/tutorial/TutorialFlow.h"
 #include "game/gameboard/GameboardServiceCollaborators.h"
@@ -47,6 +48,7 @@ public:
     static constexpr float QuintaraFadeTimeDelay = 0.6f;
     static constexpr int PlayerUserIdWithoutLogin = -2;
     static constexpr int OpponentUserId = -1;
+    static constexpr int MaxRolls = 3;
 
     enum class FooterButtons { ROLL = 0, PLAY = 1, NEXT = 2 };
 
@@ -155,6 +157,8 @@ public:
     void SetCurrentRollSequenceNumber(int number) { _currentRollSequenceNumber = number; }
     int CurrentRollSequenceNumber() const { return _currentRollSequenceNumber; }
     void SetHeldDazuArray(const std::array<int, NumDazu>& held);
+    // The faces the dice show (1 to 6), which the board judges a tapped category by.
+    void SetDazuValues(const std::array<int, NumDazu>& values);
     const std::array<DazuData, NumDazu>& Dazu() const { return _dazuData; }
     void SetDieHoldLocks(const std::array<bool, NumDazu>& locks);
     // forceOff: rolling is refused whatever the board's own rule; ownRule: the board's rule applies again.
@@ -225,6 +229,26 @@ public:
     bool ShowTotalShade() const { return _showTotalShade; }
     bool ShowUpperShade() const { return _showUpperShade; }
     bool ShowLowerShade() const { return _showLowerShade; }
+
+    // --- The sheet's cells: one per category, Ones to Chance, made through the spawners below the board ---
+    void CreateCells();
+    const std::vector<engine::Handle<GameBoardCellTutorialViewModel>>& Cells() const { return _cells; }
+    GameBoardCellTutorialViewModel* CellOf(RollCategory category) const;
+    // A roll of this turn has been made.
+    bool DevicePlayerHasRolled() const { return _rollsRemaining < MaxRolls; }
+    // From a submission until its dice have landed.
+    bool IsSubmittingTurn() const { return _isSubmittingTurn; }
+    void ClearAllScores();
+    // Judges the current dice in the category (50 more for five of a kind), sets it as that cell's pending score
+    // and announces the choice; the current step hears of the tap.
+    void PlayDazu(RollCategory category);
+    // A tap on a cell this step does not allow: the step's idle check starts again.
+    void LockedCellClicked(RollCategory category);
+    void CloseAllTooltips();
+    // Enters the pending score into the device player's sheet and flies the dice to its cell (refused while
+    // submissions are disabled or nothing is pending).
+    void SubmitTurn();
+    bool HasOpponentScoredCategory(RollCategory category) const;
 
     // --- Cell locks and attention ---
     void SetLockAllCells(bool isLocked);
@@ -338,6 +362,8 @@ private:
     bool _enableIntroMovie = false;
     bool _registeredInLocator = false;
 
+    std::vector<engine::Handle<GameBoardCellTutorialViewModel>> _cells;
+    bool _isSubmittingTurn = false;
     std::array<DazuData, NumDazu> _dazuData {};
     int _currentRollSequenceNumber = -1;
     int _rollsRemaining = 3;
