@@ -375,18 +375,15 @@ void SolitaireCategoryCellViewModel::ReplaceCell()
         return;
     DrawsInFlight().insert(gameId);
     const engine::Handle<SolitaireCategoryCellViewModel> self(this);
-    // The reply clears the flag of the board it was sent for even when the card has gone meanwhile; a flag that a
-    // newer draw set after the board was left and opened again is that draw's, and is kept.
+    // The reply clears the flag of the board it was sent for, also when the card has gone meanwhile.
     auto drawn = std::make_shared<bool>(false);
     auto finishOnce = [self, gameId, drawn](bool succeeded) {
         if (*drawn)
             return;
         *drawn = true;
-        if (auto* card = self.Get()) {
-            card->HandleDrawReply(succeeded);
-            return;
-        }
         ClearDrawInFlight(gameId);
+        if (auto* card = self.Get())
+            card->HandleDrawReply(succeeded);
     };
     board->DrawCard(
         board->EventType(), CellId(),
@@ -439,8 +436,11 @@ SolitaireScoreSheetViewModel* SolitaireCategoryCellViewModel::ScoreSheet() const
 
 void SolitaireCategoryCellViewModel::Start()
 {
-    ViewModel::Start();
     subscribeToParentTransitions = true;
+    ViewModel::Start();
+    // A card that a list makes while its board already shows hears no transition in: it sets itself up now.
+    if (IsVisibleInHierarchy())
+        StartCoroutine(TransitionInRoutine());
     engine::Handle<SolitaireCategoryCellViewModel> self(this);
     _visibilityToken = OnVisibilityChanged.Subscribe([self](bool visible) {
         auto* card = self.Get();

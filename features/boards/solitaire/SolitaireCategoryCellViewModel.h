@@ -115,6 +115,9 @@ public:
     bool IsVisibleSetUpReady() const { return _isOnVisibleSetUpReady; }
     std::size_t RegisteredHandlerCount() const { return _handlers.Count(); }
 
+    void OnParentWillTransitionIn() override;
+    void OnParentWillTransitionOut() override;
+
     // Whether a draw request of that board (by game id) is waiting for its reply.
     static bool DrawInFlight(const std::string& gameId);
     // The board was left: a reply still on its way may no longer hold back later draws.
@@ -123,8 +126,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    void OnParentWillTransitionIn() override;
-    void OnParentWillTransitionOut() override;
 
 private:
     void ChooseTipPlace();

@@ -678,6 +678,9 @@ void SolitaireScoreSheetViewModel::OnLoaded()
 
 void SolitaireScoreSheetViewModel::Start()
 {
+    // The board's transitions register and drop the sheet's subscriptions; its segue's end finishes a cut-short draw.
+    subscribeToParentTransitions = true;
+    subscribeToParentSegueComplete = true;
     CommonGameboardViewModel::Start();
     // A sheet built into a scene that was never docked hears no OnLoaded message: it loads when it starts.
     if (IsLoading)

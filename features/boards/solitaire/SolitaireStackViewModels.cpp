@@ -143,8 +143,8 @@ void SolitaireStackViewModel::RevealNextCard(const SolitaireCategoryCellViewMode
 
 void SolitaireStackViewModel::Start()
 {
-    ViewModel::Start();
     subscribeToParentSegueComplete = true;
+    ViewModel::Start();
     _layoutReset.Listen<SolitaireLayoutResetEvent>([this](const SolitaireLayoutResetEvent&) {
         _solitaireStack.reset();
         RaisePropertyChanged("SolitaireCellInfoList", SolitaireCellInfoList());
