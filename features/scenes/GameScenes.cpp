@@ -422,7 +422,7 @@ void BuildGameModeEndGamePromptScene(engine::World& world)
 // camera draws it into the texture that the board shows.
 void BuildSolitaireCelebration(engine::World& world)
 {
-    auto& root = ContentRoot(world, SolitaireScenes::CelebrationScene);
+    auto& root = world.CreateGameObject(SolitaireScenes::CelebrationScene);
     SolitaireScenes::BuildCelebration(world, root);
     auto& source = root.AddComponent<shell::LoadSource>();
     source._useSceneCamera = true;

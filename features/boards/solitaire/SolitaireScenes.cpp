@@ -277,7 +277,10 @@ SolitaireScoreSheetViewModel& SolitaireScenes::BuildScoreSheet(engine::World& wo
 
 SolitaireEndCelebratoryViewModel& SolitaireScenes::BuildCelebration(engine::World& world, engine::GameObject& root)
 {
-    auto& camera = AddRect(world, root, "SolitaireEndCamera", Stretch()).AddComponent<uikit::Camera>();
+    // At the origin, as the main camera: the canvas below lays itself out in front of it.
+    auto& cameraObject = world.CreateGameObject("SolitaireEndCamera");
+    cameraObject.SetParent(&root);
+    auto& camera = cameraObject.AddComponent<uikit::Camera>();
     camera.ClearFlags = uikit::CameraClearFlags::SolidColor;
     camera.BackgroundColor = Clear;
     camera.Depth = -10;

@@ -30,7 +30,8 @@ struct SolitaireScenes {
     static SolitaireRowViewModel& BuildRow(engine::World& world, engine::GameObject& parent);
     // The sheet, filling the parent (the board area).
     static SolitaireScoreSheetViewModel& BuildScoreSheet(engine::World& world, engine::GameObject& parent);
-    // The celebration's content under the scene's root; the view model sits on the root.
+    // The celebration's content under the scene's root, an object without a rectangle (the celebration's canvas is a
+    // root canvas of its own camera); the view model sits on the root.
     static SolitaireEndCelebratoryViewModel& BuildCelebration(engine::World& world, engine::GameObject& root);
 };
 

@@ -284,7 +284,6 @@ TEST_F(SolitaireStackClearTest, TheLastStackLoadsTheCelebrationBesideItsClearing
     OpenSolitaire(record);
     BuildSheet();
     auto& celebrationRoot = World().CreateGameObject("Celebration");
-    celebrationRoot.AddComponent<uikit::RectTransform>();
     auto& celebration = SolitaireScenes::BuildCelebration(World(), celebrationRoot);
     Loader->Ready["SolitaireEndCelebratoryViewModel"] = &celebration;
     TransitionIn();

@@ -90,7 +90,6 @@ TEST_F(SolitaireScreenshotTest, TheCelebrationDrawsItsSparksWithTrailsOverTheBoa
         SetPoints(*record, id, 6);
     OpenSolitaire(record);
     auto& celebrationRoot = World().CreateGameObject("Celebration");
-    celebrationRoot.AddComponent<uikit::RectTransform>();
     auto& celebration = SolitaireScenes::BuildCelebration(World(), celebrationRoot);
     Loader->Ready["SolitaireEndCelebratoryViewModel"] = &celebration;
     ShowBoard();
@@ -109,7 +108,6 @@ TEST_F(SolitaireScreenshotTest, TheCelebrationDrawsItsSparksWithTrailsOverTheBoa
 TEST_F(SolitaireScreenshotTest, ASecondSetupReusesTheTextureOfTheScreensSizeAndClearsIt)
 {
     auto& root = World().CreateGameObject("Celebration");
-    root.AddComponent<uikit::RectTransform>();
     auto& celebration = SolitaireScenes::BuildCelebration(World(), root);
     StepFrames(1);
     auto first = celebration.Setup();
