@@ -1,5 +1,6 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
+#include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/gameboard/CategoryCellSlots.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
@@ -103,6 +104,9 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -40));
     BuildTwoColumnLayout(world, board);
     BuildBingoLayout(world, board);
+    auto& solitaire = AddRect(world, board, "SolitaireLayout", Stretch());
+    SolitaireScenes::BuildScoreSheet(world, solitaire);
+    BindActive(solitaire, "IsSolitaire");
 
     auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
     auto& tray = BuildDevicePlayerDazuTray(world, trays, Stretch());

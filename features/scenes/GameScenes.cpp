@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -418,6 +419,17 @@ void BuildGameModeEndGamePromptScene(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The Solitaire board's end-of-board celebration, loaded when a board is finished. It has no placement: its own
+// camera draws it into the texture that the board shows.
+void BuildSolitaireCelebration(engine::World& world)
+{
+    auto& root = world.CreateGameObject(SolitaireScenes::CelebrationScene);
+    SolitaireScenes::BuildCelebration(world, root);
+    auto& source = root.AddComponent<shell::LoadSource>();
+    source._useSceneCamera = true;
+    source._stayVisibleOnLoad = true;
+}
+
 // The board's gameplay popups over the screens, loaded when the first of their events is raised.
 void BuildGameplayPopups(engine::World& world)
 {
@@ -528,6 +540,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
+        LazyScene(SolitaireScenes::CelebrationScene, {"SolitaireEndCelebratoryViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
@@ -566,6 +579,8 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
+    world.RegisterScene(
+        SolitaireScenes::CelebrationScene, [](engine::World& w, engine::Scene) { BuildSolitaireCelebration(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -620,6 +635,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     }
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
+    SolitaireScenes::RegisterTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);

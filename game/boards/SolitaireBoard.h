@@ -6,6 +6,8 @@
 #include "game/model/GameboardCategoryCellInfo.h"
 #include "game/model/ReusableGameModesGameData.h"
 #include "game/model/ScoreSheet.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 #include <map>
 #include <memory>
@@ -137,11 +139,11 @@ struct SolitaireLayoutResetEvent { };
 // A card's screen refreshed; stacks check whether they are cleared.
 struct SolitaireCellRefreshEvent { };
 
-class Sequenceable;
-// A stack's cleared state changed from what its screen shows.
+// A stack's cleared state changed from what its screen shows. The clearing animation is a component of the screen's
+// (a sequenceable, not yet started), held weakly: the engine owns it.
 struct SolitaireStackClearedEvent {
     SolitaireStackClearedEvent(bool isCleared, std::shared_ptr<ruvo::SolitaireStack> stack,
-        std::shared_ptr<Sequenceable> revealStackClearedSequenceable)
+        engine::Handle<engine::Component> revealStackClearedSequenceable)
         : IsCleared(isCleared)
         , SolitaireStack(std::move(stack))
         , RevealStackClearedSequenceable(std::move(revealStackClearedSequenceable))
@@ -149,7 +151,7 @@ struct SolitaireStackClearedEvent {
 
     bool IsCleared;
     std::shared_ptr<ruvo::SolitaireStack> SolitaireStack;
-    std::shared_ptr<Sequenceable> RevealStackClearedSequenceable;
+    engine::Handle<engine::Component> RevealStackClearedSequenceable;
 };
 
 } // namespace ruvo

@@ -686,6 +686,10 @@ void DynamicGameboard::HandleSolitaireDrawResponse(const std::shared_ptr<GameEve
     GameEventType eventType, int cellId, const DrawFinished& onFinish, const std::function<void()>& onFailure)
 {
     if (!response || !GameData()) {
+        // A failed request ends the draw too: the screen's draw would otherwise wait for a reply forever.
+        if (onFailure) {
+            onFailure();
+        }
         return;
     }
     if (response->Game) {

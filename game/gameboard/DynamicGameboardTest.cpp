@@ -359,11 +359,12 @@ TEST_F(ModeBoardTest, SolitaireRowsStacksAndDraws)
         GameEventType::TournamentsX, 2, [&finished](const auto&) { ++finished; }, [&failed] { ++failed; });
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(games->GameOvers.size(), 1U);
-    // No reply: neither signal.
+    // No reply (the request failed): the failure signal.
     modes->Next = nullptr;
     Board->DrawCard(
         GameEventType::TournamentsX, 2, [&finished](const auto&) { ++finished; }, [&failed] { ++failed; });
-    EXPECT_EQ(finished + failed, 2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(failed, 2);
 }
 
 std::shared_ptr<PuzzleElementDto> Ice(int id, int cellId, PuzzleElementStatus status)

@@ -23,9 +23,12 @@ void ResetLocalPlacement(engine::GameObject& object, bool scale)
 ValueEqualityComparer FindValueComparer(ViewModel& viewModel, const std::string& propertyName)
 {
     const engine::TypeInfo* type = engine::TypeRegistry::Shared().Find(typeid(viewModel));
-    if (const engine::PropertyInfo* property = type ? type->FindProperty(propertyName + "Comparer") : nullptr)
-        if (const auto* comparer = property->Get(viewModel).TryGet<ValueEqualityComparer>())
+    if (const engine::PropertyInfo* property = type ? type->FindProperty(propertyName + "Comparer") : nullptr) {
+        // The value is kept while the comparer is copied out: a getter may box a new comparer at every read.
+        const engine::Value value = property->Get(viewModel);
+        if (const auto* comparer = value.TryGet<ValueEqualityComparer>())
             return *comparer;
+    }
     return {};
 }
 

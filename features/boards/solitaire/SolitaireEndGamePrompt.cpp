@@ -1,0 +1,42 @@
+#include "features/boards/solitaire/SolitaireEndGamePrompt.h"
+
+#include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
+#include "core/games/GameDtoV2.h"
+#include "features/gameboard/GameModeEndGamePromptViewModel.h"
+#include "game/gameboard/GameEventData.h"
+#include "game/model/GameData.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
+
+namespace ruvo::ui {
+
+void ShowGameModeEndGamePrompt(const std::shared_ptr<GameData>& gameData,
+    const std::shared_ptr<GameEventData>& gameEventData, std::string promptTitle, std::string footerDescription,
+    std::string customButtonTitle, std::function<void()> customButtonAction,
+    std::function<void(std::shared_ptr<GameDtoV2>)> finishGameAction)
+{
+    if (!gameData)
+        return;
+    auto log = LogManager::Instance().GetLogger("GameModesManager");
+    if (!gameData->IsSolitaire()) {
+        log->Warn("End game prompt for this game mode is not supported");
+        return;
+    }
+    const auto& game = gameData->Game();
+    auto dto
+        = std::make_shared<SolitaireGameModeEndGamePromptDto>(gameEventData ? gameEventData->EventId : std::string(),
+            gameEventData ? gameEventData->EventType : GameEventType::None,
+            game && game->Player ? game->Player->SolitaireDrawStatus : nullptr, std::move(promptTitle),
+            std::move(footerDescription), std::move(customButtonTitle), std::move(customButtonAction),
+            std::move(finishGameAction));
+    auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
+    if (!loader) {
+        log->Warn("No scene loader: the end game prompt cannot show");
+        return;
+    }
+    loader->LoadSceneForViewModel<GameModeEndGamePromptViewModel>(
+        [dto](GameModeEndGamePromptViewModel& prompt) { prompt.Show(dto); },
+        IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim);
+}
+
+} // namespace ruvo::ui
