@@ -268,6 +268,7 @@ HarvestCellInfo::HarvestCellInfo(const IGameboardScoring* gameboard, std::shared
     std::shared_ptr<HarvestCropDto> crop, int x, int y, int columnChunkIndex, int sectionIndex,
     bool isFirstCellFromGroup)
     : RegularCategoryCellInfo(gameboard, cellDto, x, y)
+    , _record(cellDto)
 {
     if (cellDto) {
         CellCrop = std::move(crop);
@@ -312,7 +313,14 @@ void HarvestCellInfo::OnGameDataUpdate(const GameDataUpdateEvent& event)
     if (event.GameData->GameId().value_or(std::string()) != board->GameId()) {
         return;
     }
-    SetCellDto(event.GameData->GameLayout()->GetCellDtoById(CellIdInt()));
+    _record = event.GameData->GameLayout()->GetCellDtoById(CellIdInt());
+}
+
+void HarvestCellInfo::UpdateMultiplier()
+{
+    if (_record) {
+        SetMultiplier(_record->Multiplier);
+    }
 }
 
 HarvestBonusCategoryCellInfo::HarvestBonusCategoryCellInfo(const IGameboardScoring* gameboard,

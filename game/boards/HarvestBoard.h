@@ -130,11 +130,16 @@ public:
 
     void UpdateFertilizeUsed();
     // The multiplier is read from the new record only by UpdateMultiplier.
-    void UpdateCellDto(std::shared_ptr<const GameCellDto> cellDto) { SetCellDto(std::move(cellDto)); }
+    void UpdateCellDto(std::shared_ptr<const GameCellDto> cellDto) { _record = std::move(cellDto); }
+    // The newest record of the cell (the layout's at construction, a newer layout's since).
+    const std::shared_ptr<const GameCellDto>& CellDto() const { return _record; }
+    // Takes the multiplier again from the newest record.
+    void UpdateMultiplier();
 
 private:
     void OnGameDataUpdate(const GameDataUpdateEvent& event);
 
+    std::shared_ptr<const GameCellDto> _record;
     std::function<void()> _unsubscribe;
 };
 

@@ -80,10 +80,6 @@ public:
     // five-of-a-kind joker rule is not applied. Clamped to the int range.
     int Evaluate(std::span<const std::int32_t> rolls) const override;
 
-protected:
-    // For boards whose cells follow a newer layout record; the multiplier is not read again.
-    void SetCellDto(std::shared_ptr<const GameCellDto> cellDto) { _cellDto = std::move(cellDto); }
-
 private:
     std::shared_ptr<const GameCellDto> _cellDto;
     float _multiplier = 0.0F;
