@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -417,6 +418,14 @@ void BuildGameModeEndGamePromptScene(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The harvest board's score sheet, with its fertilizer and crop harvests; loaded when first asked for.
+void BuildHarvestBoardScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::HarvestBoard);
+    ui::BuildHarvestBoard(world, root);
+    Dock(root, RootPlacement, false);
+}
+
 // The board's gameplay popups over the screens, loaded when the first of their events is raised.
 void BuildGameplayPopups(engine::World& world)
 {
@@ -526,6 +535,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
+        LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
@@ -564,6 +574,7 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
+    world.RegisterScene(SceneNames::HarvestBoard, [](engine::World& w, engine::Scene) { BuildHarvestBoardScene(w); });
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
@@ -618,6 +629,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     }
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
+    RegisterHarvestBoardTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
