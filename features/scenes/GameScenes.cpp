@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -430,6 +431,14 @@ void BuildSolitaireCelebration(engine::World& world)
     source._stayVisibleOnLoad = true;
 }
 
+// The harvest board's score sheet, with its fertilizer and crop harvests; loaded when first asked for.
+void BuildHarvestBoardScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::HarvestBoard);
+    ui::BuildHarvestBoard(world, root);
+    Dock(root, RootPlacement, false);
+}
+
 // The board's gameplay popups over the screens, loaded when the first of their events is raised.
 void BuildGameplayPopups(engine::World& world)
 {
@@ -539,6 +548,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
+        LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
         LazyScene(SolitaireScenes::CelebrationScene, {"SolitaireEndCelebratoryViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
@@ -578,6 +588,7 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
+    world.RegisterScene(SceneNames::HarvestBoard, [](engine::World& w, engine::Scene) { BuildHarvestBoardScene(w); });
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
     world.RegisterScene(
         SolitaireScenes::CelebrationScene, [](engine::World& w, engine::Scene) { BuildSolitaireCelebration(w); });
@@ -636,6 +647,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
     SolitaireScenes::RegisterTypes(registry);
+    RegisterHarvestBoardTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);

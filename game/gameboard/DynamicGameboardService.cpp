@@ -9,6 +9,7 @@
 #include "core/games/GameLayoutDto.h"
 #include "core/live_events/GameEventResponse.h"
 #include "game/boards/BingoBoard.h"
+#include "game/boards/HarvestBoard.h"
 #include "game/boards/PuzzleBoard.h"
 #include "game/boards/SolitaireBoard.h"
 #include "game/boards/StarsBoard.h"
@@ -111,10 +112,9 @@ std::shared_ptr<ruvo::GameData> DynamicGameboardService::ConstructGameData(const
     if (!layout) {
         return nullptr;
     }
-    // The first layout that is set decides. Harvest and timed-jackpot boards come with their variants'
-    // game data; until then they open nothing.
+    // The first layout that is set decides.
     if (layout->HarvestLayout) {
-        return nullptr;
+        return std::make_shared<HarvestGameData>(game);
     }
     if (layout->StarsLayout) {
         return std::make_shared<StarsGameData>(game);

@@ -1,6 +1,7 @@
 #include "game/model/GameLayout.h"
 
 #include "game/boards/BingoBoard.h"
+#include "game/boards/HarvestBoard.h"
 #include "game/boards/PuzzleBoard.h"
 #include "game/boards/SolitaireBoard.h"
 #include "game/boards/StarsBoard.h"
@@ -79,7 +80,7 @@ std::shared_ptr<GameLayout> GameLayout::MakeGameLayout(
     const std::shared_ptr<GameLayoutDto>& layoutDto, const std::optional<std::string>& gameId)
 {
     // The first member set decides, so a record that also sets a later member never falls through to
-    // it. The harvest, feast and survivor boards bring their own layout classes; until a board is built
+    // it. The feast and survivor boards bring their own layout classes; until a board is built
     // its records are unsupported here.
     if (layoutDto && layoutDto->PuzzleLayout) {
         return std::make_shared<PuzzleGameLayout>(layoutDto, gameId.value_or(std::string()));
@@ -97,6 +98,10 @@ std::shared_ptr<GameLayout> GameLayout::MakeGameLayout(
     if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && !layoutDto->GridLayout
         && !layoutDto->SolitaireLayout && layoutDto->StarsLayout) {
         return std::make_shared<StarsGameLayout>(layoutDto);
+    }
+    if (layoutDto && !layoutDto->PuzzleLayout && !layoutDto->ColumnLayout && !layoutDto->GridLayout
+        && !layoutDto->SolitaireLayout && !layoutDto->StarsLayout && layoutDto->HarvestLayout) {
+        return std::make_shared<HarvestGameLayout>(layoutDto);
     }
     LogManager::Instance().GetLogger()->Warn("Unsupported GameLayout");
     return nullptr;

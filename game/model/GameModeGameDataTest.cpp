@@ -313,7 +313,7 @@ TEST(GameModeGameData, UnsupportedLayoutsGiveNoLayoutAndNoState)
     // state; every query answers its fallback.
     auto game = ModeGame(true);
     game->GameLayout = std::make_shared<GameLayoutDto>();
-    game->GameLayout->HarvestLayout = std::make_shared<HarvestGameLayoutDto>();
+    game->GameLayout->SurvivorLayout = std::make_shared<GridGameLayoutDto>();
     testing::CapturedLog log;
     DefaultReusableGameModesGameData data(game, true);
     EXPECT_EQ(data.GameLayout(), nullptr);

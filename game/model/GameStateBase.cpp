@@ -1,6 +1,7 @@
 #include "game/model/GameStateBase.h"
 
 #include "game/boards/BingoBoard.h"
+#include "game/boards/HarvestBoard.h"
 #include "game/boards/SolitaireBoard.h"
 #include "game/boards/StarsBoard.h"
 
@@ -25,6 +26,10 @@ std::shared_ptr<GameStateBase> GameStateBase::MakeGameState(
     if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
         && layout->IsSolitaireLayout()) {
         return std::make_shared<SolitaireGameState>(std::move(gamePlayerBaseDto), std::move(layout));
+    }
+    if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
+        && !layout->IsSolitaireLayout() && layout->IsHarvestLayout()) {
+        return std::make_shared<HarvestGameState>(std::move(gamePlayerBaseDto), std::move(layout));
     }
     if (layout && !layout->IsFeastLayout() && !layout->IsBingoLayout() && !layout->IsStarsLayout()
         && !layout->IsSolitaireLayout() && !layout->IsHarvestLayout() && !layout->IsTimedJackpotLayout()

@@ -1,4 +1,5 @@
 #include "game/boards/BingoBoard.h"
+#include "game/boards/HarvestBoard.h"
 #include "game/boards/SolitaireBoard.h"
 #include "game/boards/StarsBoard.h"
 #include "game/model/DefaultReusableGameModesGameState.h"
@@ -57,9 +58,11 @@ TEST(GameStateFactory, DefaultStateForColumnAndPuzzleBoardsOnly)
         GameStateBase::MakeGameState(player, LayoutSetting({"solitaire", "columns"}))));
     EXPECT_TRUE(std::dynamic_pointer_cast<StarsGameState>(
         GameStateBase::MakeGameState(player, LayoutSetting({"stars", "solitaire"}))));
-    for (auto layout : {LayoutSetting({"feast", "columns"}), LayoutSetting({"feast", "grid"}),
-             LayoutSetting({"survivor"}), LayoutSetting({"harvest", "columns"}), LayoutSetting({"survivor", "puzzle"}),
-             LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<HarvestGameState>(
+        GameStateBase::MakeGameState(player, LayoutSetting({"harvest", "columns"}))));
+    for (auto layout :
+        {LayoutSetting({"feast", "columns"}), LayoutSetting({"feast", "grid"}), LayoutSetting({"survivor"}),
+            LayoutSetting({"survivor", "puzzle"}), LayoutSetting({}), std::shared_ptr<const GameLayout>()}) {
         testing::CapturedLog log;
         EXPECT_EQ(GameStateBase::MakeGameState(player, layout), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Warn, "Unsupported GameState"), 1U);

@@ -2,6 +2,7 @@
 
 #include "core/competitive/LeaguesAndTournaments.h"
 #include "core/games/DoOverRequest.h"
+#include "core/games/HarvestFertilizerRequest.h"
 #include "core/games/PlayTurnRequestV2.h"
 #include "core/games/SolitaireDrawRequest.h"
 #include "core/games/StarsNudgeRequest.h"
@@ -131,6 +132,13 @@ Factory::RouteRequest Factory::SolitaireDraw(
 {
     return Build(Method::Post, eventType, eventId, "/solitaire/draw", "/solitaire/draw", true,
         std::make_shared<SolitaireDrawRequest>(replacingGameCellId), std::move(callback));
+}
+
+Factory::RouteRequest Factory::UseFertilize(
+    GameEventType eventType, const std::string& eventId, std::int32_t gameCellId, EventCallback callback)
+{
+    return Build(Method::Post, eventType, eventId, "/harvest/fertilize", "/harvest/fertilize", true,
+        std::make_shared<HarvestFertilizerRequest>(gameCellId), std::move(callback));
 }
 
 std::shared_ptr<TournamentXStartGameRequest> Factory::GetTournamentXStartGameRequest(

@@ -51,6 +51,9 @@ public:
     static RouteRequest SolitaireDraw(
         GameEventType eventType, const std::string& eventId, std::int32_t replacingGameCellId, EventCallback callback);
 
+    // Fertilizes one empty cell of a harvest board; the reply carries the game with the raised multiplier.
+    static RouteRequest UseFertilize(
+        GameEventType eventType, const std::string& eventId, std::int32_t gameCellId, EventCallback callback);
     // The tournament start body made from the event start request (its tournament part gives the
     // start context).
     static std::shared_ptr<TournamentXStartGameRequest> GetTournamentXStartGameRequest(

@@ -2,6 +2,7 @@
 
 #include "core/competitive/LeaguesAndTournaments.h"
 #include "core/games/DoOverRequest.h"
+#include "core/games/HarvestFertilizerRequest.h"
 #include "core/games/PlayTurnRequestV2.h"
 #include "core/games/SolitaireDrawRequest.h"
 #include "core/games/StarsNudgeRequest.h"
@@ -73,6 +74,11 @@ TEST(EventGamesNetworkRequestFactory, EveryRouteBuildsItsOrdinaryAndTournamentFo
             ev},
         {"Draw tx", [] { return F::SolitaireDraw(T::TournamentsX, "t1", 7, {}); }, M::Post,
             "me/tournaments-x/t1/solitaire/draw", P::High, true, {}, {}, BodyOf<SolitaireDrawRequest>(), tx},
+        {"Fertilize", [] { return F::UseFertilize(T::VictoryRush, "e1", 7, {}); }, M::Post,
+            "game-events/VictoryRush/e1/game/harvest/fertilize", P::High, false, {}, {},
+            BodyOf<HarvestFertilizerRequest>(), ev},
+        {"Fertilize tx", [] { return F::UseFertilize(T::TournamentsX, "t1", 7, {}); }, M::Post,
+            "me/tournaments-x/t1/harvest/fertilize", P::High, true, {}, {}, BodyOf<HarvestFertilizerRequest>(), tx},
     };
     for (const auto& row : rows)
         ExpectRoute(row);
@@ -86,6 +92,10 @@ TEST(EventGamesNetworkRequestFactory, EveryRouteBuildsItsOrdinaryAndTournamentFo
     const auto* draw = BodyAs<SolitaireDrawRequest>(drawRequest);
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->ReplaceGameCellId, 7);
+    const auto fertilizeRequest = F::UseFertilize(T::TournamentsX, "t1", 12, {});
+    const auto* fertilize = BodyAs<HarvestFertilizerRequest>(fertilizeRequest);
+    ASSERT_TRUE(fertilize);
+    EXPECT_EQ(fertilize->GameCellId, 12);
     const auto* doOver = BodyAs<DoOverRequest>(doOverRequest);
     ASSERT_TRUE(doOver);
     EXPECT_EQ(doOver->BonusRollsSpent, 2);
