@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/competitive/PvPWageringTierDto.h"
 #include "core/economy/GrantedLineItemAdjustmentDto.h"
 #include "core/games/EndGameRewardsDto.h"
 #include "core/games/GameDto.h"
@@ -14,6 +15,7 @@
 #include "core/social/RivalryDto.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
 #include "features/highrollers/IPVPWageringManager.h"
+#include "features/highrollers/PvpWageringGameRewards.h"
 #include "features/maze/IMazeManager.h"
 #include "features/onboarding/IOnboardingManager.h"
 #include "features/profile/RivalryManager.h"
@@ -27,12 +29,14 @@
 #include "platform/ui/Canvas.h"
 #include "services/ads/AdPlacement.h"
 #include "services/ads/RewardedAdsBonusService.h"
+#include "services/core/DomainEvents.h"
 #include "services/network/NetworkService.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/theming/ITextureManager.h"
+#include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
 #include <utility>
@@ -103,12 +107,28 @@ void PVPGameConsequenceViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("SecondaryRewards", &P::SecondaryRewards)
         .Property("FirstFiveRewards", &P::FirstFiveRewards)
         .Property("RematchOrContinueText", &P::RematchOrContinueText)
-        .Property("ShouldShowWagerButton", &P::ShouldShowWagerButton);
+        .Property("ShouldShowWagerButton", &P::ShouldShowWagerButton)
+        .Method("WageringRematch", &P::WageringRematch)
+        .Property("TopHRRewards", &P::TopHRRewards)
+        .Property("SecondaryHRRewards", &P::SecondaryHRRewards)
+        .Property("ShowHRRewardScrim", &P::ShowHRRewardScrim)
+        .Property("ShowHRDazuBurstAnim", &P::ShowHRDazuBurstAnim)
+        .Property("ShowHRRewardBurstAnim", &P::ShowHRRewardBurstAnim)
+        .Property("ShowHRTopRewardBurstAnim", &P::ShowHRTopRewardBurstAnim)
+        .Property("ShouldShowRematchButton", &P::ShouldShowRematchButton);
 }
 
 std::weak_ptr<PVPGameConsequenceViewModelVeo> PVPGameConsequenceViewModelVeo::WeakVeo()
 {
     return std::static_pointer_cast<PVPGameConsequenceViewModelVeo>(shared_from_this());
+}
+
+engine::Value PVPGameConsequenceViewModelVeo::Boxed(const HRRewardCards& cards)
+{
+    engine::Sequence items;
+    for (const auto& card : cards)
+        items.push_back(engine::Value::Boxed(std::make_shared<EOGHRRewardData>(card)));
+    return engine::Value(std::move(items));
 }
 
 engine::Value PVPGameConsequenceViewModelVeo::Boxed(const RewardList& rewards)
@@ -150,6 +170,8 @@ void PVPGameConsequenceViewModelVeo::HandleGameOverEvent(const GameOverEvent& ev
     _isHighRollersGame = game.PvPWageringTier != nullptr && !_isTreeClimbGame;
     _hasWagerBeenReturned = game.Status == GameStatus::Rejected;
     _isRewardedAdsConfigReady = false;
+    if (_isHighRollersGame)
+        BuildWageringRewards(game);
 
     if (_isTreeClimbGame)
         LoadTreeClimbHeader();
@@ -192,6 +214,8 @@ void PVPGameConsequenceViewModelVeo::ClaimRivalryRewards(const GameOverEvent& ev
                         if (reward)
                             self->_grantedRivalryRewards.push_back(reward);
                 }
+                if (self->_isHighRollersGame)
+                    self->MergeRivalryRewardsIntoWagerRewards();
                 self->RaiseAllPropertiesChanged();
             }
             self->_waitingOnRivalryRewardsClaim = false;
@@ -433,6 +457,199 @@ void PVPGameConsequenceViewModelVeo::OfferRewardedAdsBonus(std::shared_ptr<Rewar
     RaiseCurrentValue("FirstFiveRewards");
 }
 
+// --- High Rollers rewards
+
+namespace {
+
+std::shared_ptr<RewardModel> CopyReward(const std::optional<std::string>& key, std::int32_t quantity,
+    const std::optional<std::map<std::string, std::string>>& metadata)
+{
+    auto reward = std::make_shared<RewardModel>();
+    reward->CommodityKey = key;
+    reward->Quantity = quantity;
+    reward->Metadata = metadata;
+    return reward;
+}
+
+} // namespace
+
+void PVPGameConsequenceViewModelVeo::BuildWageringRewards(const GameDto& game)
+{
+    _wageringTopReward = nullptr;
+    _wageringSecondaryRewards.clear();
+    const auto items = PvpWageringGameRewards::GetPvPWageringCurrentPlayerGameOverRewards(game);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto reward = CopyReward(items[i].CommodityKey, items[i].Quantity, items[i].Metadata);
+        if (i == 0)
+            _wageringTopReward = std::move(reward);
+        else
+            _wageringSecondaryRewards.push_back(std::move(reward));
+    }
+    for (const auto& granted : _grantedRivalryRewards)
+        _wageringSecondaryRewards.push_back(
+            CopyReward(granted->GetCommodityKey(), granted->GetQuantity(), granted->GetMetadata()));
+    SortWageringSecondaryRewards();
+    _highRollersTierKey = game.PvPWageringTier && game.PvPWageringTier->TierKey ? *game.PvPWageringTier->TierKey : "";
+}
+
+void PVPGameConsequenceViewModelVeo::MergeRivalryRewardsIntoWagerRewards()
+{
+    for (const auto& granted : _grantedRivalryRewards) {
+        const auto& key = granted->GetCommodityKey();
+        auto same = std::find_if(_wageringSecondaryRewards.begin(), _wageringSecondaryRewards.end(),
+            [&key](const auto& reward) { return reward->CommodityKey == key; });
+        if (same != _wageringSecondaryRewards.end()) {
+            (*same)->Quantity += granted->GetQuantity();
+        } else if (!_wageringTopReward
+            || RewardModelExtensions::SortOrder(key)
+                != RewardModelExtensions::SortOrder(_wageringTopReward->CommodityKey)) {
+            _wageringSecondaryRewards.push_back(CopyReward(key, granted->GetQuantity(), granted->GetMetadata()));
+        } else {
+            _wageringTopReward->Quantity += granted->GetQuantity();
+        }
+    }
+    SortWageringSecondaryRewards();
+}
+
+void PVPGameConsequenceViewModelVeo::SortWageringSecondaryRewards()
+{
+    std::stable_sort(
+        _wageringSecondaryRewards.begin(), _wageringSecondaryRewards.end(), [](const auto& first, const auto& second) {
+            return RewardModelExtensions::CompareByCategory(first.get(), second.get()) < 0;
+        });
+    _secondaryRewardCount = _wageringSecondaryRewards.size();
+}
+
+PVPGameConsequenceViewModelVeo::HRRewardCards PVPGameConsequenceViewModelVeo::SecondaryHRRewardCards() const
+{
+    HRRewardCards cards;
+    std::vector<std::shared_ptr<RewardModel>> reversed(
+        _wageringSecondaryRewards.rbegin(), _wageringSecondaryRewards.rend());
+    for (std::size_t i = 0; i < _secondaryRewardCount && i < reversed.size(); ++i) {
+        cards.push_back({(RewardAnimationDuration + kAnimationSeperationDuration) * static_cast<double>(i), reversed[i],
+            false, _tweeningAnimationParent, RewardAnimationDuration, _hasWagerBeenReturned});
+    }
+    _wageringSecondaryRewardsData = cards;
+    return cards;
+}
+
+PVPGameConsequenceViewModelVeo::HRRewardCards PVPGameConsequenceViewModelVeo::TopHRRewardCards() const
+{
+    HRRewardCards cards {
+        {(RewardAnimationDuration + kAnimationSeperationDuration) * static_cast<double>(_secondaryRewardCount),
+            _wageringTopReward, true, _tweeningAnimationParent, TopRewardAnimationDuration, _hasWagerBeenReturned}};
+    _wageringTopRewardData = cards;
+    return cards;
+}
+
+void PVPGameConsequenceViewModelVeo::SetTweeningAnimationParent(uikit::RectTransform* parent)
+{
+    _tweeningAnimationParent = engine::Handle<uikit::RectTransform>(parent);
+}
+
+void PVPGameConsequenceViewModelVeo::SetRewardCarousel(Marquee* carousel)
+{
+    _rewardCarousel = engine::Handle<Marquee>(carousel);
+}
+
+void PVPGameConsequenceViewModelVeo::SetHRFlag(bool& flag, const char* name, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    RaiseCurrentValue(name);
+}
+
+void PVPGameConsequenceViewModelVeo::ResetHRFlags()
+{
+    SetHRFlag(_showHRRewardScrim, "ShowHRRewardScrim", false);
+    SetHRFlag(_showHRDazuBurstAnim, "ShowHRDazuBurstAnim", false);
+    SetHRFlag(_showHRRewardBurstAnim, "ShowHRRewardBurstAnim", false);
+    SetHRFlag(_showHRTopRewardBurstAnim, "ShowHRTopRewardBurstAnim", false);
+}
+
+void PVPGameConsequenceViewModelVeo::OnPlayHRRewardAnimation(const PlayHRRewardAnimation& event)
+{
+    if (!GetGameObject().ActiveInHierarchy())
+        return;
+    _rewardsAnimationRoutine = StartCoroutine(HRRewardEffects(event.IsTopReward, event.IsBonusRollReward));
+}
+
+engine::Routine PVPGameConsequenceViewModelVeo::HRRewardEffects(bool isTopReward, bool isBonusRollReward)
+{
+    // The burst comes a fixed share into the card's animation; the flags go off when the animation ends.
+    const double duration = isTopReward ? TopRewardAnimationDuration : RewardAnimationDuration;
+    if (isTopReward)
+        SetHRFlag(_showHRRewardScrim, "ShowHRRewardScrim", true);
+    co_await engine::WaitForSeconds {duration * kAnimationExplosionRatioDelay};
+    if (isTopReward && isBonusRollReward) {
+        SetHRFlag(_showHRDazuBurstAnim, "ShowHRDazuBurstAnim", true);
+        RaiseTrigger("BonusRollRewardSound");
+    } else if (isTopReward) {
+        SetHRFlag(_showHRTopRewardBurstAnim, "ShowHRTopRewardBurstAnim", true);
+        RaiseTrigger("TopRewardSound");
+    } else {
+        SetHRFlag(_showHRRewardBurstAnim, "ShowHRRewardBurstAnim", true);
+        RaiseTrigger("OtherRewardSound");
+    }
+    co_await engine::WaitForSeconds {duration * (1 - kAnimationExplosionRatioDelay)};
+    ResetHRFlags();
+}
+
+void PVPGameConsequenceViewModelVeo::Start()
+{
+    PVPGameConsequenceViewModel::Start();
+    auto play = DomainEvents::RegisterDomainEventHandler<PlayHRRewardAnimation>(
+        std::function<void(const PlayHRRewardAnimation&)>(
+            [this](const PlayHRRewardAnimation& event) { OnPlayHRRewardAnimation(event); }));
+    _unsubscribe.push_back([play] { DomainEvents::UnregisterDomainEventHandler<PlayHRRewardAnimation>(*play); });
+    auto finished = DomainEvents::RegisterDomainEventHandler<EOGRewardSequenceFinishEvent>(
+        std::function<void(const EOGRewardSequenceFinishEvent&)>([this](const EOGRewardSequenceFinishEvent&) {
+            if (auto* carousel = _rewardCarousel.Get())
+                carousel->SetDisableManualScrolling(false);
+        }));
+    _unsubscribe.push_back(
+        [finished] { DomainEvents::UnregisterDomainEventHandler<EOGRewardSequenceFinishEvent>(*finished); });
+}
+
+void PVPGameConsequenceViewModelVeo::OnDestroy()
+{
+    for (auto& unsubscribe : _unsubscribe)
+        unsubscribe();
+    _unsubscribe.clear();
+    PVPGameConsequenceViewModel::OnDestroy();
+}
+
+void PVPGameConsequenceViewModelVeo::HandleSegueInComplete()
+{
+    PVPGameConsequenceViewModel::HandleSegueInComplete();
+    if (_isHighRollersGame)
+        if (auto* carousel = _rewardCarousel.Get())
+            carousel->SetDisableManualScrolling(true);
+}
+
+bool PVPGameConsequenceViewModelVeo::ShouldShowRematchButton() const
+{
+    if (!_isHighRollersGame)
+        return true;
+    const auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>();
+    if (!wagering)
+        return true;
+    if (wagering->CheckTierExpiredOrPlayerHasAllVanityItems(_highRollersTierKey))
+        return false;
+    return !(wagering->IsVanityTier(_highRollersTierKey) && _game && _game->Outcome == GameOutcome::Won);
+}
+
+void PVPGameConsequenceViewModelVeo::WageringRematch()
+{
+    auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>();
+    if (wagering && wagering->IsPlayerSuspended()) {
+        wagering->DisplayUnusualActivityPopup();
+        return;
+    }
+    Rematch(true, true);
+}
+
 // --- Buttons
 
 std::string PVPGameConsequenceViewModelVeo::RematchOrContinueText() const
@@ -549,6 +766,9 @@ void PVPGameConsequenceViewModelVeo::HandOverScoreReward()
 void PVPGameConsequenceViewModelVeo::OnWillTransitionOut()
 {
     PVPGameConsequenceViewModel::OnWillTransitionOut();
+    if (_rewardsAnimationRoutine.IsRunning())
+        StopCoroutine(_rewardsAnimationRoutine);
+    ResetHRFlags();
     if (_avatarTransition.IsRunning())
         TandriApplication::StopApplicationCoroutine(_avatarTransition, "AvatarTransition");
 }

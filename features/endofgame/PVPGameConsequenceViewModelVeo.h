@@ -10,8 +10,12 @@
 #include "core/economy/ICommodityReward.h"
 #include "core/games/GameType.h"
 #include "features/endofgame/PVPGameConsequenceViewModel.h"
+#include "features/rewards/EOGHRRewardData.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "ui/widgets/scroll/Marquee.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 
 namespace ruvo {
 struct GrantedRewardDto;
+struct RewardModel;
 struct RewardedAdsConfigDto;
 struct RivalryDto;
 } // namespace ruvo
@@ -88,16 +93,55 @@ public:
     std::string RematchOrContinueText() const;
     bool ShouldShowWagerButton() const;
 
+    // --- High Rollers rewards: the wager rewards revealed one card every 2.25 s, the top reward last.
+    using HRRewardCards = std::vector<EOGHRRewardData>;
+    static constexpr double RewardAnimationDuration = 2;
+    static constexpr double TopRewardAnimationDuration = 3;
+    static constexpr double kAnimationSeperationDuration = 0.25;
+    static constexpr double kAnimationExplosionRatioDelay = 0.075;
+    // Each read builds the cards anew (and keeps them); WageringSecondaryRewards answers the last built.
+    HRRewardCards TopHRRewardCards() const;
+    HRRewardCards SecondaryHRRewardCards() const;
+    engine::Value TopHRRewards() const { return Boxed(TopHRRewardCards()); }
+    engine::Value SecondaryHRRewards() const { return Boxed(SecondaryHRRewardCards()); }
+    const HRRewardCards& WageringSecondaryRewards() const { return _wageringSecondaryRewardsData; }
+    const std::shared_ptr<RewardModel>& WageringTopReward() const { return _wageringTopReward; }
+    const std::vector<std::shared_ptr<RewardModel>>& WageringSecondaryRewardList() const
+    {
+        return _wageringSecondaryRewards;
+    }
+    const std::string& HighRollersTierKey() const { return _highRollersTierKey; }
+    bool ShowHRRewardScrim() const { return _showHRRewardScrim; }
+    bool ShowHRDazuBurstAnim() const { return _showHRDazuBurstAnim; }
+    bool ShowHRRewardBurstAnim() const { return _showHRRewardBurstAnim; }
+    bool ShowHRTopRewardBurstAnim() const { return _showHRTopRewardBurstAnim; }
+    bool ShouldShowRematchButton() const;
+    void WageringRematch();
+    // Scene fields: the parent the cards tween under, and the reward carousel held still during the reveal.
+    void SetTweeningAnimationParent(uikit::RectTransform* parent);
+    void SetRewardCarousel(Marquee* carousel);
+
     std::shared_ptr<uikit::Sprite> TreeClimbLogo() const { return _treeClimbHeader; }
     bool IsAvatarTransitionRunning() const { return _avatarTransition.IsRunning(); }
 
 protected:
     void HandleGameOverEvent(const GameOverEvent& event) override;
     void OnWillTransitionOut() override;
+    void HandleSegueInComplete() override;
     void HandleSegueOutComplete() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     static engine::Value Boxed(const RewardList& rewards);
+    static engine::Value Boxed(const HRRewardCards& cards);
+    void BuildWageringRewards(const GameDto& game);
+    void MergeRivalryRewardsIntoWagerRewards();
+    void SortWageringSecondaryRewards();
+    void OnPlayHRRewardAnimation(const PlayHRRewardAnimation& event);
+    engine::Routine HRRewardEffects(bool isTopReward, bool isBonusRollReward);
+    void SetHRFlag(bool& flag, const char* name, bool value);
+    void ResetHRFlags();
     static engine::Routine AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
     std::weak_ptr<PVPGameConsequenceViewModelVeo> WeakVeo();
     void ClaimRivalryRewards(const GameOverEvent& event);
@@ -125,6 +169,21 @@ private:
     std::vector<std::shared_ptr<GrantedRewardDto>> _grantedRivalryRewards;
     std::shared_ptr<uikit::Sprite> _treeClimbHeader;
     engine::Coroutine _avatarTransition;
+
+    std::string _highRollersTierKey;
+    std::shared_ptr<RewardModel> _wageringTopReward;
+    std::vector<std::shared_ptr<RewardModel>> _wageringSecondaryRewards;
+    std::size_t _secondaryRewardCount = 0;
+    mutable HRRewardCards _wageringTopRewardData;
+    mutable HRRewardCards _wageringSecondaryRewardsData;
+    engine::Handle<uikit::RectTransform> _tweeningAnimationParent;
+    engine::Handle<Marquee> _rewardCarousel;
+    bool _showHRRewardScrim = false;
+    bool _showHRDazuBurstAnim = false;
+    bool _showHRRewardBurstAnim = false;
+    bool _showHRTopRewardBurstAnim = false;
+    engine::Coroutine _rewardsAnimationRoutine;
+    std::vector<std::function<void()>> _unsubscribe;
 };
 
 } // namespace ruvo::ui
