@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -616,6 +617,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         PVPGameConsequenceViewModelVeo::Register(registry);
         EndOfGameRewardCellViewModel::Register(registry);
     }
+    EndOfGameRewardCardTemplates::RegisterTypes(registry);
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
     LoginScenes::RegisterTypes(registry);
