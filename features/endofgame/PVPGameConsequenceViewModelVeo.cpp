@@ -14,17 +14,25 @@
 #include "core/social/Messaging.h"
 #include "core/social/RivalryDto.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
+#include "features/gameboard/GameboardScoresViewModel.h"
 #include "features/highrollers/IPVPWageringManager.h"
 #include "features/highrollers/PvpWageringGameRewards.h"
+#include "features/login/AvatarViewModelVeo.h"
 #include "features/maze/IMazeManager.h"
 #include "features/onboarding/IOnboardingManager.h"
+#include "features/presentation/PreGameAvatarAnimation.h"
 #include "features/profile/RivalryManager.h"
 #include "features/rewards/FalseCommodityReward.h"
 #include "features/rewards/RewardModelExtensions.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/root/HeaderViewModel.h"
 #include "features/treeclimb/ITreeClimbManager.h"
 #include "features/treeclimb/TreeClimbRewardDoober.h"
+#include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "game/gameboard/IGameboardService.h"
+#include "game/model/PlayerDtoClientPlayerData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/sdk/Ads.h"
 #include "platform/ui/Canvas.h"
 #include "services/ads/AdPlacement.h"
@@ -32,10 +40,12 @@
 #include "services/core/DomainEvents.h"
 #include "services/network/NetworkService.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/theming/ITextureManager.h"
+#include "ui/widgets/TransformExtensions.h"
 #include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
@@ -115,7 +125,10 @@ void PVPGameConsequenceViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("ShowHRDazuBurstAnim", &P::ShowHRDazuBurstAnim)
         .Property("ShowHRRewardBurstAnim", &P::ShowHRRewardBurstAnim)
         .Property("ShowHRTopRewardBurstAnim", &P::ShowHRTopRewardBurstAnim)
-        .Property("ShouldShowRematchButton", &P::ShouldShowRematchButton);
+        .Property("ShouldShowRematchButton", &P::ShouldShowRematchButton)
+        .Property("AnimationSpeed", &P::AnimationSpeed)
+        .Method("RushAnimation", &P::RushAnimation)
+        .Method("OnAnimationFinish", &P::OnAnimationFinish);
 }
 
 std::weak_ptr<PVPGameConsequenceViewModelVeo> PVPGameConsequenceViewModelVeo::WeakVeo()
@@ -178,16 +191,293 @@ void PVPGameConsequenceViewModelVeo::HandleGameOverEvent(const GameOverEvent& ev
     if (game.GameMode == GameMode::PvP && game.Status != GameStatus::Resigned && game.IsGameAccepted)
         RefreshRewardedAdsConfigs();
     RaiseAllPropertiesChanged();
+    _initiatedFrom = event.InitiatedFrom;
     _avatarTransition = TandriApplication::StartApplicationCoroutine(AvatarTransition(WeakVeo()), "AvatarTransition");
 }
 
+// --- Avatar transition
+
 engine::Routine PVPGameConsequenceViewModelVeo::AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
 {
-    // The fly-in of the two avatars comes with its own screen part; the screen shows once the game over's frame
-    // has ended, as it would at the end of the fly-in.
+    if (auto self = screen.lock()) {
+        self->_isAnimationUnderway = true;
+        self->SetAnimationSpeed(1);
+    }
+    co_await AvatarTransitionAnimation(screen);
+    auto self = screen.lock();
+    if (!self || self->IsMarkedDestroyed())
+        co_return;
+    const auto& game = self->_game;
+    const bool remoteOpponent = game
+        && ((game->Player2 && game->Player2->UserId > 0) || game->StartContext == StartContext::FTUEForcedBotPlayGame);
+    self->RaiseTrigger(remoteOpponent ? "AvatarAnimEnd" : "AvatarAnimEndLocalGame");
+    self.reset();
     co_await engine::WaitForNextFrame {};
-    if (auto self = screen.lock(); self && !self->IsMarkedDestroyed())
+    if (auto again = screen.lock()) {
+        again->DestroyTempAvatars();
+        again->_avatarTransition = {};
+    }
+}
+
+engine::Routine PVPGameConsequenceViewModelVeo::AvatarTransitionAnimation(
+    std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
+{
+    {
+        auto self = screen.lock();
+        // The screen shows from inside the transition, so without both landing places it is not shown.
+        if (!self || !self->_playerAvatarRect || !self->_opponentAvatarRect) {
+            Log()->Warn("The end-of-game screen has no avatar landing places: the transition ends");
+            co_return;
+        }
+        self->_playerAvatar = nullptr;
+        self->_opponentAvatar = nullptr;
+    }
+    co_await PrepareHeaderAvatars(screen);
+    {
+        auto self = screen.lock();
+        if (!self || self->IsMarkedDestroyed())
+            co_return;
+        const std::pair<engine::GameObject*, uikit::RectTransform*> flights[] = {
+            {self->_playerAvatar.Get(), self->_playerAvatarRect.Get()},
+            {self->_opponentAvatar.Get(), self->_opponentAvatarRect.Get()},
+        };
+        for (const auto& [avatar, target] : flights) {
+            if (!avatar)
+                continue;
+            auto& flight = avatar->AddComponent<PreGameAvatarAnimation>();
+            flight.AddAnimationStep({target, self->_avatarAnimDuration, self->_avatarAnimDelay});
+        }
         self->HandlerGameOver(self->_isHighRollersGame);
+    }
+    co_await engine::WaitForNextFrame {};
+    co_await engine::WaitForNextFrame {};
+    double wait = 0;
+    {
+        auto self = screen.lock();
+        if (!self || self->IsMarkedDestroyed())
+            co_return;
+        DomainEvents::Raise(PreGameAvatarAnimationEvent(AnimationType::EndOfGame));
+        wait = self->_waitForSeconds;
+    }
+    co_await engine::WaitForSeconds {wait};
+}
+
+// The board's avatars at once when its screen shows; else the header's (and the opened cell's), over frames.
+engine::Routine PVPGameConsequenceViewModelVeo::PrepareHeaderAvatars(
+    std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
+{
+    engine::Handle<engine::GameObject> headerWidget;
+    {
+        auto self = screen.lock();
+        if (!self)
+            co_return;
+        const auto* boards = CommonServiceFactory::GetServiceIfExists<IGameboardService>();
+        auto* board = boards ? dynamic_cast<engine::Component*>(boards->GameboardViewModel()) : nullptr;
+        if (board && board->GetGameObject().ActiveInHierarchy()) {
+            self->PrepareGameboardAvatars();
+            co_return;
+        }
+        const auto* header = CommonServiceFactory::GetServiceIfExists<HeaderViewModel>();
+        auto* widget = header ? header->GetGameObject().GetComponentInChildren<AvatarViewModelVeo>(true) : nullptr;
+        if (!widget)
+            co_return;
+        headerWidget = &widget->GetGameObject();
+    }
+
+    // The tutorial board's two landing markers, when it is open.
+    std::optional<uikit::Vector3> playerPlace;
+    std::optional<uikit::Vector3> opponentPlace;
+    if (const auto* tutorial = CommonServiceFactory::GetServiceIfExists<TutorialNewGameboardViewModelVeo>()) {
+        const auto markers = tutorial->GetGameObject().GetComponentsInChildren<PreGameAvatarLandingTarget>(true);
+        if (markers.size() >= 2) {
+            playerPlace = uikit::Transform::Of(markers[0]->GetGameObject())->Position();
+            opponentPlace = uikit::Transform::Of(markers[1]->GetGameObject())->Position();
+        }
+    }
+    auto moveTo = [](engine::GameObject* avatar, const std::optional<uikit::Vector3>& place) {
+        auto* rect = avatar ? uikit::RectTransform::Of(*avatar) : nullptr;
+        auto* parent = rect ? rect->ParentTransform() : nullptr;
+        if (!rect || !place || !parent)
+            return;
+        const auto target = parent->InverseTransformPoint(*place);
+        const auto here = parent->InverseTransformPoint(rect->Position());
+        const auto anchored = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({anchored.X + target.X - here.X, anchored.Y + target.Y - here.Y});
+    };
+
+    // The player: the header widget's avatar, copied.
+    if (auto self = screen.lock(); self && headerWidget) {
+        auto* copy = self->CopyAvatar(*headerWidget);
+        moveTo(copy, playerPlace);
+        self->_playerAvatar = copy;
+    }
+
+    // The opponent: the avatar of the cell the game was opened from, else a fresh one entering from the right.
+    engine::Handle<engine::GameObject> fresh;
+    {
+        auto self = screen.lock();
+        if (!self || !headerWidget)
+            co_return;
+        auto* initiating = self->_initiatedFrom.Get();
+        auto* cellAvatar = initiating ? initiating->GetComponentInChildren<AvatarViewModelVeo>(true) : nullptr;
+        if (cellAvatar) {
+            auto* copy = self->CopyAvatar(cellAvatar->GetGameObject());
+            moveTo(copy, opponentPlace);
+            self->_opponentAvatar = copy;
+            co_return;
+        }
+        fresh = self->FreshHeaderWidget(*headerWidget, "OpponentAvatar-TEMP");
+    }
+    co_await engine::WaitForNextFrame {};
+    auto self = screen.lock();
+    auto* avatar = fresh.Get();
+    if (!self || !avatar || !headerWidget)
+        co_return;
+    if (auto* widget = avatar->GetComponent<AvatarViewModelVeo>()) {
+        if (const auto opponent = self->OpponentPlayer())
+            widget->SetPlayer(std::make_shared<PlayerDtoClientPlayerData>(opponent));
+    }
+    const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
+    self->PlaceFreshAvatar(*avatar, *headerWidget, root ? root->CoreCanvasSizeDelta().X : 0);
+    moveTo(avatar, opponentPlace);
+    self->_opponentAvatar = avatar;
+}
+
+void PVPGameConsequenceViewModelVeo::PrepareGameboardAvatars()
+{
+    const auto* boards = CommonServiceFactory::GetServiceIfExists<IGameboardService>();
+    auto* board = boards ? dynamic_cast<engine::Component*>(boards->GameboardViewModel()) : nullptr;
+    auto* scores = board ? board->GetGameObject().GetComponentInChildren<GameboardScoresViewModel>(true) : nullptr;
+    if (!scores)
+        return;
+    engine::GameObject* opponent = nullptr;
+    if (scores->IsPVP()) {
+        opponent = scores->OpponentAvatar();
+    } else if (scores->IsTreeClimbGame()) {
+        opponent = scores->SoloGameOpponentAvatar();
+        scores->RaisePropertyChanged("TreeClimbImage");
+    } else {
+        // A feast game's avatar is the solo game's one on this bar.
+        opponent = scores->IsFeast() ? scores->SoloGameOpponentAvatar() : scores->DMSAvatar();
+    }
+    if (auto* player = scores->PlayerAvatar())
+        _playerAvatar = CopyAvatar(*player);
+    if (opponent)
+        _opponentAvatar = CopyAvatar(*opponent);
+}
+
+engine::GameObject* PVPGameConsequenceViewModelVeo::CopyAvatar(engine::GameObject& avatar)
+{
+    const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
+    auto* canvas = root && root->RootCanvas() ? &root->RootCanvas()->GetGameObject() : avatar.Parent();
+    auto& copy = engine::Instantiate(avatar, avatar.Parent());
+    if (canvas && copy.Parent() != canvas)
+        TransformExtensions::SetParentKeepingWorldPosition(copy, canvas);
+    copy.SetActive(true);
+    // The copy follows and drives no view model, and stays invisible until its flight starts.
+    PreGameAvatarAnimation::StripClone(copy);
+    auto* group = copy.GetComponent<uikit::CanvasGroup>();
+    if (!group)
+        group = &copy.AddComponent<uikit::CanvasGroup>();
+    group->Alpha = 0;
+    _tempAvatarClones.emplace_back(&copy);
+    return &copy;
+}
+
+engine::GameObject* PVPGameConsequenceViewModelVeo::FreshHeaderWidget(
+    engine::GameObject& headerWidget, const char* name)
+{
+    // A widget of the header's kind that is not bound to the header: its own view model shows the opponent.
+    const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
+    auto* canvas = root && root->RootCanvas() ? &root->RootCanvas()->GetGameObject() : headerWidget.Parent();
+    auto& fresh = engine::Instantiate(headerWidget, headerWidget.Parent());
+    fresh.SetName(name);
+    if (canvas && fresh.Parent() != canvas)
+        TransformExtensions::SetParentKeepingWorldPosition(fresh, canvas);
+    for (auto* flight : fresh.GetComponents<PreGameAvatarAnimation>())
+        fresh.GetWorld().DestroyImmediate(flight);
+    fresh.SetActive(true);
+    auto* group = fresh.GetComponent<uikit::CanvasGroup>();
+    if (!group)
+        group = &fresh.AddComponent<uikit::CanvasGroup>();
+    group->Alpha = 0;
+    _tempAvatarClones.emplace_back(&fresh);
+    return &fresh;
+}
+
+void PVPGameConsequenceViewModelVeo::PlaceFreshAvatar(
+    engine::GameObject& avatar, const engine::GameObject& headerWidget, float offsetX)
+{
+    auto* rect = uikit::RectTransform::Of(avatar);
+    const auto* header = uikit::RectTransform::Of(headerWidget);
+    if (!rect || !header)
+        return;
+    const float side = header->GetRect().Width;
+    rect->SetSizeDelta({side, side});
+    // A rectangle is placed by its anchored position: move it by the distance to the target in its parent's space.
+    const auto world = header->Position();
+    auto* parent = rect->ParentTransform();
+    auto target = parent ? parent->InverseTransformPoint({world.X, world.Y, 0}) : uikit::Vector3 {world.X, world.Y, 0};
+    target.X += offsetX;
+    const auto here = parent ? parent->InverseTransformPoint(rect->Position()) : rect->Position();
+    const auto anchored = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({anchored.X + target.X - here.X, anchored.Y + target.Y - here.Y});
+    auto local = rect->LocalPosition();
+    local.Z = 0;
+    rect->SetLocalPosition(local);
+    rect->SetLocalScale({1, 1, 1});
+}
+
+void PVPGameConsequenceViewModelVeo::DestroyTempAvatars()
+{
+    for (const auto& clone : _tempAvatarClones)
+        if (auto* object = clone.Get())
+            object->GetWorld().Destroy(object);
+    _tempAvatarClones.clear();
+}
+
+std::vector<engine::GameObject*> PVPGameConsequenceViewModelVeo::TempAvatarClones() const
+{
+    std::vector<engine::GameObject*> alive;
+    for (const auto& clone : _tempAvatarClones)
+        if (auto* object = clone.Get(); object && !object->IsDestroyed())
+            alive.push_back(object);
+    return alive;
+}
+
+void PVPGameConsequenceViewModelVeo::SetAnimationSpeed(float speed)
+{
+    if (speed == _animationSpeed)
+        return;
+    _animationSpeed = speed;
+    RaisePropertyChanged("AnimationSpeed", engine::Value(_animationSpeed));
+}
+
+void PVPGameConsequenceViewModelVeo::RushAnimation()
+{
+    if (_isAnimationUnderway)
+        SetAnimationSpeed(2);
+}
+
+void PVPGameConsequenceViewModelVeo::OnAnimationFinish()
+{
+    _isAnimationUnderway = false;
+    SetAnimationSpeed(1);
+}
+
+void PVPGameConsequenceViewModelVeo::SetAvatarLandingPlaces(
+    uikit::RectTransform* player, uikit::RectTransform* opponent)
+{
+    _playerAvatarRect = player;
+    _opponentAvatarRect = opponent;
+}
+
+void PVPGameConsequenceViewModelVeo::SetAvatarTimings(
+    float waitForSeconds, float avatarAnimDuration, float avatarAnimDelay)
+{
+    _waitForSeconds = waitForSeconds;
+    _avatarAnimDuration = avatarAnimDuration;
+    _avatarAnimDelay = avatarAnimDelay;
 }
 
 void PVPGameConsequenceViewModelVeo::ClaimRivalryRewards(const GameOverEvent& event)
@@ -614,6 +904,9 @@ void PVPGameConsequenceViewModelVeo::Start()
 
 void PVPGameConsequenceViewModelVeo::OnDestroy()
 {
+    if (_avatarTransition.IsRunning())
+        TandriApplication::StopApplicationCoroutine(_avatarTransition, "AvatarTransition");
+    DestroyTempAvatars();
     for (auto& unsubscribe : _unsubscribe)
         unsubscribe();
     _unsubscribe.clear();
@@ -771,6 +1064,8 @@ void PVPGameConsequenceViewModelVeo::OnWillTransitionOut()
     ResetHRFlags();
     if (_avatarTransition.IsRunning())
         TandriApplication::StopApplicationCoroutine(_avatarTransition, "AvatarTransition");
+    _avatarTransition = {};
+    DestroyTempAvatars();
 }
 
 void PVPGameConsequenceViewModelVeo::HandleSegueOutComplete()

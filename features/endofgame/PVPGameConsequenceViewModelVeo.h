@@ -122,7 +122,23 @@ public:
     void SetRewardCarousel(Marquee* carousel);
 
     std::shared_ptr<uikit::Sprite> TreeClimbLogo() const { return _treeClimbHeader; }
+
+    // --- Avatar transition: copies of the two avatars (from the open board's scores bar, else the header and the
+    // cell the game was opened from) fly to the screen's avatar places; the screen shows from inside it.
     bool IsAvatarTransitionRunning() const { return _avatarTransition.IsRunning(); }
+    float AnimationSpeed() const { return _animationSpeed; }
+    void SetAnimationSpeed(float speed);
+    bool IsAnimationUnderway() const { return _isAnimationUnderway; }
+    // Command: plays the transition's animation at double speed while it runs.
+    void RushAnimation();
+    // Cue at the end of the screen's animation.
+    void OnAnimationFinish();
+    // The temporary avatar objects alive now.
+    std::vector<engine::GameObject*> TempAvatarClones() const;
+    // Scene fields: where the avatars land, the wait after the flights start, each flight's duration and the
+    // pause after it.
+    void SetAvatarLandingPlaces(uikit::RectTransform* player, uikit::RectTransform* opponent);
+    void SetAvatarTimings(float waitForSeconds, float avatarAnimDuration, float avatarAnimDelay);
 
 protected:
     void HandleGameOverEvent(const GameOverEvent& event) override;
@@ -143,6 +159,13 @@ private:
     void SetHRFlag(bool& flag, const char* name, bool value);
     void ResetHRFlags();
     static engine::Routine AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
+    static engine::Routine AvatarTransitionAnimation(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
+    static engine::Routine PrepareHeaderAvatars(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
+    void PrepareGameboardAvatars();
+    engine::GameObject* CopyAvatar(engine::GameObject& avatar);
+    engine::GameObject* FreshHeaderWidget(engine::GameObject& headerWidget, const char* name);
+    void PlaceFreshAvatar(engine::GameObject& avatar, const engine::GameObject& headerWidget, float offsetX);
+    void DestroyTempAvatars();
     std::weak_ptr<PVPGameConsequenceViewModelVeo> WeakVeo();
     void ClaimRivalryRewards(const GameOverEvent& event);
     void RequestRivalryStats(const GameOverEvent& event);
@@ -169,6 +192,18 @@ private:
     std::vector<std::shared_ptr<GrantedRewardDto>> _grantedRivalryRewards;
     std::shared_ptr<uikit::Sprite> _treeClimbHeader;
     engine::Coroutine _avatarTransition;
+
+    engine::Handle<uikit::RectTransform> _playerAvatarRect;
+    engine::Handle<uikit::RectTransform> _opponentAvatarRect;
+    float _waitForSeconds = 0;
+    float _avatarAnimDuration = 0;
+    float _avatarAnimDelay = 0;
+    std::vector<engine::Handle<engine::GameObject>> _tempAvatarClones;
+    engine::Handle<engine::GameObject> _initiatedFrom;
+    engine::Handle<engine::GameObject> _playerAvatar;
+    engine::Handle<engine::GameObject> _opponentAvatar;
+    bool _isAnimationUnderway = false;
+    float _animationSpeed = 1;
 
     std::string _highRollersTierKey;
     std::shared_ptr<RewardModel> _wageringTopReward;
