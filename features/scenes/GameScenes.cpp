@@ -13,6 +13,7 @@
 #include "features/gameboard/GameplayPopupsScene.h"
 #include "features/gameboard/PlayControlsTypes.h"
 #include "features/lobby/EndOfTurnOverlayScene.h"
+#include "features/lobby/EndOfTurnPromoCards.h"
 #include "features/lobby/LobbyScenes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
@@ -618,6 +619,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         EndOfGameRewardCellViewModel::Register(registry);
     }
     EndOfGameRewardCardTemplates::RegisterTypes(registry);
+    EndOfTurnPromoCardTemplates::RegisterTypes(registry);
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
     LoginScenes::RegisterTypes(registry);
