@@ -19,6 +19,7 @@
 #include "ui/bindings/BindingLibraryTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/theming/ITextureManager.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,23 @@ public:
     void CheckGameOutcomeOnCurrentGameboard(const std::shared_ptr<GameGetResponse>&) override { }
     void PopBackToGameboard() override { }
     std::vector<std::string> Opened;
+};
+
+// Players' pictures as the picture service hands them out: one gradient, at once.
+class Pictures final : public ITextureManager {
+public:
+    void GetSprite(const std::string& url, const void*, bool,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        onLoaded(scenes::GradientSprite({0.45f, 0.8f, 0.6f, 1}, {0.2f, 0.5f, 0.4f, 1}, url));
+    }
+    void ReleaseSprite(const std::shared_ptr<uikit::Sprite>&, const void*) override { }
+    void GetSpriteFromBytes(std::span<const std::uint8_t>, const std::string&, const void*,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        onLoaded(nullptr);
+    }
+    void PrefetchToDiskCache(const std::string&) override { }
 };
 
 class EndOfTurnPromoCardsTest : public gamestest::GamesManagerFixture {
@@ -235,10 +253,13 @@ TEST_F(EndOfTurnPromoCardsTest, TheMatchOfTheDayCardAsDrawn)
     uikit::ScopedScreen screen {{375, 667, 160, uikit::ScreenOrientation::Portrait, {0, 0, 375, 667}}};
     auto backend = std::make_shared<uikit::SoftwareRenderBackend>();
     uikit::UiSystem ui {World(), backend};
+    CommonServiceFactory::Register<ITextureManager>(std::make_shared<Pictures>());
     auto user = User(gamestest::OpponentId, "Mara <b>");
+    user->PictureMedium = "https://pictures.test/mara.png";
     Users->MatchOfTheDay = user;
     Build<EndOfTurnMatchOfTheDayViewModel>(true);
     Step(3);
+    CommonServiceFactory::Unregister<ITextureManager>();
     const auto image = backend->ReadScreen();
     ASSERT_TRUE(image);
     ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_LOBBY_SCREENSHOTS) + "/EndOfTurnMatchOfTheDay.png",
