@@ -98,6 +98,10 @@ PVPGameConsequenceViewModelVeo& EndOfGameScene::BuildContent(engine::World& worl
     AddBoundLabel(world, rematch, "Text", Stretch(), "RematchOrContinueText", 40, Palette::Ink);
     AddButton(world, root, "Close", {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", Palette::Paper, "Dismiss");
     auto& model = root.AddComponent<PVPGameConsequenceViewModelVeo>();
+    // The avatars fly onto the players' picture frames.
+    model.SetAvatarLandingPlaces(uikit::RectTransform::Of(*players.Find("Player")->Find("Frame")),
+        uikit::RectTransform::Of(*players.Find("Opponent")->Find("Frame")));
+    model.SetAvatarTimings(0.6F, 0.45F, 0.1F);
     return model;
 }
 

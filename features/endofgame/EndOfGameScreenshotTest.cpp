@@ -2,6 +2,7 @@
 
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/social/DazuPvPStatisticsDocument.h"
+#include "features/endofgame/EndOfGameRewardCards.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
@@ -112,6 +113,18 @@ TEST_F(EndOfGameScreenshotTest, ARivalryGameShowsTheRivalRankAndWins)
     Screen->SetNumPlayerWins(7);
     Screen->SetNumOpponentWins(4);
     ExpectScreen("EndOfGameRivalry");
+}
+
+TEST_F(EndOfGameScreenshotTest, ARewardCardWithThreePrizesAndItsToaster)
+{
+    auto& holder = scenes::AddRect(World(), *Canvas, "Cards", scenes::Stretch());
+    auto& card = EndOfGameRewardCardTemplates::BuildRewardCard(World(), holder);
+    Step(1);
+    card.SetData(engine::Value::Boxed(RewardCardData(RewardSource::PvpEarnings, "inbox-1",
+        {{"BonusRoll", 1}, {"Stars", 12}, {"BonusRoll", 4}, {"Stars", 2}},
+        {{true, "Stars", "A bonus for the win!", 2}})));
+    card.ShowToaster(0);
+    ExpectScreen("EndOfGameRewardCard");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/competitive/PvPWageringTierDto.h"
 #include "core/economy/GrantedLineItemAdjustmentDto.h"
 #include "core/games/EndGameRewardsDto.h"
 #include "core/games/GameDto.h"
@@ -13,26 +14,39 @@
 #include "core/social/Messaging.h"
 #include "core/social/RivalryDto.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
+#include "features/gameboard/GameboardScoresViewModel.h"
 #include "features/highrollers/IPVPWageringManager.h"
+#include "features/highrollers/PvpWageringGameRewards.h"
+#include "features/login/AvatarViewModelVeo.h"
 #include "features/maze/IMazeManager.h"
 #include "features/onboarding/IOnboardingManager.h"
+#include "features/presentation/PreGameAvatarAnimation.h"
 #include "features/profile/RivalryManager.h"
 #include "features/rewards/FalseCommodityReward.h"
 #include "features/rewards/RewardModelExtensions.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
+#include "features/root/HeaderViewModel.h"
 #include "features/treeclimb/ITreeClimbManager.h"
 #include "features/treeclimb/TreeClimbRewardDoober.h"
+#include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "game/gameboard/IGameboardService.h"
+#include "game/model/PlayerDtoClientPlayerData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/sdk/Ads.h"
 #include "platform/ui/Canvas.h"
 #include "services/ads/AdPlacement.h"
 #include "services/ads/RewardedAdsBonusService.h"
+#include "services/core/DomainEvents.h"
 #include "services/network/NetworkService.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "ui/framework/startup/RootCanvasInfoService.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/theming/ITextureManager.h"
+#include "ui/widgets/TransformExtensions.h"
+#include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
 #include <utility>
@@ -103,12 +117,31 @@ void PVPGameConsequenceViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("SecondaryRewards", &P::SecondaryRewards)
         .Property("FirstFiveRewards", &P::FirstFiveRewards)
         .Property("RematchOrContinueText", &P::RematchOrContinueText)
-        .Property("ShouldShowWagerButton", &P::ShouldShowWagerButton);
+        .Property("ShouldShowWagerButton", &P::ShouldShowWagerButton)
+        .Method("WageringRematch", &P::WageringRematch)
+        .Property("TopHRRewards", &P::TopHRRewards)
+        .Property("SecondaryHRRewards", &P::SecondaryHRRewards)
+        .Property("ShowHRRewardScrim", &P::ShowHRRewardScrim)
+        .Property("ShowHRDazuBurstAnim", &P::ShowHRDazuBurstAnim)
+        .Property("ShowHRRewardBurstAnim", &P::ShowHRRewardBurstAnim)
+        .Property("ShowHRTopRewardBurstAnim", &P::ShowHRTopRewardBurstAnim)
+        .Property("ShouldShowRematchButton", &P::ShouldShowRematchButton)
+        .Property("AnimationSpeed", &P::AnimationSpeed)
+        .Method("RushAnimation", &P::RushAnimation)
+        .Method("OnAnimationFinish", &P::OnAnimationFinish);
 }
 
 std::weak_ptr<PVPGameConsequenceViewModelVeo> PVPGameConsequenceViewModelVeo::WeakVeo()
 {
     return std::static_pointer_cast<PVPGameConsequenceViewModelVeo>(shared_from_this());
+}
+
+engine::Value PVPGameConsequenceViewModelVeo::Boxed(const HRRewardCards& cards)
+{
+    engine::Sequence items;
+    for (const auto& card : cards)
+        items.push_back(engine::Value::Boxed(std::make_shared<EOGHRRewardData>(card)));
+    return engine::Value(std::move(items));
 }
 
 engine::Value PVPGameConsequenceViewModelVeo::Boxed(const RewardList& rewards)
@@ -150,22 +183,301 @@ void PVPGameConsequenceViewModelVeo::HandleGameOverEvent(const GameOverEvent& ev
     _isHighRollersGame = game.PvPWageringTier != nullptr && !_isTreeClimbGame;
     _hasWagerBeenReturned = game.Status == GameStatus::Rejected;
     _isRewardedAdsConfigReady = false;
+    if (_isHighRollersGame)
+        BuildWageringRewards(game);
 
     if (_isTreeClimbGame)
         LoadTreeClimbHeader();
     if (game.GameMode == GameMode::PvP && game.Status != GameStatus::Resigned && game.IsGameAccepted)
         RefreshRewardedAdsConfigs();
     RaiseAllPropertiesChanged();
+    _initiatedFrom = event.InitiatedFrom;
     _avatarTransition = TandriApplication::StartApplicationCoroutine(AvatarTransition(WeakVeo()), "AvatarTransition");
 }
 
+// --- Avatar transition
+
 engine::Routine PVPGameConsequenceViewModelVeo::AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
 {
-    // The fly-in of the two avatars comes with its own screen part; the screen shows once the game over's frame
-    // has ended, as it would at the end of the fly-in.
+    if (auto self = screen.lock()) {
+        self->_isAnimationUnderway = true;
+        self->SetAnimationSpeed(1);
+    }
+    co_await AvatarTransitionAnimation(screen);
+    auto self = screen.lock();
+    if (!self || self->IsMarkedDestroyed())
+        co_return;
+    const auto& game = self->_game;
+    const bool remoteOpponent = game
+        && ((game->Player2 && game->Player2->UserId > 0) || game->StartContext == StartContext::FTUEForcedBotPlayGame);
+    self->RaiseTrigger(remoteOpponent ? "AvatarAnimEnd" : "AvatarAnimEndLocalGame");
+    self.reset();
     co_await engine::WaitForNextFrame {};
-    if (auto self = screen.lock(); self && !self->IsMarkedDestroyed())
+    if (auto again = screen.lock()) {
+        again->DestroyTempAvatars();
+        again->_avatarTransition = {};
+    }
+}
+
+engine::Routine PVPGameConsequenceViewModelVeo::AvatarTransitionAnimation(
+    std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
+{
+    {
+        auto self = screen.lock();
+        // The screen shows from inside the transition, so without both landing places it is not shown.
+        if (!self || !self->_playerAvatarRect || !self->_opponentAvatarRect) {
+            Log()->Warn("The end-of-game screen has no avatar landing places: the transition ends");
+            co_return;
+        }
+        self->_playerAvatar = nullptr;
+        self->_opponentAvatar = nullptr;
+    }
+    co_await PrepareHeaderAvatars(screen);
+    {
+        auto self = screen.lock();
+        if (!self || self->IsMarkedDestroyed())
+            co_return;
+        const std::pair<engine::GameObject*, uikit::RectTransform*> flights[] = {
+            {self->_playerAvatar.Get(), self->_playerAvatarRect.Get()},
+            {self->_opponentAvatar.Get(), self->_opponentAvatarRect.Get()},
+        };
+        for (const auto& [avatar, target] : flights) {
+            if (!avatar)
+                continue;
+            auto& flight = avatar->AddComponent<PreGameAvatarAnimation>();
+            flight.AddAnimationStep({target, self->_avatarAnimDuration, self->_avatarAnimDelay});
+        }
         self->HandlerGameOver(self->_isHighRollersGame);
+    }
+    co_await engine::WaitForNextFrame {};
+    co_await engine::WaitForNextFrame {};
+    double wait = 0;
+    {
+        auto self = screen.lock();
+        if (!self || self->IsMarkedDestroyed())
+            co_return;
+        DomainEvents::Raise(PreGameAvatarAnimationEvent(AnimationType::EndOfGame));
+        wait = self->_waitForSeconds;
+    }
+    co_await engine::WaitForSeconds {wait};
+}
+
+// The board's avatars at once when its screen shows; else the header's (and the opened cell's), over frames.
+engine::Routine PVPGameConsequenceViewModelVeo::PrepareHeaderAvatars(
+    std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
+{
+    engine::Handle<engine::GameObject> headerWidget;
+    {
+        auto self = screen.lock();
+        if (!self)
+            co_return;
+        const auto* boards = CommonServiceFactory::GetServiceIfExists<IGameboardService>();
+        auto* board = boards ? dynamic_cast<engine::Component*>(boards->GameboardViewModel()) : nullptr;
+        if (board && board->GetGameObject().ActiveInHierarchy()) {
+            self->PrepareGameboardAvatars();
+            co_return;
+        }
+        const auto* header = CommonServiceFactory::GetServiceIfExists<HeaderViewModel>();
+        auto* widget = header ? header->GetGameObject().GetComponentInChildren<AvatarViewModelVeo>(true) : nullptr;
+        if (!widget)
+            co_return;
+        headerWidget = &widget->GetGameObject();
+    }
+
+    // The tutorial board's two landing markers, when it is open.
+    std::optional<uikit::Vector3> playerPlace;
+    std::optional<uikit::Vector3> opponentPlace;
+    if (const auto* tutorial = CommonServiceFactory::GetServiceIfExists<TutorialNewGameboardViewModelVeo>()) {
+        const auto markers = tutorial->GetGameObject().GetComponentsInChildren<PreGameAvatarLandingTarget>(true);
+        if (markers.size() >= 2) {
+            playerPlace = uikit::Transform::Of(markers[0]->GetGameObject())->Position();
+            opponentPlace = uikit::Transform::Of(markers[1]->GetGameObject())->Position();
+        }
+    }
+    auto moveTo = [](engine::GameObject* avatar, const std::optional<uikit::Vector3>& place) {
+        auto* rect = avatar ? uikit::RectTransform::Of(*avatar) : nullptr;
+        auto* parent = rect ? rect->ParentTransform() : nullptr;
+        if (!rect || !place || !parent)
+            return;
+        const auto target = parent->InverseTransformPoint(*place);
+        const auto here = parent->InverseTransformPoint(rect->Position());
+        const auto anchored = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({anchored.X + target.X - here.X, anchored.Y + target.Y - here.Y});
+    };
+
+    // The player: the header widget's avatar, copied.
+    if (auto self = screen.lock(); self && headerWidget) {
+        auto* copy = self->CopyAvatar(*headerWidget);
+        moveTo(copy, playerPlace);
+        self->_playerAvatar = copy;
+    }
+
+    // The opponent: the avatar of the cell the game was opened from, else a fresh one entering from the right.
+    engine::Handle<engine::GameObject> fresh;
+    {
+        auto self = screen.lock();
+        if (!self || !headerWidget)
+            co_return;
+        auto* initiating = self->_initiatedFrom.Get();
+        auto* cellAvatar = initiating ? initiating->GetComponentInChildren<AvatarViewModelVeo>(true) : nullptr;
+        if (cellAvatar) {
+            auto* copy = self->CopyAvatar(cellAvatar->GetGameObject());
+            moveTo(copy, opponentPlace);
+            self->_opponentAvatar = copy;
+            co_return;
+        }
+        fresh = self->FreshHeaderWidget(*headerWidget, "OpponentAvatar-TEMP");
+    }
+    co_await engine::WaitForNextFrame {};
+    auto self = screen.lock();
+    auto* avatar = fresh.Get();
+    if (!self || !avatar || !headerWidget)
+        co_return;
+    if (auto* widget = avatar->GetComponent<AvatarViewModelVeo>()) {
+        if (const auto opponent = self->OpponentPlayer())
+            widget->SetPlayer(std::make_shared<PlayerDtoClientPlayerData>(opponent));
+    }
+    const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
+    self->PlaceFreshAvatar(*avatar, *headerWidget, root ? root->CoreCanvasSizeDelta().X : 0);
+    moveTo(avatar, opponentPlace);
+    self->_opponentAvatar = avatar;
+}
+
+void PVPGameConsequenceViewModelVeo::PrepareGameboardAvatars()
+{
+    const auto* boards = CommonServiceFactory::GetServiceIfExists<IGameboardService>();
+    auto* board = boards ? dynamic_cast<engine::Component*>(boards->GameboardViewModel()) : nullptr;
+    auto* scores = board ? board->GetGameObject().GetComponentInChildren<GameboardScoresViewModel>(true) : nullptr;
+    if (!scores)
+        return;
+    engine::GameObject* opponent = nullptr;
+    if (scores->IsPVP()) {
+        opponent = scores->OpponentAvatar();
+    } else if (scores->IsTreeClimbGame()) {
+        opponent = scores->SoloGameOpponentAvatar();
+        scores->RaisePropertyChanged("TreeClimbImage");
+    } else {
+        // A feast game's avatar is the solo game's one on this bar.
+        opponent = scores->IsFeast() ? scores->SoloGameOpponentAvatar() : scores->DMSAvatar();
+    }
+    if (auto* player = scores->PlayerAvatar())
+        _playerAvatar = CopyAvatar(*player);
+    if (opponent)
+        _opponentAvatar = CopyAvatar(*opponent);
+}
+
+engine::GameObject* PVPGameConsequenceViewModelVeo::CopyAvatar(engine::GameObject& avatar)
+{
+    const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
+    auto* canvas = root && root->RootCanvas() ? &root->RootCanvas()->GetGameObject() : avatar.Parent();
+    auto& copy = engine::Instantiate(avatar, avatar.Parent());
+    if (canvas && copy.Parent() != canvas)
+        TransformExtensions::SetParentKeepingWorldPosition(copy, canvas);
+    copy.SetActive(true);
+    // The copy follows and drives no view model, and stays invisible until its flight starts.
+    PreGameAvatarAnimation::StripClone(copy);
+    auto* group = copy.GetComponent<uikit::CanvasGroup>();
+    if (!group)
+        group = &copy.AddComponent<uikit::CanvasGroup>();
+    group->Alpha = 0;
+    _tempAvatarClones.emplace_back(&copy);
+    return &copy;
+}
+
+engine::GameObject* PVPGameConsequenceViewModelVeo::FreshHeaderWidget(
+    engine::GameObject& headerWidget, const char* name)
+{
+    // A widget of the header's kind that is not bound to the header: its own view model shows the opponent.
+    const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
+    auto* canvas = root && root->RootCanvas() ? &root->RootCanvas()->GetGameObject() : headerWidget.Parent();
+    auto& fresh = engine::Instantiate(headerWidget, headerWidget.Parent());
+    fresh.SetName(name);
+    if (canvas && fresh.Parent() != canvas)
+        TransformExtensions::SetParentKeepingWorldPosition(fresh, canvas);
+    for (auto* flight : fresh.GetComponents<PreGameAvatarAnimation>())
+        fresh.GetWorld().DestroyImmediate(flight);
+    fresh.SetActive(true);
+    auto* group = fresh.GetComponent<uikit::CanvasGroup>();
+    if (!group)
+        group = &fresh.AddComponent<uikit::CanvasGroup>();
+    group->Alpha = 0;
+    _tempAvatarClones.emplace_back(&fresh);
+    return &fresh;
+}
+
+void PVPGameConsequenceViewModelVeo::PlaceFreshAvatar(
+    engine::GameObject& avatar, const engine::GameObject& headerWidget, float offsetX)
+{
+    auto* rect = uikit::RectTransform::Of(avatar);
+    const auto* header = uikit::RectTransform::Of(headerWidget);
+    if (!rect || !header)
+        return;
+    const float side = header->GetRect().Width;
+    rect->SetSizeDelta({side, side});
+    // A rectangle is placed by its anchored position: move it by the distance to the target in its parent's space.
+    const auto world = header->Position();
+    auto* parent = rect->ParentTransform();
+    auto target = parent ? parent->InverseTransformPoint({world.X, world.Y, 0}) : uikit::Vector3 {world.X, world.Y, 0};
+    target.X += offsetX;
+    const auto here = parent ? parent->InverseTransformPoint(rect->Position()) : rect->Position();
+    const auto anchored = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({anchored.X + target.X - here.X, anchored.Y + target.Y - here.Y});
+    auto local = rect->LocalPosition();
+    local.Z = 0;
+    rect->SetLocalPosition(local);
+    rect->SetLocalScale({1, 1, 1});
+}
+
+void PVPGameConsequenceViewModelVeo::DestroyTempAvatars()
+{
+    for (const auto& clone : _tempAvatarClones)
+        if (auto* object = clone.Get())
+            object->GetWorld().Destroy(object);
+    _tempAvatarClones.clear();
+}
+
+std::vector<engine::GameObject*> PVPGameConsequenceViewModelVeo::TempAvatarClones() const
+{
+    std::vector<engine::GameObject*> alive;
+    for (const auto& clone : _tempAvatarClones)
+        if (auto* object = clone.Get(); object && !object->IsDestroyed())
+            alive.push_back(object);
+    return alive;
+}
+
+void PVPGameConsequenceViewModelVeo::SetAnimationSpeed(float speed)
+{
+    if (speed == _animationSpeed)
+        return;
+    _animationSpeed = speed;
+    RaisePropertyChanged("AnimationSpeed", engine::Value(_animationSpeed));
+}
+
+void PVPGameConsequenceViewModelVeo::RushAnimation()
+{
+    if (_isAnimationUnderway)
+        SetAnimationSpeed(2);
+}
+
+void PVPGameConsequenceViewModelVeo::OnAnimationFinish()
+{
+    _isAnimationUnderway = false;
+    SetAnimationSpeed(1);
+}
+
+void PVPGameConsequenceViewModelVeo::SetAvatarLandingPlaces(
+    uikit::RectTransform* player, uikit::RectTransform* opponent)
+{
+    _playerAvatarRect = player;
+    _opponentAvatarRect = opponent;
+}
+
+void PVPGameConsequenceViewModelVeo::SetAvatarTimings(
+    float waitForSeconds, float avatarAnimDuration, float avatarAnimDelay)
+{
+    _waitForSeconds = waitForSeconds;
+    _avatarAnimDuration = avatarAnimDuration;
+    _avatarAnimDelay = avatarAnimDelay;
 }
 
 void PVPGameConsequenceViewModelVeo::ClaimRivalryRewards(const GameOverEvent& event)
@@ -192,6 +504,8 @@ void PVPGameConsequenceViewModelVeo::ClaimRivalryRewards(const GameOverEvent& ev
                         if (reward)
                             self->_grantedRivalryRewards.push_back(reward);
                 }
+                if (self->_isHighRollersGame)
+                    self->MergeRivalryRewardsIntoWagerRewards();
                 self->RaiseAllPropertiesChanged();
             }
             self->_waitingOnRivalryRewardsClaim = false;
@@ -433,6 +747,202 @@ void PVPGameConsequenceViewModelVeo::OfferRewardedAdsBonus(std::shared_ptr<Rewar
     RaiseCurrentValue("FirstFiveRewards");
 }
 
+// --- High Rollers rewards
+
+namespace {
+
+std::shared_ptr<RewardModel> CopyReward(const std::optional<std::string>& key, std::int32_t quantity,
+    const std::optional<std::map<std::string, std::string>>& metadata)
+{
+    auto reward = std::make_shared<RewardModel>();
+    reward->CommodityKey = key;
+    reward->Quantity = quantity;
+    reward->Metadata = metadata;
+    return reward;
+}
+
+} // namespace
+
+void PVPGameConsequenceViewModelVeo::BuildWageringRewards(const GameDto& game)
+{
+    _wageringTopReward = nullptr;
+    _wageringSecondaryRewards.clear();
+    const auto items = PvpWageringGameRewards::GetPvPWageringCurrentPlayerGameOverRewards(game);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto reward = CopyReward(items[i].CommodityKey, items[i].Quantity, items[i].Metadata);
+        if (i == 0)
+            _wageringTopReward = std::move(reward);
+        else
+            _wageringSecondaryRewards.push_back(std::move(reward));
+    }
+    for (const auto& granted : _grantedRivalryRewards)
+        _wageringSecondaryRewards.push_back(
+            CopyReward(granted->GetCommodityKey(), granted->GetQuantity(), granted->GetMetadata()));
+    SortWageringSecondaryRewards();
+    _highRollersTierKey = game.PvPWageringTier && game.PvPWageringTier->TierKey ? *game.PvPWageringTier->TierKey : "";
+}
+
+void PVPGameConsequenceViewModelVeo::MergeRivalryRewardsIntoWagerRewards()
+{
+    for (const auto& granted : _grantedRivalryRewards) {
+        const auto& key = granted->GetCommodityKey();
+        auto same = std::find_if(_wageringSecondaryRewards.begin(), _wageringSecondaryRewards.end(),
+            [&key](const auto& reward) { return reward->CommodityKey == key; });
+        if (same != _wageringSecondaryRewards.end()) {
+            (*same)->Quantity += granted->GetQuantity();
+        } else if (!_wageringTopReward
+            || RewardModelExtensions::SortOrder(key)
+                != RewardModelExtensions::SortOrder(_wageringTopReward->CommodityKey)) {
+            _wageringSecondaryRewards.push_back(CopyReward(key, granted->GetQuantity(), granted->GetMetadata()));
+        } else {
+            _wageringTopReward->Quantity += granted->GetQuantity();
+        }
+    }
+    SortWageringSecondaryRewards();
+}
+
+void PVPGameConsequenceViewModelVeo::SortWageringSecondaryRewards()
+{
+    std::stable_sort(
+        _wageringSecondaryRewards.begin(), _wageringSecondaryRewards.end(), [](const auto& first, const auto& second) {
+            return RewardModelExtensions::CompareByCategory(first.get(), second.get()) < 0;
+        });
+    _secondaryRewardCount = _wageringSecondaryRewards.size();
+}
+
+PVPGameConsequenceViewModelVeo::HRRewardCards PVPGameConsequenceViewModelVeo::SecondaryHRRewardCards() const
+{
+    HRRewardCards cards;
+    std::vector<std::shared_ptr<RewardModel>> reversed(
+        _wageringSecondaryRewards.rbegin(), _wageringSecondaryRewards.rend());
+    for (std::size_t i = 0; i < _secondaryRewardCount && i < reversed.size(); ++i) {
+        cards.push_back({(RewardAnimationDuration + kAnimationSeperationDuration) * static_cast<double>(i), reversed[i],
+            false, _tweeningAnimationParent, RewardAnimationDuration, _hasWagerBeenReturned});
+    }
+    _wageringSecondaryRewardsData = cards;
+    return cards;
+}
+
+PVPGameConsequenceViewModelVeo::HRRewardCards PVPGameConsequenceViewModelVeo::TopHRRewardCards() const
+{
+    HRRewardCards cards {
+        {(RewardAnimationDuration + kAnimationSeperationDuration) * static_cast<double>(_secondaryRewardCount),
+            _wageringTopReward, true, _tweeningAnimationParent, TopRewardAnimationDuration, _hasWagerBeenReturned}};
+    _wageringTopRewardData = cards;
+    return cards;
+}
+
+void PVPGameConsequenceViewModelVeo::SetTweeningAnimationParent(uikit::RectTransform* parent)
+{
+    _tweeningAnimationParent = engine::Handle<uikit::RectTransform>(parent);
+}
+
+void PVPGameConsequenceViewModelVeo::SetRewardCarousel(Marquee* carousel)
+{
+    _rewardCarousel = engine::Handle<Marquee>(carousel);
+}
+
+void PVPGameConsequenceViewModelVeo::SetHRFlag(bool& flag, const char* name, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    RaiseCurrentValue(name);
+}
+
+void PVPGameConsequenceViewModelVeo::ResetHRFlags()
+{
+    SetHRFlag(_showHRRewardScrim, "ShowHRRewardScrim", false);
+    SetHRFlag(_showHRDazuBurstAnim, "ShowHRDazuBurstAnim", false);
+    SetHRFlag(_showHRRewardBurstAnim, "ShowHRRewardBurstAnim", false);
+    SetHRFlag(_showHRTopRewardBurstAnim, "ShowHRTopRewardBurstAnim", false);
+}
+
+void PVPGameConsequenceViewModelVeo::OnPlayHRRewardAnimation(const PlayHRRewardAnimation& event)
+{
+    if (!GetGameObject().ActiveInHierarchy())
+        return;
+    _rewardsAnimationRoutine = StartCoroutine(HRRewardEffects(event.IsTopReward, event.IsBonusRollReward));
+}
+
+engine::Routine PVPGameConsequenceViewModelVeo::HRRewardEffects(bool isTopReward, bool isBonusRollReward)
+{
+    // The burst comes a fixed share into the card's animation; the flags go off when the animation ends.
+    const double duration = isTopReward ? TopRewardAnimationDuration : RewardAnimationDuration;
+    if (isTopReward)
+        SetHRFlag(_showHRRewardScrim, "ShowHRRewardScrim", true);
+    co_await engine::WaitForSeconds {duration * kAnimationExplosionRatioDelay};
+    if (isTopReward && isBonusRollReward) {
+        SetHRFlag(_showHRDazuBurstAnim, "ShowHRDazuBurstAnim", true);
+        RaiseTrigger("BonusRollRewardSound");
+    } else if (isTopReward) {
+        SetHRFlag(_showHRTopRewardBurstAnim, "ShowHRTopRewardBurstAnim", true);
+        RaiseTrigger("TopRewardSound");
+    } else {
+        SetHRFlag(_showHRRewardBurstAnim, "ShowHRRewardBurstAnim", true);
+        RaiseTrigger("OtherRewardSound");
+    }
+    co_await engine::WaitForSeconds {duration * (1 - kAnimationExplosionRatioDelay)};
+    ResetHRFlags();
+}
+
+void PVPGameConsequenceViewModelVeo::Start()
+{
+    PVPGameConsequenceViewModel::Start();
+    auto play = DomainEvents::RegisterDomainEventHandler<PlayHRRewardAnimation>(
+        std::function<void(const PlayHRRewardAnimation&)>(
+            [this](const PlayHRRewardAnimation& event) { OnPlayHRRewardAnimation(event); }));
+    _unsubscribe.push_back([play] { DomainEvents::UnregisterDomainEventHandler<PlayHRRewardAnimation>(*play); });
+    auto finished = DomainEvents::RegisterDomainEventHandler<EOGRewardSequenceFinishEvent>(
+        std::function<void(const EOGRewardSequenceFinishEvent&)>([this](const EOGRewardSequenceFinishEvent&) {
+            if (auto* carousel = _rewardCarousel.Get())
+                carousel->SetDisableManualScrolling(false);
+        }));
+    _unsubscribe.push_back(
+        [finished] { DomainEvents::UnregisterDomainEventHandler<EOGRewardSequenceFinishEvent>(*finished); });
+}
+
+void PVPGameConsequenceViewModelVeo::OnDestroy()
+{
+    if (_avatarTransition.IsRunning())
+        TandriApplication::StopApplicationCoroutine(_avatarTransition, "AvatarTransition");
+    DestroyTempAvatars();
+    for (auto& unsubscribe : _unsubscribe)
+        unsubscribe();
+    _unsubscribe.clear();
+    PVPGameConsequenceViewModel::OnDestroy();
+}
+
+void PVPGameConsequenceViewModelVeo::HandleSegueInComplete()
+{
+    PVPGameConsequenceViewModel::HandleSegueInComplete();
+    if (_isHighRollersGame)
+        if (auto* carousel = _rewardCarousel.Get())
+            carousel->SetDisableManualScrolling(true);
+}
+
+bool PVPGameConsequenceViewModelVeo::ShouldShowRematchButton() const
+{
+    if (!_isHighRollersGame)
+        return true;
+    const auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>();
+    if (!wagering)
+        return true;
+    if (wagering->CheckTierExpiredOrPlayerHasAllVanityItems(_highRollersTierKey))
+        return false;
+    return !(wagering->IsVanityTier(_highRollersTierKey) && _game && _game->Outcome == GameOutcome::Won);
+}
+
+void PVPGameConsequenceViewModelVeo::WageringRematch()
+{
+    auto* wagering = CommonServiceFactory::GetServiceIfExists<IPVPWageringManager>();
+    if (wagering && wagering->IsPlayerSuspended()) {
+        wagering->DisplayUnusualActivityPopup();
+        return;
+    }
+    Rematch(true, true);
+}
+
 // --- Buttons
 
 std::string PVPGameConsequenceViewModelVeo::RematchOrContinueText() const
@@ -549,8 +1059,13 @@ void PVPGameConsequenceViewModelVeo::HandOverScoreReward()
 void PVPGameConsequenceViewModelVeo::OnWillTransitionOut()
 {
     PVPGameConsequenceViewModel::OnWillTransitionOut();
+    if (_rewardsAnimationRoutine.IsRunning())
+        StopCoroutine(_rewardsAnimationRoutine);
+    ResetHRFlags();
     if (_avatarTransition.IsRunning())
         TandriApplication::StopApplicationCoroutine(_avatarTransition, "AvatarTransition");
+    _avatarTransition = {};
+    DestroyTempAvatars();
 }
 
 void PVPGameConsequenceViewModelVeo::HandleSegueOutComplete()

@@ -10,8 +10,12 @@
 #include "core/economy/ICommodityReward.h"
 #include "core/games/GameType.h"
 #include "features/endofgame/PVPGameConsequenceViewModel.h"
+#include "features/rewards/EOGHRRewardData.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "ui/widgets/scroll/Marquee.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 
 namespace ruvo {
 struct GrantedRewardDto;
+struct RewardModel;
 struct RewardedAdsConfigDto;
 struct RivalryDto;
 } // namespace ruvo
@@ -88,17 +93,79 @@ public:
     std::string RematchOrContinueText() const;
     bool ShouldShowWagerButton() const;
 
+    // --- High Rollers rewards: the wager rewards revealed one card every 2.25 s, the top reward last.
+    using HRRewardCards = std::vector<EOGHRRewardData>;
+    static constexpr double RewardAnimationDuration = 2;
+    static constexpr double TopRewardAnimationDuration = 3;
+    static constexpr double kAnimationSeperationDuration = 0.25;
+    static constexpr double kAnimationExplosionRatioDelay = 0.075;
+    // Each read builds the cards anew (and keeps them); WageringSecondaryRewards answers the last built.
+    HRRewardCards TopHRRewardCards() const;
+    HRRewardCards SecondaryHRRewardCards() const;
+    engine::Value TopHRRewards() const { return Boxed(TopHRRewardCards()); }
+    engine::Value SecondaryHRRewards() const { return Boxed(SecondaryHRRewardCards()); }
+    const HRRewardCards& WageringSecondaryRewards() const { return _wageringSecondaryRewardsData; }
+    const std::shared_ptr<RewardModel>& WageringTopReward() const { return _wageringTopReward; }
+    const std::vector<std::shared_ptr<RewardModel>>& WageringSecondaryRewardList() const
+    {
+        return _wageringSecondaryRewards;
+    }
+    const std::string& HighRollersTierKey() const { return _highRollersTierKey; }
+    bool ShowHRRewardScrim() const { return _showHRRewardScrim; }
+    bool ShowHRDazuBurstAnim() const { return _showHRDazuBurstAnim; }
+    bool ShowHRRewardBurstAnim() const { return _showHRRewardBurstAnim; }
+    bool ShowHRTopRewardBurstAnim() const { return _showHRTopRewardBurstAnim; }
+    bool ShouldShowRematchButton() const;
+    void WageringRematch();
+    // Scene fields: the parent the cards tween under, and the reward carousel held still during the reveal.
+    void SetTweeningAnimationParent(uikit::RectTransform* parent);
+    void SetRewardCarousel(Marquee* carousel);
+
     std::shared_ptr<uikit::Sprite> TreeClimbLogo() const { return _treeClimbHeader; }
+
+    // --- Avatar transition: copies of the two avatars (from the open board's scores bar, else the header and the
+    // cell the game was opened from) fly to the screen's avatar places; the screen shows from inside it.
     bool IsAvatarTransitionRunning() const { return _avatarTransition.IsRunning(); }
+    float AnimationSpeed() const { return _animationSpeed; }
+    void SetAnimationSpeed(float speed);
+    bool IsAnimationUnderway() const { return _isAnimationUnderway; }
+    // Command: plays the transition's animation at double speed while it runs.
+    void RushAnimation();
+    // Cue at the end of the screen's animation.
+    void OnAnimationFinish();
+    // The temporary avatar objects alive now.
+    std::vector<engine::GameObject*> TempAvatarClones() const;
+    // Scene fields: where the avatars land, the wait after the flights start, each flight's duration and the
+    // pause after it.
+    void SetAvatarLandingPlaces(uikit::RectTransform* player, uikit::RectTransform* opponent);
+    void SetAvatarTimings(float waitForSeconds, float avatarAnimDuration, float avatarAnimDelay);
 
 protected:
     void HandleGameOverEvent(const GameOverEvent& event) override;
     void OnWillTransitionOut() override;
+    void HandleSegueInComplete() override;
     void HandleSegueOutComplete() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     static engine::Value Boxed(const RewardList& rewards);
+    static engine::Value Boxed(const HRRewardCards& cards);
+    void BuildWageringRewards(const GameDto& game);
+    void MergeRivalryRewardsIntoWagerRewards();
+    void SortWageringSecondaryRewards();
+    void OnPlayHRRewardAnimation(const PlayHRRewardAnimation& event);
+    engine::Routine HRRewardEffects(bool isTopReward, bool isBonusRollReward);
+    void SetHRFlag(bool& flag, const char* name, bool value);
+    void ResetHRFlags();
     static engine::Routine AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
+    static engine::Routine AvatarTransitionAnimation(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
+    static engine::Routine PrepareHeaderAvatars(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
+    void PrepareGameboardAvatars();
+    engine::GameObject* CopyAvatar(engine::GameObject& avatar);
+    engine::GameObject* FreshHeaderWidget(engine::GameObject& headerWidget, const char* name);
+    void PlaceFreshAvatar(engine::GameObject& avatar, const engine::GameObject& headerWidget, float offsetX);
+    void DestroyTempAvatars();
     std::weak_ptr<PVPGameConsequenceViewModelVeo> WeakVeo();
     void ClaimRivalryRewards(const GameOverEvent& event);
     void RequestRivalryStats(const GameOverEvent& event);
@@ -125,6 +192,33 @@ private:
     std::vector<std::shared_ptr<GrantedRewardDto>> _grantedRivalryRewards;
     std::shared_ptr<uikit::Sprite> _treeClimbHeader;
     engine::Coroutine _avatarTransition;
+
+    engine::Handle<uikit::RectTransform> _playerAvatarRect;
+    engine::Handle<uikit::RectTransform> _opponentAvatarRect;
+    float _waitForSeconds = 0;
+    float _avatarAnimDuration = 0;
+    float _avatarAnimDelay = 0;
+    std::vector<engine::Handle<engine::GameObject>> _tempAvatarClones;
+    engine::Handle<engine::GameObject> _initiatedFrom;
+    engine::Handle<engine::GameObject> _playerAvatar;
+    engine::Handle<engine::GameObject> _opponentAvatar;
+    bool _isAnimationUnderway = false;
+    float _animationSpeed = 1;
+
+    std::string _highRollersTierKey;
+    std::shared_ptr<RewardModel> _wageringTopReward;
+    std::vector<std::shared_ptr<RewardModel>> _wageringSecondaryRewards;
+    std::size_t _secondaryRewardCount = 0;
+    mutable HRRewardCards _wageringTopRewardData;
+    mutable HRRewardCards _wageringSecondaryRewardsData;
+    engine::Handle<uikit::RectTransform> _tweeningAnimationParent;
+    engine::Handle<Marquee> _rewardCarousel;
+    bool _showHRRewardScrim = false;
+    bool _showHRDazuBurstAnim = false;
+    bool _showHRRewardBurstAnim = false;
+    bool _showHRTopRewardBurstAnim = false;
+    engine::Coroutine _rewardsAnimationRoutine;
+    std::vector<std::function<void()>> _unsubscribe;
 };
 
 } // namespace ruvo::ui

@@ -61,6 +61,11 @@ public:
         = 0;
 };
 
+// Scratchers reached the player (Count: how many); raised by the scratchers service when a grant names them.
+struct ScratcherObtainedEvent {
+    std::int32_t Count = 0;
+};
+
 // A feature screen shows a gacha (its header counts that gacha's tokens and its countdown).
 struct GachaItemEvent {
     std::shared_ptr<GachaDto> currentGachaDto;

@@ -6,6 +6,7 @@
 // implements it and registers under this type and the games manager's; until it exists the screens ask for it as a
 // seam and do without: no wagering lobby opens and every tier takes the regular nudge interval. Main thread.
 
+#include "core/economy/LineItemAdjustmentDto.h"
 #include "core/games/GameDto.h"
 #include "core/games/StartContext.h"
 #include "game/manager/GamesManagerCollaborators.h"
@@ -15,8 +16,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo::ui {
+
+// What a wagering tier pays the device player for a win, a loss and a tie.
+struct PvpWageringTierRewards {
+    std::vector<LineItemAdjustmentDto> WinnerRewards;
+    std::vector<LineItemAdjustmentDto> LoserRewards;
+    std::vector<LineItemAdjustmentDto> TieRewards;
+};
 
 class IPVPWageringManager : public ruvo::IPVPWageringManager {
 public:
@@ -43,6 +52,17 @@ public:
     virtual bool IsLobbyAvailable() const { return false; }
     // Opens the wagering lobby (optionally on a tier).
     virtual void OnWageringLobbyOpen(const std::optional<std::string>& /*tierKey*/) { }
+    // The rewards of the tier of that key; none for an unknown tier (and until the tiers' settings arrive).
+    virtual std::optional<PvpWageringTierRewards> GetTierRewards(const std::string& /*tierKey*/) const
+    {
+        return std::nullopt;
+    }
+    // The tier is not active, or it is a vanity tier whose vanity rewards the player owns all of.
+    virtual bool CheckTierExpiredOrPlayerHasAllVanityItems(const std::string& /*tierKey*/) const { return false; }
+    // A winner reward of the tier is a vanity item.
+    virtual bool IsVanityTier(const std::string& /*tierKey*/) const { return false; }
+    // The alert telling a suspended player why wagering is closed.
+    virtual void DisplayUnusualActivityPopup() { }
     // Property changes of the manager ("WageringTiers"); the token unsubscribes.
     virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
     virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }

@@ -5,6 +5,8 @@
 // seam and leave maze currency out. Main thread.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace ruvo::uikit {
 class Sprite;
@@ -18,6 +20,8 @@ public:
     virtual bool IsEventStarted() const = 0;
     virtual bool IsEventFinished() const = 0;
     virtual std::shared_ptr<uikit::Sprite> MazeCurrencySprite() const = 0;
+    // The name of the current maze event's currency (server text); none without an event.
+    virtual std::optional<std::string> CurrentEventCurrencyName() const { return std::nullopt; }
 };
 
 } // namespace ruvo::ui

@@ -95,12 +95,13 @@ void PreGameAvatarAnimation::Start()
         [this](const PreGameAvatarAnimationEvent& event) { OnAnimationEvent(event); });
 }
 
-void PreGameAvatarAnimation::OnAnimationEvent(const PreGameAvatarAnimationEvent&)
+void PreGameAvatarAnimation::OnAnimationEvent(const PreGameAvatarAnimationEvent& event)
 {
     // One flight per component: the intro raises the event once per run, and a second event while flying would
     // only restart the copy from where the source is.
     if (!IsActiveAndEnabled() || _animationSteps.empty() || IsFlying())
         return;
+    _animationType = event.AnimType;
     _animationCoroutine = TandriApplication::StartApplicationCoroutine(Run(), "PreGameAvatarAnimation.Run");
 }
 
@@ -118,7 +119,12 @@ void PreGameAvatarAnimation::CopyHidden(
 
 engine::Routine PreGameAvatarAnimation::Run()
 {
-    engine::WaitUntil untilOverlay([] { return PreGameOverlayViewModel::Registered() != nullptr; }, OverlayWaitSeconds);
+    // The end-of-game flight lands on the end-of-game screen, which shows without the pre-game overlay.
+    engine::WaitUntil untilOverlay(
+        [this] {
+            return _animationType == AnimationType::EndOfGame || PreGameOverlayViewModel::Registered() != nullptr;
+        },
+        OverlayWaitSeconds);
     if (!co_await untilOverlay) {
         engine::Console::LogWarning("PreGameAvatarAnimation - no pre-game overlay appeared; the flight is dropped.");
         GetWorld().Destroy(this);

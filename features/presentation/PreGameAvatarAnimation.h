@@ -99,6 +99,7 @@ private:
     engine::Handle<engine::GameObject> _clone;
     std::shared_ptr<GenericHandler<PreGameAvatarAnimationEvent>> _animationEventHandler;
     engine::Coroutine _animationCoroutine;
+    AnimationType _animationType = AnimationType::Head2Head;
 };
 
 } // namespace ruvo::ui

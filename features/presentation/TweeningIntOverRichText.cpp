@@ -19,7 +19,9 @@ void TweeningIntOverRichText::Register(engine::TypeRegistry& registry)
         return;
     // The tween base comes with the widgets.
     WidgetTypes::Register(registry);
+    // Creatable so that copies of score texts (the end-of-game avatar flight copies the scores bar) can be made.
     registry.Define<TweeningIntOverRichText, TweenAnimatable>("TweeningIntOverRichText")
+        .Creatable()
         .Setting("_animationCurve", &TweeningIntOverRichText::_animationCurve)
         .Setting("_hasVariableDuration", &TweeningIntOverRichText::_hasVariableDuration)
         .Setting("UnitsPerSecond", &TweeningIntOverRichText::UnitsPerSecond)

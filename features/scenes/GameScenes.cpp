@@ -3,6 +3,7 @@
 #include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/boards/solitaire/SolitaireScenes.h"
+#include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -14,6 +15,7 @@
 #include "features/gameboard/GameplayPopupsScene.h"
 #include "features/gameboard/PlayControlsTypes.h"
 #include "features/lobby/EndOfTurnOverlayScene.h"
+#include "features/lobby/EndOfTurnPromoCards.h"
 #include "features/lobby/LobbyScenes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
@@ -644,6 +646,8 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         PVPGameConsequenceViewModelVeo::Register(registry);
         EndOfGameRewardCellViewModel::Register(registry);
     }
+    EndOfGameRewardCardTemplates::RegisterTypes(registry);
+    EndOfTurnPromoCardTemplates::RegisterTypes(registry);
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
     SolitaireScenes::RegisterTypes(registry);
