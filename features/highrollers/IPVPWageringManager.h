@@ -36,6 +36,13 @@ public:
 
     // The wagering game the player is opening, so that its board is told apart from the others.
     virtual void SetCurrentNotCompletedGameID(const std::optional<std::string>& /*gameId*/) { }
+    // The tier of a tier key, none when unknown; whether a tier has expired or its rewards are all collected (until
+    // the wagering service answers: no tier is known, and every tier counts as over).
+    virtual std::shared_ptr<PvPWageringTierDto> GetTierFromTierKey(const std::string& /*tierKey*/) const
+    {
+        return nullptr;
+    }
+    virtual bool CheckTierExpiredOrPlayerHasAllVanityItems(const std::string& /*tierKey*/) const { return true; }
     // The tier's nudge interval in minutes; the regular one until the tiers' settings reach the client.
     virtual double NudgeAfterMinutes(const PvPWageringTierDto& /*tier*/) const { return RegularNudgeAfterMinutes; }
     // Whether any tier is unlocked for the player, and whether the wagering lobby can open now.
