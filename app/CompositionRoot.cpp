@@ -13,6 +13,7 @@
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
+#include "features/onboarding/ContextualPromptsManager.h"
 #include "features/presentation/PregameAnimationService.h"
 #include "features/profile/RivalryManager.h"
 #include "features/profile/StatsManager.h"
@@ -38,6 +39,7 @@
 #include "ui/shell/NavigationAdapters.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/shell/StartSceneSelector.h"
 #include "ui/shell/StartupSeams.h"
 #include "ui/shell/TabletFrame.h"
 #include "ui/widgets/scroll/Marquee.h"
@@ -95,7 +97,7 @@ bool CompositionRoot::Start()
     InstallUiContent(_world);
     // The start scene comes first, as the start-scene selector loads it: its main camera is there when the
     // sequence's last step (the forced aspect ratio) looks for it, and its splash images start with the first frame.
-    _world.LoadScene(ui::scenes::SceneNames::Start);
+    shell::StartSceneSelector::Select(_world, ui::scenes::SceneNames::Start, ui::scenes::SceneNames::Start);
     _startedUp = true;
     return _bootstrap.Run();
 }
@@ -222,6 +224,8 @@ void CompositionRoot::BindSeams()
     Provide<IGamesManagerScreens>(_unbind, std::make_shared<ui::EndOfGameScreens>());
     Provide<ui::IStatsManager>(_unbind, std::make_shared<ui::StatsManager>());
     Provide<ui::IRivalryManager>(_unbind, std::make_shared<ui::RivalryManager>());
+    // The first Showdown game's explanation asks the guidance's tips whether it was seen on this device.
+    Provide<ui::IFirstDMSGamePrompts>(_unbind, std::make_shared<ui::ContextualPromptsManager>(_world.GetPreferences()));
 }
 
 } // namespace ruvo::app

@@ -3,6 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
+#include "features/lobby/RematchListViewModel.h"
 #include "game/manager/GamesManagerVeo.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/navigation/RootViewStack.h"
@@ -38,9 +39,20 @@ void EndOfGameScreens::LoadGameOverScreen(
         [] { Log()->Warn("The end-of-game screen could not be loaded"); });
 }
 
-void EndOfGameScreens::LoadRematchListScreen(std::function<void(IRematchListScreen&)>)
+void EndOfGameScreens::LoadRematchListScreen(std::function<void(IRematchListScreen&)> onReady)
 {
-    Log()->Warn("The rematch list screen is not built: nothing opens");
+    auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
+    if (!loader) {
+        Log()->Warn("No scene loader: the rematch list is not shown");
+        return;
+    }
+    loader->LoadSceneForViewModel<RematchListViewModel>(
+        [onReady = std::move(onReady)](RematchListViewModel& screen) {
+            if (onReady)
+                onReady(screen);
+        },
+        IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
+        [] { Log()->Warn("The rematch list could not be loaded"); });
 }
 
 void EndOfGameScreens::RemoveAllUnspecifiedViews()

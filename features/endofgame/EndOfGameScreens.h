@@ -1,9 +1,9 @@
 #pragma once
 
 // The screens that the games manager's side opens, through the scene loader: the head-to-head end-of-game screen
-// (its scene loaded on demand, input left on, no scrim) and the bulk removal of stacked views. The second version
-// of the end-of-game screen and the rematch list are not built: the first falls back to the current-generation
-// screen, the second warns and opens nothing. Registered by the host as IGamesManagerScreens. Main thread.
+// (its scene loaded on demand, input left on, no scrim), the rematch list (lazy scene "RematchList", the same way)
+// and the bulk removal of stacked views. The second version of the end-of-game screen is not built: it falls back to
+// the current-generation screen. Registered by the host as IGamesManagerScreens. Main thread.
 
 #include "game/manager/GamesManagerCollaborators.h"
 

@@ -26,6 +26,8 @@ public:
 
     // The SDK is initialised and holds a session.
     virtual bool IsConnected() const = 0;
+    // The user ids of the player's friends on the network (none until the friend list is fetched).
+    virtual std::vector<std::int32_t> FriendUserIds() const { return {}; }
     // Empty without a session.
     virtual std::string AccessToken() const = 0;
     // Signs in to the social network (an earlier session is closed first). onLoginComplete runs only after a sign-in

@@ -8,3 +8,12 @@ namespace ruvo::ui {
 struct PallosRefreshedEvent { };
 
 } // namespace ruvo::ui
+
+namespace ruvo::ui {
+
+// The player moved between the play-with-pallos list and the search bar; FromPlayToSearch false: back to play.
+struct NavigationBetweenPlayWithPallosAndSearchBarEvent {
+    bool FromPlayToSearch = false;
+};
+
+} // namespace ruvo::ui

@@ -45,6 +45,14 @@ public:
 
     // The wagering game the player is opening, so that its board is told apart from the others.
     virtual void SetCurrentNotCompletedGameID(const std::optional<std::string>& /*gameId*/) { }
+    // The tier of a tier key, none when unknown; whether a tier is over: not active, or a vanity tier whose vanity
+    // rewards the player owns all of (until the wagering service answers: no tier is known, and every tier counts as
+    // over).
+    virtual std::shared_ptr<PvPWageringTierDto> GetTierFromTierKey(const std::string& /*tierKey*/) const
+    {
+        return nullptr;
+    }
+    virtual bool CheckTierExpiredOrPlayerHasAllVanityItems(const std::string& /*tierKey*/) const { return true; }
     // The tier's nudge interval in minutes; the regular one until the tiers' settings reach the client.
     virtual double NudgeAfterMinutes(const PvPWageringTierDto& /*tier*/) const { return RegularNudgeAfterMinutes; }
     // Whether any tier is unlocked for the player, and whether the wagering lobby can open now.
@@ -57,8 +65,6 @@ public:
     {
         return std::nullopt;
     }
-    // The tier is not active, or it is a vanity tier whose vanity rewards the player owns all of.
-    virtual bool CheckTierExpiredOrPlayerHasAllVanityItems(const std::string& /*tierKey*/) const { return false; }
     // A winner reward of the tier is a vanity item.
     virtual bool IsVanityTier(const std::string& /*tierKey*/) const { return false; }
     // The alert telling a suspended player why wagering is closed.

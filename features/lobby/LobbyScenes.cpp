@@ -6,6 +6,8 @@
 #include "features/lobby/MainLobbyBackground.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/lobby/NewGameOverlayViewModel.h"
+#include "features/lobby/RematchListViewModel.h"
+#include "features/lobby/StartGamesViewModel.h"
 #include "features/lobby/TurnsModuleViewModel.h"
 #include "features/login/AvatarViewModelVeo.h"
 #include "features/onboarding/IOnboardingManager.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "ui/bindings/BindingLibraryTypes.h"
+#include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
@@ -154,10 +157,13 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
     auto& newGame
         = AddPanel(world, root, "NewGameButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -236}, {460, 96}}, Palette::Go)
               .GetGameObject();
-    AddLabel(world, newGame, "Label", Stretch(), "New Game", 44, Palette::White);
-    newGame.GetComponent<uikit::Image>()->RaycastTarget = true;
-    newGame.AddComponent<TapBinding>().methodName = "OpenNewGameOverlay";
     BindActive(newGame, "ShouldHideNewGameButton", true);
+    // The start-games view takes the button's presses: the new-game overlay, or the onboarding's bot game.
+    auto& startGames = AddPanel(world, newGame, "StartGames", Stretch(), {0, 0, 0, 0});
+    startGames.RaycastTarget = true;
+    startGames.GetGameObject().AddComponent<TapBinding>().methodName = "StartGame";
+    AddLabel(world, startGames.GetGameObject(), "Label", Stretch(), "New Game", 44, Palette::White);
+    startGames.GetGameObject().AddComponent<StartGamesViewModel>();
     AddHighlight(
         newGame, OnboardingPhase::TaskListNewGame, static_cast<int>(TaskListNewGameOnboardingStep::NewGameButton));
     auto& pointer = AddLabel(world, root, "NewGameOnboardingPointer",
@@ -193,7 +199,50 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
     AddLabel(world, marquee, "Text", Stretch(), "Welcome to Ruvo!", 36, Palette::Ink);
     BindActive(marquee, "ShowOnboardingMarquee");
 
+    // The entry points beside the dice: the store sale and the family on the left, the prize pass and the maze on
+    // the right; each shows while its property holds.
+    const auto corner = [&](const char* name, float x, float y, engine::Color color, const char* command,
+                            const char* shownBy) -> engine::GameObject& {
+        const float side = x < 0 ? 1.0f : 0.0f;
+        auto& entry
+            = AddPanel(world, root, name, {{side, 1}, {side, 1}, {side, 1}, {x, y}, {130, 130}}, color).GetGameObject();
+        entry.GetComponent<uikit::Image>()->RaycastTarget = true;
+        entry.AddComponent<TapBinding>().methodName = command;
+        BindActive(entry, shownBy);
+        return entry;
+    };
+    auto& sale
+        = corner("StoreSaleEntryPoint", 20, -175, Palette::Gold, "TappedOnSaleStoreEntry", "EnableStoreSaleEntryPoint");
+    AddLabel(world, sale, "Title", TopBand(40, 30), "SALE", 30, Palette::Alert);
+    auto& icon = AddPanel(world, sale, "Icon", Centered(70, 40, 0, -6), Palette::White);
+    icon.GetGameObject().AddComponent<ImageBinding>().propertyName = "StoreSaleEntrySprite";
+    auto& particles = AddRect(world, sale, "Particles", Stretch());
+    for (int choice = 1; choice <= 2; ++choice)
+        AddRect(world, particles, "Particle" + std::to_string(choice), Stretch());
+    auto& remaining
+        = AddBoundLabel(world, sale, "TimeRemaining", BottomBand(36, 4), "StoreSaleTimeRemaining", 22, Palette::Ink);
+    BindActive(remaining.GetGameObject(), "StoreSaleIsTimed");
+    auto& tag = AddPanel(world, sale, "Tag", TopBand(30), Palette::Alert).GetGameObject();
+    AddBoundLabel(world, tag, "Text", Stretch(), "StoreSaleEntryPointTagText", 22, Palette::White);
+    BindActive(tag, "EnableStoreSaleEntryPointTag");
+    auto& family = corner("FamilyEntryPoint", 20, -320, Palette::Sky, "OnOpenFamily", "EnableFamiliesEntryPoint");
+    AddLabel(world, family, "Title", Stretch(), "Family", 30, Palette::White);
+    auto& pass = corner("PrizePassEntryPoint", -20, -175, Palette::Sky, "OnOpenPrizePass", "EnablePrizePassEntryPoint");
+    AddLabel(world, pass, "Title", TopBand(50, 10), "Prize Pass", 22, Palette::White);
+    auto& locked = AddLabel(world, pass, "Locked", BottomBand(50, 10), "Locked", 24, Palette::Paper);
+    BindActive(locked.GetGameObject(), "IsPrizePassLocked");
+    auto& claim = AddLabel(world, pass, "Claim", BottomBand(50, 10), "Claim!", 26, Palette::Gold);
+    BindActive(claim.GetGameObject(), "CanClaimPrizePassRewards");
+    auto& maze = AddPanel(
+        world, root, "MazeEntryPoint", {{1, 1}, {1, 1}, {1, 1}, {-170, -175}, {130, 130}}, {0.55f, 0.75f, 0.95f, 1})
+                     .GetGameObject();
+    maze.GetComponent<uikit::Image>()->RaycastTarget = true;
+    maze.AddComponent<TapBinding>().methodName = "StartMaze";
+    AddLabel(world, maze, "Title", Stretch(), "Maze", 30, Palette::Ink);
+    maze.SetActive(false);
+
     auto& lobby = root.AddComponent<MainLobbyViewModel>();
+    lobby.storeSaleParticlesRoot = engine::Handle<engine::GameObject>(&particles);
     lobby.turnsModuleViewModel = engine::Handle<TurnsModuleViewModel>(&turns);
     lobby.dazuScaler = engine::Handle<ScaleUpDown>(&diceScaler);
     lobby.dazuShadowScaler = engine::Handle<ScaleUpDown>(&shadowScaler);
@@ -266,10 +315,114 @@ engine::GameObject& LobbyScenes::BuildNewGameOverlay(engine::World& world, bool 
     return root;
 }
 
+engine::GameObject& LobbyScenes::BuildRematchEntry(
+    engine::World& world, engine::GameObject& parent, const std::string& name)
+{
+    auto& entry
+        = AddPanel(world, parent, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 96}}, Palette::White).GetGameObject();
+    // The view model first, so that the bindings below find it also when an entry is built outside a scene load.
+    entry.AddComponent<RematchListItemViewModel>();
+    auto& disc = AddPanel(world, entry, "Avatar", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {70, 70}}, Palette::Sky)
+                     .GetGameObject();
+    AddBoundLabel(world, disc, "Initial", Stretch(), "PalloInitial", 36, Palette::White);
+    AddBoundLabel(world, entry, "Name", {{0, 0.5f}, {0.68f, 1}, {0, 0.5f}, {100, -2}, {-100, -4}}, "PalloName", 30,
+        Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    AddBoundLabel(world, entry, "Message", {{0, 0}, {0.68f, 0.5f}, {0, 0.5f}, {100, 2}, {-100, -4}}, "DynamicMessage",
+        19, Palette::Sky, uikit::TextAnchor::MiddleLeft);
+    auto& play = AddButton(world, entry, "PlayButton", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-14, 0}, {150, 64}}, "Play",
+        Palette::Go, "PlayGame");
+    BindActive(play, "IsHighRollersGame", true);
+    auto& rematch = AddButton(world, entry, "HighRollersRematchButton",
+        {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-14, 0}, {150, 64}}, "Rematch", Palette::Gold, "PlayGame");
+    BindActive(rematch, "ShouldShowHRRematchButton");
+    auto& busy = AddPanel(world, entry, "Loading", Stretch(), {1, 1, 1, 0.6f}).GetGameObject();
+    BindActive(busy, "IsLoading");
+    return entry;
+}
+
+namespace {
+
+// A titled list of rematch entries bound to one of the screen's lists, with its show-more button when given.
+void AddRematchSection(engine::World& world, engine::GameObject& lists, engine::GameObject& templates, const char* name,
+    const char* title, const char* listProperty, const char* sectionFlag, const char* moreFlag, const char* moreText,
+    const char* moreCommand, float top, float height)
+{
+    auto& section = AddRect(world, lists, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-40, height}});
+    if (sectionFlag)
+        BindActive(section, sectionFlag);
+    AddLabel(world, section, "Title", TopBand(44), title, 30, Palette::Paper, uikit::TextAnchor::MiddleLeft);
+    auto& content = AddRect(world, section, "Entries", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -50}, {0, -50}});
+    auto& layout = content.AddComponent<uikit::VerticalLayoutGroup>();
+    layout.Spacing = 8;
+    layout.ChildForceExpandHeight = false;
+    layout.ChildControlHeight = false;
+    layout.ChildControlWidth = true;
+    auto& binding = content.AddComponent<CollectionBinding>();
+    binding.propertyName = listProperty;
+    binding.itemPrefab = engine::Handle<engine::GameObject>(
+        &LobbyScenes::BuildRematchEntry(world, templates, std::string(name) + "Entry"));
+    if (moreFlag) {
+        auto& more = AddPanel(world, section, "ShowMoreButton", BottomBand(56), Palette::Gold).GetGameObject();
+        more.GetComponent<uikit::Image>()->RaycastTarget = true;
+        more.AddComponent<TapBinding>().methodName = moreCommand;
+        AddBoundLabel(world, more, "Label", Stretch(), moreText, 26, Palette::Ink);
+        BindActive(more, moreFlag);
+    }
+}
+
+} // namespace
+
+engine::GameObject& LobbyScenes::BuildRematchList(engine::World& world, bool dock)
+{
+    auto& root = world.CreateGameObject(RematchListScene);
+    auto& rect = root.AddComponent<uikit::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    // A canvas of its own: drawn on the main camera also before the scene loader has docked it.
+    root.AddComponent<uikit::Canvas>();
+    AddPanel(world, root, "Background", Stretch(), Palette::White)
+        .SetSprite(GradientSprite(Palette::Sky, Palette::Deep, "RematchListBackground"));
+    auto& header = AddPanel(world, root, "Header", TopBand(120), Palette::Night).GetGameObject();
+    AddLabel(world, header, "Title", Stretch(), "Play with Pallos", 46, Palette::White);
+    AddButton(world, header, "BackButton", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {90, 80}}, "<", Palette::Paper,
+        "NavigateBack");
+    auto& smart = AddButton(world, root, "SmartMatchButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -140}, {620, 96}},
+        "Match Me", Palette::Go, "OnClickNewPalloMatch");
+    BindActive(smart, "IsMakingGame", true);
+    auto& prompt
+        = AddLabel(world, root, "NewPallosRematchPrompt", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -244}, {660, 44}},
+            "Tap Play to start a game with a pallo", 26, Palette::Gold);
+    BindActive(prompt.GetGameObject(), "ShowNewPallosRematchPrompt");
+
+    auto& spinner
+        = AddLabel(world, root, "ListsSpinner", Centered(600, 80), "Loading your pallos...", 34, Palette::Paper);
+    BindActive(spinner.GetGameObject(), "ShowPalloListsSpinner", true);
+    auto& lists = AddRect(world, root, "Lists", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -300}});
+    BindActive(lists, "ShowPalloLists");
+    auto& templates = AddRect(world, lists, "Templates", Stretch());
+    AddRematchSection(world, lists, templates, "Online", "Online", "OnlinePallos", "ShowOnlinePallosSection",
+        "CanSeeMoreOnlinePallos", "ShowMoreOnlinePallosText", "OnClickShowMoreOnlinePallos", 0, 430);
+    AddRematchSection(world, lists, templates, "Offline", "Offline", "OfflinePallos", "ShowOfflinePallosSection",
+        "CanSeeMoreOfflinePallos", "ShowMoreOfflinePallosText", "OnClickShowMoreOfflinePallos", 440, 430);
+    AddRematchSection(world, lists, templates, "Suggested", "Suggested players", "SuggestedPallos", nullptr, nullptr,
+        nullptr, nullptr, 880, 330);
+    templates.SetActive(false);
+
+    RematchListViewModel::SetRegistered(&root.AddComponent<RematchListViewModel>());
+    if (dock) {
+        auto& source = root.AddComponent<shell::LoadSource>();
+        source._placementTag = NewGameOverlayPlacement;
+        source._stayVisibleOnLoad = false;
+    }
+    return root;
+}
+
 void LobbyScenes::Register(engine::World& world)
 {
     world.RegisterScene(MainLobbyScene, [](engine::World& w, engine::Scene) { BuildMainLobby(w, true); });
     world.RegisterScene(NewGameOverlayScene, [](engine::World& w, engine::Scene) { BuildNewGameOverlay(w, true); });
+    world.RegisterScene(RematchListScene, [](engine::World& w, engine::Scene) { BuildRematchList(w, true); });
 }
 
 void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
@@ -285,6 +438,9 @@ void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
     GameEditDrag::Register(registry);
     NewGameOverlayViewModel::Register(registry);
     GameCellCollectionViewModel::Register(registry);
+    StartGamesViewModel::Register(registry);
+    RematchListViewModel::Register(registry);
+    RematchListItemViewModel::Register(registry);
 }
 
 } // namespace ruvo::ui

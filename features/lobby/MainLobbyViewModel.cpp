@@ -94,6 +94,29 @@ void MainLobbyViewModel::Register(engine::TypeRegistry& registry)
         .Property("Dazu3DAtlas", &M::Dazu3DAtlas)
         .Property("IsDazuLoaded", &M::IsDazuLoaded)
         .Property("IsNewGameButtonParticleActive", &M::IsNewGameButtonParticleActive)
+        .Setting("storeSaleParticlesRoot", &M::storeSaleParticlesRoot)
+        .Property("IsFamiliesEnabled", &M::IsFamiliesEnabled)
+        .Property("EnableFamiliesEntryPoint", &M::EnableFamiliesEntryPoint)
+        .Property("EnableStoreSaleEntryPoint", &M::EnableStoreSaleEntryPoint)
+        .Property("StoreSaleEntrySprite", &M::StoreSaleEntrySprite)
+        .Property("StoreSaleIsTimed", &M::StoreSaleIsTimed)
+        .Property("StoreSaleTimeRemaining", &M::StoreSaleTimeRemaining)
+        .Property("ParticleAnimation", &M::ParticleAnimation)
+        .Property("EnableStoreSaleEntryPointTag", &M::EnableStoreSaleEntryPointTag)
+        .Property("StoreSaleEntryPointTagText", &M::StoreSaleEntryPointTagText)
+        .Property("EnablePrizePassEntryPoint", &M::EnablePrizePassEntryPoint)
+        .Property("IsPrizePassLocked", &M::IsPrizePassLocked)
+        .Property("CanClaimPrizePassPreviousEvents", &M::CanClaimPrizePassPreviousEvents)
+        .Property("CanClaimPrizePassRewards", &M::CanClaimPrizePassRewards)
+        .Property("ShouldShowPrizePassImage", &M::ShouldShowPrizePassImage)
+        .Property("ShouldShowPrizePassProgressBar", &M::ShouldShowPrizePassProgressBar)
+        .Property("ShowPrizePassProgressStarterSprite", &M::ShowPrizePassProgressStarterSprite)
+        .Property("PrizePassProgressAmount", &M::PrizePassProgressAmount)
+        .Property("IsPrizePassActive", &M::IsPrizePassActive)
+        .Method("OnOpenFamily", &M::OnOpenFamily)
+        .Method("TappedOnSaleStoreEntry", &M::TappedOnSaleStoreEntry)
+        .Method("OnOpenPrizePass", &M::OnOpenPrizePass)
+        .Method("StartMaze", &M::StartMaze)
         .Method("OnLoaded", &M::OnLoaded)
         .Method("OpenNewGameOverlay", &M::OpenNewGameOverlay);
 }
@@ -249,8 +272,10 @@ void MainLobbyViewModel::OnOnboardingPropertyChanged(const std::string& name)
         }
     }
     Announce("HomeLobbyV2OnboardingAnyType");
-    if (!HomeLobbyV2OnboardingAnyType())
+    if (!HomeLobbyV2OnboardingAnyType()) {
         UpdateDazuScale();
+        EntryPointsOnboardingChanged();
+    }
 }
 
 void MainLobbyViewModel::HighlightSteps(const std::vector<engine::Handle<OnboardingStepHighlight>>& highlights,
@@ -446,7 +471,10 @@ void MainLobbyViewModel::OnLoaded()
 void MainLobbyViewModel::Start()
 {
     ViewModel::Start();
-    Handle<shell::PreloaderFinishedEvent>([this](const shell::PreloaderFinishedEvent&) { UpdateDazuScale(); });
+    Handle<shell::PreloaderFinishedEvent>([this](const shell::PreloaderFinishedEvent&) {
+        UpdateDazuScale();
+        TryRefreshPiggyBank();
+    });
     Handle<RootViewDidTransitionEvent>([this](const RootViewDidTransitionEvent&) { UpdateDazuScale(); });
     Handle<RootViewChangedEvent>([this](const RootViewChangedEvent&) { UpdateDazuScale(); });
     Handle<RootViewActivePageChangedEvent>([this](const RootViewActivePageChangedEvent&) { UpdateDazuScale(); });
@@ -461,6 +489,7 @@ void MainLobbyViewModel::Start()
     Handle<VanityDetailsItemEquipChangeEvent>([this](const VanityDetailsItemEquipChangeEvent& change) {
         UpdateDazuTextures(change.itemEquipped.CommodityKey);
     });
+    StartEntryPoints();
 
     for (auto* highlight : GetComponentsInChildren<OnboardingStepHighlight>(true)) {
         if (highlight->Phase == OnboardingPhase::CoreLoop)
@@ -484,6 +513,7 @@ void MainLobbyViewModel::OnParentWillTransitionIn()
     auto* root = Root();
     if (!root || root->ActivePage() != RootScreens::MainLobby)
         return;
+    EntryPointsTransitionIn();
     if (auto* m = Onboarding()) {
         const auto step = m->CurrentCoreLoopOnboardingStep();
         if (step == CoreLoopOnboardingStep::OnboardingBotPlayingGame

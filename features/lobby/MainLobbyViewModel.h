@@ -13,6 +13,7 @@
 // Registered in the service locator when its scene is loaded, until it is destroyed; every handler and subscription
 // goes with it. Main thread only.
 
+#include "core/wire/DateTime.h"
 #include "features/lobby/TurnsModuleViewModel.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
@@ -27,9 +28,14 @@
 #include <string>
 #include <vector>
 
+namespace ruvo::uikit {
+class Sprite;
+}
+
 namespace ruvo::ui {
 
 class DazuSkin;
+struct StoreSaleEntryDto;
 class IOnboardingManager;
 class OnboardingStepHighlight;
 
@@ -94,6 +100,46 @@ public:
     // Grows the dice while the lobby page is what the player sees, shrinks them otherwise.
     void UpdateDazuScale();
 
+    // ---- entry points (MainLobbyEntryPoints.cpp)
+    static constexpr double FamilyDataRefreshIntervalSeconds = 30.0;
+    static constexpr double PiggybankRefreshIntervalSeconds = 300.0;
+    // The longest the maze entry and the prize pass wait for their service.
+    static constexpr double EntryPointWaitSeconds = 30.0;
+    // Scene data: the store sale's particle choices are this object's children.
+    engine::Handle<engine::GameObject> storeSaleParticlesRoot;
+
+    bool IsFamiliesEnabled() const;
+    // Switched entry points: evaluated on each read.
+    bool EnableFamiliesEntryPoint() const;
+    bool EnableStoreSaleEntryPoint() const;
+    engine::Value StoreSaleEntrySprite() const;
+    bool StoreSaleIsTimed() const;
+    std::string StoreSaleTimeRemaining() const;
+    int ParticleAnimation() const;
+    bool EnableStoreSaleEntryPointTag() const;
+    const std::string& StoreSaleEntryPointTagText() const { return _storeSaleEntryPointTagText; }
+    bool IsStoreSaleTimerTicking() const { return _saleTimerIsTicking; }
+    bool EnablePrizePassEntryPoint() const;
+    bool IsPrizePassLocked() const;
+    bool CanClaimPrizePassPreviousEvents() const;
+    bool CanClaimPrizePassRewards() const;
+    bool ShouldShowPrizePassImage() const { return !CanClaimPrizePassRewards(); }
+    bool ShouldShowPrizePassProgressBar() const { return !IsPrizePassLocked() && !CanClaimPrizePassRewards(); }
+    bool ShowPrizePassProgressStarterSprite() const { return true; }
+    float PrizePassProgressAmount() const { return 0; }
+    bool IsPrizePassActive() const;
+    // Commands.
+    void OnOpenFamily();
+    void TappedOnSaleStoreEntry();
+    void OnOpenPrizePass();
+    void StartMaze();
+    // The piggy bank's sale screen asks for it when it refreshes.
+    void RaisePropertyOnStoreSaleEntryPoint();
+    // Takes the first valid store sale as the current one (on listing updates, credited purchases and the
+    // countdown's end).
+    void UpdateStoreSaleEntries();
+    void TryRefreshPiggyBank();
+
     bool HandlesDebugCommandsWhileInactive() const override { return true; }
 
     // The scene's docking announces that the scene is in.
@@ -120,6 +166,23 @@ private:
     engine::Routine FadeTurnCardsIn(double delay);
     engine::Routine FadeRecommendedGamesIn(double delay);
     template<class E> void Handle(std::function<void(const E&)> handler);
+    // Entry points.
+    void StartEntryPoints();
+    void EntryPointsTransitionIn();
+    void EntryPointsOnboardingChanged();
+    void StopEntryPoints();
+    bool SwitchedEntryPoint(bool target, bool& currentlyActive) const;
+    bool IsLobbyPageSeen() const;
+    void AnnounceStoreSale();
+    void LoadStoreSaleIcon();
+    void UpdateStoreSaleCountdown();
+    void OnStoreSaleTick();
+    void UpdateStoreSaleTag();
+    void ReleaseStoreSaleSprite();
+    void ShowPiggyBankPopUp();
+    engine::Routine PrizePassRefresh();
+    engine::Routine OpenPrizePassWhenDownloaded();
+    engine::Routine OpenMazeWhenReady();
 
     IOnboardingManager* _onboardingManager = nullptr;
     std::uint64_t _onboardingToken = 0;
@@ -137,6 +200,20 @@ private:
     bool _registered = false;
     std::vector<std::function<void()>> _unregisterHandlers;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    // Entry points.
+    mutable bool _familyEntryCurrentlyActive = false;
+    mutable bool _storeSaleEntryCurrentlyActive = false;
+    mutable bool _refreshEntryPointsOnTransitionIn = false;
+    std::shared_ptr<StoreSaleEntryDto> _currentStoreSaleEntry;
+    std::shared_ptr<uikit::Sprite> _storeSaleEntrySprite;
+    int _maxParticleChoice = 0;
+    bool _saleTimerIsTicking = false;
+    std::string _storeSaleEntryPointTagText;
+    std::optional<DateTime> _piggybankRefreshTimestamp;
+    engine::Coroutine _prizePassRoutine;
+    engine::Coroutine _prizePassOpening;
+    engine::Coroutine _mazeOpening;
 };
 
 } // namespace ruvo::ui

@@ -4,6 +4,7 @@
 // The maze manager implements it and registers under this type; until it exists the screens ask for it as a
 // seam and leave maze currency out. Main thread.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ class Sprite;
 
 namespace ruvo::ui {
 
+class ViewModel;
+
 class IMazeManager {
 public:
     virtual ~IMazeManager() = default;
@@ -22,6 +25,14 @@ public:
     virtual std::shared_ptr<uikit::Sprite> MazeCurrencySprite() const = 0;
     // The name of the current maze event's currency (server text); none without an event.
     virtual std::optional<std::string> CurrentEventCurrencyName() const { return std::nullopt; }
+    // What the lobby's maze entry asks: the main menu's assets are ready, and the maze screen (its scene loaded; none
+    // when it cannot be loaded). Until the maze screens exist the assets never are.
+    virtual bool AreMainMenuAssetsReady() const { return false; }
+    virtual void LoadMazeScreen(std::function<void(ViewModel* screen)> loaded)
+    {
+        if (loaded)
+            loaded(nullptr);
+    }
 };
 
 } // namespace ruvo::ui

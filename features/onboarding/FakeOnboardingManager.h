@@ -6,6 +6,7 @@
 #include "platform/engine/CallbackList.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,14 @@ public:
     bool TimedOut = false;
     bool NeedsCoreLoop = false;
     bool ExistingUser = false;
-    bool IsExistingUser = false;
+    bool ExistingAccount = false;
+    bool TaskListNewGameComplete = true;
+    bool SimpleStartGameButton = false;
+    bool NewPallosRematchPrompt = false;
+    // The bot game's start: answered at once (ready or failed) unless held; a held start waits in PendingBotGame.
+    enum class BotGameAnswer { Ready, Failed, Hold } BotGame = BotGameAnswer::Hold;
+    std::function<void()> PendingBotGameReady;
+    std::function<void()> PendingBotGameFailed;
     std::vector<CoreLoopOnboardingStep> StepsToSkip;
     bool TurnsModuleCards = true;
     bool RecommendedGamesCards = false;
@@ -116,7 +124,7 @@ public:
     bool IsHomeLobbyV2ExistingUser() const override { return ExistingUser; }
     void SetIsHomeLobbyV2ExistingUser(bool existingUser) override { ExistingUser = existingUser; }
     void AddCoreLoopOnboardingStepToSkip(CoreLoopOnboardingStep step) override { StepsToSkip.push_back(step); }
-    void SetIsExistingUser(bool existingUser) override { IsExistingUser = existingUser; }
+    void SetIsExistingUser(bool existingUser) override { ExistingAccount = existingUser; }
     bool ShowOnboardingTurnsModulePrompt() const override { return false; }
     bool ShowOnboardingDailyGiftingPrompt() const override { return false; }
     bool ShowOnboardingPallieSocialNetworkIcons() const override { return false; }
@@ -138,6 +146,24 @@ public:
     std::string OnboardingBotDisplayName() const override { return BotName; }
     bool ShouldHighlightSmartMatch() const override { return HighlightSmartMatch; }
     bool ShowNewGameOverlayPrompt() const override { return NewGameOverlayPrompt; }
+    bool IsExistingUser() const override { return ExistingAccount; }
+    bool IsTaskListNewGameOnboardingComplete() const override { return TaskListNewGameComplete; }
+    bool ShouldShowSimpleStartGameButton() const override { return SimpleStartGameButton; }
+    bool ShowNewPallosRematchPrompt() const override { return NewPallosRematchPrompt; }
+    void StartOnboardingBotGame(std::function<void()> ready, std::function<void()> failed) override
+    {
+        Calls.push_back("bot game");
+        if (BotGame == BotGameAnswer::Ready)
+            ready();
+        else if (BotGame == BotGameAnswer::Failed)
+            failed();
+        else {
+            PendingBotGameReady = std::move(ready);
+            PendingBotGameFailed = std::move(failed);
+        }
+    }
+    void SkipCoreToCompleted() override { Calls.push_back("skip core"); }
+    void SkipCoreToRecommendedGamesHLV2GameOverlay() override { Calls.push_back("skip core to overlay"); }
 
 private:
     engine::CallbackList<const std::string&> _listeners;

@@ -221,6 +221,26 @@ public:
     virtual bool DmsUnlocked() const { return true; }
     virtual bool ShouldHighlightSmartMatch() const { return false; }
     virtual bool ShowNewGameOverlayPrompt() const { return false; }
+    // What the start-games button and the rematch list ask, with the same defaults: not an account from before
+    // the guidance, the new-game task list done, the full start button and no rematch prompt.
+    virtual bool IsExistingUser() const { return false; }
+    virtual bool IsTaskListNewGameOnboardingComplete() const
+    {
+        return HasCompletedTaskListOnboarding(OnboardingPhase::TaskListNewGame, false);
+    }
+    virtual bool ShouldShowSimpleStartGameButton() const { return false; }
+    virtual bool ShowNewPallosRematchPrompt() const { return false; }
+    // Starts the scripted game against the onboarding bot; exactly one of the actions runs. Until the guidance
+    // starts that game, none is started and failed runs.
+    virtual void StartOnboardingBotGame(std::function<void()> ready, std::function<void()> failed)
+    {
+        (void)ready;
+        if (failed)
+            failed();
+    }
+    // Skip the core loop to its end, or to the new-game overlay's step.
+    virtual void SkipCoreToCompleted() { }
+    virtual void SkipCoreToRecommendedGamesHLV2GameOverlay() { }
 };
 
 } // namespace ruvo::ui

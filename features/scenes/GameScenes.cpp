@@ -16,6 +16,7 @@
 #include "features/gameboard/PlayControlsTypes.h"
 #include "features/lobby/EndOfTurnOverlayScene.h"
 #include "features/lobby/EndOfTurnPromoCards.h"
+#include "features/lobby/LobbyOverlayScenes.h"
 #include "features/lobby/LobbyScenes.h"
 #include "features/login/LoginScenes.h"
 #include "features/login/LoginViewModelVeo.h"
@@ -53,6 +54,7 @@
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/SplashImages.h"
 #include "ui/shell/SplashScreens.h"
+#include "ui/shell/StartSceneSelector.h"
 #include "ui/transitions/ConcreteSegues.h"
 #include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/layout/CanvasOrdering.h"
@@ -100,6 +102,15 @@ uikit::Camera& AddCamera(engine::World& world, const char* name, float depth)
 }
 
 // --- Start
+
+// The first scene: the selector alone. This platform has one start scene for every device (its tablet check never
+// holds), so both names are "Start".
+void BuildStartSceneSelector(engine::World& world)
+{
+    auto& selector = world.CreateGameObject("StartSceneSelector").AddComponent<shell::StartSceneSelector>();
+    selector._startSceneIpad = SceneNames::Start;
+    selector._startSceneDefault = SceneNames::Start;
+}
 
 void BuildStart(engine::World& world)
 {
@@ -314,6 +325,8 @@ void BuildOverlays(engine::World& world)
     }
     // The pre-game intro's overlay, hidden until an opening shows it.
     BuildPreGameOverlay(world, &root);
+    // The waiting overlay, hidden until a part of the client waits for a service that is not there yet.
+    LobbyOverlayScenes::BuildWaitingForServiceOverlay(world, root);
     Dock(root, OverlaysPlacement, true);
 }
 
@@ -394,6 +407,8 @@ void BuildDynamicGameboard(engine::World& world)
     BuildDynamicGameboardContent(world, root);
     // The end-of-turn overlay slides up over the board once the player's turn is submitted.
     EndOfTurnOverlayScene::Build(world, root);
+    // The first Showdown game's explanation, over the board while it transitions in.
+    LobbyOverlayScenes::BuildFirstDMSGameOverlay(world, root);
     Dock(root, RootPlacement, false);
 }
 
@@ -557,12 +572,13 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
         LazyScene(LobbyScenes::NewGameOverlayScene, {"NewGameOverlayViewModel"}),
+        LazyScene(LobbyScenes::RematchListScene, {"RematchListViewModel"}),
     };
 }
 
 std::vector<std::string> GameScenes::Names()
 {
-    std::vector<std::string> names {SceneNames::Start, SceneNames::Shell};
+    std::vector<std::string> names {SceneNames::StartSceneSelector, SceneNames::Start, SceneNames::Shell};
     for (const auto& entry : AuthoredSceneList())
         names.push_back(entry->sceneName);
     names.push_back(LoginViewModelVeo::GetLoginScreenName());
@@ -572,6 +588,8 @@ std::vector<std::string> GameScenes::Names()
 
 void GameScenes::Register(engine::World& world)
 {
+    world.RegisterScene(
+        SceneNames::StartSceneSelector, [](engine::World& w, engine::Scene) { BuildStartSceneSelector(w); });
     world.RegisterScene(SceneNames::Start, [](engine::World& w, engine::Scene) { BuildStart(w); });
     world.RegisterScene(SceneNames::Shell, [](engine::World& w, engine::Scene) { BuildShell(w); });
     world.RegisterScene(SceneNames::Root, [](engine::World& w, engine::Scene) { BuildRoot(w); });

@@ -2,6 +2,8 @@
 
 // The game's scenes, in code: each is a builder registered with the world under the scene's name.
 //
+// - "StartSceneSelector", the very first scene: only the start-scene selector, which loads "Start" (on every device
+//   of this platform) as the only scene. The host makes the same choice through StartSceneSelector::Select.
 // - "Start", the scene the host loads alone, before it runs the start-up sequence (whose forced aspect ratio needs
 //   the main camera): the cameras (the main one and the two notch letterboxes) and the splash images, which load
 //   "Shell" behind them from the first frame on and go once the main scenes are in.
@@ -30,6 +32,7 @@ struct SceneLoadingOptions;
 namespace ruvo::ui::scenes {
 
 struct SceneNames {
+    static constexpr const char* StartSceneSelector = "StartSceneSelector";
     static constexpr const char* Start = "Start";
     static constexpr const char* Shell = "Shell";
     static constexpr const char* Root = "Root";

@@ -3,16 +3,38 @@
 // What the home screens use of the store fronts: the store listings' state and update, and opening a store front by
 // name. Found in the service locator; until the store screens are built nothing is registered. Main thread.
 
+#include "core/wire/DateTime.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 struct StoreFrontMappingDto;
-}
+struct StoreListingSkuDto;
+} // namespace ruvo
 
 namespace ruvo::ui {
+
+// One store sale of the moment, as the lobby's sale entry point shows it: the store front it opens (mapping context),
+// its end, its listing, icon and look.
+struct StoreSaleEntryDto {
+    std::optional<DateTime> EndDate;
+    std::string StorefrontMappingContext;
+    std::shared_ptr<StoreListingSkuDto> StoreListing;
+    std::string IconUrl;
+    std::int32_t ParticleEffect = 0;
+    bool ShowTag = false;
+    // The sale counts down to its end.
+    bool StoreSaleIsTimed = false;
+};
+
+// The store listings were updated; the sale entry point was tapped.
+struct StoreListingsUpdatedEvent { };
+struct StoreSaleEntryPointTappedEvent { };
 
 class IStorefrontsManager {
 public:
@@ -46,6 +68,13 @@ public:
     }
     virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
     virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
+
+    // The store sales of the lobby's entry point, in their order, and the checks it makes; until the store screens
+    // answer, the home sales are off and there is no sale.
+    virtual bool IsStoreV3Enabled() const { return false; }
+    virtual bool IsFeatureHomeSalesEnabled() const { return false; }
+    virtual std::vector<std::shared_ptr<StoreSaleEntryDto>> StoreSaleEntries() const { return {}; }
+    virtual bool IsValidStoreSaleEntry(const StoreSaleEntryDto& /*entry*/) const { return false; }
 };
 
 } // namespace ruvo::ui

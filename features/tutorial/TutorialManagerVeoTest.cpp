@@ -144,7 +144,7 @@ TEST_F(TutorialManagerVeoTest, ThePlayerLoggedInOnTheFirstRunIsAnExistingPlayer)
     EXPECT_TRUE(manager.SetOldDazuUserFirstSession);
     EXPECT_EQ(NuxCompleted, 1);
     EXPECT_TRUE(Onboarding->NeedsCoreLoop);
-    EXPECT_TRUE(Onboarding->IsExistingUser);
+    EXPECT_TRUE(Onboarding->ExistingAccount);
     EXPECT_EQ(Onboarding->Calls, (std::vector<std::string> {"completed 21=0", "start 0"}));
     EXPECT_EQ(Onboarding->StepsToSkip,
         (std::vector<CoreLoopOnboardingStep> {CoreLoopOnboardingStep::OnboardingBotPlayingGame,

@@ -182,9 +182,10 @@ void RematchListManager::HandleRematchList(const Response<PalloRematchsSummaryLi
 
 engine::Routine RematchListManager::BuildLobbyLists(std::function<void()> completion)
 {
+    // Waits for the suggestions only where a suggestions service exists: without one the lists have none.
     while (true) {
-        const auto* suggestions = CommonServiceFactory::GetSeam<ISuggestedUsers>();
-        if (suggestions && suggestions->HasReceivedSuggestedUsers()) {
+        const auto* suggestions = CommonServiceFactory::GetServiceIfExists<ISuggestedUsers>();
+        if (!suggestions || suggestions->HasReceivedSuggestedUsers()) {
             break;
         }
         co_await engine::WaitForNextFrame {};

@@ -2,12 +2,14 @@
 
 #include "ui/overlays/BusySpinner.h"
 #include "ui/overlays/CyclingPopup.h"
+#include "ui/overlays/FirstDMSGameOverlayViewModel.h"
 #include "ui/overlays/SilhouetteTooltip.h"
 #include "ui/overlays/StackView.h"
 #include "ui/overlays/TactileFeedback.h"
 #include "ui/overlays/ToastBroadcast.h"
 #include "ui/overlays/Toasts.h"
 #include "ui/overlays/VideoPopup.h"
+#include "ui/overlays/WaitingForServiceViewModel.h"
 
 #include <typeinfo>
 
@@ -50,6 +52,10 @@ void OverlayTypes::Register(engine::TypeRegistry& registry)
         ToastViewModel::Register(registry);
     if (Missing<ToastViewModelVeo>(registry))
         ToastViewModelVeo::Register(registry);
+    if (Missing<WaitingForServiceViewModel>(registry))
+        WaitingForServiceViewModel::Register(registry);
+    if (Missing<FirstDMSGameOverlayViewModel>(registry))
+        FirstDMSGameOverlayViewModel::Register(registry);
 }
 
 } // namespace ruvo::ui

@@ -5,8 +5,8 @@
 namespace ruvo::ui {
 
 // Registers the overlay view models and bindings (toasts, tactile feedback, busy spinner, tooltips, stack view,
-// cycling and video popups) with a type registry; classes already registered are left as they are. Call after
-// FrameworkTypes::Register.
+// cycling and video popups, the service-wait and first Showdown game overlays) with a type registry; classes already
+// registered are left as they are. Call after FrameworkTypes::Register.
 struct OverlayTypes {
     static void Register(engine::TypeRegistry& registry);
 };

@@ -5,6 +5,7 @@
 #include "ui/shell/Preloader.h"
 #include "ui/shell/PushOptInPopup.h"
 #include "ui/shell/SplashScreens.h"
+#include "ui/shell/StartSceneSelector.h"
 
 #include <typeinfo>
 
@@ -54,6 +55,8 @@ void ShellTypes::Register(engine::TypeRegistry& registry)
         registry.Define<SplashScreensViewModelV2, SplashScreensViewModel>("SplashScreensViewModelV2");
     if (Missing<PushOptInPopupViewModel>(registry))
         PushOptInPopupViewModel::Register(registry);
+    if (Missing<StartSceneSelector>(registry))
+        StartSceneSelector::Register(registry);
 }
 
 } // namespace ruvo::shell

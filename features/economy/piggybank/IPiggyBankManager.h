@@ -9,11 +9,33 @@
 
 namespace ruvo::ui {
 
+class ViewModel;
+
 class IPiggyBankManager {
 public:
     virtual ~IPiggyBankManager() = default;
     virtual bool ShouldShowGetMorePopUp() const = 0;
     virtual void ShowGetMorePopUp(std::function<void(bool purchased)> onDismissed) = 0;
+
+    // What the main lobby asks: the feature, its sale icon (which takes the store sale's place), a fresh piggy bank
+    // (the callback runs once with the answer), the automatic popup's decision, its popup's screen (its scene loaded;
+    // none when it cannot be loaded) and the log-in counter the popup resets. Until the piggy bank answers, the
+    // feature is off.
+    virtual bool HasFeature() const { return false; }
+    virtual bool ShouldShowSaleIcon() const { return false; }
+    virtual void GetPiggyBank(bool fromCache, bool onlyIfStale, std::function<void()> answered)
+    {
+        (void)fromCache;
+        (void)onlyIfStale;
+        (void)answered;
+    }
+    virtual bool ShouldShowAutoPopUp() const { return false; }
+    virtual void LoadIapPopUp(std::function<void(ViewModel* popup)> loaded)
+    {
+        if (loaded)
+            loaded(nullptr);
+    }
+    virtual void ResetPiggyBankLogInCounter() { }
 };
 
 } // namespace ruvo::ui
