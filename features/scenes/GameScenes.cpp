@@ -1,6 +1,8 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/boards/bingo/BingoScenes.h"
+#include "features/boards/puzzle/PuzzleScenes.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -417,6 +419,21 @@ void BuildGameModeEndGamePromptScene(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The Bingo board's score sheet and its celebration, over the board's screen; loaded when a Bingo game first asks.
+void BuildBingoScoreSheetScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, BingoScenes::ScoreSheetScene);
+    BuildBingoScoreSheet(world, root);
+    Dock(root, RootPlacement, true);
+}
+
+void BuildBingoCelebrationScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, BingoScenes::CelebrationScene);
+    BuildBingoCelebration(world, root);
+    Dock(root, OverlaysPlacement, true);
+}
+
 // The board's gameplay popups over the screens, loaded when the first of their events is raised.
 void BuildGameplayPopups(engine::World& world)
 {
@@ -527,6 +544,8 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
+        LazyScene(BingoScenes::ScoreSheetScene, {"BingoScoreSheetViewModel"}),
+        LazyScene(BingoScenes::CelebrationScene, {"BingoCelebratoryViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
@@ -565,6 +584,10 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
+    world.RegisterScene(
+        BingoScenes::ScoreSheetScene, [](engine::World& w, engine::Scene) { BuildBingoScoreSheetScene(w); });
+    world.RegisterScene(
+        BingoScenes::CelebrationScene, [](engine::World& w, engine::Scene) { BuildBingoCelebrationScene(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -618,6 +641,8 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     }
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
+    BingoScenes::RegisterTypes(registry);
+    PuzzleScenes::RegisterTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
