@@ -81,7 +81,8 @@ MultiplierBubbleViewModel& BuildMultiplierBubbleView(
     engine::World& world, engine::GameObject& parent, const std::string& name, const RectSpec& spec)
 {
     auto& view = ElementView<MultiplierBubbleViewModel>(world, parent, name, spec, Bubble, true);
-    auto& pips = AddRect(world, view.GetGameObject(), "Pips", Stretch());
+    // The pips sit on the bubble until its pop flies them off.
+    auto& pips = AddRect(world, *view.GetGameObject().Find("Visual"), "Pips", Stretch());
     for (int i = 0; i < 4; ++i) {
         auto& pip = AddPanel(world, pips, "Pip" + std::to_string(i), Centered(12, 12, -18.0f + 12.0f * i, -22), Pip)
                         .GetGameObject();
