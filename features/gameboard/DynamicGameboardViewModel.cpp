@@ -58,6 +58,7 @@ void DynamicGameboardViewModel::Register(engine::TypeRegistry& registry)
         .Property(
             "ShowGameboardTipOverlayStars", &VM::ShowGameboardTipOverlayStars, &VM::SetShowGameboardTipOverlayStars)
         .Property("IsScoreTipDisplayed", &VM::IsScoreTipDisplayed)
+        .Property("ShouldBlockInput", &VM::ShouldBlockInput)
         .Property("IsPvPWagering", &VM::IsPvPWagering)
         .Property("DevicePlayerSubmitScore", &VM::DevicePlayerSubmitScore)
         .Property("ShouldHideBackButton", &VM::ShouldHideBackButton)
@@ -366,6 +367,49 @@ void DynamicGameboardViewModel::RaiseBackButton()
 void DynamicGameboardViewModel::UpdateGameboardBackButton()
 {
     RaiseBackButton();
+}
+
+// --- The Bingo line sequencer ---
+
+IBingoAnimationSequencer* DynamicGameboardViewModel::BingoSequencer() const
+{
+    return dynamic_cast<IBingoAnimationSequencer*>(_bingoAnimationSequencer.Get());
+}
+
+bool DynamicGameboardViewModel::ShouldBlockInput() const
+{
+    const auto* sequencer = BingoSequencer();
+    return sequencer && sequencer->IsPlaying();
+}
+
+void DynamicGameboardViewModel::ReleaseBingoSequencer()
+{
+    if (auto* sequencer = BingoSequencer(); sequencer && _bingoSequencerToken)
+        sequencer->PropertyChanges().Unsubscribe(*_bingoSequencerToken);
+    _bingoSequencerToken.reset();
+    _bingoAnimationSequencer = {};
+}
+
+void DynamicGameboardViewModel::SetBingoAnimationSequencer(engine::Component& sequencer)
+{
+    ReleaseBingoSequencer();
+    auto* bingo = dynamic_cast<IBingoAnimationSequencer*>(&sequencer);
+    if (!bingo)
+        return;
+    _bingoAnimationSequencer = engine::Handle<engine::Component>(&sequencer);
+    _bingoSequencerToken = bingo->PropertyChanges().Subscribe([this](const std::string& name) {
+        if (name == "IsPlaying")
+            RaisePropertyChanged("ShouldBlockInput", ShouldBlockInput());
+    });
+    if (auto* celebration = _bingoAnimationSequenceable.Get())
+        bingo->SetBingoAnimationSequenceable(celebration);
+}
+
+void DynamicGameboardViewModel::SetBingoAnimationSequenceable(engine::GameObject& celebration)
+{
+    _bingoAnimationSequenceable = engine::Handle<Sequenceable>(celebration.GetComponentInChildren<Sequenceable>(true));
+    if (auto* sequencer = BingoSequencer(); sequencer && _bingoAnimationSequenceable)
+        sequencer->SetBingoAnimationSequenceable(_bingoAnimationSequenceable.Get());
 }
 
 void DynamicGameboardViewModel::ToggleShowGameboardTipOverlay(bool show)
@@ -699,6 +743,7 @@ void DynamicGameboardViewModel::OnDestroy()
     TandriApplication::StopApplicationCoroutine(_refreshRoutine, "DynamicGameboardViewModel refresh");
     TandriApplication::StopApplicationCoroutine(_swapRoutine, "DynamicGameboardViewModel swap");
     UnregisterHandlers();
+    ReleaseBingoSequencer();
     if (CommonServiceFactory::GetServiceIfExists<DynamicGameboardViewModel>() == this)
         CommonServiceFactory::Unregister<DynamicGameboardViewModel>();
     if (CommonServiceFactory::GetServiceIfExists<IDynamicGameboardScreen>() == this)

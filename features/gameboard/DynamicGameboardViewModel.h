@@ -14,8 +14,10 @@
 #include "features/gameboard/PuzzleBoardIntro.h"
 #include "game/gameboard/GameboardNavigateBackBehaviour.h"
 #include "game/gameboard/GameboardServiceCollaborators.h"
+#include "game/manager/GamesManagerCollaborators.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Seams.h"
+#include "ui/widgets/Sequenceable.h"
 
 #include <map>
 #include <memory>
@@ -40,6 +42,14 @@ struct AnimationEndedEvent;
 struct GameboardCellScoreFinishedCountingEvent;
 struct HardwareBackEvent;
 struct OpponentDazuAnimationEndedEvent;
+
+// The Bingo board's line sequencer as the screen sees it (the Bingo board's views build it): while IsPlaying
+// (announced by that name) the screen blocks input; the celebration animation reaches it through the screen.
+class IBingoAnimationSequencer : public IPropertyNotifyingManager {
+public:
+    virtual bool IsPlaying() const = 0;
+    virtual void SetBingoAnimationSequenceable(Sequenceable* sequenceable) = 0;
+};
 
 class DynamicGameboardViewModel : public CommonGameboardViewModel, public IDynamicGameboardScreen {
 public:
@@ -106,6 +116,12 @@ public:
     void PuzzleElementSpeedUpIntroAnimation() { _puzzleIntro.PuzzleElementSpeedUpIntroAnimation(); }
     void TryPlayFakeTurnIfNeeded() { _puzzleIntro.TryPlayFakeTurnIfNeeded(); }
     PuzzleBoardIntro& PuzzleIntro() { return _puzzleIntro; }
+    // True while the Bingo line sequencer plays a sequence with input blocked.
+    bool ShouldBlockInput() const;
+    // The Bingo sequencer (a component) registers itself; the celebration scene hands over its object, whose first
+    // Sequenceable (on it or below) goes to the sequencer, now or once the sequencer has registered.
+    void SetBingoAnimationSequencer(engine::Component& sequencer);
+    void SetBingoAnimationSequenceable(engine::GameObject& celebration);
 
     // --- Read by the above and the overlay screen ---
     bool LastTurnSubmitted() const;
@@ -185,6 +201,11 @@ private:
     engine::Coroutine _swapRoutine;
     std::vector<std::function<void()>> _unregister;
     PuzzleBoardIntro _puzzleIntro {*this};
+    engine::Handle<engine::Component> _bingoAnimationSequencer;
+    engine::Handle<Sequenceable> _bingoAnimationSequenceable;
+    std::optional<engine::CallbackList<const std::string&>::Token> _bingoSequencerToken;
+    IBingoAnimationSequencer* BingoSequencer() const;
+    void ReleaseBingoSequencer();
 };
 
 } // namespace ruvo::ui

@@ -1,7 +1,9 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
+#include "features/boards/puzzle/PuzzleScenes.h"
 #include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
@@ -456,6 +458,21 @@ void BuildHarvestBoardScene(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The Bingo board's score sheet and its celebration, over the board's screen; loaded when a Bingo game first asks.
+void BuildBingoScoreSheetScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, BingoScenes::ScoreSheetScene);
+    BuildBingoScoreSheet(world, root);
+    Dock(root, RootPlacement, true);
+}
+
+void BuildBingoCelebrationScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, BingoScenes::CelebrationScene);
+    BuildBingoCelebration(world, root);
+    Dock(root, OverlaysPlacement, true);
+}
+
 // The board's gameplay popups over the screens, loaded when the first of their events is raised.
 void BuildGameplayPopups(engine::World& world)
 {
@@ -568,6 +585,8 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
         LazyScene(SolitaireScenes::CelebrationScene, {"SolitaireEndCelebratoryViewModel"}),
+        LazyScene(BingoScenes::ScoreSheetScene, {"BingoScoreSheetViewModel"}),
+        LazyScene(BingoScenes::CelebrationScene, {"BingoCelebratoryViewModel"}),
         LazyScene(InAppMessageTemplateScenes::StandardScene, {"InAppMessageStandardTemplateViewModel"}),
         LazyScene(InAppMessageTemplateScenes::ConfirmScene, {"InAppMessageConfirmTemplateViewModel"}),
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
@@ -612,6 +631,10 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
     world.RegisterScene(
         SolitaireScenes::CelebrationScene, [](engine::World& w, engine::Scene) { BuildSolitaireCelebration(w); });
+    world.RegisterScene(
+        BingoScenes::ScoreSheetScene, [](engine::World& w, engine::Scene) { BuildBingoScoreSheetScene(w); });
+    world.RegisterScene(
+        BingoScenes::CelebrationScene, [](engine::World& w, engine::Scene) { BuildBingoCelebrationScene(w); });
     world.RegisterScene(InAppMessageTemplateScenes::StandardScene, [](engine::World& w, engine::Scene) {
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::StandardScene, &InAppMessageTemplateScenes::BuildStandard);
@@ -670,6 +693,8 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     RegisterGameboardExtrasTypes(registry);
     SolitaireScenes::RegisterTypes(registry);
     RegisterHarvestBoardTypes(registry);
+    BingoScenes::RegisterTypes(registry);
+    PuzzleScenes::RegisterTypes(registry);
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
