@@ -1,5 +1,6 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
+#include "features/boards/stars/StarsBoardScene.h"
 #include "features/gameboard/CategoryCellSlots.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
@@ -96,6 +97,7 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -40));
     BuildTwoColumnLayout(world, board);
     BuildBingoLayout(world, board);
+    BuildStarsBoard(world, board);
 
     auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
     BuildDevicePlayerDazuTray(world, trays, Stretch());
@@ -113,6 +115,7 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
     BuildPvpWageringBubble(world, screen);
     BuildGameboardTipOverlays(world, screen);
+    BuildStarsComboOverlay(world, screen);
     BuildFiveOfKindOverlay(world, screen);
     // Last: the menu and its backdrop lie over everything else on the board.
     BuildGameboardMenu(world, screen);

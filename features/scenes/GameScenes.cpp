@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/boards/stars/StarsBoardScene.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -612,6 +613,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         TutorialNewGameboardViewModelVeo::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
+    RegisterStarsBoardTypes(registry);
     if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {
         PVPGameConsequenceViewModelVeo::Register(registry);
         EndOfGameRewardCellViewModel::Register(registry);
