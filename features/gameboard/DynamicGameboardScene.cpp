@@ -1,6 +1,7 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
 #include "features/boards/solitaire/SolitaireScenes.h"
+#include "features/boards/stars/StarsBoardScene.h"
 #include "features/gameboard/CategoryCellSlots.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
@@ -107,6 +108,7 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     auto& solitaire = AddRect(world, board, "SolitaireLayout", Stretch());
     SolitaireScenes::BuildScoreSheet(world, solitaire);
     BindActive(solitaire, "IsSolitaire");
+    BuildStarsBoard(world, board);
 
     auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
     auto& tray = BuildDevicePlayerDazuTray(world, trays, Stretch());
@@ -125,6 +127,7 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
     BuildPvpWageringBubble(world, screen);
     BuildGameboardTipOverlays(world, screen);
+    BuildStarsComboOverlay(world, screen);
     BuildFiveOfKindOverlay(world, screen);
     // Last: the menu and its backdrop lie over everything else on the board.
     BuildGameboardMenu(world, screen);

@@ -1,5 +1,6 @@
 #include "features/gameboard/GameboardExtrasScenes.h"
 
+#include "features/boards/stars/StarsBoardScene.h"
 #include "features/gameboard/FiveOfKindOverlayViewModel.h"
 #include "features/gameboard/GameModeEndGamePromptViewModel.h"
 #include "features/gameboard/GameboardContextualPromptViewModel.h"
@@ -208,6 +209,7 @@ void BuildGameboardTipOverlays(engine::World& world, engine::GameObject& screen)
     AddPanel(world, stars, "Scrim", Stretch(), Scrim).RaycastTarget = true;
     auto& starsCard = AddPanel(world, stars, "Card", Centered(620, 420), Palette::Paper).GetGameObject();
     AddLabel(world, starsCard, "Title", Centered(580, 70, 0, 150), "Combo bonuses", 34, Palette::Ink);
+    BuildStarsTipRows(world, starsCard);
     AddButton(world, starsCard, "Close", Centered(240, 72, 0, -160), "OK", Palette::Gold, "DismissOverlay");
     stars.AddComponent<GameboardTipOverlayStarsViewModel>();
 }

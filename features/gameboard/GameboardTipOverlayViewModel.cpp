@@ -85,11 +85,18 @@ void GameboardTipOverlayStarsViewModel::Awake()
 {
     subscribeToParentTransitions = true;
     GameboardTipOverlayViewModel::Awake();
+    // A panel hidden when its scene announced the load wakes with the logo tap that shows it, before its rows come.
+    Listen();
 }
 
 void GameboardTipOverlayStarsViewModel::OnLoaded()
 {
     GameboardTipOverlayViewModel::OnLoaded();
+    Listen();
+}
+
+void GameboardTipOverlayStarsViewModel::Listen()
+{
     if (_handler)
         return;
     _handler = DomainEvents::RegisterDomainEventHandler<StarsTipsDisplayEvent>(

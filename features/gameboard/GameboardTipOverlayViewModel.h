@@ -46,6 +46,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Listen();
     void Unregister();
     std::vector<StarsTipOverlayRow> _tipRows;
     std::shared_ptr<GenericHandler<StarsTipsDisplayEvent>> _handler;

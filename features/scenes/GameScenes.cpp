@@ -5,6 +5,7 @@
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/boards/puzzle/PuzzleScenes.h"
 #include "features/boards/solitaire/SolitaireScenes.h"
+#include "features/boards/stars/StarsBoardScene.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -683,6 +684,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     TutorialSubmitToolViewModel::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
+    RegisterStarsBoardTypes(registry);
     if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {
         PVPGameConsequenceViewModelVeo::Register(registry);
         EndOfGameRewardCellViewModel::Register(registry);

@@ -32,9 +32,17 @@ namespace {
 
 constexpr float HighPerformanceSeconds = 0.5f;
 
-ILogger& Log()
+// Held for the statement that uses it: a factory may hand out a fresh logger on every call.
+std::shared_ptr<ILogger> Log()
 {
-    return *LogManager::Instance().GetLogger();
+    return LogManager::Instance().GetLogger();
+}
+
+// A distance measured in the world, in the units the content moves by (its parent's; a scaled canvas differs).
+float ContentUnits(const uikit::RectTransform& content, float worldDistance, int axis)
+{
+    const float scale = At(ScrollGeometry::WorldScale(content), axis);
+    return scale != 0 ? worldDistance / scale : worldDistance;
 }
 
 float CellPitch(const uikit::GridLayoutGroup& grid, int axis)
@@ -123,7 +131,7 @@ uikit::RectTransform* Marquee::ContentTransform() const
 MarqueeItem* Marquee::GetItemByIndex(int index) const
 {
     if (index < 0 || index >= NumberOfItems()) {
-        Log().Debug("[Marquee.GetItemByIndex]: Invalid index " + std::to_string(index));
+        Log()->Debug("[Marquee.GetItemByIndex]: Invalid index " + std::to_string(index));
         return nullptr;
     }
     return _marqueeItems[static_cast<std::size_t>(index)].Get();
@@ -187,8 +195,8 @@ void Marquee::FocusItem(MarqueeItem* item, std::optional<float> duration, bool u
 {
     RequestHighPerformance();
     _focusedItem = item;
-    if (Log().IsEnabled(LogLevel::Debug))
-        Log().Debug("[Marquee]:FocusItem: " + std::to_string(item ? item->MarqueeIndex() : -1) + ", "
+    if (Log()->IsEnabled(LogLevel::Debug))
+        Log()->Debug("[Marquee]:FocusItem: " + std::to_string(item ? item->MarqueeIndex() : -1) + ", "
             + (item ? item->Name() : std::string()));
     if (_moveToFocusRoutine.IsRunning())
         TandriApplication::StopApplicationCoroutine(_moveToFocusRoutine, "MoveToFocus");
@@ -264,7 +272,7 @@ void Marquee::FocusItemImmediately(MarqueeItem* item)
         return;
     const int axis = Axis();
     uikit::Vector3 position = ScrollGeometry::LocalPosition(*content);
-    At(position, axis) -= At(rect->Position(), axis) - At(target->Position(), axis);
+    At(position, axis) -= ContentUnits(*content, At(rect->Position(), axis) - At(target->Position(), axis), axis);
     SetContentRootLocalPositionTo(position);
 }
 
@@ -312,7 +320,7 @@ float Marquee::DesiredContentCoordinate(MarqueeItem& item) const
     const uikit::RectTransform* rect = item.Rectangle();
     const uikit::RectTransform* target = _focusTarget.Get();
     const float offset = At(rect->Position(), axis) - At(target->Position(), axis);
-    return At(ScrollGeometry::LocalPosition(*content), axis) - offset;
+    return At(ScrollGeometry::LocalPosition(*content), axis) - ContentUnits(*content, offset, axis);
 }
 
 void Marquee::FinishMove(Marquee& marquee)
@@ -344,10 +352,10 @@ engine::Routine Marquee::MoveToFocus(
     const int axis = self->Axis();
     const uikit::Vector3 start = ScrollGeometry::LocalPosition(*self->ContentTransform());
     float desired = self->DesiredContentCoordinate(*self->_focusedItem);
-    if (Log().IsEnabled(LogLevel::Debug)) {
+    if (Log()->IsEnabled(LogLevel::Debug)) {
         const uikit::Vector3 item = self->_focusedItem->Rectangle()->Position();
         const uikit::Vector3 focus = self->_focusTarget->Position();
-        Log().Debug("[Marquee.MoveToFocus]: originalPositionY: " + std::to_string(start.Y)
+        Log()->Debug("[Marquee.MoveToFocus]: originalPositionY: " + std::to_string(start.Y)
             + ", offset.y: " + std::to_string(item.Y - focus.Y) + ", contentY: " + std::to_string(start.Y)
             + ", desiredContentY: " + std::to_string(start.Y - (item.Y - focus.Y)));
     }
@@ -511,7 +519,8 @@ int Marquee::NumShouldShuffleToEnd() const
         return 0;
     const int axis = Axis();
     const float f = ScrollGeometry::WorldCentre(*target, axis), c = ScrollGeometry::WorldCentre(*content, axis);
-    return PitchesBeyondHalfCell(axis == 0 ? f - c : c - f, At(grid->CellSize, axis), CellPitch(*grid, axis));
+    return PitchesBeyondHalfCell(
+        ContentUnits(*content, axis == 0 ? f - c : c - f, axis), At(grid->CellSize, axis), CellPitch(*grid, axis));
 }
 
 int Marquee::NumShouldShuffleToStart() const
@@ -523,7 +532,8 @@ int Marquee::NumShouldShuffleToStart() const
         return 0;
     const int axis = Axis();
     const float f = ScrollGeometry::WorldCentre(*target, axis), c = ScrollGeometry::WorldCentre(*content, axis);
-    return PitchesBeyondHalfCell(axis == 0 ? c - f : f - c, At(grid->CellSize, axis), CellPitch(*grid, axis));
+    return PitchesBeyondHalfCell(
+        ContentUnits(*content, axis == 0 ? c - f : f - c, axis), At(grid->CellSize, axis), CellPitch(*grid, axis));
 }
 
 void Marquee::ShuffleToEnd()
@@ -755,7 +765,7 @@ void Marquee::StopContinuousSpinAt(int distance, std::optional<engine::Animation
 
 engine::Routine Marquee::StopSpin(int distance, engine::AnimationCurve curve)
 {
-    Log().Debug("[Marquee.StopContinuousSpin.distance]:" + std::to_string(distance));
+    Log()->Debug("[Marquee.StopContinuousSpin.distance]:" + std::to_string(distance));
     uikit::RectTransform* content = ContentTransform();
     uikit::RectTransform* target = _focusTarget.Get();
     if (_scrollMode == ScrollMode::Horizontal || !content || !target) {
@@ -766,8 +776,9 @@ engine::Routine Marquee::StopSpin(int distance, engine::AnimationCurve curve)
         co_return;
     }
     const float focus = ScrollGeometry::WorldCentre(*target, 1);
-    const float total
-        = ScrollGeometry::WorldCentre(*content, 1) - focus + CellPitch(*_contentRoot, 1) * static_cast<float>(distance);
+    // The steps move the content in its parent's units: the world offset is brought into them.
+    const float total = ContentUnits(*content, ScrollGeometry::WorldCentre(*content, 1) - focus, 1)
+        + CellPitch(*_contentRoot, 1) * static_cast<float>(distance);
     float moved = 0;
     while (moved < total) {
         float speed = curve.Evaluate(moved / total);
