@@ -5,9 +5,9 @@
 #include "core/live_events/GameEventResponse.h"
 #include "features/boards/stars/StarsCategoryCellViewModel.h"
 #include "features/boards/stars/StarsColumnViewModel.h"
-#include "features/boards/stars/StarsEndGamePrompt.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameModeEndGamePrompt.h"
 #include "game/boards/StarsScoreSheet.h"
 #include "game/gameboard/DynamicGameboard.h"
 #include "game/gameboard/GameboardEvents.h"
@@ -939,7 +939,7 @@ engine::Routine StarsScoreSheetViewModel::ShowOutOfTurnsPrompt(
         DomainEvents::Raise(GameOverEvent(
             gameData->Game(), gameEventData->GameEventResponse, matchId, gameEventData->EventType, false, true));
     };
-    ShowStarsEndGamePrompt(gameData, gameEventData, EndGamePromptTitle(), EndGamePromptFooterDescription(*gameData),
+    ShowGameModeEndGamePrompt(gameData, gameEventData, EndGamePromptTitle(), EndGamePromptFooterDescription(*gameData),
         BuyTurnsButtonText(*gameData), std::move(buy), std::move(finish));
 }
 

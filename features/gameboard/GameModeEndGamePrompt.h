@@ -1,8 +1,9 @@
 #pragma once
 
-// Opens the game-mode end-game prompt over a Solitaire board that is out of moves: loads the prompt's scene when
-// needed (no scrim, input allowed) and shows it with the game's event, the player's draw status and the given texts
-// and actions. Nothing without game data; a game of another board only logs that it has no such prompt. Main thread.
+// Opens the game-mode end-game prompt over a Solitaire board out of moves or a Stars board out of turns: loads the
+// prompt's scene when needed (no scrim, input allowed) and shows it with the game's event, the player's status of
+// that board (Solitaire draws, Stars turns) and the given texts and actions. Nothing without game data; a game of
+// another board only logs that it has no such prompt. Main thread.
 
 #include <functional>
 #include <memory>

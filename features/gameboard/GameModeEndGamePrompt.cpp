@@ -1,4 +1,4 @@
-#include "features/boards/solitaire/SolitaireEndGamePrompt.h"
+#include "features/gameboard/GameModeEndGamePrompt.h"
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
@@ -18,17 +18,23 @@ void ShowGameModeEndGamePrompt(const std::shared_ptr<GameData>& gameData,
     if (!gameData)
         return;
     auto log = LogManager::Instance().GetLogger("GameModesManager");
-    if (!gameData->IsSolitaire()) {
+    const auto& game = gameData->Game();
+    const auto* player = game ? game->Player.get() : nullptr;
+    const auto eventId = gameEventData ? gameEventData->EventId : std::string();
+    const auto eventType = gameEventData ? gameEventData->EventType : GameEventType::None;
+    std::shared_ptr<GameModeEndGamePromptDto> dto;
+    if (gameData->IsSolitaire()) {
+        dto = std::make_shared<SolitaireGameModeEndGamePromptDto>(eventId, eventType,
+            player ? player->SolitaireDrawStatus : nullptr, std::move(promptTitle), std::move(footerDescription),
+            std::move(customButtonTitle), std::move(customButtonAction), std::move(finishGameAction));
+    } else if (gameData->IsStars()) {
+        dto = std::make_shared<StarsGameModeEndGamePromptDto>(eventId, eventType,
+            player ? player->StarsStatus : nullptr, std::move(promptTitle), std::move(footerDescription),
+            std::move(customButtonTitle), std::move(customButtonAction), std::move(finishGameAction));
+    } else {
         log->Warn("End game prompt for this game mode is not supported");
         return;
     }
-    const auto& game = gameData->Game();
-    auto dto
-        = std::make_shared<SolitaireGameModeEndGamePromptDto>(gameEventData ? gameEventData->EventId : std::string(),
-            gameEventData ? gameEventData->EventType : GameEventType::None,
-            game && game->Player ? game->Player->SolitaireDrawStatus : nullptr, std::move(promptTitle),
-            std::move(footerDescription), std::move(customButtonTitle), std::move(customButtonAction),
-            std::move(finishGameAction));
     auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
     if (!loader) {
         log->Warn("No scene loader: the end game prompt cannot show");
@@ -36,7 +42,8 @@ void ShowGameModeEndGamePrompt(const std::shared_ptr<GameData>& gameData,
     }
     loader->LoadSceneForViewModel<GameModeEndGamePromptViewModel>(
         [dto](GameModeEndGamePromptViewModel& prompt) { prompt.Show(dto); },
-        IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim);
+        IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
+        [log] { log->Warn("The end game prompt could not be loaded"); });
 }
 
 } // namespace ruvo::ui
