@@ -143,7 +143,8 @@ bool HarvestScoreSheet::ShouldSkipAds(const GameCellDto* cell) const
     return cell && IsMaxBonusThresholdReached(cell->GameCellId);
 }
 
-int HarvestScoreSheet::DevicePlayerColumnChunkScore(const HarvestColumnDto* chunk) const
+int HarvestScoreSheet::ColumnChunkScore(
+    const HarvestColumnDto* chunk, std::int64_t (Gameboard::*score)(int cellId) const) const
 {
     const auto* board = DynamicGameboard();
     if (!_layout || !chunk || !chunk->GameCells || !board) {
@@ -152,11 +153,16 @@ int HarvestScoreSheet::DevicePlayerColumnChunkScore(const HarvestColumnDto* chun
     std::int64_t sum = 0;
     for (const auto& cell : *chunk->GameCells) {
         if (cell) {
-            sum += board->GetDevicePlayerScore(cell->GameCellId);
+            sum += (board->*score)(cell->GameCellId);
         }
     }
     return static_cast<int>(std::clamp<std::int64_t>(
         sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+int HarvestScoreSheet::DevicePlayerColumnChunkScore(const HarvestColumnDto* chunk) const
+{
+    return ColumnChunkScore(chunk, &Gameboard::GetDevicePlayerScore);
 }
 
 int HarvestScoreSheet::DevicePlayerColumnChunkScore(int cellId) const
@@ -171,18 +177,7 @@ int HarvestScoreSheet::DevicePlayerColumnChunkScore(int columnIndex, int columnC
 
 int HarvestScoreSheet::OpponentColumnChunkScore(const HarvestColumnDto* chunk) const
 {
-    const auto* board = DynamicGameboard();
-    if (!_layout || !chunk || !chunk->GameCells || !board) {
-        return 0;
-    }
-    std::int64_t sum = 0;
-    for (const auto& cell : *chunk->GameCells) {
-        if (cell) {
-            sum += board->GetOpponentPlayerScore(cell->GameCellId);
-        }
-    }
-    return static_cast<int>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return ColumnChunkScore(chunk, &Gameboard::GetOpponentPlayerScore);
 }
 
 int HarvestScoreSheet::OpponentColumnChunkScore(int columnIndex, int columnChunkIndex) const

@@ -3,11 +3,14 @@
 #include "game/boards/HarvestBoard.h"
 #include "game/model/ScoreSheet.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace ruvo {
+
+class Gameboard;
 
 // The items of the harvest board in screen order: the left column's cells from the top, each chunk's
 // score cells followed by its bonus cell when it has a bonus, then the fillers that level the left
@@ -61,6 +64,8 @@ public:
     }
 
 private:
+    // The sum of the chunk's cells' scores as the board's getter reads them, kept within 32 bits.
+    int ColumnChunkScore(const HarvestColumnDto* chunk, std::int64_t (Gameboard::*score)(int cellId) const) const;
     void AddChunkItems(const HarvestColumnDto& chunk, int column, int firstRow, int chunkIndex, int sectionIndex,
         std::vector<std::shared_ptr<IScoreSheetItem>>& items);
 
