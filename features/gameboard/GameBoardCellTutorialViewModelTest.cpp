@@ -30,6 +30,7 @@ protected:
         Board = &board.AddComponent<TutorialNewGameboardViewModelVeo>();
         for (int i = 0; i < 13; ++i)
             World().CreateGameObject("Cell" + std::to_string(i), &board).AddComponent<GameboardCellViewModelSpawner>();
+        Board->_grid = engine::Handle<engine::GameObject>(&board);
         Board->CreateBasicGameData();
         Board->CreateCells();
         Tip = &World().CreateGameObject("ScoreTip").AddComponent<TutorialSubmitToolViewModel>();

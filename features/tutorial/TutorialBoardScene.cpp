@@ -1,11 +1,14 @@
 #include "features/tutorial/TutorialBoardScene.h"
 
+#include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/bindings/ImageBindings.h"
+#include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
 
-#include <array>
 #include <string>
 
 namespace ruvo::ui {
@@ -14,8 +17,8 @@ using namespace scenes;
 
 namespace {
 
-constexpr std::array<const char*, 13> CategoryLabels {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-    "3 of a kind", "4 of a kind", "Full House", "Sm Straight", "Lg Straight", "Quintara", "Chance"};
+constexpr engine::Color PendingInk {0.20f, 0.62f, 0.10f, 1};
+constexpr engine::Color ScorePaper {0.93f, 0.93f, 0.90f, 1};
 constexpr float CellWidth = 330;
 constexpr float CellHeight = 96;
 constexpr float CellGap = 10;
@@ -44,9 +47,64 @@ engine::GameObject& AddPrompt(engine::World& world, engine::GameObject& parent, 
     return prompt;
 }
 
-void BuildGrid(engine::World& world, engine::GameObject& board, TutorialNewGameboardViewModelVeo& vm)
+void Tap(engine::GameObject& object, const char* command)
+{
+    if (auto* image = object.GetComponent<uikit::Image>())
+        image->RaycastTarget = true;
+    object.AddComponent<TapBinding>().methodName = command;
+}
+
+// One score cell, bound to the tutorial cell's view model that its spawner adds on the same object when the board's
+// scene has loaded.
+engine::GameObject& BuildCell(
+    engine::World& world, engine::GameObject& section, int index, float y, engine::GameObject& opponentTarget)
+{
+    auto& cell = AddRect(world, section, "Cell" + std::to_string(index), Centered(CellWidth, CellHeight, 0, y));
+    AddPanel(world, cell, "Background", Stretch(), Palette::Paper);
+    auto& gutter = AddPanel(world, cell, "Gutter", TopBand(3), Palette::Sky).GetGameObject();
+    BindActive(gutter, "ShouldHaveGutterVisible");
+
+    auto& icon = AddPanel(world, cell, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 0}, {48, 48}}, Palette::White)
+                     .GetGameObject();
+    icon.AddComponent<ImageBinding>().propertyName = "CellIcon";
+    BindActive(icon, "HasIcon");
+    Tap(icon, "OnIconCellClick");
+    auto& title = AddBoundLabel(world, cell, "Title", {{0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {170, 0}}, "CellTitle", 26,
+        Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    Tap(title.GetGameObject(), "OnIconCellClick");
+
+    auto& score = AddPanel(world, cell, "ScoreArea", {{1, 0}, {1, 1}, {1, 0.5f}, {-66, 0}, {86, -14}}, ScorePaper)
+                      .GetGameObject();
+    Tap(score, "OnScoreCellClick");
+    auto& scored = AddBoundLabel(world, score, "Score", Stretch(), "DevicePlayerScore", 36, Palette::Ink);
+    BindActive(scored.GetGameObject(), "IsScoreLocked");
+    auto& pending = AddBoundLabel(world, score, "PendingScore", Stretch(), "PendingScore", 36, PendingInk);
+    BindActive(pending.GetGameObject(), "HasPendingScore");
+    auto& bonusMark = AddPanel(world, score, "QuintaraBonus", Centered(14, 14, 34, 28), Palette::Gold).GetGameObject();
+    BindActive(bonusMark, "HasQuintaraBonus");
+    auto& flash = AddPanel(world, score, "ScoreFlash", Stretch(), {0.98f, 0.76f, 0.20f, 0.35f}).GetGameObject();
+    BindActive(flash, "ShouldShowCellScoreAnimation");
+
+    auto& opponent = AddBoundLabel(world, cell, "OpponentScore", {{1, 0}, {1, 1}, {1, 0.5f}, {-6, 0}, {56, 0}},
+        "OpponentPlayerScoreText", 28, Palette::Sky);
+    BindActive(opponent.GetGameObject(), "HasOpponentScore");
+    // The step's lock: the cell is dimmed and a tap on it only tells the board.
+    auto& locked = AddPanel(world, cell, "Locked", Stretch(), {0, 0, 0, 0.35f}).GetGameObject();
+    BindActive(locked, "IsPendingScoreLocked");
+
+    auto& spawner = cell.AddComponent<GameboardCellViewModelSpawner>();
+    spawner._inputScoreTargetTransform = RectOf(score);
+    spawner._opponentScoreTargetTransform = RectOf(opponentTarget);
+    return cell;
+}
+
+void BuildGrid(engine::World& world, engine::GameObject& board, engine::GameObject& opponentTarget,
+    TutorialNewGameboardViewModelVeo& vm)
 {
     auto& grid = AddRect(world, board, "Grid", Centered(700, 7 * (CellHeight + CellGap), 0, 120));
+    // Inactive until the board has made the cells' view models, so that the cells' bindings find them.
+    grid.SetActive(false);
+    vm._grid = engine::Handle<engine::GameObject>(&grid);
     auto& upper = AddRect(world, grid, "UpperCategories", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     auto& lower = AddRect(world, grid, "LowerCategories", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     const float top = 3 * (CellHeight + CellGap);
@@ -54,15 +112,11 @@ void BuildGrid(engine::World& world, engine::GameObject& board, TutorialNewGameb
     for (int index = 0; index < 13; ++index) {
         const bool isUpper = index < 6;
         const int row = isUpper ? index : index - 6;
-        const float y = top - row * (CellHeight + CellGap);
-        auto& cell = AddPanel(world, isUpper ? upper : lower, "Cell" + std::to_string(index),
-            Centered(CellWidth, CellHeight, 0, y), Palette::Paper)
-                         .GetGameObject();
-        AddLabel(world, cell, "Name", Centered(220, CellHeight, -50, 0),
-            CategoryLabels[static_cast<std::size_t>(index)], 30, Palette::Ink);
-        AddPanel(world, cell, "ScoreTarget", Centered(90, 70, 110, 0), Palette::White);
+        auto& cell
+            = BuildCell(world, isUpper ? upper : lower, index, top - row * (CellHeight + CellGap), opponentTarget);
         vm._cellRects.push_back(RectOf(cell));
     }
+    // Not a score cell: it has no spawner.
     auto& bonus = AddPanel(
         world, upper, "UpperBonus", Centered(CellWidth, CellHeight, 0, top - 6 * (CellHeight + CellGap)), Palette::Sky)
                       .GetGameObject();
@@ -74,6 +128,21 @@ void BuildGrid(engine::World& world, engine::GameObject& board, TutorialNewGameb
     vm._totalShadeArea = RectOf(AddShade(world, grid, "TotalShade", Stretch(), "ShowTotalShade"));
     vm._upperShade = RectOf(AddShade(world, upper, "UpperShade", Stretch(), "ShowUpperShade"));
     vm._lowerShade = RectOf(AddShade(world, lower, "LowerShade", Stretch(), "ShowLowerShade"));
+}
+
+// The score tip the cells open over their score: the category's name and the arrow on the side the cell asks for.
+void BuildScoreTip(engine::World& world, engine::GameObject& screen)
+{
+    auto& tip = AddRect(world, screen, "ScoreTip", Stretch());
+    tip.AddComponent<TutorialSubmitToolViewModel>();
+    auto& bubble = AddPanel(world, tip, "Bubble", Centered(460, 130, 0, -300), Palette::White).GetGameObject();
+    BindActive(bubble, "IsShown");
+    AddBoundLabel(world, bubble, "Title", Stretch(), "TipTitle", 40, Palette::Ink);
+    auto& topArrow = AddPanel(world, bubble, "TopArrow", Centered(36, 24, 0, 77), Palette::White).GetGameObject();
+    BindActive(topArrow, "ShowTopArrow");
+    auto& bottomArrow
+        = AddPanel(world, bubble, "BottomArrow", Centered(36, 24, 0, -77), Palette::White).GetGameObject();
+    BindActive(bottomArrow, "ShowBottomArrow");
 }
 
 void BuildDice(engine::World& world, engine::GameObject& board)
@@ -149,15 +218,18 @@ TutorialNewGameboardViewModelVeo& BuildTutorialBoardContent(engine::World& world
     auto& header = AddPanel(world, screen, "Header", TopBand(150), Palette::Sky).GetGameObject();
     AddBoundLabel(world, header, "PlayerName", Centered(420, 60, -120, 20), "PlayerName", 40, Palette::White);
     AddBoundLabel(world, header, "PlayerScore", Centered(160, 90, 260, 0), "PlayerScore", 56, Palette::Gold);
+    // Where the opponent's dice fly into the sheet from.
+    auto& opponentTarget = AddRect(world, header, "OpponentScoreTarget", Centered(160, 60, 260, -50));
     auto& messageBox = AddPanel(world, screen, "MessageBox", TopBand(90, 150), Palette::Paper).GetGameObject();
     AddBoundLabel(world, messageBox, "Text", Stretch(), "CurrentTutorialMessage", 30, Palette::Ink);
     BindActive(messageBox, "ShowTutorialMessage");
 
     auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 1000, 0, 40));
-    BuildGrid(world, board, vm);
+    BuildGrid(world, board, opponentTarget, vm);
     BuildDice(world, board);
     BuildFooter(world, screen);
     BuildSpeechBubble(world, screen, vm);
+    BuildScoreTip(world, screen);
     return vm;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 // The tutorial board's screen, built in code in the 750 x 1334 design: the header with the player's name, score and
-// the message box; the score sheet ("Grid") of 13 cell slots "Cell0" to "Cell12" by category, with the upper and
-// lower sections and the upper-bonus area as highlight targets; the three shades; the dice ("Dice/Die1" to "Die5",
-// each with its hold "Prompt" and "Arrow"); the footer with the roll, play and next buttons and the four button
-// prompts; the talking character ("Character") with its speech bubble ("SpeechBubble/Text"); the footer message
-// line; and the speech-bubble anchors ("DialogAnchors"). Each overlay is switched by the board property of the
-// same idea (ShowDie3Prompt, ShowUpperShade, ShowTutorialMessageGameboard ...). Main thread.
+// the message box; the score sheet ("Grid") of 13 score cells "Cell0" to "Cell12" by category, each with a
+// GameboardCellViewModelSpawner that the board makes the cell's view model with when the scene has loaded (the grid
+// stays inactive until then), with the upper and lower sections and the upper-bonus area as highlight targets; the
+// three shades; the dice ("Dice/Die1" to "Die5", each with its hold "Prompt" and "Arrow"); the footer with the roll,
+// play and next buttons and the four button prompts; the talking character ("Character") with its speech bubble
+// ("SpeechBubble/Text"); the footer message line; the speech-bubble anchors ("DialogAnchors"); and the cells' score
+// tip ("ScoreTip"). Each overlay is switched by the board property of the same idea (ShowDie3Prompt, ShowUpperShade,
+// ShowTutorialMessageGameboard ...). Main thread.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

@@ -1,3 +1,4 @@
+#include "core/common/CommonServiceFactory.h"
 #include "core/games/LocalGameData.h"
 #include "core/games/PlayerDto.h"
 #include "features/gameboard/GameboardScreenEvents.h"
@@ -7,6 +8,7 @@
 #include "features/tutorial/TutorialCreationUtils.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "game/model/Game.h"
 #include "platform/engine/Messages.h"
 #include "platform/ui/Camera.h"
@@ -17,6 +19,8 @@
 #include "services/account/UserServiceTestSupport.h"
 #include "services/core/LocalStorage.h"
 #include "services/core/OrvantaServices.h"
+#include "testing/CapturedLog.h"
+#include "testing/EngineFixture.h"
 #include "testing/ScreenReference.h"
 #include "ui/bindings/BindingLibraryTypes.h"
 #include "ui/framework/FrameworkTypes.h"
@@ -25,6 +29,7 @@
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/shell/IntroMovie.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/shell/ShellTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +454,90 @@ TEST_F(TutorialBoardScreenshotTest, TheBoardShowsAPromptAndTheSpeechBubble)
     EXPECT_TRUE(Active("Character"));
     EXPECT_FALSE(Active("Board/Dice/Die1/Prompt"));
     ExpectScreen("TutorialBoardSpeechBubble");
+}
+
+TEST_F(TutorialBoardScreenshotTest, TheSheetShowsAPendingScoreAStoredBonusAndTheStepsLocks)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    ASSERT_EQ(Screen->Cells().size(), 13u);
+    auto grid = std::vector<std::int32_t>(13, -1);
+    grid[static_cast<int>(RollCategory::Ones)] = 3;
+    grid[static_cast<int>(RollCategory::Fours)] = 62; // a five of a kind of fours: 12 and the bonus
+    Screen->SetPlayerGameboard(grid);
+    Screen->LockAllCellsExcept({RollCategory::Threes, RollCategory::Chance});
+    Screen->SetRollsRemaining(2);
+    Screen->SetDazuValues({3, 3, 3, 1, 2});
+    Screen->CellOf(RollCategory::Threes)->OnScoreCellClick();
+    Screen->CellOf(RollCategory::Sixes)->OnScoreCellClick();
+    Screen->CellOf(RollCategory::Chance)->OnIconCellClick();
+    Frames(3);
+
+    EXPECT_EQ(Screen->CellOf(RollCategory::Threes)->PendingScore(), 9);
+    EXPECT_FALSE(Screen->CellOf(RollCategory::Sixes)->HasPendingScore()) << "a locked cell takes no score";
+    const std::string upper = "Board/Grid/UpperCategories/";
+    EXPECT_TRUE(Active(upper + "Cell2/ScoreArea/PendingScore"));
+    EXPECT_FALSE(Active(upper + "Cell2/Locked"));
+    EXPECT_TRUE(Active(upper + "Cell0/ScoreArea/Score"));
+    EXPECT_TRUE(Active(upper + "Cell3/ScoreArea/QuintaraBonus"));
+    EXPECT_EQ(Screen->CellOf(RollCategory::Fours)->DevicePlayerScore(), 12);
+    EXPECT_TRUE(Active(upper + "Cell5/Locked"));
+    EXPECT_FALSE(Active(upper + "Cell5/ScoreArea/PendingScore"));
+    EXPECT_TRUE(Active("ScoreTip/Bubble"));
+    EXPECT_TRUE(Active("ScoreTip/Bubble/TopArrow") || Active("ScoreTip/Bubble/BottomArrow"));
+    ExpectScreen("TutorialBoardCells");
+}
+
+// The board's scene as the host loads it: the board makes its 13 cells through the scene's spawners when the scene
+// announces it has loaded, and the cells' bindings show the cells' own view models.
+class TutorialBoardSceneTest : public ruvo::testing::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        auto& registry = engine::TypeRegistry::Shared();
+        uikit::ToolkitTypes::Register(registry);
+        FrameworkTypes::Register(registry);
+        BindingLibraryTypes::Register(registry);
+        shell::ShellTypes::Register(registry);
+        scenes::GameScenes::RegisterTypes(registry);
+        World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>();
+        scenes::GameScenes::Register(World());
+    }
+    void TearDown() override
+    {
+        ShutDown();
+        Board::ResetStaticState();
+    }
+
+    ruvo::testing::CapturedLog Log;
+};
+
+TEST_F(TutorialBoardSceneTest, TheLoadedSceneMakesOneCellPerCategoryAndShowsThem)
+{
+    World().LoadScene(scenes::SceneNames::TutorialGameboard, engine::LoadSceneMode::Additive);
+    StepFrames(2);
+    auto* board = CommonServiceFactory::GetServiceIfExists<Board>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->Cells().size(), 13u);
+    for (int i = 0; i < 13; ++i) {
+        ASSERT_NE(board->CellOf(static_cast<RollCategory>(i)), nullptr);
+        EXPECT_EQ(board->CellOf(static_cast<RollCategory>(i))->GetGameObject().Name(), "Cell" + std::to_string(i));
+    }
+    EXPECT_EQ(Log.Count(LogLevel::Error, "under Grid"), 0u);
+    EXPECT_EQ(Log.Count(LogLevel::Error, "Grid value not set"), 0u);
+    auto* grid = board->GetGameObject().Find("Board/Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->ActiveSelf()) << "the grid is shown once its cells exist";
+
+    // The board's content stays hidden until the board is shown.
+    for (auto* object = &board->GetGameObject(); object; object = object->Parent())
+        object->SetActive(true);
+    StepFrames(2);
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<TutorialSubmitToolViewModel>(), nullptr)
+        << "the cells find their score tip";
+    auto* title = grid->Find("LowerCategories/Cell12/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<uikit::Text>()->GetText(), "Chance") << "bound to the cell, not the board";
 }
 
 } // namespace

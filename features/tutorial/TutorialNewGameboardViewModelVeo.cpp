@@ -176,6 +176,7 @@ void TutorialNewGameboardViewModelVeo::OnLoaded()
     CommonServiceFactory::Register<TutorialNewGameboardViewModelVeo>(
         std::shared_ptr<TutorialNewGameboardViewModelVeo>(std::shared_ptr<void>(), this));
     _registeredInLocator = true;
+    CreateCells();
 }
 
 void TutorialNewGameboardViewModelVeo::Start()
@@ -681,6 +682,7 @@ void TutorialNewGameboardViewModelVeo::SetGame(std::shared_ptr<ruvo::Game> game)
     _game = std::move(game);
     _currentRollSequenceNumber = -1;
     _dazuData = {};
+    ClearAllScores();
     RaiseAllPropertiesChanged();
 }
 
@@ -736,7 +738,12 @@ void TutorialNewGameboardViewModelVeo::SetDazuValues(const std::array<int, NumDa
 void TutorialNewGameboardViewModelVeo::CreateCells()
 {
     _cells.clear();
-    for (auto* spawner : GetComponentsInChildren<GameboardCellViewModelSpawner>(true)) {
+    auto* grid = _grid.Get();
+    if (!grid) {
+        Log()->Error("Grid value not set in GameboardViewModel, this is very bad.");
+        return;
+    }
+    for (auto* spawner : grid->GetComponentsInChildren<GameboardCellViewModelSpawner>(true)) {
         if (_cells.size() == static_cast<std::size_t>(MaxTurns))
             break;
         const auto category = static_cast<RollCategory>(_cells.size());
@@ -746,12 +753,14 @@ void TutorialNewGameboardViewModelVeo::CreateCells()
                 ? GameBoardCellTutorialViewModel::ArrowLocation::Top
                 : GameBoardCellTutorialViewModel::ArrowLocation::Bottom);
         cell.SetGame(_game);
+        cell.SetPendingScoreLock(_cellLocks[_cells.size()]);
         _cells.emplace_back(&cell);
     }
     if (_cells.size() < static_cast<std::size_t>(MaxTurns))
-        LogManager::Instance()
-            .GetLogger("TutorialNewGameboardViewModelVeo")
-            ->Warn("The board has " + std::to_string(_cells.size()) + " cell spawners for 13 categories");
+        Log()->Error("Number of children with GameBoardCellTutorialViewModel under Grid in GameboardViewModel not "
+                     "enough to cover the RollCategory values.");
+    if (!grid->ActiveSelf())
+        grid->SetActive(true);
 }
 
 GameBoardCellTutorialViewModel* TutorialNewGameboardViewModelVeo::CellOf(RollCategory category) const
@@ -762,9 +771,12 @@ GameBoardCellTutorialViewModel* TutorialNewGameboardViewModelVeo::CellOf(RollCat
 
 void TutorialNewGameboardViewModelVeo::ClearAllScores()
 {
+    // The cells read the board's game: a new game, or new grids, reach them here.
     for (const auto& cell : _cells)
-        if (auto* live = cell.Get())
+        if (auto* live = cell.Get()) {
+            live->SetGame(_game);
             live->ClearScore();
+        }
 }
 
 void TutorialNewGameboardViewModelVeo::PlayDazu(RollCategory category)
@@ -845,6 +857,7 @@ void TutorialNewGameboardViewModelVeo::SetPlayerGameboard(std::vector<std::int32
     if (!device->State)
         device->State = std::make_shared<ClientGameState>();
     device->State->GameBoard = std::move(grid);
+    ClearAllScores();
 }
 
 void TutorialNewGameboardViewModelVeo::SetPlayerScore(int score)
@@ -868,6 +881,7 @@ void TutorialNewGameboardViewModelVeo::SetOpponentGameboard(std::vector<std::int
     if (!opponent->State)
         opponent->State = std::make_shared<ClientGameState>();
     opponent->State->GameBoard = std::move(grid);
+    ClearAllScores();
 }
 
 void TutorialNewGameboardViewModelVeo::SetOpponentScore(int score)
@@ -1237,6 +1251,7 @@ void TutorialNewGameboardViewModelVeo::TestShade()
 void TutorialNewGameboardViewModelVeo::SetLockAllCells(bool isLocked)
 {
     _cellLocks.fill(isLocked);
+    ApplyCellLocks();
     RaiseBool("CellLocksChanged", isLocked);
 }
 
@@ -1245,6 +1260,7 @@ void TutorialNewGameboardViewModelVeo::SetLockCell(RollCategory category, bool i
     const auto index = static_cast<std::size_t>(category);
     if (index < _cellLocks.size())
         _cellLocks[index] = isLocked;
+    ApplyCellLocks();
 }
 
 void TutorialNewGameboardViewModelVeo::LockAllCellsExcept(const std::vector<RollCategory>& unlockedCategories)
@@ -1252,6 +1268,15 @@ void TutorialNewGameboardViewModelVeo::LockAllCellsExcept(const std::vector<Roll
     for (std::size_t i = 0; i < _cellLocks.size(); ++i)
         _cellLocks[i] = std::find(unlockedCategories.begin(), unlockedCategories.end(), static_cast<RollCategory>(i))
             == unlockedCategories.end();
+    ApplyCellLocks();
+}
+
+// The cells show the step's locks and refuse a tap on a locked one.
+void TutorialNewGameboardViewModelVeo::ApplyCellLocks()
+{
+    for (std::size_t i = 0; i < _cells.size() && i < _cellLocks.size(); ++i)
+        if (auto* cell = _cells[i].Get(); cell && cell->IsPendingScoreLocked() != _cellLocks[i])
+            cell->SetPendingScoreLock(_cellLocks[i]);
 }
 
 bool TutorialNewGameboardViewModelVeo::IsCellLocked(RollCategory category) const

@@ -88,6 +88,9 @@ public:
     engine::Vector3 _scoreCellPointerPosOffset {0, 0, 0};
     // The 13 score-cell rectangles by category (the grid's spawners).
     std::vector<engine::Handle<uikit::RectTransform>> _cellRects;
+    // The score sheet whose cell spawners make the 13 cells when the scene has loaded. A scene keeps it inactive
+    // until then, so that the cells' bindings find the cells' view models when they start.
+    engine::Handle<engine::GameObject> _grid;
 
     // --- Version ---
     ui::TutorialVersion TutorialVersion = ui::TutorialVersion::FirstTutorialVeo;
@@ -230,7 +233,7 @@ public:
     bool ShowUpperShade() const { return _showUpperShade; }
     bool ShowLowerShade() const { return _showLowerShade; }
 
-    // --- The sheet's cells: one per category, Ones to Chance, made through the spawners below the board ---
+    // --- The sheet's cells: one per category, Ones to Chance, made through the grid's spawners ---
     void CreateCells();
     const std::vector<engine::Handle<GameBoardCellTutorialViewModel>>& Cells() const { return _cells; }
     GameBoardCellTutorialViewModel* CellOf(RollCategory category) const;
@@ -348,6 +351,7 @@ private:
     void UnregisterHandlers();
     bool IsActiveAndEnabledHere() const;
     uikit::RectTransform* CellRect(RollCategory category) const;
+    void ApplyCellLocks();
     bool& DiePromptFlag(int dazuIndex);
     bool& DieArrowFlag(int arrowIndex);
 
