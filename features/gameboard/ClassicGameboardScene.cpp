@@ -5,7 +5,7 @@
 #include "features/gameboard/GameActionsViewModel.h"
 #include "features/gameboard/GameBoardCellTutorialViewModel.h"
 #include "features/gameboard/GameBoardCellViewModel.h"
-#include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
+#include "features/gameboard/GameboardCanvasScaler.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardCellViewModel_New.h"
 #include "features/gameboard/GameboardLookScenes.h"

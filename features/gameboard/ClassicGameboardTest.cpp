@@ -1,5 +1,5 @@
 #include "features/gameboard/ClassicGameboardScene.h"
-#include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
+#include "features/gameboard/GameboardCanvasScaler.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardCellViewModel_New.h"
 #include "features/gameboard/GameboardScreenEvents.h"

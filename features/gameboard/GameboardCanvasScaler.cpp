@@ -1,4 +1,4 @@
-#include "features/gameboard/GameboardCanvasScalerAspectRatio.h"
+#include "features/gameboard/GameboardCanvasScaler.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
