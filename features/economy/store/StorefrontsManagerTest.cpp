@@ -518,6 +518,39 @@ TEST_F(StorefrontsManagerTest, ACreditedPurchaseIsCountedSavedAnnouncedAndRefres
     EXPECT_EQ(Manager->GetNumPurchasedOfListing(*Rolls("rolls.5")), 2);
 }
 
+TEST_F(StorefrontsManagerTest, OverriddenListingsStopTheUpdatesAndPurgedCountsAreSaved)
+{
+    Create();
+    ReadyToPlay();
+    ASSERT_EQ(Http->CountFor(StoreRoute), 1U);
+    Manager->OverrideListingsForStorefront("BonusRollStore", {Rolls("local")});
+    EXPECT_EQ(Names(Manager->GetSkusForStorefront("BonusRollStore")), (std::vector<std::string> {"local"}));
+    const auto version = Manager->CurrentStoreVersion();
+    EXPECT_EQ(version.size(), 32U);
+    EXPECT_EQ(version.find_first_not_of("0123456789abcdef"), std::string::npos) << version;
+    Manager->RequestUpdateStoreListingsListings();
+    Frames(20);
+    EXPECT_EQ(Http->CountFor(StoreRoute), 1U) << "no update starts any more";
+
+    PurchaseCreditedEvent credited;
+    credited.StoreSkuId = "local";
+    DomainEvents::Raise(credited);
+    bool purged = false;
+    const auto purge = [&]() -> engine::Routine {
+        co_await Manager->PurgePurchaseCounts();
+        purged = true;
+    };
+    Manager->StartCoroutine(purge());
+    Settle();
+    EXPECT_TRUE(purged);
+    EXPECT_EQ(Manager->GetNumPurchasedOfListing(*Rolls("local")), 0);
+    std::shared_ptr<PurchaseState> saved;
+    PurchaseState::ReadAsync([&](std::shared_ptr<PurchaseState> read) { saved = std::move(read); });
+    Settle();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetNumPurchased("local"), 0);
+}
+
 // ---- lookups over an applied catalogue
 
 class StorefrontLookupsTest : public StorefrontsManagerTest {
