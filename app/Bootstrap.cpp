@@ -8,6 +8,7 @@
 #include "core/wire/Serializers.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "features/gameboard/GameplayPopupsScene.h"
 #include "features/messaging/ClientInAppMessagingService.h"
@@ -243,6 +244,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         // Found in the locator as the gameboard's IGameboardActionSequencer too.
         Manager<ui::ActionSequencer>("ActionSequencer"),
         Manager<ui::InventoryManager>("InventoryManager"),
+        // The store catalogue; found in the locator as StorefrontsManager and IStorefrontsManager too.
+        Manager<ui::StorefrontsManagerVeo>("StorefrontsManagerVeo"),
         // Found in the locator as the games manager's IVanityItemManager too.
         Manager<ui::VanityItemManager>("VanityItemManager"),
         Manager<ui::CommodityAssetManager>("CommodityAssetManager"),

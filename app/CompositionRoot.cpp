@@ -5,6 +5,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "features/analytics/LoginFlowTracking.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/economy/store/StorefrontsManager.h"
 #include "features/endofgame/EndOfGameScreens.h"
 #include "features/friends/FacebookManager.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
@@ -139,6 +140,7 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, AssetBundleManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
     Bind(_unbind, shell::StartupSeams::EndCriticalSection, [] { Bootstrap::IsCriticalSection = false; });
     Bind(_unbind, ui::InventoryManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
+    Bind(_unbind, ui::StorefrontsManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
 
     // The navigation stack.
     Bind(_unbind, shell::StartupSeams::ViewsInStack, [] {

@@ -10,6 +10,7 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameplayPopupsViewModel.h"
 #include "features/lobby/MainLobbyViewModel.h"
@@ -289,6 +290,12 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
         EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
     std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
 
+    // The store catalogue is one of the host's singletons, in the locator for the screens that open the store.
+    auto* storefronts = CommonServiceFactory::GetServiceIfExists<ui::StorefrontsManager>();
+    ASSERT_NE(storefronts, nullptr);
+    EXPECT_EQ(&storefronts->GetGameObject(), Root->StartUp().SingletonsObject());
+    EXPECT_NE(dynamic_cast<ui::StorefrontsManagerVeo*>(storefronts), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IStorefrontsManager>(), storefronts);
     // The gameboard's rewarded videos and adverts go through the game's ads manager, over the platform's mediation.
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ads::AdsManager>(), nullptr);
     // Boards open through the pre-game intro, whose overlay waits hidden in the overlays scene.

@@ -23,6 +23,7 @@
 #include "core/content/ImageAssetResponse.h"
 #include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/InventoryResponse.h"
+#include "core/economy/StoreResponseDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
@@ -237,6 +238,8 @@ struct GameApi::Impl {
         {"GET me/facebook-gifting/cooldowns", &Impl::GiftingCooldowns},
         {"GET inventory/me/inventory", &Impl::MyInventory},
         {"GET commodities/manifest", &Impl::CommodityManifest},
+        {"GET store", &Impl::Store},
+        {"GET store/productids", &Impl::ProductIds},
         {"GET inappmessaging/messages", &Impl::InAppMessages},
         {"GET image-asset/list/SuperDazu", &Impl::ImageAssets},
         {"GET image-asset/list/VanityGameboards", &Impl::ImageAssets},
@@ -513,6 +516,29 @@ struct GameApi::Impl {
         manifest->Version = "1";
         manifest->AllCommodities.emplace();
         return Ok(manifest);
+    }
+
+    // Nor a store to speak of: the main storefront without listings, under a fixed version, and one platform
+    // product id (a client takes an empty list for a failure and asks again).
+    Outcome Store(Call&)
+    {
+        auto reply = std::make_shared<StoreResponseDto>();
+        reply->Store = std::make_shared<StoreDto>();
+        reply->Store->Version = "1";
+        auto mapping = std::make_shared<StoreFrontMappingDto>();
+        mapping->StoreFront = std::make_shared<StoreFrontDto>();
+        mapping->StoreFront->Name = "BonusRollStore";
+        reply->Store->StoreFronts.emplace();
+        (*reply->Store->StoreFronts)["BonusRollStore"] = mapping;
+        return Ok(reply);
+    }
+
+    Outcome ProductIds(Call&)
+    {
+        auto reply = std::make_shared<ProductIdsResponseDto>();
+        reply->ProductIds = std::vector<std::string> {"bonusrolls.5"};
+        reply->Version = "1";
+        return Ok(reply);
     }
 
     // Nor in-app messages, nor remote pictures: every list is empty.

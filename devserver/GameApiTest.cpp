@@ -18,6 +18,7 @@
 #include "core/content/ImageAssetResponse.h"
 #include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/InventoryResponse.h"
+#include "core/economy/StoreResponseDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
@@ -288,6 +289,21 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
                 ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
                 EXPECT_EQ(reply.Value().Data->Version, "1");
                 EXPECT_TRUE(!reply.Value().Data->AllCommodities || reply.Value().Data->AllCommodities->empty());
+            }},
+        {"store", true,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<StoreResponseDto>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data && reply.Value().Data->Store);
+                const auto& store = *reply.Value().Data->Store;
+                EXPECT_EQ(store.Version, "1");
+                ASSERT_TRUE(store.StoreFronts && store.StoreFronts->contains("BonusRollStore"));
+                EXPECT_FALSE(store.StoreFronts->at("BonusRollStore")->StoreFront->Listings);
+            }},
+        {"store/productids", true,
+            [&](const std::vector<std::uint8_t>& body) {
+                auto reply = alice.Client.Serializer.Deserialize<Response<ProductIdsResponseDto>>(body);
+                ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
+                EXPECT_EQ(reply.Value().Data->ProductIds, (std::vector<std::string> {"bonusrolls.5"}));
             }},
         {"me/sessions/autologin", false,
             [&](const std::vector<std::uint8_t>& body) {

@@ -28,6 +28,10 @@ public:
     // What the lobby's maze entry asks: the main menu's assets are ready, and the maze screen (its scene loaded; none
     // when it cannot be loaded). Until the maze screens exist the assets never are.
     virtual bool AreMainMenuAssetsReady() const { return false; }
+    // What the store asks: a maze event is loaded, and its coin store is switched on (with the main menu's assets
+    // ready).
+    virtual bool HasMazeEvent() const { return false; }
+    virtual bool IsCoinStoreActive() const { return false; }
     virtual void LoadMazeScreen(std::function<void(ViewModel* screen)> loaded)
     {
         if (loaded)

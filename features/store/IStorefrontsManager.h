@@ -22,6 +22,8 @@ namespace ruvo::ui {
 // One store sale of the moment, as the lobby's sale entry point shows it: the store front it opens (mapping context),
 // its end, its listing, icon and look.
 struct StoreSaleEntryDto {
+    // The sale's storefront mapping; EndDate is its end.
+    std::shared_ptr<StoreFrontMappingDto> Storefront;
     std::optional<DateTime> EndDate;
     std::string StorefrontMappingContext;
     std::shared_ptr<StoreListingSkuDto> StoreListing;

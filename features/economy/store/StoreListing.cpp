@@ -3,11 +3,11 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/StringFormat.h"
 #include "core/economy/VuroDurirozazOzo.h"
+#include "features/economy/store/DisplayDetails.h"
 #include "services/economy/CommodityDefinitions.h"
 #include "services/economy/CommodityService.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string_view>
 
@@ -44,22 +44,6 @@ bool CreditsAnyOf(const StoreListing& listing, std::initializer_list<std::string
         return false;
     return std::any_of(listing.Credit->Adjustments->begin(), listing.Credit->Adjustments->end(), [&](const auto& item) {
         return item && item->CommodityKey && std::find(keys.begin(), keys.end(), *item->CommodityKey) != keys.end();
-    });
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -142,10 +126,7 @@ std::int32_t StoreListing::Quantity() const
 
 bool StoreListing::IsVisibleInPopupStore() const
 {
-    if (!DisplayDetails)
-        return false;
-    const auto entry = DisplayDetails->find("ShowOnPopUp");
-    return entry != DisplayDetails->end() && entry->second && EqualsIgnoringCase(Trimmed(*entry->second), "true");
+    return ui::DisplayDetails::Flag(StoreListingSkuDto::DisplayDetails, "ShowOnPopUp");
 }
 
 std::string StoreListing::ToString() const
