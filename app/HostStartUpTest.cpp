@@ -19,6 +19,7 @@
 #include "features/messaging/UserDataService.h"
 #include "features/presentation/PreGameOverlayViewModel.h"
 #include "features/presentation/PregameAnimationService.h"
+#include "features/rewards/RewardFlowManager.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/HeaderViewModel.h"
 #include "features/root/TabBarViewModel.h"
@@ -288,6 +289,9 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     for (const auto& name : listed)
         EXPECT_TRUE(declared.contains(name)) << name << " is listed in the seam table but is no seam of the host";
     std::cout << "seams: " << declared.size() << " declared, " << bound << " bound, " << listed.size() << " listed\n";
+
+    // Every feature reveals its granted rewards through the reward flow manager, a singleton of the start-up.
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::RewardFlowManager>(), nullptr);
 
     // The gameboard's rewarded videos and adverts go through the game's ads manager, over the platform's mediation.
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ads::AdsManager>(), nullptr);
