@@ -5,11 +5,13 @@
 #include "features/economy/inventory/InventoryEvents.h"
 #include "features/gacha/IGachaManager.h"
 #include "features/onboarding/FakeOnboardingManager.h"
+#include "features/rewards/CurtainsViewModel.h"
 #include "features/rewards/FalseCommodityReward.h"
 #include "features/rewards/ItemRewardedViewModel.h"
 #include "features/rewards/RewardCellScenes.h"
 #include "features/rewards/RewardFlowEvents.h"
 #include "features/rewards/RewardFlowScene.h"
+#include "features/rewards/RewardItemSpriteViewModel.h"
 #include "features/rewards/RewardsTestSupport.h"
 #include "features/scenes/SceneParts.h"
 #include "features/vanity/VanityEvents.h"
@@ -27,6 +29,7 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/theming/StaticImages.h"
+#include "ui/widgets/AnimationEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +329,45 @@ TEST_F(RewardCellsTest, TheSingleItemPopupClosesOnlyFromTheTopAndHandsItsCallbac
     stack->Push(&popup, true, true);
     AdvanceTime(1);
     EXPECT_EQ(popup.CurrentTheme(), ItemRewardedTheme::Default);
+}
+
+TEST_F(RewardCellsTest, ASpriteCellShowsItsAmountOnceTheIconHasArrived)
+{
+    auto& object = World().CreateGameObject("SpriteCell");
+    auto& cell = object.AddComponent<RewardItemSpriteViewModel>();
+    cell.SetData(engine::Value(std::string("BonusRoll")));
+    EXPECT_EQ(cell.RewardAmount(), "");
+    StepFrames(2);
+    EXPECT_NE(cell.Reward().TryGet<std::shared_ptr<uikit::Sprite>>()->get(), nullptr);
+    EXPECT_EQ(cell.RewardAmount(), "1");
+    EXPECT_EQ(cell.Scaler(), (uikit::Vector2 {1, 1}));
+    cell.SetData(engine::Value::Boxed(economytest::Item("EmblemCore_Star", 4)));
+    EXPECT_EQ(cell.Scaler(), (uikit::Vector2 {1.5F, 1.5F}));
+}
+
+TEST_F(RewardCellsTest, TheCurtainsCallBackWhenTheirClipsReportAndOpenOnRequest)
+{
+    auto& object = World().CreateGameObject("Curtains");
+    auto& animation = object.AddComponent<engine::Animation>();
+    animation.PlayAutomatically = false;
+    for (const char* clip : {CurtainsViewModel::MoveInClip, CurtainsViewModel::MoveOutClip})
+        animation.AddClip(std::make_shared<engine::AnimationClip>(clip, 0.5F), clip);
+    auto& curtains = object.AddComponent<CurtainsViewModel>();
+    StepFrames(1);
+    // No callback yet: the events do nothing.
+    DomainEvents::Raise(AnimationEndedEvent(nullptr, "CurtainsFullyOn"));
+    int on = 0;
+    int off = 0;
+    curtains.Show([&] { ++on; }, [&] { ++off; });
+    curtains.HandleSegueInComplete();
+    EXPECT_TRUE(animation.IsPlaying(CurtainsViewModel::MoveInClip));
+    DomainEvents::Raise(AnimationEndedEvent(nullptr, "CurtainsFullyOn"));
+    DomainEvents::Raise(AnimationEndedEvent(nullptr, "SomethingElse"));
+    EXPECT_EQ(on, 1);
+    DomainEvents::Raise(CurtainsRemoveEvent {});
+    EXPECT_TRUE(animation.IsPlaying(CurtainsViewModel::MoveOutClip));
+    DomainEvents::Raise(AnimationEndedEvent(nullptr, "CurtainsFullyOff"));
+    EXPECT_EQ(off, 1);
 }
 
 TEST_F(RewardCellsTest, TheSingleItemPopupIsDrawnWithTheRewardsNameAndCell)

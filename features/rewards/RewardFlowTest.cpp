@@ -9,6 +9,8 @@
 #include "features/rewards/RewardModelExtensions.h"
 #include "features/rewards/RewardsTestSupport.h"
 #include "features/scenes/SceneParts.h"
+#include "features/vanity/VanityItemManager.h"
+#include "features/world/DWStageCompletedScreen.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
@@ -415,6 +417,81 @@ TEST_F(RewardFlowTest, ItemsResolveNameAndIconAndCarryTheSourcesMetadata)
     BaseCommodityManifest::Clear();
     CommonServiceFactory::Unregister<economytest::GameCommodityService>();
     EXPECT_EQ(RewardFlowItemData::Create("Stars", 2)->RewardName, "") << "no manifest, no name";
+}
+
+TEST_F(RewardFlowTest, TheItemViewNamesCosmeticDiceAndFramesAndHidesTheQuantityOfBadges)
+{
+    auto& vanity = World().CreateGameObject("Vanity").AddComponent<VanityItemManager>();
+    vanity.SetCatalogue(
+        {{"VanityFrames.Gold", VanityItemType::VanityFrames, 1}, {"VanityDazu.Ruby", VanityItemType::VanityDazu, 1}});
+    const std::vector<std::pair<RewardFlowItemData::Ptr, std::string>> cases {
+        {RewardFlowItemData::Create("VanityFrames.Gold", 1), "Gold Frame"},
+        {RewardFlowItemData::Create("VanityDazu.Ruby", 2), "Ruby Dice"},
+        {RewardFlowItemData::Create("VanityGameboards.Beach", 3), "3"}, // a gameboard shows its quantity
+        {RewardFlowItemData::Create("BonusRoll", 25), "25"},
+    };
+    for (const auto& [item, text] : cases) {
+        Item->SetData(engine::Value::Boxed(item));
+        EXPECT_EQ(Item->QuantityOrVanityName(), text) << *item->CommodityKey;
+        EXPECT_FALSE(Item->HideQuantity());
+    }
+    Item->SetData(engine::Value::Boxed(RewardFlowItemData::FromRivalryBadge("Wins", 1)));
+    EXPECT_TRUE(Item->HideQuantity());
+    Item->SetData(engine::Value::Boxed(std::string("not an item")));
+    EXPECT_EQ(Item->QuantityOrVanityName(), "");
+    EXPECT_EQ(Item->Data(), nullptr);
+}
+
+class FakeStageScreen final : public IDWStageCompletedScreen {
+public:
+    void ShowStageCompleted(const DWStageCompletedData& data, std::function<void()> onClosed) override
+    {
+        Stages.push_back(data.StageCompleted);
+        OnClosed = std::move(onClosed);
+    }
+    std::vector<std::int32_t> Stages;
+    std::function<void()> OnClosed;
+};
+
+TEST_F(RewardFlowTest, AStageRevealOpensOnceTheStageScreenHasClosed)
+{
+    auto stage = std::make_shared<FakeStageScreen>();
+    CommonServiceFactory::Register<IDWStageCompletedScreen>(stage);
+    DWStageCompletedData data;
+    data.StageCompleted = 4;
+    Manager->ShowRewardFlow(Items({{"Stars", 10}}), nullptr, {}, {}, false, data, ItemRewardedTheme::Default, false);
+    AdvanceTime(1.2);
+    EXPECT_EQ(stage->Stages, std::vector<std::int32_t> {4});
+    EXPECT_NE(Stack->Current(), Screen);
+    EXPECT_TRUE(Shown.Events.empty());
+    ASSERT_TRUE(stage->OnClosed);
+    stage->OnClosed();
+    StepFrames(1);
+    EXPECT_EQ(Stack->Current(), Screen);
+    AdvanceTime(1.1);
+    EXPECT_EQ(OnScreen(), "Stars");
+    CommonServiceFactory::Unregister<IDWStageCompletedScreen>();
+}
+
+TEST_F(RewardFlowTest, AnItemAddedToARunningRevealShowsAndReportsItsExitInPlaceOfTheEnd)
+{
+    int completed = 0;
+    Manager->ShowRewardFlow(Items({{"VanityGameboards.Beach", 1}}), {}, [&] { ++completed; });
+    StepFrames(2);
+    ASSERT_EQ(CardFlow->Runs.size(), 1U); // only a cosmetic: its part starts at once
+    int exited = 0;
+    Manager->AddRewardToCurrentFlow(RewardFlowItemData::Create("DiamondDazu", 30), [&] { ++exited; });
+    StepFrames(2);
+    EXPECT_EQ(OnScreen(), "DiamondDazu");
+    EXPECT_FALSE(Screen->ShowRezAndVanityFlow());
+    AdvanceTime(0.2);
+    TapUntilAccepted();
+    AdvanceTime(0.5);
+    EXPECT_EQ(exited, 1);
+    EXPECT_EQ(Stack->Current(), Screen) << "the card part goes on";
+    CardFlow->CompleteLast();
+    AdvanceTime(1.5);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(RewardFlowTest, TheRevealWithAnItemIsDrawnWithItsBannerIconAndQuantity)
