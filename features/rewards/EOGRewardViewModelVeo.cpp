@@ -8,6 +8,7 @@
 #include "features/economy/commodities/CommoditySpriteHelper.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
 #include "features/gacha/IGachaManager.h"
+#include "features/maze/IMazeManager.h"
 #include "features/onboarding/IOnboardingManager.h"
 #include "features/rewards/EOGHRRewardData.h"
 #include "features/rewards/FalseCommodityReward.h"
@@ -18,6 +19,7 @@
 #include "services/ads/RewardedAdsBonusService.h"
 #include "services/economy/CommodityDefinitions.h"
 #include "services/features/FeatureService.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/theming/ColorUtils.h"
 #include "ui/theming/StaticImages.h"
@@ -86,6 +88,7 @@ void EOGRewardViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("IsScratcher", &VM::IsScratcher)
         .Property("CanOpenScratcher", &VM::CanOpenScratcher)
         .Property("IsMazeCommodity", &VM::IsMazeCommodity)
+        .Property("MazeBackground", &VM::MazeBackground)
         .Property("HideContents", &VM::HideContents, &VM::SetHideContents)
         .Property("IsRewardedAds", &VM::IsRewardedAds)
         .Property("CtaButtonColor", &VM::CtaButtonColor)
@@ -168,6 +171,29 @@ void EOGRewardViewModelVeo::InitRewardImage()
             }
         },
         large, EventCurrencyIconSize::XL, 0, false);
+    if (IsMazeCommodity() && !_mazeBackground && !_mazeBackgroundLoading) {
+        _mazeBackgroundLoading = true;
+        TandriApplication::StartApplicationCoroutine(LoadMazeBackground(self), "EOGRewardViewModelVeo.MazeBackground");
+    }
+}
+
+engine::Routine EOGRewardViewModelVeo::LoadMazeBackground(engine::Handle<EOGRewardViewModelVeo> self)
+{
+    auto readyOrGone = [self] {
+        const auto* maze = CommonServiceFactory::GetServiceIfExists<IMazeManager>();
+        return !self.Get() || (maze && maze->AreMainMenuAssetsReady());
+    };
+    co_await engine::WaitUntil(readyOrGone);
+    auto* maze = CommonServiceFactory::GetServiceIfExists<IMazeManager>();
+    if (!self.Get() || !maze)
+        co_return;
+    maze->GetMazeSkinTitleArtwork([self](std::shared_ptr<uikit::Sprite> artwork) {
+        if (auto* cell = self.Get()) {
+            cell->_mazeBackground = std::move(artwork);
+            cell->_mazeBackgroundLoading = false;
+            cell->RaisePropertyChanged("MazeBackground", cell->MazeBackground());
+        }
+    });
 }
 
 void EOGRewardViewModelVeo::OnREZRewardSpriteLoaded(std::shared_ptr<uikit::Sprite> sprite)

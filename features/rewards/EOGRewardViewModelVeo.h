@@ -75,6 +75,7 @@ public:
     bool IsScratcher() const;
     bool CanOpenScratcher() const;
     bool IsMazeCommodity() const;
+    engine::Value MazeBackground() const { return engine::Value::Boxed(_mazeBackground); }
     bool IsRewardedAds() const { return _isRewardedAds; }
     uikit::Color CtaButtonColor() const;
     bool IsRewardedAdsIncentiveClaimable() const;
@@ -92,6 +93,8 @@ private:
     void BoostStep(const engine::Value& data, const std::string& key);
     void StartWiggle();
     engine::Routine Wiggle();
+    // On the framework host: it outlives the cell's deactivation, and ends when the cell is gone.
+    static engine::Routine LoadMazeBackground(engine::Handle<EOGRewardViewModelVeo> self);
     std::string DisplayText(std::int32_t quantity) const;
     ads::RewardedAdsCommodityReward* RewardedAdsReward() const;
 
@@ -101,6 +104,8 @@ private:
     bool _wiggleStarted = false;
     bool _hideContents = false;
     std::shared_ptr<uikit::Sprite> _rewardImage;
+    std::shared_ptr<uikit::Sprite> _mazeBackground;
+    bool _mazeBackgroundLoading = false;
     BoostData _boostData;
     std::uint64_t _scratcherToken = 0;
 };

@@ -4,6 +4,7 @@
 #include "features/economy/commodities/CommoditySpriteSheets.h"
 #include "features/economy/inventory/InventoryEvents.h"
 #include "features/gacha/IGachaManager.h"
+#include "features/maze/IMazeManager.h"
 #include "features/onboarding/FakeOnboardingManager.h"
 #include "features/rewards/CurtainsViewModel.h"
 #include "features/rewards/FalseCommodityReward.h"
@@ -329,6 +330,42 @@ TEST_F(RewardCellsTest, TheSingleItemPopupClosesOnlyFromTheTopAndHandsItsCallbac
     stack->Push(&popup, true, true);
     AdvanceTime(1);
     EXPECT_EQ(popup.CurrentTheme(), ItemRewardedTheme::Default);
+}
+
+class FakeMaze final : public IMazeManager {
+public:
+    bool IsEventStarted() const override { return true; }
+    bool IsEventFinished() const override { return false; }
+    std::shared_ptr<uikit::Sprite> MazeCurrencySprite() const override { return nullptr; }
+    bool AreMainMenuAssetsReady() const override { return Ready; }
+    void GetMazeSkinTitleArtwork(std::function<void(std::shared_ptr<uikit::Sprite>)> handler) override
+    {
+        ++Asked;
+        handler(Artwork);
+    }
+    bool Ready = false;
+    int Asked = 0;
+    std::shared_ptr<uikit::Sprite> Artwork = CommonServiceFactory::GetService<StaticImages>().VictoryRushIcon;
+};
+
+TEST_F(RewardCellsTest, AMazeRewardTakesTheSkinsArtworkOnceTheMazesAssetsAreReady)
+{
+    auto maze = std::make_shared<FakeMaze>();
+    CommonServiceFactory::Register<IMazeManager>(maze);
+    auto& cell = RewardCellScenes::BuildEOGRewardCell(World(), *Canvas);
+    cell.SetData(engine::Value::Boxed(Reward("Maze.Currency", 3)));
+    cell.GetGameObject().SetActive(false); // the load outlives the cell's deactivation
+    EXPECT_TRUE(cell.IsMazeCommodity());
+    StepFrames(3);
+    EXPECT_EQ(maze->Asked, 0);
+    maze->Ready = true;
+    StepFrames(2);
+    EXPECT_EQ(maze->Asked, 1);
+    EXPECT_EQ(cell.MazeBackground().TryGet<std::shared_ptr<uikit::Sprite>>()->get(), maze->Artwork.get());
+    cell.SetData(engine::Value::Boxed(Reward("Maze.Currency", 4)));
+    StepFrames(2);
+    EXPECT_EQ(maze->Asked, 1) << "a background already there is not asked again";
+    CommonServiceFactory::Unregister<IMazeManager>();
 }
 
 TEST_F(RewardCellsTest, ASpriteCellShowsItsAmountOnceTheIconHasArrived)
