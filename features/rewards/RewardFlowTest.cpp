@@ -8,6 +8,7 @@
 #include "features/rewards/RewardFlowScene.h"
 #include "features/rewards/RewardModelExtensions.h"
 #include "features/rewards/RewardsTestSupport.h"
+#include "features/scenes/GameScenes.h"
 #include "features/scenes/SceneParts.h"
 #include "features/vanity/VanityItemManager.h"
 #include "features/world/DWStageCompletedScreen.h"
@@ -23,11 +24,13 @@
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/shell/SceneLoader.h"
 #include "ui/theming/StaticImages.h"
 #include "ui/widgets/AnimationEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -492,6 +495,16 @@ TEST_F(RewardFlowTest, AnItemAddedToARunningRevealShowsAndReportsItsExitInPlaceO
     CardFlow->CompleteLast();
     AdvanceTime(1.5);
     EXPECT_EQ(completed, 1);
+}
+
+TEST(RewardFlowScene, IsTheLazySceneTheManagerAsksForByTheRevealsClass)
+{
+    const auto scenes = scenes::GameScenes::AuthoredSceneList();
+    const auto entry = std::find_if(
+        scenes.begin(), scenes.end(), [](const auto& scene) { return scene->sceneName == RewardFlowScene::SceneName; });
+    ASSERT_NE(entry, scenes.end());
+    EXPECT_EQ((*entry)->lazyLoadViewModels,
+        std::vector<std::string> {IViewModelSceneLoader::ViewModelName<RewardFlowViewModel>()});
 }
 
 TEST_F(RewardFlowTest, TheRevealWithAnItemIsDrawnWithItsBannerIconAndQuantity)
