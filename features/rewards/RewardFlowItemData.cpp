@@ -6,6 +6,7 @@
 #include "core/progression/RewardModel.h"
 #include "features/economy/commodities/CommoditySpriteHelper.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
+#include "features/giftgrab/DailyGiftingRewardData.h"
 #include "features/profile/RivalryBadge.h"
 #include "ui/theming/StaticImages.h"
 
@@ -44,6 +45,11 @@ RewardFlowItemData::Ptr RewardFlowItemData::Create(
 }
 
 RewardFlowItemData::Ptr RewardFlowItemData::From(const RewardModel& reward)
+{
+    return Create(&reward, nullptr, RewardFlowItemType::Commodity);
+}
+
+RewardFlowItemData::Ptr RewardFlowItemData::From(const DailyGiftingRewardData& reward)
 {
     return Create(&reward, nullptr, RewardFlowItemType::Commodity);
 }

@@ -21,6 +21,8 @@ struct RewardModel;
 
 namespace ruvo::ui {
 
+struct DailyGiftingRewardData;
+
 enum class RewardFlowItemType : std::int32_t { Commodity = 0, RivalryBadge = 1, RewardRoadRewardCard = 2 };
 
 class RewardFlowItemData final : public ICommodityReward, public std::enable_shared_from_this<RewardFlowItemData> {
@@ -37,6 +39,7 @@ public:
     static Ptr Create(const std::string& commodityKey, std::int32_t quantity = 1, bool useAltGachaDazuTexture = false);
     static Ptr From(const RewardModel& reward);
     static Ptr From(const LineItemAdjustmentDto& lineItem);
+    static Ptr From(const DailyGiftingRewardData& reward);
     static Ptr From(const ICommodityReward& reward);
     // The badge's built-in sprite for its type (an unknown text: type 0, logged) and level; no icon request.
     static Ptr FromRivalryBadge(const std::string& badge, std::int32_t level);

@@ -3,6 +3,7 @@
 #include "features/economy/commodities/CommoditySpriteSheets.h"
 #include "features/economy/inventory/InventoryEvents.h"
 #include "features/families/IFamilyBundleRewards.h"
+#include "features/giftgrab/DailyGiftingRewardData.h"
 #include "features/rewards/RewardFlowEvents.h"
 #include "features/rewards/RewardFlowItemViewModel.h"
 #include "features/rewards/RewardFlowScene.h"
@@ -409,6 +410,15 @@ TEST_F(RewardFlowTest, ItemsResolveNameAndIconAndCarryTheSourcesMetadata)
     EXPECT_EQ(item->RewardSprite, nullptr) << "the icon arrives on a later frame";
     StepFrames(2);
     EXPECT_NE(item->RewardSprite, nullptr);
+
+    DailyGiftingRewardData gift;
+    gift.CommodityKey = "BonusRoll";
+    gift.Quantity = 12;
+    gift.Identifier = "day-3";
+    const auto fromGift = RewardFlowItemData::From(gift);
+    EXPECT_EQ(fromGift->RewardName, "Bonus Rolls");
+    EXPECT_EQ(fromGift->Quantity, 12);
+    EXPECT_EQ(fromGift->ItemType, RewardFlowItemType::Commodity);
 
     const auto badge = RewardFlowItemData::FromRivalryBadge("NoSuchBadge", 2);
     EXPECT_EQ(badge->ItemType, RewardFlowItemType::RivalryBadge);
