@@ -14,6 +14,7 @@
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
+#include "features/rewards/RewardFlowManager.h"
 #include "features/vanity/VanityItemManager.h"
 #include "game/gameboard/DynamicGameboardService.h"
 #include "game/gameboard/GameboardScheduler.h"
@@ -249,6 +250,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         // Found in the locator as the games manager's IVanityItemManager too.
         Manager<ui::VanityItemManager>("VanityItemManager"),
         Manager<ui::CommodityAssetManager>("CommodityAssetManager"),
+        // Every feature reveals granted rewards through it; no feature gate.
+        Manager<ui::RewardFlowManager>("RewardFlowManager"),
     };
     return registry;
 }

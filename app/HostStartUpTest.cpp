@@ -20,6 +20,7 @@
 #include "features/messaging/UserDataService.h"
 #include "features/presentation/PreGameOverlayViewModel.h"
 #include "features/presentation/PregameAnimationService.h"
+#include "features/rewards/RewardFlowManager.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/HeaderViewModel.h"
 #include "features/root/TabBarViewModel.h"
@@ -296,6 +297,9 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     EXPECT_EQ(&storefronts->GetGameObject(), Root->StartUp().SingletonsObject());
     EXPECT_NE(dynamic_cast<ui::StorefrontsManagerVeo*>(storefronts), nullptr);
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IStorefrontsManager>(), storefronts);
+    // Every feature reveals its granted rewards through the reward flow manager, a singleton of the start-up.
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::RewardFlowManager>(), nullptr);
+
     // The gameboard's rewarded videos and adverts go through the game's ads manager, over the platform's mediation.
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ads::AdsManager>(), nullptr);
     // Boards open through the pre-game intro, whose overlay waits hidden in the overlays scene.

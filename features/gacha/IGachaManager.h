@@ -59,6 +59,14 @@ public:
     // Opens the scratcher store when no common scratcher is owned, otherwise presents one.
     virtual void PresentScratcherOrStore(bool fromToaster, std::optional<std::int32_t> scratcherType, bool checkFtue)
         = 0;
+    // Reloads the player's scratchers from the server (the reward reveal asks after granting them).
+    virtual void GetCurrentScratchers() { }
+    // Presents the scratchers with these instance ids, unless a redeem is under way.
+    virtual void PresentScratcherByIds(const std::vector<std::string>& /*instanceIds*/, bool /*checkFtue*/) { }
+    // SingleScratcherRedeemed and MultipleScratchersRedeemed: the handler runs after one or several scratchers were
+    // redeemed; the token unsubscribes.
+    virtual std::uint64_t SubscribeScratchersRedeemed(std::function<void()> /*handler*/) { return 0; }
+    virtual void UnsubscribeScratchersRedeemed(std::uint64_t /*token*/) { }
 };
 
 // Scratchers reached the player (Count: how many); raised by the scratchers service when a grant names them.

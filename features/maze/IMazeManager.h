@@ -37,6 +37,12 @@ public:
         if (loaded)
             loaded(nullptr);
     }
+    // The title artwork of the current maze skin (the end-of-game reward cell's background); none without a skin.
+    virtual void GetMazeSkinTitleArtwork(std::function<void(std::shared_ptr<uikit::Sprite>)> handler)
+    {
+        if (handler)
+            handler(nullptr);
+    }
 };
 
 } // namespace ruvo::ui

@@ -29,6 +29,7 @@
 #include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/PreGameOverlayScene.h"
 #include "features/presentation/PresentationTypes.h"
+#include "features/rewards/RewardFlowScene.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/RootBarsScene.h"
@@ -440,6 +441,14 @@ void BuildGameModeEndGamePromptScene(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The full-screen reward reveal, over everything but the splash; loaded when the reward flow manager first asks.
+void BuildRewardFlow(engine::World& world)
+{
+    auto& root = ContentRoot(world, RewardFlowScene::SceneName);
+    RewardFlowScene::BuildRewardFlowScreen(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The Solitaire board's end-of-board celebration, loaded when a board is finished. It has no placement: its own
 // camera draws it into the texture that the board shows.
 void BuildSolitaireCelebration(engine::World& world)
@@ -583,6 +592,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
+        LazyScene(RewardFlowScene::SceneName, {"RewardFlowViewModel"}),
         LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
         LazyScene(SolitaireScenes::CelebrationScene, {"SolitaireEndCelebratoryViewModel"}),
@@ -628,6 +638,7 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
+    world.RegisterScene(RewardFlowScene::SceneName, [](engine::World& w, engine::Scene) { BuildRewardFlow(w); });
     world.RegisterScene(SceneNames::HarvestBoard, [](engine::World& w, engine::Scene) { BuildHarvestBoardScene(w); });
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
     world.RegisterScene(
@@ -700,6 +711,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
+    RewardFlowScene::RegisterTypes(registry);
 }
 
 } // namespace ruvo::ui::scenes

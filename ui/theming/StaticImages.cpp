@@ -1,5 +1,6 @@
 #include "ui/theming/StaticImages.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ruvo::ui {
@@ -37,6 +38,33 @@ StaticImages::StaticImages()
         const auto shade = static_cast<std::uint8_t>(120 + 8 * category);
         CellIconsNewVeo[category] = Flat({shade, 90, 200, 255}, std::string(Names[category]) + "CellIconNewVeo");
     }
+    XPGoldBannerSprite = Flat({236, 178, 38, 255}, "XPGoldBanner");
+    static constexpr const char* BadgeNames[RivalBadgeTypes] = {"Unknown", "Wins", "Streak", "HighRoller", "ScoreOver"};
+    for (int type = 0; type < RivalBadgeTypes; ++type)
+        for (int level = 0; level < RivalBadgeLevels; ++level)
+            _rivalBadges[type][level] = Flat(
+                {static_cast<std::uint8_t>(200 - 30 * type), static_cast<std::uint8_t>(80 + 50 * level), 160, 255},
+                std::string("RivalBadge") + BadgeNames[type] + std::to_string(level + 1));
+}
+
+StaticImages::SpritePtr StaticImages::CommodityImageSprite(
+    const std::string& commodityKey, bool isLarge, bool isDark, int quantity) const
+{
+    return commodityKey == "BonusRoll" ? GetBonusRollSprite(isLarge, isDark, quantity) : nullptr;
+}
+
+StaticImages::SpritePtr StaticImages::BoostedCommoditySprite(
+    const std::string& boostType, const std::string& commodityKey) const
+{
+    return boostType == "TimedConsumables.XPBoost.1" && commodityKey == "Stars" ? XPGoldBannerSprite : nullptr;
+}
+
+StaticImages::SpritePtr StaticImages::GetRivalBadge(std::int32_t badgeType, std::int32_t level) const
+{
+    if (badgeType < 0 || badgeType >= RivalBadgeTypes)
+        return nullptr;
+    const int index = std::clamp(level - 1, 0, RivalBadgeLevels - 1);
+    return _rivalBadges[badgeType][index];
 }
 
 StaticImages::SpritePtr StaticImages::CategoryCellIconNewVeo(RollCategory category) const

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace ruvo::ui {
 
@@ -46,6 +47,17 @@ public:
     // The picture for a quantity of bonus rolls: one, a small pile (2 to 10), a medium pile (11 to 50) or a big one;
     // for none the plain icon (large, else dark, else the normal one).
     SpritePtr GetBonusRollSprite(bool isLarge, bool isDark, int quantity) const;
+    // The built-in icon of a commodity key: the bonus-roll picture for that quantity; none for other keys.
+    SpritePtr CommodityImageSprite(const std::string& commodityKey, bool isLarge, bool isDark, int quantity) const;
+    // The banner of a boosted reward: the experience gold banner for ("TimedConsumables.XPBoost.1", "Stars"), none
+    // for anything else.
+    SpritePtr BoostedCommoditySprite(const std::string& boostType, const std::string& commodityKey) const;
+    // The rivalry badge of a badge type (0 unknown .. 4) at the level's index (level - 1, not below 0, the last one
+    // above it).
+    static constexpr int RivalBadgeTypes = 5;
+    static constexpr int RivalBadgeLevels = 3;
+    SpritePtr GetRivalBadge(std::int32_t badgeType, std::int32_t level) const;
+    SpritePtr XPGoldBannerSprite;
     // None for a category outside Ones .. TwoPair.
     SpritePtr CategoryCellIconNewVeo(RollCategory category) const;
     // The default picture of a user without one (the same for everyone).
@@ -53,6 +65,7 @@ public:
 
 private:
     SpritePtr _defaultProfilePicture;
+    std::array<std::array<SpritePtr, RivalBadgeLevels>, RivalBadgeTypes> _rivalBadges;
 };
 
 } // namespace ruvo::ui
