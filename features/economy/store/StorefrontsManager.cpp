@@ -18,4 +18,14 @@ void StorefrontsManager::ShowStorefrontPopup(const std::string& context, bool sh
     DomainEvents::Raise(PopupEvent {PopupType::StoreFront, std::move(payload)});
 }
 
+void StorefrontsManager::ShowStorefrontWithCustomTitleAndMessage(
+    const std::string& actionText, const std::string& titleText, const std::string& context)
+{
+    auto payload = std::make_shared<StorefrontPopupDto>();
+    payload->Context = context;
+    payload->Title = titleText;
+    payload->Message = actionText;
+    DomainEvents::Raise(PopupEvent {PopupType::StoreFront, std::move(payload)});
+}
+
 } // namespace ruvo::ui

@@ -30,6 +30,12 @@ public:
 
     static void ShowStorefrontPopup(const std::string& context, bool showIncentivizedAdButton,
         const sdk::Placement& adPlacement, std::function<void()> onDismiss);
+    // The store front's popup with a title and an action text of the caller's (the payload's Title and Message).
+    static void ShowStorefrontWithCustomTitleAndMessage(
+        const std::string& actionText, const std::string& titleText, const std::string& context);
+
+    // Whether the player still sees ads: never in this game.
+    static bool PlayerHasAds() { return false; }
 };
 
 } // namespace ruvo::ui
