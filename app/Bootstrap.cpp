@@ -6,6 +6,7 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
+#include "features/ads/AdsManager.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/StorefrontsManager.h"
@@ -227,6 +228,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<ui::CentralTimer>("CentralTimer"),
         Manager<PerformanceThrottler>("PerformanceThrottler"),
         Manager<ui::VideoPlayerManager>("VideoPlayerManager"),
+        // Found in the locator as the root screen's banner support and the push opt-in's interstitials too.
+        Manager<ads::AdsManager>("AdsManager"),
         Manager<PerformanceReporter>("PerformanceReporter"),
         Manager<AssetBundleManager>("AssetBundleManager"),
         Manager<AuthenticationManager>("AuthenticationManager"),

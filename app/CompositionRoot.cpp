@@ -28,7 +28,6 @@
 #include "platform/sdk/UrlOpener.h"
 #include "platform/ui/TextInputPlatform.h"
 #include "services/account/AuthenticationManager.h"
-#include "services/ads/AdsManager.h"
 #include "services/content/AssetBundleManager.h"
 #include "services/device/DeviceQualityManager.h"
 #include "services/device/PerformanceThrottler.h"
@@ -118,7 +117,8 @@ void CompositionRoot::RegisterPlatformImplementations()
 {
     Provide<sdk::INativePlatformSdk>(_unbind, std::make_shared<sdk::HeadlessNativePlatformSdk>());
     Provide<sdk::IAnalyticsCollector>(_unbind, std::make_shared<sdk::HeadlessAnalyticsCollector>());
-    Provide<sdk::IAdsManager>(_unbind, std::make_shared<sdk::DisabledAdsManager>());
+    // No ad networks: the SDK starts and never fills an ad.
+    Provide<sdk::IAdsManager>(_unbind, std::make_shared<sdk::NoFillAdsManager>());
     // Text fields on this machine: key events and no on-screen keyboard, a copy buffer of the process, no input
     // method and no keyboard to measure.
     Provide<uikit::ITouchScreenKeyboardDevice>(_unbind, std::make_shared<uikit::HeadlessTouchScreenKeyboardDevice>());
@@ -167,11 +167,7 @@ void CompositionRoot::BindSeams()
     // The feature list is refreshed before the first device open of each run.
     Bind(_unbind, AuthenticationManager::RefreshFeatures, [] { FeatureService::Instance().RefreshFeatures(); });
 
-    // The game's ads manager speaks to the mediation the platform registered (the headless one on this machine).
-    // The mediation lives in the locator for the life of the root, as the ads manager does: a non-owning handle.
-    std::shared_ptr<sdk::IAdsManager> mediation(
-        std::shared_ptr<void>(), CommonServiceFactory::GetServiceIfExists<sdk::IAdsManager>());
-    Provide<ads::AdsManager>(_unbind, std::make_shared<ads::AdsManager>(mediation));
+    // The game's ads manager is one of the singletons; it speaks to the SDK the platform bridge hands out.
     // After a played turn, once the scoreboard spin has started, the dynamic board decides on its turn-end advert.
     Bind(_unbind, ui::DynamicGameboardViewModel::PlayTurnEndAdvert,
         [](ui::DynamicGameboardViewModel& screen, std::optional<int>) { ui::TurnEndAdverts::QueueDynamic(screen); });

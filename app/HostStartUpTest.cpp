@@ -10,6 +10,7 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "features/ads/AdsManager.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameplayPopupsViewModel.h"
@@ -34,7 +35,6 @@
 #include "platform/ui/TextInputPlatform.h"
 #include "platform/ui/UiSystem.h"
 #include "services/account/AuthenticationManager.h"
-#include "services/ads/AdsManager.h"
 #include "services/content/AssetBundleManager.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEvents.h"
@@ -300,8 +300,18 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     // Every feature reveals its granted rewards through the reward flow manager, a singleton of the start-up.
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::RewardFlowManager>(), nullptr);
 
-    // The gameboard's rewarded videos and adverts go through the game's ads manager, over the platform's mediation.
-    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ads::AdsManager>(), nullptr);
+    // The game's ads manager is a singleton of start-up; it serves the root screen's banner and the push opt-in's
+    // interstitials, and once the player is ready to play it has started the SDK (which has no ad networks here).
+    auto* adverts = CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
+    ASSERT_NE(adverts, nullptr);
+    EXPECT_EQ(&adverts->GetGameObject(), Root->StartUp().SingletonsObject());
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IBannerAdsManager>(),
+        static_cast<ui::IBannerAdsManager*>(adverts));
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<shell::IPushOptInInterstitials>(),
+        static_cast<shell::IPushOptInInterstitials*>(adverts));
+    EXPECT_TRUE(adverts->IsAdsSdkReady());
+    EXPECT_NE(adverts->CurrentStartState(), ads::AdsManager::StartState::WaitingForLogin);
+    EXPECT_NE(adverts->RewardedAdsBonusServiceInstance(), nullptr);
     // Boards open through the pre-game intro, whose overlay waits hidden in the overlays scene.
     EXPECT_NE(dynamic_cast<ui::PregameAnimationService*>(
                   CommonServiceFactory::GetServiceIfExists<IPregameAnimationService>()),

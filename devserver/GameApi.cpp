@@ -30,6 +30,7 @@
 #include "core/games/GameInfoDto.h"
 #include "core/games/GameListRequest.h"
 #include "core/games/TurnCreateRequest.h"
+#include "core/progression/RewardedAdsConfig.h"
 #include "core/social/DazuPvPStatisticsDocument.h"
 #include "core/social/FacebookGifting.h"
 #include "core/social/Messaging.h"
@@ -241,6 +242,7 @@ struct GameApi::Impl {
         {"GET store", &Impl::Store},
         {"GET store/productids", &Impl::ProductIds},
         {"GET inappmessaging/messages", &Impl::InAppMessages},
+        {"GET rewarded-ads/config", &Impl::RewardedAdsOffers},
         {"GET image-asset/list/SuperDazu", &Impl::ImageAssets},
         {"GET image-asset/list/VanityGameboards", &Impl::ImageAssets},
         {"GET image-asset/list/Store", &Impl::ImageAssets},
@@ -543,6 +545,8 @@ struct GameApi::Impl {
 
     // Nor in-app messages, nor remote pictures: every list is empty.
     Outcome InAppMessages(Call&) { return Ok(std::make_shared<SkarnMessagesResponse>()); }
+    // This server offers no rewarded-ads bonuses.
+    Outcome RewardedAdsOffers(Call&) { return Ok(std::make_shared<RewardedAdsConfigResponse>()); }
 
     Outcome ImageAssets(Call& call)
     {

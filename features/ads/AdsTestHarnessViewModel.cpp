@@ -1,6 +1,7 @@
 #include "features/ads/AdsTestHarnessViewModel.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "features/ads/AdsManager.h"
 #include "platform/engine/Console.h"
 #include "services/ads/AdPlacement.h"
 #include "ui/navigation/RootViewStack.h"
@@ -30,8 +31,26 @@ sdk::IAdsManager* AdsTestHarnessViewModel::Ads()
 
 void AdsTestHarnessViewModel::Show(sdk::AdType type)
 {
-    if (auto* ads = Ads())
-        ads->ShowAd(type, ads::AdPlacement::TestHarnessPlacement());
+    auto* ads = Ads();
+    if (!ads)
+        return;
+    const auto placement = ads::AdPlacement::TestHarnessPlacement();
+    switch (type) {
+    case sdk::AdType::REWARDED: {
+        // The game's rewarded-video ad unit, when the game's ads manager is there to say which one.
+        const auto* manager = CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
+        ads->ShowRewarded(placement, manager ? manager->IncentivizedAdUnitId() : std::string());
+        break;
+    }
+    case sdk::AdType::INTERSTITIAL:
+        ads->ShowInterstitial(placement);
+        break;
+    case sdk::AdType::OFFERWALL:
+        ads->ShowOfferWall(placement);
+        break;
+    default:
+        break;
+    }
 }
 
 void AdsTestHarnessViewModel::SetIsIncentivizedAvailable(bool available)
@@ -67,7 +86,7 @@ void AdsTestHarnessViewModel::LoadOfferwall()
 {
     engine::Console::Log("Harness Loading offerwall...");
     if (auto* ads = Ads())
-        ads->LoadAd(sdk::AdType::OFFERWALL, ads::AdPlacement::TestHarnessPlacement());
+        ads->LoadOfferWall(ads::AdPlacement::TestHarnessPlacement());
 }
 
 void AdsTestHarnessViewModel::ShowOfferwall()

@@ -37,7 +37,7 @@ protected:
     {
         std::size_t count = 0;
         for (const auto& call : Ads->Calls)
-            count += call == RecordedCall {"ShowAd", {"INTERSTITIAL", "ads_test_harness"}} ? 1 : 0;
+            count += call == RecordedCall {"ShowInterstitial", {"ads_test_harness"}} ? 1 : 0;
         return count;
     }
 
@@ -53,13 +53,13 @@ TEST_F(AdsTestHarnessViewModelTest, EachButtonAsksTheAdsWithTheTestPlacementAndS
         std::string Logged;
     };
     const std::vector<Case> cases {
-        {[](AdsTestHarnessViewModel& s) { s.ShowIncentivizedAd(); }, {"ShowAd", {"REWARDED", "ads_test_harness"}},
+        {[](AdsTestHarnessViewModel& s) { s.ShowIncentivizedAd(); }, {"ShowRewarded", {"ads_test_harness", ""}},
             "Harness showing incentivized ad..."},
-        {[](AdsTestHarnessViewModel& s) { s.ShowInterstitialAd(); }, {"ShowAd", {"INTERSTITIAL", "ads_test_harness"}},
+        {[](AdsTestHarnessViewModel& s) { s.ShowInterstitialAd(); }, {"ShowInterstitial", {"ads_test_harness"}},
             "Harness showing interstitial ad..."},
-        {[](AdsTestHarnessViewModel& s) { s.LoadOfferwall(); }, {"LoadAd", {"OFFERWALL", "ads_test_harness"}},
+        {[](AdsTestHarnessViewModel& s) { s.LoadOfferwall(); }, {"LoadOfferWall", {"ads_test_harness"}},
             "Harness Loading offerwall..."},
-        {[](AdsTestHarnessViewModel& s) { s.ShowOfferwall(); }, {"ShowAd", {"OFFERWALL", "ads_test_harness"}},
+        {[](AdsTestHarnessViewModel& s) { s.ShowOfferwall(); }, {"ShowOfferWall", {"ads_test_harness"}},
             "Harness Showing offerwall..."},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,11 @@
 #include "features/gameboard/GameActionsDynamicViewModel.h"
 #include "core/common/IRandom.h"
+#include "features/ads/AdsTestSupport.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/PlayControlsTestSupport.h"
 #include "features/gameboard/PlayerActionsViewModel.h"
 #include "platform/sdk/Ads.h"
-#include "services/ads/AdsManager.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/core/OrvantaServices.h"
 #include "services/economy/InventoryService.h"
@@ -48,7 +48,7 @@ protected:
         Held->Create("BonusRoll");
         Inventory->SetInventory(Held);
         CommonServiceFactory::Register<InventoryService>(Inventory);
-        CommonServiceFactory::Register<ads::AdsManager>(Ads);
+        Ads = &ads::testing::AddAdsManager(World(), Mediation);
         Button = &scenes::BuildPlayButton(World(), *Canvas);
         Button->SetOverrideTransition(true);
         auto& holder = World().CreateGameObject("GameActions");
@@ -56,13 +56,13 @@ protected:
         Actions = &holder.AddComponent<GameActionsDynamicViewModel>();
         Actions->_playerActionsViewModel = Button;
         holder.SetActive(true);
-        StepFrames(1);
+        StepFrames(2);
+        ads::testing::SdkReady(*Mediation);
         Actions->OnLoaded();
     }
     ~GameActionsDynamicViewModelTest() override
     {
         ShutDown();
-        CommonServiceFactory::Unregister<ads::AdsManager>();
         CommonServiceFactory::Unregister<InventoryService>();
         CommonServiceFactory::Unregister<IRandom>();
         DiskBasedCache::ShutDown();
@@ -124,7 +124,7 @@ protected:
     }
 
     std::shared_ptr<sdk::HeadlessAdsManager> Mediation = std::make_shared<sdk::HeadlessAdsManager>();
-    std::shared_ptr<ads::AdsManager> Ads = std::make_shared<ads::AdsManager>(Mediation);
+    ads::testing::ScriptedAvailabilityAdsManager* Ads = nullptr;
     std::shared_ptr<ruvo::Inventory> Held = std::make_shared<ruvo::Inventory>();
     std::shared_ptr<InventoryService> Inventory
         = std::make_shared<InventoryService>(engine::Handle<engine::Component> {}, true);
@@ -160,9 +160,7 @@ TEST_F(GameActionsDynamicViewModelTest, ThePlayButtonOffersWhatTheTurnAllows)
         SCOPED_TRACE(c.Name);
         Hold(c.Held);
         Open(c.Replay);
-        Mediation->Loaded.clear();
-        if (c.Video)
-            Mediation->Loaded.insert(sdk::AdType::REWARDED);
+        Ads->VideoAvailable = c.Video;
         Actions->OnChangeState(true);
         Rolls(c.Rolls);
         Hold(c.Held);
@@ -176,16 +174,16 @@ TEST_F(GameActionsDynamicViewModelTest, ThePlayButtonOffersWhatTheTurnAllows)
 TEST_F(GameActionsDynamicViewModelTest, RewardedVideoMomentsAreReachedOnceSkippedWithReasonsAndExpire)
 {
     Open();
-    Mediation->Loaded.insert(sdk::AdType::REWARDED);
+    Ads->VideoAvailable = true;
     Rolls(3);
     Actions->OnChangeState(false);
     Actions->OnChangeState(false);
-    EXPECT_EQ(Opportunities(), (std::vector<RecordedCall> {Reported("ReachedShowIncentivizedOpportunity", 3)}))
+    EXPECT_EQ(Opportunities(), (std::vector<RecordedCall> {Reported("ShowRewardedOpportunityReached", 3)}))
         << "the same turn and roll is the same placement";
     ASSERT_TRUE(Actions->PendingShowIncentivizedAdPlacement());
 
     Rolls(1);
-    EXPECT_EQ(Opportunities().back(), Reported("ExpiredShowIncentivizedOpportunity", 3));
+    EXPECT_EQ(Opportunities().back(), Reported("ShowRewardedOpportunityExpired", 3));
     EXPECT_FALSE(Actions->PendingShowIncentivizedAdPlacement());
 
     struct Case {
@@ -212,15 +210,13 @@ TEST_F(GameActionsDynamicViewModelTest, RewardedVideoMomentsAreReachedOnceSkippe
         Open(c.Replay);
         if (c.Rolls == 3 && std::string(c.Reason) == "User has free Bonus Roll")
             Board->DevicePlayer()->SetGameBonusRollCount(1);
-        Mediation->Loaded.clear();
-        if (c.Video)
-            Mediation->Loaded.insert(sdk::AdType::REWARDED);
+        Ads->VideoAvailable = c.Video;
         Rolls(c.Rolls);
         Hold(c.Held);
         Mediation->Calls.clear();
         Actions->OnChangeState(false);
         Actions->OnChangeState(false);
-        const auto skipped = Reported("SkipShowIncentivizedOpportunity", c.Rolls, c.Reason);
+        const auto skipped = Reported("SkipShowRewardedOpportunity", c.Rolls, c.Reason);
         EXPECT_EQ(Opportunities(), (std::vector<RecordedCall> {skipped, skipped}))
             << "a skipped moment is reported at every change while it lasts";
     }
@@ -229,14 +225,16 @@ TEST_F(GameActionsDynamicViewModelTest, RewardedVideoMomentsAreReachedOnceSkippe
 TEST_F(GameActionsDynamicViewModelTest, AVideoIsShownForThePendingPlacementAndTheStoreOpensForMore)
 {
     Open();
-    Mediation->Loaded.insert(sdk::AdType::REWARDED);
+    Ads->VideoAvailable = true;
     Rolls(3);
     ASSERT_TRUE(Actions->PendingShowIncentivizedAdPlacement());
     Mediation->Calls.clear();
     Button->WatchVideo();
-    EXPECT_EQ(Mediation->Calls, (std::vector<RecordedCall> {{"ShowAd", {"REWARDED", "gameboard.BonusRoll"}}}));
+    auto shown = Reported("ShowRewarded", 3);
+    shown.Arguments.push_back(Ads->IncentivizedAdUnitId());
+    EXPECT_EQ(Mediation->Calls, (std::vector<RecordedCall> {shown}));
+    Ads->VideoAvailable = false; // the video shown is no longer loaded
     Mediation->Raise(sdk::AdEvent::Rewarded, sdk::AdType::REWARDED);
-    Mediation->Loaded.clear(); // the video shown is no longer loaded
     Mediation->Raise(sdk::AdEvent::Dismissed, sdk::AdType::REWARDED);
     EXPECT_FALSE(Actions->PendingShowIncentivizedAdPlacement()) << "the video used the moment";
 

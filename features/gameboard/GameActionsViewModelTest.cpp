@@ -1,5 +1,6 @@
 #include "features/gameboard/GameActionsViewModel.h"
 #include "core/common/IRandom.h"
+#include "features/ads/AdsTestSupport.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/PlayControlsTestSupport.h"
 #include "features/gameboard/PlayerActionsViewModel.h"
@@ -7,7 +8,6 @@
 #include "game/model/RollData.h"
 #include "game/rules/AbstractRollService.h"
 #include "platform/sdk/Ads.h"
-#include "services/ads/AdsManager.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/core/DomainEventListeners.h"
 #include "services/core/OrvantaServices.h"
@@ -62,12 +62,13 @@ protected:
         Holder->SetActive(true);
         StepFrames(1);
         Actions->OnLoaded();
-        CommonServiceFactory::Register<ads::AdsManager>(Ads);
+        Ads = &ads::testing::AddAdsManager(World(), Mediation);
+        StepFrames(2);
+        ads::testing::SdkReady(*Mediation);
     }
     ~GameActionsViewModelTest() override
     {
         ShutDown();
-        CommonServiceFactory::Unregister<ads::AdsManager>();
         CommonServiceFactory::Unregister<InventoryService>();
         CommonServiceFactory::Unregister<IRandom>();
         DiskBasedCache::ShutDown();
@@ -95,12 +96,7 @@ protected:
         Service->Board = Board;
     }
     void Hold(int bonusRolls) { Held->Get("BonusRoll")->Quantity = bonusRolls; }
-    void Video(bool loaded)
-    {
-        Mediation->Loaded.clear();
-        if (loaded)
-            Mediation->Loaded.insert(sdk::AdType::REWARDED);
-    }
+    void Video(bool loaded) { Ads->VideoAvailable = loaded; }
     void Rolls(int count)
     {
         for (int roll = 0; roll < count; ++roll) {
@@ -142,7 +138,7 @@ protected:
     }
 
     std::shared_ptr<sdk::HeadlessAdsManager> Mediation = std::make_shared<sdk::HeadlessAdsManager>();
-    std::shared_ptr<ads::AdsManager> Ads = std::make_shared<ads::AdsManager>(Mediation);
+    ads::testing::ScriptedAvailabilityAdsManager* Ads = nullptr;
     std::shared_ptr<ruvo::Inventory> Held = std::make_shared<ruvo::Inventory>();
     std::shared_ptr<InventoryService> Inventory
         = std::make_shared<InventoryService>(engine::Handle<engine::Component> {}, true);
@@ -211,10 +207,10 @@ TEST_F(GameActionsViewModelTest, ClassicMomentsAreReachedOnceSkippedOnceAtAnAnim
     Rolls(3);
     Actions->OnChangeState(false);
     DomainEvents::Raise(ads::AdsAvailabilityChangedEvent {});
-    EXPECT_EQ(Opportunities(), std::vector<std::string> {"ReachedShowIncentivizedOpportunity roll=3"})
+    EXPECT_EQ(Opportunities(), std::vector<std::string> {"ShowRewardedOpportunityReached roll=3"})
         << "reached once; the availability's changes are not heard";
     Rolls(1);
-    EXPECT_EQ(Opportunities().back(), "ExpiredShowIncentivizedOpportunity roll=3");
+    EXPECT_EQ(Opportunities().back(), "ShowRewardedOpportunityExpired roll=3");
     EXPECT_FALSE(Actions->PendingShowIncentivizedAdPlacement());
 
     struct Case {
@@ -225,7 +221,7 @@ TEST_F(GameActionsViewModelTest, ClassicMomentsAreReachedOnceSkippedOnceAtAnAnim
         DoOver Replay;
         std::vector<std::string> Reported;
     };
-    const std::string skipped = "SkipShowIncentivizedOpportunity ";
+    const std::string skipped = "SkipShowRewardedOpportunity ";
     const Case cases[] = {
         {"bonus rolls held", 3, 2, true, {}, {skipped + "roll=3 User has Bonus Rolls"}},
         {"no video for the bonus roll", 3, 0, false, {}, {skipped + "roll=3 no_ad_loaded"}},

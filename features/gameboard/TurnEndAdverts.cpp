@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/games/GameCellDto.h"
+#include "features/ads/AdsManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameboardScreenEvents.h"
@@ -10,7 +11,6 @@
 #include "game/model/GameLayout.h"
 #include "game/model/ScoreSheet.h"
 #include "services/ads/AdPlacement.h"
-#include "services/ads/AdsManager.h"
 #include "services/core/DomainEvents.h"
 
 namespace ruvo::ui {

@@ -1,10 +1,10 @@
 #include "features/gameboard/TurnEndAdverts.h"
 
+#include "features/ads/AdsManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "services/ads/AdPlacement.h"
-#include "services/ads/AdsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,6 @@ using namespace testing_screen;
 // The game's ads manager as the screen sees it: what it would say, and what it was asked to show or skip.
 class FakeAds final : public ads::AdsManager {
 public:
-    FakeAds()
-        : AdsManager(nullptr)
-    { }
     bool ShouldShowInterstitialAd(ads::InterstitialAdContext context, int turn, std::string& reason) const override
     {
         Asked.push_back({context, turn});

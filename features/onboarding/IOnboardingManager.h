@@ -28,6 +28,13 @@ enum class OnboardingPhase {
     PallosMessages = 11,
     PallosFavourites = 12,
     GiftGrabGold = 13,
+    FamilyLobby = 14,
+    FamilyGifting = 15,
+    FamilyFeast = 16,
+    FeastLeaderboard = 17,
+    GameNight = 18,
+    FamilyPrizeClaw = 19,
+    RewardRoad = 20,
     All = 21
 };
 
@@ -219,6 +226,10 @@ public:
     virtual std::string OnboardingBotDisplayName() const { return OnboardingBotName; }
     virtual bool IsCoreOnboardingComplete() const { return HasCompletedOnboarding(OnboardingPhase::CoreLoop); }
     virtual bool DmsUnlocked() const { return true; }
+    // What the ads manager asks, with the same defaults: tournaments are unlocked and the task-list introduction is
+    // not at its active-participation step.
+    virtual bool TournamentsUnlocked() const { return true; }
+    virtual bool IsInActiveParticipationTaskListIntroductionOnBoardingStep() const { return false; }
     virtual bool ShouldHighlightSmartMatch() const { return false; }
     virtual bool ShowNewGameOverlayPrompt() const { return false; }
     // What the start-games button and the rematch list ask, with the same defaults: not an account from before

@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/ads/BannerAdScene.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/boards/puzzle/PuzzleScenes.h"
@@ -516,6 +517,14 @@ void BuildSplashScreens(engine::World& world)
     Dock(root, SplashPlacement, false);
 }
 
+// The banner's room at the top of the root screen, over the screens; loaded by the first screen that shows a banner.
+void BuildBannerAd(engine::World& world)
+{
+    auto& root = ContentRoot(world, BannerAdScene::SceneName);
+    BannerAdScene::BuildContent(world, root);
+    Dock(root, OverlaysPlacement, true);
+}
+
 std::shared_ptr<shell::SceneLoadingOptions> MainScene(const char* name, int importance)
 {
     auto entry = std::make_shared<shell::SceneLoadingOptions>();
@@ -603,6 +612,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SettingsScenes::SceneName, {"SettingsViewModelVeo", "SettingsViewModel"}),
         LazyScene(LobbyScenes::NewGameOverlayScene, {"NewGameOverlayViewModel"}),
         LazyScene(LobbyScenes::RematchListScene, {"RematchListViewModel"}),
+        LazyScene(BannerAdScene::SceneName, {"BannerAdViewModel"}),
     };
 }
 
@@ -655,6 +665,7 @@ void GameScenes::Register(engine::World& world)
         BuildInAppMessageTemplate(
             w, InAppMessageTemplateScenes::ConfirmScene, &InAppMessageTemplateScenes::BuildConfirm);
     });
+    world.RegisterScene(BannerAdScene::SceneName, [](engine::World& w, engine::Scene) { BuildBannerAd(w); });
 #if RUVO_DEVELOPER
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
@@ -682,6 +693,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         DismissMenuScript::Register(registry);
         ApplicationRootViewModel::Register(registry);
     }
+    BannerAdScene::RegisterTypes(registry);
 #if RUVO_DEVELOPER
     if (!registry.Find(typeid(AdsTestHarnessViewModel)))
         AdsTestHarnessViewModel::Register(registry);

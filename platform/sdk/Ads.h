@@ -84,12 +84,27 @@ struct Availability {
     static Availability No(std::string reason) { return {false, std::move(reason)}; }
 };
 
-// The mediation's callbacks, one kind per moment of an ad's life.
+// The mediation's callbacks, one kind per moment of an ad's life; with the ad type they name every event the
+// game hears: Initialized with NONE is the SDK's initialization finished and with OFFERWALL the offer wall's
+// initialization; Dismissed is an ad's end (finished); Rewarded (REWARDED) carries the commodity and quantity;
+// Loaded of a BANNER is the banner loaded.
 enum class AdEvent { Initialized, Loaded, LoadFailed, WillShow, Shown, ShowFailed, Clicked, Rewarded, Dismissed };
+
+// What one callback carries. Text is the failure's reason on LoadFailed and ShowFailed, the message of a loaded
+// rewarded video, the network on WillShow and the commodity on Rewarded; Detail is the creative id on WillShow;
+// Quantity the rewarded quantity.
+struct AdCallback {
+    AdType Type = AdType::NONE;
+    Placement AdPlacement;
+    AdFailureReason Reason = AdFailureReason::NONE;
+    std::string Text;
+    std::string Detail;
+    int Quantity = 0;
+};
 
 class IAdsManager {
 public:
-    using Listener = std::function<void(AdType type, const Placement& placement, AdFailureReason reason)>;
+    using Listener = std::function<void(const AdCallback& callback)>;
 
     virtual ~IAdsManager() = default;
 
@@ -97,22 +112,48 @@ public:
     virtual std::uint64_t Subscribe(AdEvent event, Listener listener) = 0;
     virtual void Unsubscribe(std::uint64_t token) = 0;
 
-    virtual void SetBannerLayout(const std::string& layout) = 0;
-    virtual void UpdateBannerPlacement(const Placement& placement) = 0;
-    virtual void ShowBanner(const Placement& placement) = 0;
-    virtual void SkipShowBannerOpportunity(const Placement& placement) = 0;
+    // Starts the SDK (test ad units when isDebug); it reports through Initialized when ready for requests.
+    virtual void Init(bool isDebug, const std::string& configName) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
 
-    // Full-screen ads (rewarded videos, interstitials, the offer wall): loading one for a placement, showing
-    // the loaded one, and whether one of the type is loaded now.
-    virtual void LoadAd(AdType type, const Placement& placement) = 0;
-    virtual void ShowAd(AdType type, const Placement& placement) = 0;
+    // Rewarded videos of an ad unit.
+    virtual void LoadRewarded(const Placement& placement, const std::string& adUnitId) = 0;
+    virtual void ShowRewarded(const Placement& placement, const std::string& adUnitId) = 0;
+    // The moments at which the game could offer a rewarded video: offered, gone before the player took it, or
+    // passed over with the reason. Reporting only.
+    virtual void ShowRewardedOpportunityReached(const Placement& placement) = 0;
+    virtual void ShowRewardedOpportunityExpired(const Placement& placement) = 0;
+    virtual void SkipShowRewardedOpportunity(const Placement& placement, const std::string& reason) = 0;
+
+    virtual void LoadInterstitial(const Placement& placement) = 0;
+    virtual void ShowInterstitial(const Placement& placement) = 0;
+    virtual bool IsInterstitialAvailable() const = 0;
+    virtual void SkipInterstitialShowOpportunity(const Placement& placement, const std::string& reason) = 0;
+
+    virtual void LoadOfferWall(const Placement& placement) = 0;
+    virtual void ShowOfferWall(const Placement& placement) = 0;
+    virtual void ShowOfferWallOpportunityReached(const Placement& placement) = 0;
+    virtual void ShowOfferWallOpportunityExpired(const Placement& placement) = 0;
+    virtual void SkipShowOfferWallOpportunity(const Placement& placement, const std::string& reason) = 0;
+
+    // Whether a full-screen ad of the type is loaded now (the developer screens ask).
     virtual bool IsAdLoaded(AdType type) const = 0;
 
-    // The moments at which the game could offer a rewarded video: offered, passed over (with the reason), or gone
-    // before the player took it.
-    virtual void ReachedShowIncentivizedOpportunity(const Placement& placement) = 0;
-    virtual void SkipShowIncentivizedOpportunity(const Placement& placement, const std::string& reason) = 0;
-    virtual void ExpiredShowIncentivizedOpportunity(const Placement& placement) = 0;
+    // The native banner: shown or hidden, placed with its left and top edge in screen pixels, its size in screen
+    // pixels, and its state.
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+    virtual void SetBannerLayout(const Placement& placement, int x, int y) = 0;
+    virtual void UpdateBannerPlacement(const Placement& placement) = 0;
+    virtual void SkipShowBannerOpportunity(const Placement& placement) = 0;
+    virtual int GetBannerWidth() const = 0;
+    virtual int GetBannerHeight() const = 0;
+    // Density-independent pixels to screen pixels.
+    virtual int ConvertFromDensityIndependentPixels(int x) const = 0;
+    virtual bool IsBannerShowing() const = 0;
+    virtual bool IsBannerInShowingProcess() const = 0;
+    // The SDK has its banner component.
+    virtual bool HasBannerAdsManager() const = 0;
 };
 
 // Keeps subscriptions per kind of callback, each kind in subscription order; shared by the implementations
@@ -136,18 +177,19 @@ public:
             count += list.Count();
         return count;
     }
-    void Raise(AdEvent event, AdType type, const Placement& placement, AdFailureReason reason) const
+    void Raise(AdEvent event, const AdCallback& callback) const
     {
-        _lists[static_cast<std::size_t>(event)].Invoke(type, placement, reason);
+        _lists[static_cast<std::size_t>(event)].Invoke(callback);
     }
 
 private:
-    using List_ = engine::CallbackList<AdType, const Placement&, AdFailureReason>;
+    using List_ = engine::CallbackList<const AdCallback&>;
     List_& List(AdEvent event) { return _lists[static_cast<std::size_t>(event)]; }
     std::array<List_, static_cast<std::size_t>(AdEvent::Dismissed) + 1> _lists;
 };
 
-// Ads switched off: every subscription is accepted and never called; the operations do nothing.
+// Ads switched off: every subscription is accepted and never called; the operations do nothing, nothing is
+// loaded or showing, and the banner has no size and no component.
 class DisabledAdsManager final : public IAdsManager {
 public:
     std::uint64_t Subscribe(AdEvent event, Listener listener) override
@@ -155,67 +197,170 @@ public:
         return _listeners.Add(event, std::move(listener));
     }
     void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
-    void SetBannerLayout(const std::string&) override { }
-    void UpdateBannerPlacement(const Placement&) override { }
-    void ShowBanner(const Placement&) override { }
-    void SkipShowBannerOpportunity(const Placement&) override { }
-    void LoadAd(AdType, const Placement&) override { }
-    void ShowAd(AdType, const Placement&) override { }
+    void Init(bool, const std::string&) override { }
+    void SetUserId(const std::string&) override { }
+    void LoadRewarded(const Placement&, const std::string&) override { }
+    void ShowRewarded(const Placement&, const std::string&) override { }
+    void ShowRewardedOpportunityReached(const Placement&) override { }
+    void ShowRewardedOpportunityExpired(const Placement&) override { }
+    void SkipShowRewardedOpportunity(const Placement&, const std::string&) override { }
+    void LoadInterstitial(const Placement&) override { }
+    void ShowInterstitial(const Placement&) override { }
+    bool IsInterstitialAvailable() const override { return false; }
+    void SkipInterstitialShowOpportunity(const Placement&, const std::string&) override { }
+    void LoadOfferWall(const Placement&) override { }
+    void ShowOfferWall(const Placement&) override { }
+    void ShowOfferWallOpportunityReached(const Placement&) override { }
+    void ShowOfferWallOpportunityExpired(const Placement&) override { }
+    void SkipShowOfferWallOpportunity(const Placement&, const std::string&) override { }
     bool IsAdLoaded(AdType) const override { return false; }
-    void ReachedShowIncentivizedOpportunity(const Placement&) override { }
-    void SkipShowIncentivizedOpportunity(const Placement&, const std::string&) override { }
-    void ExpiredShowIncentivizedOpportunity(const Placement&) override { }
+    void ShowBanner() override { }
+    void HideBanner() override { }
+    void SetBannerLayout(const Placement&, int, int) override { }
+    void UpdateBannerPlacement(const Placement&) override { }
+    void SkipShowBannerOpportunity(const Placement&) override { }
+    int GetBannerWidth() const override { return 0; }
+    int GetBannerHeight() const override { return 0; }
+    int ConvertFromDensityIndependentPixels(int) const override { return 0; }
+    bool IsBannerShowing() const override { return false; }
+    bool IsBannerInShowingProcess() const override { return false; }
+    bool HasBannerAdsManager() const override { return false; }
     std::size_t SubscriptionCount() const { return _listeners.Count(); }
 
 private:
     AdListeners _listeners;
 };
 
-// Records each operation; Raise stands in for a mediation callback and Loaded for what the mediation holds.
+// An SDK without ad networks (a machine without the vendor's SDK): it reports its initialization as soon as it is
+// started and never has an ad to load, show or report on; nothing is recorded, so it may run for the life of a host.
+class NoFillAdsManager final : public IAdsManager {
+public:
+    std::uint64_t Subscribe(AdEvent event, Listener listener) override
+    {
+        return _listeners.Add(event, std::move(listener));
+    }
+    void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
+    void Init(bool, const std::string&) override { _listeners.Raise(AdEvent::Initialized, {}); }
+    void SetUserId(const std::string&) override { }
+    void LoadRewarded(const Placement&, const std::string&) override { }
+    void ShowRewarded(const Placement&, const std::string&) override { }
+    void ShowRewardedOpportunityReached(const Placement&) override { }
+    void ShowRewardedOpportunityExpired(const Placement&) override { }
+    void SkipShowRewardedOpportunity(const Placement&, const std::string&) override { }
+    void LoadInterstitial(const Placement&) override { }
+    void ShowInterstitial(const Placement&) override { }
+    bool IsInterstitialAvailable() const override { return false; }
+    void SkipInterstitialShowOpportunity(const Placement&, const std::string&) override { }
+    void LoadOfferWall(const Placement&) override { }
+    void ShowOfferWall(const Placement&) override { }
+    void ShowOfferWallOpportunityReached(const Placement&) override { }
+    void ShowOfferWallOpportunityExpired(const Placement&) override { }
+    void SkipShowOfferWallOpportunity(const Placement&, const std::string&) override { }
+    bool IsAdLoaded(AdType) const override { return false; }
+    void ShowBanner() override { }
+    void HideBanner() override { }
+    void SetBannerLayout(const Placement&, int, int) override { }
+    void UpdateBannerPlacement(const Placement&) override { }
+    void SkipShowBannerOpportunity(const Placement&) override { }
+    int GetBannerWidth() const override { return 0; }
+    int GetBannerHeight() const override { return 0; }
+    int ConvertFromDensityIndependentPixels(int) const override { return 0; }
+    bool IsBannerShowing() const override { return false; }
+    bool IsBannerInShowingProcess() const override { return false; }
+    bool HasBannerAdsManager() const override { return false; }
+
+private:
+    AdListeners _listeners;
+};
+
+// Records each operation (name, then the placement's name with its extras as "key=value", then the other
+// arguments); Raise stands in for a mediation callback, Loaded for what the mediation holds and the Banner...
+// fields for its banner. An interstitial is available while Loaded holds INTERSTITIAL.
 class HeadlessAdsManager final : public IAdsManager {
 public:
     std::vector<RecordedCall> Calls;
     std::set<AdType> Loaded;
+    int BannerWidth = 0;
+    int BannerHeight = 0;
+    // Screen pixels per density-independent pixel.
+    int PixelsPerDp = 1;
+    bool BannerShowing = false;
+    bool BannerInShowingProcess = false;
+    bool HasBanner = false;
 
     std::uint64_t Subscribe(AdEvent event, Listener listener) override
     {
         return _listeners.Add(event, std::move(listener));
     }
     void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
-    void SetBannerLayout(const std::string& layout) override { Calls.push_back({"SetBannerLayout", {layout}}); }
-    void UpdateBannerPlacement(const Placement& placement) override
+    void Init(bool isDebug, const std::string& configName) override
     {
-        Calls.push_back({"UpdateBannerPlacement", {placement.Primary}});
+        Calls.push_back({"Init", {isDebug ? "debug" : "production", configName}});
     }
-    void ShowBanner(const Placement& placement) override { Calls.push_back({"ShowBanner", {placement.Primary}}); }
-    void SkipShowBannerOpportunity(const Placement& placement) override
+    void SetUserId(const std::string& userId) override { Calls.push_back({"SetUserId", {userId}}); }
+    void LoadRewarded(const Placement& placement, const std::string& adUnitId) override
     {
-        Calls.push_back({"SkipShowBannerOpportunity", {placement.Primary}});
+        Record("LoadRewarded", placement, adUnitId);
     }
-    void LoadAd(AdType type, const Placement& placement) override
+    void ShowRewarded(const Placement& placement, const std::string& adUnitId) override
     {
-        Calls.push_back({"LoadAd", {ToString(type), placement.Primary}});
+        Record("ShowRewarded", placement, adUnitId);
     }
-    void ShowAd(AdType type, const Placement& placement) override
+    void ShowRewardedOpportunityReached(const Placement& placement) override
     {
-        Calls.push_back({"ShowAd", {ToString(type), placement.Primary}});
+        Record("ShowRewardedOpportunityReached", placement);
+    }
+    void ShowRewardedOpportunityExpired(const Placement& placement) override
+    {
+        Record("ShowRewardedOpportunityExpired", placement);
+    }
+    void SkipShowRewardedOpportunity(const Placement& placement, const std::string& reason) override
+    {
+        Record("SkipShowRewardedOpportunity", placement, reason);
+    }
+    void LoadInterstitial(const Placement& placement) override { Record("LoadInterstitial", placement); }
+    void ShowInterstitial(const Placement& placement) override { Record("ShowInterstitial", placement); }
+    bool IsInterstitialAvailable() const override { return Loaded.contains(AdType::INTERSTITIAL); }
+    void SkipInterstitialShowOpportunity(const Placement& placement, const std::string& reason) override
+    {
+        Record("SkipInterstitialShowOpportunity", placement, reason);
+    }
+    void LoadOfferWall(const Placement& placement) override { Record("LoadOfferWall", placement); }
+    void ShowOfferWall(const Placement& placement) override { Record("ShowOfferWall", placement); }
+    void ShowOfferWallOpportunityReached(const Placement& placement) override
+    {
+        Record("ShowOfferWallOpportunityReached", placement);
+    }
+    void ShowOfferWallOpportunityExpired(const Placement& placement) override
+    {
+        Record("ShowOfferWallOpportunityExpired", placement);
+    }
+    void SkipShowOfferWallOpportunity(const Placement& placement, const std::string& reason) override
+    {
+        Record("SkipShowOfferWallOpportunity", placement, reason);
     }
     bool IsAdLoaded(AdType type) const override { return Loaded.contains(type); }
-    // Opportunities are recorded with the placement's name and its extras as "key=value", then the reason.
-    void ReachedShowIncentivizedOpportunity(const Placement& placement) override
-    {
-        Calls.push_back({"ReachedShowIncentivizedOpportunity", Describe(placement)});
-    }
-    void SkipShowIncentivizedOpportunity(const Placement& placement, const std::string& reason) override
+    void ShowBanner() override { Calls.push_back({"ShowBanner", {}}); }
+    void HideBanner() override { Calls.push_back({"HideBanner", {}}); }
+    void SetBannerLayout(const Placement& placement, int x, int y) override
     {
         auto arguments = Describe(placement);
-        arguments.push_back(reason);
-        Calls.push_back({"SkipShowIncentivizedOpportunity", std::move(arguments)});
+        arguments.push_back(std::to_string(x));
+        arguments.push_back(std::to_string(y));
+        Calls.push_back({"SetBannerLayout", std::move(arguments)});
     }
-    void ExpiredShowIncentivizedOpportunity(const Placement& placement) override
+    void UpdateBannerPlacement(const Placement& placement) override { Record("UpdateBannerPlacement", placement); }
+    void SkipShowBannerOpportunity(const Placement& placement) override
     {
-        Calls.push_back({"ExpiredShowIncentivizedOpportunity", Describe(placement)});
+        Record("SkipShowBannerOpportunity", placement);
     }
+    int GetBannerWidth() const override { return BannerWidth; }
+    int GetBannerHeight() const override { return BannerHeight; }
+    int ConvertFromDensityIndependentPixels(int x) const override { return x * PixelsPerDp; }
+    bool IsBannerShowing() const override { return BannerShowing; }
+    bool IsBannerInShowingProcess() const override { return BannerInShowingProcess; }
+    bool HasBannerAdsManager() const override { return HasBanner; }
+
     static std::vector<std::string> Describe(const Placement& placement)
     {
         std::vector<std::string> parts {placement.Primary};
@@ -223,13 +368,31 @@ public:
             parts.push_back(key + "=" + value);
         return parts;
     }
-    void Raise(AdEvent event, AdType type, const Placement& placement = Placement::NonePlacement(),
-        AdFailureReason reason = AdFailureReason::NONE) const
+    // The calls of that name.
+    std::vector<RecordedCall> CallsNamed(const std::string& name) const
     {
-        _listeners.Raise(event, type, placement, reason);
+        std::vector<RecordedCall> named;
+        for (const auto& call : Calls)
+            if (call.Name == name)
+                named.push_back(call);
+        return named;
+    }
+    void Raise(AdEvent event, AdType type, const Placement& placement = Placement::NonePlacement(),
+        AdFailureReason reason = AdFailureReason::NONE, std::string text = {}, std::string detail = {},
+        int quantity = 0) const
+    {
+        _listeners.Raise(event, {type, placement, reason, std::move(text), std::move(detail), quantity});
     }
 
 private:
+    void Record(const char* name, const Placement& placement, std::optional<std::string> argument = std::nullopt)
+    {
+        auto arguments = Describe(placement);
+        if (argument)
+            arguments.push_back(std::move(*argument));
+        Calls.push_back({name, std::move(arguments)});
+    }
+
     AdListeners _listeners;
 };
 

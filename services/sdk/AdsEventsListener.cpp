@@ -36,9 +36,7 @@ void AdsEventsListener::Attach(const std::shared_ptr<IAdsManager>& ads)
     for (int kind = 0; kind <= static_cast<int>(AdEvent::Dismissed); ++kind) {
         const auto event = static_cast<AdEvent>(kind);
         _tokens.push_back(
-            ads->Subscribe(event, [this, event](AdType type, const Placement& placement, AdFailureReason reason) {
-                OnAdEvent.Invoke(event, type, placement, reason);
-            }));
+            ads->Subscribe(event, [this, event](const AdCallback& callback) { OnAdEvent.Invoke(event, callback); }));
     }
 }
 

@@ -19,7 +19,11 @@ public:
     // An existing one in the loaded scenes, else a new object that survives scene loads. Needs a world.
     static AdsEventsListener& Instance();
 
-    engine::CallbackList<AdEvent, AdType, const Placement&, AdFailureReason> OnAdEvent;
+    engine::CallbackList<AdEvent, const AdCallback&> OnAdEvent;
+
+    // How many touches on a showing ad open the native ad-report mail (the SDK's business; the game's ads manager
+    // sets it before it starts the SDK).
+    int TouchCountForAdEmailReporting = 0;
 
     // Listens to every kind of callback of that manager (and no longer to an earlier one's).
     void Attach(const std::shared_ptr<IAdsManager>& ads);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace ruvo::sdk {
 namespace {
@@ -90,15 +91,33 @@ TEST(DisabledAdsManager, AcceptsEverythingAndRaisesNothing)
 {
     DisabledAdsManager ads;
     int raised = 0;
-    const auto token = ads.Subscribe(AdEvent::Rewarded, [&](AdType, const Placement&, AdFailureReason) { ++raised; });
-    ads.SetBannerLayout("bottom");
-    ads.ShowBanner(Placement("lobby"));
+    const auto token = ads.Subscribe(AdEvent::Rewarded, [&](const AdCallback&) { ++raised; });
+    ads.SetBannerLayout(Placement("lobby"), 10, 4);
+    ads.ShowBanner();
     ads.UpdateBannerPlacement(Placement("lobby"));
     ads.SkipShowBannerOpportunity(Placement("lobby"));
     EXPECT_EQ(ads.SubscriptionCount(), 1U);
     ads.Unsubscribe(token);
     EXPECT_EQ(ads.SubscriptionCount(), 0U);
     EXPECT_EQ(raised, 0);
+}
+
+TEST(NoFillAdsManager, ReportsItsInitializationWhenStartedAndNeverHasAnAd)
+{
+    NoFillAdsManager ads;
+    std::vector<AdType> initialized;
+    ads.Subscribe(AdEvent::Initialized, [&](const AdCallback& callback) { initialized.push_back(callback.Type); });
+    int other = 0;
+    ads.Subscribe(AdEvent::Loaded, [&](const AdCallback&) { ++other; });
+    ads.LoadRewarded(Placement("store"), "unit");
+    ads.LoadInterstitial(Placement("turn"));
+    ads.LoadOfferWall(Placement("store_main"));
+    EXPECT_TRUE(initialized.empty());
+    ads.Init(true, "");
+    EXPECT_EQ(initialized, std::vector<AdType> {AdType::NONE});
+    EXPECT_EQ(other, 0);
+    EXPECT_FALSE(ads.IsInterstitialAvailable());
+    EXPECT_FALSE(ads.HasBannerAdsManager());
 }
 
 class AdsEventsListenerTest : public ruvo::testing::EngineFixture { };
@@ -111,13 +130,13 @@ TEST_F(AdsEventsListenerTest, PassesEveryCallbackOnInOrder)
     auto ads = std::make_shared<HeadlessAdsManager>();
     listener.Attach(ads);
     std::vector<std::string> heard;
-    listener.OnAdEvent.Subscribe([&](AdEvent event, AdType type, const Placement& placement, AdFailureReason reason) {
-        heard.push_back(std::to_string(static_cast<int>(event)) + "/" + std::to_string(static_cast<int>(type)) + "/"
-            + placement.Primary + "/" + ToString(reason));
+    listener.OnAdEvent.Subscribe([&](AdEvent event, const AdCallback& callback) {
+        heard.push_back(std::to_string(static_cast<int>(event)) + "/" + std::to_string(static_cast<int>(callback.Type))
+            + "/" + callback.AdPlacement.Primary + "/" + ToString(callback.Reason) + "/" + callback.Text);
     });
     ads->Raise(AdEvent::Loaded, AdType::REWARDED, Placement("store"));
-    ads->Raise(AdEvent::ShowFailed, AdType::INTERSTITIAL, Placement("turn"), AdFailureReason::NO_FILL);
-    EXPECT_EQ(heard, (std::vector<std::string> {"1/3/store/NONE", "5/2/turn/NO_FILL"}));
+    ads->Raise(AdEvent::ShowFailed, AdType::INTERSTITIAL, Placement("turn"), AdFailureReason::NO_FILL, "no fill");
+    EXPECT_EQ(heard, (std::vector<std::string> {"1/3/store/NONE/", "5/2/turn/NO_FILL/no fill"}));
 
     auto other = std::make_shared<HeadlessAdsManager>();
     listener.Attach(other);

@@ -36,6 +36,8 @@ PellidorPlatformConfig PellidorPlatformConfig::Parse(const std::string& json)
     text("messagingHost", config.MessagingHost);
     text("notificationReceiverClass", config.NotificationReceiverClass);
     text("sdkVersion", config.SdkVersion);
+    text("rewardedAdUnitId", config.RewardedAdUnitId);
+    text("rewardedAdUnitIdTest", config.RewardedAdUnitIdTest);
     if (auto found = root.find("production"); found != root.end() && found->is_boolean())
         config.Production = found->get<bool>();
     config.State = Status::Read;

@@ -8,6 +8,7 @@
 //   "messagingHost"              the in-app messaging server
 //   "notificationReceiverClass"  the Android notification receiver class, with its package
 //   "sdkVersion"
+//   "rewardedAdUnitId", "rewardedAdUnitIdTest"   the production and the test rewarded-video ad unit
 // and the bool "production". Unknown fields are ignored (the native SDK reads its own: attribution tokens,
 // crash-reporter keys ...). Values are never logged.
 
@@ -28,6 +29,8 @@ struct PellidorPlatformConfig {
     std::string MessagingHost;
     std::string NotificationReceiverClass;
     std::string SdkVersion;
+    std::string RewardedAdUnitId;
+    std::string RewardedAdUnitIdTest;
 
     bool IsValid() const { return State == Status::Read; }
 

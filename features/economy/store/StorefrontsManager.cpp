@@ -430,4 +430,14 @@ void StorefrontsManager::ShowStorefrontPopup(const std::string& context)
     Log()->Warn("The store screens are not built yet: the popup of store front " + context + " is not opened");
 }
 
+void StorefrontsManager::ShowStorefrontWithCustomTitleAndMessage(
+    const std::string& actionText, const std::string& titleText, const std::string& context)
+{
+    auto payload = std::make_shared<StorefrontPopupDto>();
+    payload->Context = context;
+    payload->Title = titleText;
+    payload->Message = actionText;
+    DomainEvents::Raise(PopupEvent {PopupType::StoreFront, std::move(payload)});
+}
+
 } // namespace ruvo::ui

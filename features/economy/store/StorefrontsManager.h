@@ -91,6 +91,11 @@ public:
     // the rewarded-video button and the video's placement. The store screens show it.
     static void ShowStorefrontPopup(const std::string& context, bool showIncentivizedAdButton,
         const sdk::Placement& adPlacement, std::function<void()> onDismiss);
+    // The store front's popup with a title and an action text of the caller's (the payload's Title and Message).
+    static void ShowStorefrontWithCustomTitleAndMessage(
+        const std::string& actionText, const std::string& titleText, const std::string& context);
+    // Whether the player still sees ads: never in this game.
+    static bool PlayerHasAds() { return false; }
     using IStorefrontsManager::ShowStorefrontPopup;
 
     static std::string CachedStorefrontsFilename();
@@ -187,7 +192,6 @@ public:
     bool IsStoreV3Enabled() const override { return true; }
     bool IsFeatureBundlesEnabled() const { return true; }
     bool IsFeatureHomeSalesEnabled() const override { return true; }
-    bool PlayerHasAds() const { return false; }
     bool ShowRemoveAdsText() const { return false; }
     // The store screens are not built yet: these log a warning and open nothing.
     void ShowMainStorefront(const std::string& context) override;
