@@ -270,6 +270,8 @@ engine::Routine PVPGameConsequenceViewModelVeoV2::SteerAnimator(std::weak_ptr<PV
     if (!self)
         co_return;
     auto& animator = *self->_endOfGameAnimator.Get();
+    // Every showing plays the animation from its start (the screen serves successive games).
+    animator.SetRuntimeAnimatorController(animator.RuntimeAnimatorController());
     const auto status = self->_game ? self->_game->Status : GameStatus::Won;
     animator.SetBool("TournamentsMultiply", false);
     animator.SetBool("Forfeit", self->_usingShortAnimation);
