@@ -2,7 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
-#include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
+#include "features/endofgame/PVPGameConsequenceViewModelVeoV2.h"
 #include "features/lobby/RematchListViewModel.h"
 #include "game/manager/GamesManagerVeo.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
@@ -23,11 +23,19 @@ auto Log()
 void EndOfGameScreens::LoadGameOverScreen(
     const std::string& viewModelName, std::function<void(IGameOverScreen&)> onReady)
 {
-    if (viewModelName == GamesManagerVeo::ResultScreenV2ViewModel)
-        Log()->Warn("The second end-of-game screen is not built: the current-generation screen shows the result");
     auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
     if (!loader) {
         Log()->Warn("No scene loader: the game result is not shown");
+        return;
+    }
+    if (viewModelName == GamesManagerVeo::ResultScreenV2ViewModel) {
+        loader->LoadSceneForViewModel<PVPGameConsequenceViewModelVeoV2>(
+            [onReady = std::move(onReady)](PVPGameConsequenceViewModelVeoV2& screen) {
+                if (onReady)
+                    onReady(screen);
+            },
+            IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim,
+            [] { Log()->Warn("The second end-of-game screen could not be loaded"); });
         return;
     }
     loader->LoadSceneForViewModel<PVPGameConsequenceViewModelVeo>(

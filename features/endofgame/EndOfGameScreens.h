@@ -2,8 +2,8 @@
 
 // The screens that the games manager's side opens, through the scene loader: the head-to-head end-of-game screen
 // (its scene loaded on demand, input left on, no scrim), the rematch list (lazy scene "RematchList", the same way)
-// and the bulk removal of stacked views. The second version of the end-of-game screen is not built: it falls back to
-// the current-generation screen. Registered by the host as IGamesManagerScreens. Main thread.
+// and the bulk removal of stacked views; the games manager names the end-of-game screen's version (the second one
+// behind its feature gate). Registered by the host as IGamesManagerScreens. Main thread.
 
 #include "game/manager/GamesManagerCollaborators.h"
 

@@ -17,26 +17,6 @@ namespace {
 
 using GameCommodityService = CommodityService<VuroDurirozazOzo>;
 
-// Players' pictures as the picture service hands them out: one colour per address, at once.
-class Portraits final : public ITextureManager {
-public:
-    void GetSprite(const std::string& url, const void*, bool,
-        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
-    {
-        const bool device = url.find("device") != std::string::npos;
-        onLoaded(scenes::GradientSprite(
-            device ? engine::Color {0.95f, 0.55f, 0.35f, 1} : engine::Color {0.45f, 0.8f, 0.6f, 1},
-            device ? engine::Color {0.7f, 0.3f, 0.2f, 1} : engine::Color {0.2f, 0.5f, 0.4f, 1}, url));
-    }
-    void ReleaseSprite(const std::shared_ptr<uikit::Sprite>&, const void*) override { }
-    void GetSpriteFromBytes(std::span<const std::uint8_t>, const std::string&, const void*,
-        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
-    {
-        onLoaded(nullptr);
-    }
-    void PrefetchToDiskCache(const std::string&) override { }
-};
-
 // The screen's main states drawn by the software back end on a 375 x 667 portrait screen and compared with the
 // committed references, with the commodity names of the manifest and the players' pictures.
 class EndOfGameScreenshotTest : public EndOfGameFixture {

@@ -27,6 +27,7 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/shell/ShellTypes.h"
+#include "ui/theming/ITextureManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -89,6 +90,26 @@ inline GameOverEvent GameOver(std::shared_ptr<GameDto> game, std::shared_ptr<End
         std::move(game), std::move(context), std::move(rewards), GameType::PvP, {}, std::move(rivalry), nullptr, false);
 }
 
+// Players' pictures as the picture service hands them out: one colour per address, at once.
+class Portraits final : public ITextureManager {
+public:
+    void GetSprite(const std::string& url, const void*, bool,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        const bool device = url.find("device") != std::string::npos;
+        onLoaded(scenes::GradientSprite(
+            device ? engine::Color {0.95f, 0.55f, 0.35f, 1} : engine::Color {0.45f, 0.8f, 0.6f, 1},
+            device ? engine::Color {0.7f, 0.3f, 0.2f, 1} : engine::Color {0.2f, 0.5f, 0.4f, 1}, url));
+    }
+    void ReleaseSprite(const std::shared_ptr<uikit::Sprite>&, const void*) override { }
+    void GetSpriteFromBytes(std::span<const std::uint8_t>, const std::string&, const void*,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        onLoaded(nullptr);
+    }
+    void PrefetchToDiskCache(const std::string&) override { }
+};
+
 class EndOfGameFixture : public gamestest::GamesManagerFixture {
 protected:
     void SetUp() override
@@ -110,7 +131,7 @@ protected:
             = scenes::Palette::Night;
         Canvas = &scenes::AddScreenCanvas(World(), "EndOfGameCanvas", 0).GetGameObject();
         auto& root = scenes::AddRect(World(), *Canvas, "PVPGameConsequenceVeo", scenes::Stretch());
-        Screen = &EndOfGameScene::BuildContent(World(), root);
+        Screen = &BuildScreen(root);
         TandriApplication::Instance();
         CommonServiceFactory::Register<IStatsManager>(std::make_shared<StatsManager>());
         CommonServiceFactory::Register<IRivalryManager>(std::make_shared<RivalryManager>());
@@ -128,6 +149,12 @@ protected:
         CommonServiceFactory::Unregister<IRivalryManager>();
         GamesManagerFixture::TearDown();
         TandriApplication::ResetAfterShutdown();
+    }
+
+    // The screen's scene on its root: the current-generation one unless a suite shows another version.
+    virtual PVPGameConsequenceViewModelVeo& BuildScreen(engine::GameObject& root)
+    {
+        return EndOfGameScene::BuildContent(World(), root);
     }
 
     // The game over as the games manager hands it to the screen, and the frames of its transition.

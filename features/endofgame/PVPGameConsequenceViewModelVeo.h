@@ -39,7 +39,7 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
     // --- Commands and cues
-    void RematchOrContinue();
+    virtual void RematchOrContinue();
     void Dismiss() override;
     void OnRewardAppear();
 
@@ -176,6 +176,8 @@ private:
     void LeaveToMainLobby();
     RewardList CollectRewards() const;
 
+protected:
+    // Read by the second screen version.
     std::shared_ptr<RivalryDto> _rivalryDto;
     bool _isOnboardingBotGame = false;
     bool _canHaveRivalry = false;

@@ -10,6 +10,7 @@
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
+#include "features/endofgame/EndOfGameSceneV2.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
 #include "features/gameboard/ClassicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardScene.h"
@@ -425,6 +426,14 @@ void BuildEndOfGame(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The second version of that screen, chosen by the games manager's feature gate; loaded the same way.
+void BuildEndOfGameV2(engine::World& world)
+{
+    auto& root = ContentRoot(world, EndOfGameSceneV2::SceneName);
+    EndOfGameSceneV2::BuildContent(world, root);
+    Dock(root, RootPlacement, false);
+}
+
 // The classic board's screen, on the root placement; loaded when its view model is first asked for.
 void BuildClassicGameboard(engine::World& world)
 {
@@ -600,6 +609,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::ClassicGameboard, {"GameboardViewModel"}),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
+        LazyScene(EndOfGameSceneV2::SceneName, {"PVPGameConsequenceViewModelVeoV2"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
         LazyScene(RewardFlowScene::SceneName, {"RewardFlowViewModel"}),
         LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
@@ -646,6 +656,7 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
+    world.RegisterScene(EndOfGameSceneV2::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGameV2(w); });
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(RewardFlowScene::SceneName, [](engine::World& w, engine::Scene) { BuildRewardFlow(w); });
@@ -712,6 +723,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         PVPGameConsequenceViewModelVeo::Register(registry);
         EndOfGameRewardCellViewModel::Register(registry);
     }
+    EndOfGameSceneV2::RegisterTypes(registry);
     EndOfGameRewardCardTemplates::RegisterTypes(registry);
     EndOfTurnPromoCardTemplates::RegisterTypes(registry);
     EndOfTurnOverlayScene::RegisterTypes(registry);
