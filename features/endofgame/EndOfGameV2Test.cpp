@@ -34,12 +34,14 @@ using V2 = PVPGameConsequenceViewModelVeoV2;
 // The reveal as the reward flow's manager shows it: it records what it was asked and closes when the test says.
 class RecordingRewardFlow final : public IRewardFlowManager {
 public:
-    void ShowRewardFlow(std::vector<RewardFlowItemData> items, std::function<void()> onComplete, Theme) override
+    void ShowRewardFlow(
+        std::vector<RewardFlowItemData::Ptr> items, std::function<void()> onComplete, ItemRewardedTheme) override
     {
         Items.push_back(std::move(items));
         Pending.push_back(std::move(onComplete));
     }
-    void ShowRewardFlow(std::vector<std::string> keys, std::function<void()> onComplete, Theme, bool) override
+    void ShowRewardFlow(
+        std::vector<std::string> keys, std::function<void()> onComplete, ItemRewardedTheme, bool) override
     {
         Keys.push_back(std::move(keys));
         Pending.push_back(std::move(onComplete));
@@ -51,7 +53,7 @@ public:
             if (close)
                 close();
     }
-    std::vector<std::vector<RewardFlowItemData>> Items;
+    std::vector<std::vector<RewardFlowItemData::Ptr>> Items;
     std::vector<std::vector<std::string>> Keys;
     std::vector<std::function<void()>> Pending;
 };
@@ -420,8 +422,8 @@ TEST_F(EndOfGameV2Test, TheScriptedAnimationCountsShowsTheRewardsFillsTheTrayAnd
     EXPECT_EQ(Screen->GetGameObject().GetComponentInChildren<RivalryProgressViewModelV2>()->FilledNodes(), 2);
     ASSERT_EQ(reveals.Items.size(), 1u) << "the reward of the node this game completed";
     ASSERT_EQ(reveals.Items[0].size(), 1u);
-    EXPECT_EQ(reveals.Items[0][0].CommodityKey, "Stars");
-    EXPECT_EQ(reveals.Items[0][0].Quantity, 20);
+    EXPECT_EQ(reveals.Items[0][0]->CommodityKey, "Stars");
+    EXPECT_EQ(reveals.Items[0][0]->Quantity, 20);
     EXPECT_TRUE(reveals.Keys.empty()) << "no vanity rewards";
     EXPECT_EQ(ScreenAnimator().GetCurrentAnimatorStateInfo(0).Name, "TrayWaiting");
     reveals.CloseAll();

@@ -10,6 +10,7 @@
 #include "features/gameboard/CommonGameboardViewModel.h"
 #include "features/profile/RivalryProgressViewModelV2.h"
 #include "features/rewards/IRewardFlowManager.h"
+#include "features/rewards/RewardFlowEvents.h"
 #include "features/treeclimb/ITreeClimbManager.h"
 #include "game/manager/GameOverEvents.h"
 #include "platform/engine/Animator.h"
@@ -615,14 +616,14 @@ void PVPGameConsequenceViewModelVeoV2::RankedUpRivalryLevel()
 
 void PVPGameConsequenceViewModelVeoV2::ShowRivalryRewardsFlow()
 {
-    std::vector<RewardFlowItemData> items;
+    std::vector<RewardFlowItemData::Ptr> items;
     if (_rivalryDto) {
         const auto completed = CompletedTrackGames();
         if (completed >= 1 && completed <= RivalryProgressViewModelV2::TrackNodes && _rivalryDto->Track
             && static_cast<std::size_t>(completed) <= _rivalryDto->Track->size()) {
             const auto& node = (*_rivalryDto->Track)[static_cast<std::size_t>(completed - 1)];
             if (node.Reward)
-                items.push_back(RewardFlowItemData::FromLineItem(*node.Reward));
+                items.push_back(RewardFlowItemData::From(*node.Reward));
         }
         for (const auto& [badge, level] : _pendingBadgesEarned)
             items.push_back(RewardFlowItemData::FromRivalryBadge(badge, level));
@@ -638,7 +639,7 @@ void PVPGameConsequenceViewModelVeoV2::ShowRivalryRewardsFlow()
             auto* flow = CommonServiceFactory::GetSeam<IRewardFlowManager>();
             if (!flow)
                 return false;
-            flow->ShowRewardFlow(std::move(items), std::move(done), IRewardFlowManager::Theme::Default);
+            flow->ShowRewardFlow(std::move(items), std::move(done), ItemRewardedTheme::Default);
             return true;
         },
         [this, rankUp] {
@@ -679,7 +680,7 @@ void PVPGameConsequenceViewModelVeoV2::StartVanityReveal()
             auto* flow = CommonServiceFactory::GetSeam<IRewardFlowManager>();
             if (!flow)
                 return false;
-            flow->ShowRewardFlow(std::move(keys), std::move(done), IRewardFlowManager::Theme::Default, false);
+            flow->ShowRewardFlow(std::move(keys), std::move(done), ItemRewardedTheme::Default, false);
             return true;
         },
         [this] { _isVanityRewardFlowActive = false; });

@@ -29,6 +29,8 @@ void RewardFlowManager::Awake()
     // The component owns itself; the locator only points at it.
     CommonServiceFactory::Register<RewardFlowManager>(
         std::shared_ptr<RewardFlowManager>(std::shared_ptr<void>(), this));
+    CommonServiceFactory::Register<IRewardFlowManager>(
+        std::shared_ptr<IRewardFlowManager>(std::shared_ptr<void>(), this));
 }
 
 void RewardFlowManager::Start()
@@ -40,6 +42,8 @@ void RewardFlowManager::OnDestroy()
 {
     if (CommonServiceFactory::GetServiceIfExists<RewardFlowManager>() == this)
         CommonServiceFactory::Unregister<RewardFlowManager>();
+    if (CommonServiceFactory::GetServiceIfExists<IRewardFlowManager>() == this)
+        CommonServiceFactory::Unregister<IRewardFlowManager>();
 }
 
 void RewardFlowManager::ShowRewardFlow(Items items, RewardComparison sortComparison, Replacements rezReplacementRewards,

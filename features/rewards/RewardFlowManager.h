@@ -9,6 +9,7 @@
 // Created once by start-up on the singletons' object, without feature gate; registered in the service locator while
 // it lives. Main thread.
 
+#include "features/rewards/IRewardFlowManager.h"
 #include "features/rewards/RewardFlowViewModel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -23,7 +24,7 @@
 
 namespace ruvo::ui {
 
-class RewardFlowManager final : public engine::Component {
+class RewardFlowManager final : public engine::Component, public IRewardFlowManager {
 public:
     using Items = std::vector<RewardFlowItemData::Ptr>;
     using Replacements = std::vector<RezReplacementReward>;
@@ -44,6 +45,16 @@ public:
     void ShowRewardFlow(const std::vector<std::string>& commodityKeys, Replacements rezReplacementRewards = {},
         Callback onRewardFlowComplete = {}, ItemRewardedTheme theme = ItemRewardedTheme::Default,
         bool useGachaFlow = false);
+    // The forms screens outside the rewards area ask for (IRewardFlowManager).
+    void ShowRewardFlow(Items items, Callback onRewardFlowComplete, ItemRewardedTheme theme) override
+    {
+        ShowRewardFlow(std::move(items), Replacements {}, std::move(onRewardFlowComplete), theme, false);
+    }
+    void ShowRewardFlow(std::vector<std::string> commodityKeys, Callback onRewardFlowComplete, ItemRewardedTheme theme,
+        bool useGachaFlow) override
+    {
+        ShowRewardFlow(commodityKeys, Replacements {}, std::move(onRewardFlowComplete), theme, useGachaFlow);
+    }
     // Finds the card replacements among the items' metadata, then the default order.
     void FetchRezReplacementsAndShowRewardFlow(
         Items items, Callback onRewardFlowComplete, ItemRewardedTheme theme = ItemRewardedTheme::Default);
