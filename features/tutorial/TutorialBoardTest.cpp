@@ -466,6 +466,7 @@ TEST_F(TutorialBoardScreenshotTest, TheSheetShowsAPendingScoreAStoredBonusAndThe
     grid[static_cast<int>(RollCategory::Fours)] = 62; // a five of a kind of fours: 12 and the bonus
     Screen->SetPlayerGameboard(grid);
     Screen->LockAllCellsExcept({RollCategory::Threes, RollCategory::Chance});
+    Screen->SetForceHideRoll(false);
     Screen->SetRollsRemaining(2);
     Screen->SetDazuValues({3, 3, 3, 1, 2});
     Screen->CellOf(RollCategory::Threes)->OnScoreCellClick();
