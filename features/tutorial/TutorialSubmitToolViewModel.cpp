@@ -2,11 +2,13 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "features/gameboard/GameboardScreenEvents.h"
+#include "features/gameboard/ScoreTips.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "services/core/DomainEvents.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/RollCategoryLocalizedNames.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -97,7 +99,8 @@ void TutorialSubmitToolViewModel::ShowScoreTip(RollCategory category, uikit::Rec
         const auto position = target->Position();
         const float half = target->GetRect().Height / 2;
         const bool above = arrow == ArrowLocation::Bottom;
-        const engine::Vector3 point {position.X, position.Y + (above ? half : -half), position.Z};
+        engine::Vector3 point {position.X, position.Y + (above ? half : -half), position.Z};
+        point.X = KeepInside(point.X);
         DomainEvents::Raise(ToolTipsDisplayedEvent(
             above, point, target->Pivot(), ToolTipsDisplayedEvent::ScoreTip, 0, 0, board && board->IsSoloGameMode()));
     }
@@ -126,6 +129,22 @@ void TutorialSubmitToolViewModel::SubmitTurn()
     if (auto* board = Board())
         board->SubmitTurn();
     DomainEvents::Raise(ToggleSubmitToolEvent(false, std::nullopt));
+}
+
+float TutorialSubmitToolViewModel::KeepInside(float x) const
+{
+    // The bubble stays on the tip's area (the screen): near an edge it moves in rather than off the screen.
+    auto* area = uikit::RectTransform::Of(GetGameObject());
+    auto* positioner = GetComponentInChildren<ScoreTip>(true);
+    auto* bubble = positioner ? uikit::RectTransform::Of(positioner->GetGameObject()) : nullptr;
+    if (!area || !bubble)
+        return x;
+    const auto outer = area->GetWorldCorners();
+    const auto inner = bubble->GetWorldCorners();
+    const float width = inner[2].X - inner[0].X;
+    const float left = outer[0].X + width * ScoreTip::PivotX;
+    const float right = outer[2].X - width * (1 - ScoreTip::PivotX);
+    return left <= right ? std::clamp(x, left, right) : x;
 }
 
 std::string TutorialSubmitToolViewModel::MessageText() const

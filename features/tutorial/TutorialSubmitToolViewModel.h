@@ -59,6 +59,7 @@ protected:
 
 private:
     TutorialNewGameboardViewModelVeo* Board() const;
+    float KeepInside(float x) const;
 
     std::optional<RollCategory> _category;
     engine::Handle<uikit::RectTransform> _target;
