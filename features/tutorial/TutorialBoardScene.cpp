@@ -291,7 +291,8 @@ TutorialOpponentDazuRollsViewModel& BuildTutorialOpponentDicePopupContent(
 
 TutorialResumePopUpViewModel& BuildTutorialResumePopUpContent(engine::World& world, engine::GameObject& root)
 {
-    auto& popup = AddRect(world, root, "TutorialResumePopUp", Stretch());
+    // The view model sits on the scene's root, where the scene loader looks for it.
+    auto& popup = root;
     AddPanel(world, popup, "Scrim", Stretch(), {0, 0, 0, 0.6f});
     auto& card = AddPanel(world, popup, "Card", Centered(620, 560), Palette::Paper).GetGameObject();
     AddLabel(world, card, "Title", Centered(560, 70, 0, 210), "Welcome back!", 44, Palette::Ink);

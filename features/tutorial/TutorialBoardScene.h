@@ -26,8 +26,8 @@ TutorialNewGameboardViewModelVeo& BuildTutorialBoardContent(engine::World& world
 
 // The templates beside the board: the score tip's bubble ("Bubble" with "Category", "Description", "Score",
 // "Message", the "Submit" control and the two arrows) under the tip's object; the opponent-dice popup ("Banner" and
-// "Die1" to "Die5"), whose view model is added on the given object; and the resume popup ("TutorialResumePopUp" with
-// its "Card" and the "Resume", "Restart" and "Exit" buttons), built under the root of its own lazy scene.
+// "Die1" to "Die5"), whose view model is added on the given object; and the resume popup (its "Card" with the "Resume",
+// "Restart" and "Exit" buttons), built on the root of its own lazy scene, which carries its view model.
 void BuildTutorialScoreTipContent(engine::World& world, engine::GameObject& tip);
 TutorialOpponentDazuRollsViewModel& BuildTutorialOpponentDicePopupContent(
     engine::World& world, engine::GameObject& popup);

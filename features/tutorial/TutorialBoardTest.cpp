@@ -624,7 +624,8 @@ TEST_F(TutorialBoardScreenshotTest, TheOpponentDicePopupShowsTheLastRollWhileThe
 TEST_F(TutorialBoardScreenshotTest, TheResumePopupOffersItsThreeChoicesAndTheBackKeyResumes)
 {
     auto& canvas = scenes::AddScreenCanvas(World(), "ResumeCanvas", 5);
-    auto& popup = BuildTutorialResumePopUpContent(World(), canvas.GetGameObject());
+    auto& popup = BuildTutorialResumePopUpContent(
+        World(), scenes::AddRect(World(), canvas.GetGameObject(), "TutorialResumePopUp", scenes::Stretch()));
     engine::BroadcastMessage(canvas.GetGameObject(), "OnLoaded");
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<TutorialResumePopUpViewModel>(), &popup);
     EXPECT_FALSE(popup.GetGameObject().ActiveSelf()) << "it waits to be shown";
