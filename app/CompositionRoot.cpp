@@ -22,6 +22,8 @@
 #include "features/scenes/GameScenes.h"
 #include "features/settings/SettingsViewModelVeo.h"
 #include "features/tutorial/TutorialManagerVeo.h"
+#include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSideViewModels.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/NativePlatformSdk.h"
@@ -204,6 +206,11 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, ui::TutorialManagerVeo::ShowLoginForUserName, [] { ui::LoginViewModelVeo::ShowForUsername(); });
     if (auto* singletons = _bootstrap.SingletonsObject())
         singletons->AddComponent<ui::TutorialManagerVeo>();
+    // The first tutorial's resume choice: the popup of its own lazy scene.
+    Bind(_unbind, ui::TutorialNewGameboardViewModelVeo::ShowResumePopup,
+        [](std::function<void()> resume, std::function<void()> restart, std::function<void()> exit) {
+            ui::TutorialResumePopUpViewModel::Show(std::move(resume), std::move(restart), std::move(exit));
+        });
     // The tablet frame's settings button: the settings screen, its scene loaded on first use.
     Bind(_unbind, shell::PortraitTabletViewModel::LoadSettings, [](std::function<void(ui::ViewModel&)> handler) {
         if (auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>())

@@ -28,6 +28,8 @@
 #include "features/scenes/GameScenes.h"
 #include "features/settings/SettingsViewModelVeo.h"
 #include "features/tutorial/TutorialManagerVeo.h"
+#include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSideViewModels.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
@@ -420,6 +422,34 @@ TEST_F(HostStartUpTest, TheSettingsScreenLoadsOnDemandAndGoesBackWithItsButton)
     back->GetComponent<ui::TapBinding>()->Invoke();
     StepFrames(120);
     EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+}
+
+// The first tutorial's resume popup comes with the board's first request, from its own lazy scene.
+TEST_F(HostStartUpTest, TheTutorialResumePopupLoadsItsSceneWhenTheBoardFirstAsksForIt)
+{
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    RunUntilStartUpIsDone(finger, *backend);
+    ASSERT_EQ(Finished, 1);
+    ASSERT_EQ(World().FindObjectOfType<ui::TutorialResumePopUpViewModel>(true), nullptr) << "it comes on demand";
+    std::vector<std::string> chosen;
+    ui::TutorialNewGameboardViewModelVeo::ShowResumePopup(
+        [&] { chosen.push_back("resume"); }, [&] { chosen.push_back("restart"); }, [&] { chosen.push_back("exit"); });
+    ui::TutorialResumePopUpViewModel* popup = nullptr;
+    for (int frame = 0; frame < 600 && !(popup && popup->GetGameObject().ActiveInHierarchy()); ++frame) {
+        StepFrames(1);
+        popup = World().FindObjectOfType<ui::TutorialResumePopUpViewModel>(true);
+    }
+    ASSERT_NE(popup, nullptr) << "the popup's scene did not load";
+    EXPECT_TRUE(popup->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(chosen.empty()) << "the player chooses";
+    StepFrames(30);
+    popup->OnExit();
+    StepFrames(30);
+    EXPECT_EQ(chosen, (std::vector<std::string> {"exit"}));
 }
 
 // The gameplay popups' scene comes with the first of its events, which reaches the popups once they have loaded.

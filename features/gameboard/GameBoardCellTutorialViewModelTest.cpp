@@ -83,7 +83,11 @@ TEST_F(TutorialCellTest, ATapPlaysTheCategoryOnceTheDiceAreRolledAndAnotherTapMo
     EXPECT_FALSE(Cell(RollCategory::Threes).HasPendingScore());
     EXPECT_EQ(Cell(RollCategory::Chance).PendingScore(), 12);
 
-    // Five of a kind earns the bonus: the cell shows the plain points and the mark.
+    // Five of a kind once the five-of-a-kind cell holds 50 earns the bonus: the cell shows the plain points and the
+    // mark.
+    auto grid = std::vector<std::int32_t>(13, -1);
+    grid[static_cast<int>(RollCategory::Quintara)] = 50;
+    Board->SetPlayerGameboard(grid);
     Rolled({6, 6, 6, 6, 6});
     Cell(RollCategory::Sixes).OnScoreCellClick();
     EXPECT_EQ(Cell(RollCategory::Sixes).PendingScore(), 30);

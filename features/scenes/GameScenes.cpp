@@ -41,6 +41,7 @@
 #include "features/settings/SettingsScenes.h"
 #include "features/tutorial/TutorialBoardScene.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
@@ -509,6 +510,14 @@ void BuildTutorialGameboard(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The first tutorial's resume popup, loaded when the board asks for it.
+void BuildTutorialResumePopUp(engine::World& world)
+{
+    auto& root = ContentRoot(world, TutorialResumePopUpViewModel::SceneName);
+    BuildTutorialResumePopUpContent(world, root);
+    Dock(root, OverlaysPlacement, false);
+}
+
 void BuildSplashScreens(engine::World& world)
 {
     auto& root = ContentRoot(world, "SplashScreens");
@@ -608,6 +617,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
         LazyScene(SceneNames::ClassicGameboard, {"GameboardViewModel"}),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
+        LazyScene(TutorialResumePopUpViewModel::SceneName, {"TutorialResumePopUpViewModel"}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(EndOfGameSceneV2::SceneName, {"PVPGameConsequenceViewModelVeoV2"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
@@ -655,6 +665,8 @@ void GameScenes::Register(engine::World& world)
         SceneNames::ClassicGameboard, [](engine::World& w, engine::Scene) { BuildClassicGameboard(w); });
     world.RegisterScene(
         SceneNames::TutorialGameboard, [](engine::World& w, engine::Scene) { BuildTutorialGameboard(w); });
+    world.RegisterScene(
+        TutorialResumePopUpViewModel::SceneName, [](engine::World& w, engine::Scene) { BuildTutorialResumePopUp(w); });
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
     world.RegisterScene(EndOfGameSceneV2::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGameV2(w); });
     world.RegisterScene(
@@ -718,6 +730,11 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     TutorialSubmitToolViewModel::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
+    TutorialOpponentDazuRollsViewModel::Register(registry);
+    TutorialResumePopUpViewModel::Register(registry);
+    TutorialThemingViewModel::Register(registry);
+    TutorialUpperBonusTipViewModel::Register(registry);
+    TutorialSpeechBubbleVeoViewModel::Register(registry);
     RegisterStarsBoardTypes(registry);
     if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {
         PVPGameConsequenceViewModelVeo::Register(registry);

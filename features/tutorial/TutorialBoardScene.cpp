@@ -1,8 +1,10 @@
 #include "features/tutorial/TutorialBoardScene.h"
 
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
+#include "features/gameboard/ScoreTips.h"
 #include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/bindings/ImageBindings.h"
@@ -130,19 +132,19 @@ void BuildGrid(engine::World& world, engine::GameObject& board, engine::GameObje
     vm._lowerShade = RectOf(AddShade(world, lower, "LowerShade", Stretch(), "ShowLowerShade"));
 }
 
-// The score tip the cells open over their score: the category's name and the arrow on the side the cell asks for.
+// The score tip the cells open over their score: the category's name, what it counts and how it scores, the message
+// line, the submit control and the arrow on the side the cell asks for. The bubble follows the tip events.
 void BuildScoreTip(engine::World& world, engine::GameObject& screen)
 {
     auto& tip = AddRect(world, screen, "ScoreTip", Stretch());
     tip.AddComponent<TutorialSubmitToolViewModel>();
-    auto& bubble = AddPanel(world, tip, "Bubble", Centered(460, 130, 0, -300), Palette::White).GetGameObject();
-    BindActive(bubble, "IsShown");
-    AddBoundLabel(world, bubble, "Title", Stretch(), "TipTitle", 40, Palette::Ink);
-    auto& topArrow = AddPanel(world, bubble, "TopArrow", Centered(36, 24, 0, 77), Palette::White).GetGameObject();
-    BindActive(topArrow, "ShowTopArrow");
-    auto& bottomArrow
-        = AddPanel(world, bubble, "BottomArrow", Centered(36, 24, 0, -77), Palette::White).GetGameObject();
-    BindActive(bottomArrow, "ShowBottomArrow");
+    BuildTutorialScoreTipContent(world, tip);
+}
+
+void BuildOpponentDicePopup(engine::World& world, engine::GameObject& screen)
+{
+    auto& popup = AddRect(world, screen, "OpponentDice", Centered(660, 240, 0, 330));
+    BuildTutorialOpponentDicePopupContent(world, popup);
 }
 
 void BuildDice(engine::World& world, engine::GameObject& board)
@@ -153,7 +155,11 @@ void BuildDice(engine::World& world, engine::GameObject& board)
         const float x = (die - 3) * 130.0f;
         auto& body = AddPanel(world, dice, "Die" + std::to_string(die), Centered(110, 110, x, -20), Palette::White)
                          .GetGameObject();
-        AddLabel(world, body, "Face", Stretch(), std::to_string(die), 56, Palette::Ink);
+        AddBoundLabel(world, body, "Face", Stretch(), "Die" + std::to_string(die) + "Face", 56, Palette::Ink);
+        Tap(body, "ToggleDieHeld");
+        body.GetComponent<TapBinding>()->bindingTag = std::to_string(die - 1);
+        auto& held = AddPanel(world, body, "Held", BottomBand(12), Palette::Gold).GetGameObject();
+        BindActive(held, "IsDie" + std::to_string(die) + "Held");
         AddPrompt(world, body, "Prompt", Centered(120, 44, 0, -82), "HOLD", "ShowDie" + std::to_string(die) + "Prompt");
         AddPrompt(world, body, "Arrow", Centered(50, 50, 0, 88), "v", "ShowDie" + std::to_string(die) + "Arrow");
     }
@@ -164,11 +170,16 @@ void BuildFooter(engine::World& world, engine::GameObject& screen)
     auto& footer = AddPanel(world, screen, "Footer", BottomBand(180), Palette::Deep).GetGameObject();
     auto& roll = AddPanel(world, footer, "Roll", Centered(420, 110, -120, 0), Palette::Go).GetGameObject();
     AddLabel(world, roll, "Label", Stretch(), "ROLL", 48, Palette::White);
+    Tap(roll, "Roll");
+    auto& count
+        = AddBoundLabel(world, roll, "RollsRemaining", Centered(60, 60, 170, 0), "RollsRemaining", 34, Palette::White);
+    BindActive(count.GetGameObject(), "ShowRollCount");
     auto& rollBlocker = AddPanel(world, roll, "Overlay", Stretch(), {0, 0, 0, 0.4f}).GetGameObject();
     BindActive(rollBlocker, "RollButtonOverlay");
     auto& play = AddPanel(world, footer, "Play", Centered(200, 110, 220, 0), Palette::Gold).GetGameObject();
     AddLabel(world, play, "Label", Stretch(), "PLAY", 44, Palette::Ink);
     BindActive(play, "ShowPlay");
+    Tap(play, "SubmitTurn");
     auto& next = AddPanel(world, footer, "Next", Centered(640, 110, 0, 0), Palette::Sky).GetGameObject();
     AddLabel(world, next, "Label", Stretch(), "NEXT", 48, Palette::White);
     BindActive(next, "ShowNext");
@@ -229,8 +240,68 @@ TutorialNewGameboardViewModelVeo& BuildTutorialBoardContent(engine::World& world
     BuildDice(world, board);
     BuildFooter(world, screen);
     BuildSpeechBubble(world, screen, vm);
+    BuildOpponentDicePopup(world, screen);
     BuildScoreTip(world, screen);
+    screen.AddComponent<TutorialThemingViewModel>();
+    screen.AddComponent<TutorialUpperBonusTipViewModel>()._isTutorial = true;
+    auto& speech = screen.AddComponent<TutorialSpeechBubbleVeoViewModel>();
+    if (auto* character = screen.Find("Character"))
+        speech._dogTemplate = engine::Handle<engine::GameObject>(character);
     return vm;
+}
+
+void BuildTutorialScoreTipContent(engine::World& world, engine::GameObject& tip)
+{
+    auto& bubble = AddPanel(world, tip, "Bubble", Centered(520, 300, 0, -300), Palette::White).GetGameObject();
+    BindActive(bubble, "ShowTip");
+    bubble.AddComponent<ScoreTip>();
+    auto line = [&](const char* name, float y, float height, const char* property, const char* shownBy, int size,
+                    engine::Color color) {
+        auto& text = AddBoundLabel(world, bubble, name, Centered(480, height, 0, y), property, size, color);
+        BindActive(text.GetGameObject(), shownBy);
+    };
+    line("Category", 105, 50, "Category", "ShowDetails", 38, Palette::Ink);
+    line("Description", 45, 60, "Description", "ShowDetails", 24, Palette::Deep);
+    line("Score", -10, 40, "Score", "ShowScore", 26, Palette::Sky);
+    line("Message", -60, 40, "MessageText", "ShowMessage", 24, Palette::Alert);
+    auto& submit = AddButton(world, bubble, "Submit", Centered(220, 64, 0, -112), "PLAY", Palette::Gold, "SubmitTurn");
+    BindActive(submit, "ShowSubmit");
+    auto& disabled = AddPanel(world, submit, "Disabled", Stretch(), {0, 0, 0, 0.4f}).GetGameObject();
+    BindActive(disabled, "EnableSubmit", true);
+    auto& topArrow = AddPanel(world, bubble, "TopArrow", Centered(36, 24, 0, 162), Palette::White).GetGameObject();
+    BindActive(topArrow, "ShowTopArrow");
+    auto& bottomArrow
+        = AddPanel(world, bubble, "BottomArrow", Centered(36, 24, 0, -162), Palette::White).GetGameObject();
+    BindActive(bottomArrow, "ShowBottomArrow");
+}
+
+TutorialOpponentDazuRollsViewModel& BuildTutorialOpponentDicePopupContent(
+    engine::World& world, engine::GameObject& popup)
+{
+    AddPanel(world, popup, "Background", Stretch(), Palette::Night);
+    AddBoundLabel(world, popup, "Banner", TopBand(60), "LastOpponentTurnPlayed", 28, Palette::Gold);
+    for (int die = 1; die <= 5; ++die) {
+        auto& body = AddPanel(
+            world, popup, "Die" + std::to_string(die), Centered(100, 100, (die - 3) * 120.0f, -30), Palette::White)
+                         .GetGameObject();
+        AddBoundLabel(world, body, "Face", Stretch(), "Die" + std::to_string(die) + "Face", 52, Palette::Ink);
+    }
+    return popup.AddComponent<TutorialOpponentDazuRollsViewModel>();
+}
+
+TutorialResumePopUpViewModel& BuildTutorialResumePopUpContent(engine::World& world, engine::GameObject& root)
+{
+    // The view model sits on the scene's root, where the scene loader looks for it.
+    auto& popup = root;
+    AddPanel(world, popup, "Scrim", Stretch(), {0, 0, 0, 0.6f});
+    auto& card = AddPanel(world, popup, "Card", Centered(620, 560), Palette::Paper).GetGameObject();
+    AddLabel(world, card, "Title", Centered(560, 70, 0, 210), "Welcome back!", 44, Palette::Ink);
+    AddLabel(world, card, "Message", Centered(560, 110, 0, 110), "Pick up the tutorial where you left it?", 30,
+        Palette::Deep);
+    AddButton(world, card, "Resume", Centered(440, 90, 0, -10), "RESUME", Palette::Go, "OnResume");
+    AddButton(world, card, "Restart", Centered(440, 90, 0, -115), "START OVER", Palette::Sky, "OnRestart");
+    AddButton(world, card, "Exit", Centered(440, 90, 0, -220), "EXIT", Palette::Gold, "OnExit");
+    return popup.AddComponent<TutorialResumePopUpViewModel>();
 }
 
 } // namespace ruvo::ui

@@ -6,9 +6,10 @@
 // stays inactive until then), with the upper and lower sections and the upper-bonus area as highlight targets; the
 // three shades; the dice ("Dice/Die1" to "Die5", each with its hold "Prompt" and "Arrow"); the footer with the roll,
 // play and next buttons and the four button prompts; the talking character ("Character") with its speech bubble
-// ("SpeechBubble/Text"); the footer message line; the speech-bubble anchors ("DialogAnchors"); and the cells' score
-// tip ("ScoreTip"). Each overlay is switched by the board property of the same idea (ShowDie3Prompt, ShowUpperShade,
-// ShowTutorialMessageGameboard ...). Main thread.
+// ("SpeechBubble/Text"); the footer message line; the speech-bubble anchors ("DialogAnchors"); the opponent-dice
+// popup ("OpponentDice"); the cells' score tip ("ScoreTip"); and, on the screen itself, the sheet's theming, the
+// upper-bonus tip and the speech bubble's character holder. Each overlay is switched by the board property of the same
+// idea (ShowDie3Prompt, ShowUpperShade, ShowTutorialMessageGameboard ...). Main thread.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -16,9 +17,20 @@
 namespace ruvo::ui {
 
 class TutorialNewGameboardViewModelVeo;
+class TutorialOpponentDazuRollsViewModel;
+class TutorialResumePopUpViewModel;
 
 TutorialNewGameboardViewModelVeo& BuildTutorialBoardScreen(engine::World& world, engine::GameObject& parent);
 // The same screen built on an object that exists (a scene's root, whose view model the scene loader finds).
 TutorialNewGameboardViewModelVeo& BuildTutorialBoardContent(engine::World& world, engine::GameObject& screen);
+
+// The templates beside the board: the score tip's bubble ("Bubble" with "Category", "Description", "Score",
+// "Message", the "Submit" control and the two arrows) under the tip's object; the opponent-dice popup ("Banner" and
+// "Die1" to "Die5"), whose view model is added on the given object; and the resume popup (its "Card" with the "Resume",
+// "Restart" and "Exit" buttons), built on the root of its own lazy scene, which carries its view model.
+void BuildTutorialScoreTipContent(engine::World& world, engine::GameObject& tip);
+TutorialOpponentDazuRollsViewModel& BuildTutorialOpponentDicePopupContent(
+    engine::World& world, engine::GameObject& popup);
+TutorialResumePopUpViewModel& BuildTutorialResumePopUpContent(engine::World& world, engine::GameObject& root);
 
 } // namespace ruvo::ui

@@ -2,12 +2,15 @@
 #include "core/games/LocalGameData.h"
 #include "core/games/PlayerDto.h"
 #include "features/gameboard/GameboardScreenEvents.h"
+#include "features/presentation/DazuPresentationEvents.h"
+#include "features/presentation/PresentationTestSupport.h"
 #include "features/scenes/GameScenes.h"
 #include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialBoardScene.h"
 #include "features/tutorial/TutorialCreationUtils.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "game/model/Game.h"
 #include "platform/engine/Messages.h"
@@ -25,6 +28,7 @@
 #include "ui/bindings/BindingLibraryTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/shell/IntroMovie.h"
@@ -466,6 +470,7 @@ TEST_F(TutorialBoardScreenshotTest, TheSheetShowsAPendingScoreAStoredBonusAndThe
     grid[static_cast<int>(RollCategory::Fours)] = 62; // a five of a kind of fours: 12 and the bonus
     Screen->SetPlayerGameboard(grid);
     Screen->LockAllCellsExcept({RollCategory::Threes, RollCategory::Chance});
+    Screen->SetForceHideRoll(false);
     Screen->SetRollsRemaining(2);
     Screen->SetDazuValues({3, 3, 3, 1, 2});
     Screen->CellOf(RollCategory::Threes)->OnScoreCellClick();
@@ -486,6 +491,162 @@ TEST_F(TutorialBoardScreenshotTest, TheSheetShowsAPendingScoreAStoredBonusAndThe
     EXPECT_TRUE(Active("ScoreTip/Bubble"));
     EXPECT_TRUE(Active("ScoreTip/Bubble/TopArrow") || Active("ScoreTip/Bubble/BottomArrow"));
     ExpectScreen("TutorialBoardCells");
+}
+
+TEST_F(TutorialBoardTest, EachDeviceTurnChecksTheEarlyEndAndTheKeepPlayingOffer)
+{
+    Board::CompleteTutorialBeforeScriptedEnd = [this](Board&) { Log.push_back("early end"); };
+    Board::ShowKeepPlayingDialog = [this](Board&) { Log.push_back("keep playing"); };
+    Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    DomainEvents::Raise(shell::IntroMovieFinishedEvent {});
+    Log.clear();
+    struct Row {
+        int played;
+        const char* expected;
+    };
+    for (const auto row : {Row {2, ""}, Row {3, "keep playing"}, Row {12, "keep playing"}, Row {13, "early end"}}) {
+        Screen->SetPlayerTurnCount(row.played);
+        Screen->HandleTurnStarted();
+        EXPECT_EQ(Log.empty() ? std::string() : Log.back(), row.expected) << row.played;
+        Log.clear();
+    }
+    // After the scripted game the offer is not made.
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Screen->SetPlayerTurnCount(3);
+    Screen->HandleTurnStarted();
+    EXPECT_TRUE(Log.empty());
+    Board::CompleteTutorialBeforeScriptedEnd = nullptr;
+    Board::ShowKeepPlayingDialog = nullptr;
+}
+
+TEST_F(TutorialBoardTest, TheThemingAndTheUpperBonusTipAreFixed)
+{
+    auto* theming = Screen->GetComponent<TutorialThemingViewModel>();
+    ASSERT_NE(theming, nullptr);
+    EXPECT_TRUE(theming->ShowScoreCellBackground());
+    EXPECT_FALSE(theming->ShowPlayerScoreCellBackground());
+    EXPECT_TRUE(theming->ShowOpponentScoreCellBackground());
+    EXPECT_TRUE(theming->ShowBonusCellBackground());
+    EXPECT_TRUE(theming->ShowPlayerBonusCellBackground());
+    EXPECT_TRUE(theming->ShowOpponentBonusCellBackground());
+    auto* tip = Screen->GetComponent<TutorialUpperBonusTipViewModel>();
+    ASSERT_NE(tip, nullptr);
+    Enter(TutorialVersion::CatbotVeo);
+    EXPECT_EQ(tip->UpperScoreNeededForBonus(), 63);
+    EXPECT_EQ(tip->UpperScoreBonus(), 35);
+    auto* speech = Screen->GetComponent<TutorialSpeechBubbleVeoViewModel>();
+    ASSERT_NE(speech, nullptr);
+    EXPECT_EQ(speech->DogTemplate(), Screen->GetGameObject().Find("Character"));
+}
+
+TEST_F(TutorialBoardTest, TheResumePopupWithoutItsSceneOrLoaderStillLetsThePlayerGoOn)
+{
+    std::vector<std::string> chosen;
+    TutorialResumePopUpViewModel::Show(
+        [&] { chosen.push_back("resume"); }, [&] { chosen.push_back("restart"); }, [&] { chosen.push_back("exit"); });
+    EXPECT_EQ(chosen, (std::vector<std::string> {"resume"})) << "no board is left without a turn running";
+}
+
+TEST_F(TutorialBoardScreenshotTest, TheScoreTipTellsWhatACategoryScoresAndPointsAtItsCell)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    Screen->SetForceHideRoll(false);
+    auto grid = std::vector<std::int32_t>(13, -1);
+    grid[static_cast<int>(RollCategory::Twos)] = 4;
+    Screen->SetPlayerGameboard(grid);
+    presentationtest::Journal<ToolTipsDisplayedEvent> placed;
+    auto* tip = CommonServiceFactory::GetServiceIfExists<TutorialSubmitToolViewModel>();
+    ASSERT_NE(tip, nullptr);
+
+    // Threes, not scored yet: no message line; its arrow at the bottom puts the tip above the cell's score.
+    Screen->CellOf(RollCategory::Threes)->OnIconCellClick();
+    ASSERT_TRUE(tip->ShowTip());
+    EXPECT_EQ(tip->CategoryName(), "Threes");
+    EXPECT_FALSE(tip->ShowMessage());
+    EXPECT_FALSE(tip->EnableSubmit()) << "nothing rolled yet";
+    ASSERT_EQ(placed.Events.size(), 1u);
+    auto* target = Screen->CellOf(RollCategory::Threes)->ScoreTargetTransform();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(placed.Events[0].DisplayAboveTarget);
+    EXPECT_FLOAT_EQ(placed.Events[0].TargetPosition.Y, target->Position().Y + target->GetRect().Height / 2);
+
+    // Twos, scored: the committed message; its arrow on top puts the tip below.
+    Screen->SetDazuValues({2, 2, 3, 4, 6});
+    Screen->CellOf(RollCategory::Twos)->OnIconCellClick();
+    EXPECT_FALSE(Screen->CellOf(RollCategory::Threes)->IsTooltipVisible()) << "one tip at a time";
+    EXPECT_EQ(tip->MessageText(), "*Combination committed!");
+    EXPECT_TRUE(tip->EnableSubmit());
+    ASSERT_EQ(placed.Events.size(), 2u);
+    target = Screen->CellOf(RollCategory::Twos)->ScoreTargetTransform();
+    EXPECT_FALSE(placed.Events[1].DisplayAboveTarget);
+    EXPECT_FLOAT_EQ(placed.Events[1].TargetPosition.Y, target->Position().Y - target->GetRect().Height / 2);
+    Frames(3);
+    EXPECT_TRUE(Active("ScoreTip/Bubble/Message"));
+    EXPECT_TRUE(Active("ScoreTip/Bubble/TopArrow"));
+    ExpectScreen("TutorialScoreTip");
+
+    DomainEvents::Raise(ToggleSubmitToolEvent(false, std::nullopt));
+    EXPECT_FALSE(tip->ShowTip());
+}
+
+TEST_F(TutorialBoardScreenshotTest, TheOpponentDicePopupShowsTheLastRollWhileTheHeaderIsOn)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    auto* popup = Screen->GetComponentInChildren<TutorialOpponentDazuRollsViewModel>(true);
+    ASSERT_NE(popup, nullptr);
+    Frames(2);
+    EXPECT_FALSE(Active("OpponentDice")) << "hidden until a roll shows";
+    EXPECT_EQ(popup->RollData(), nullptr) << "the opponent has no last roll";
+
+    auto roll = std::make_shared<LastRollDto>();
+    roll->Category = RollCategory::Fours;
+    roll->Points = 12;
+    roll->Ruvo = std::vector<std::int32_t> {4, 4, 4, 1, 2};
+    Screen->GetGame()->LastMove = "12";
+    Screen->SetOpponentLastRoll(roll);
+    Screen->SetShowHeader(true);
+    Frames(3);
+    EXPECT_TRUE(Active("OpponentDice"));
+    ASSERT_NE(popup->RollData(), nullptr);
+    EXPECT_EQ(popup->RollData()->RollIntArray(), (std::vector<std::int32_t> {4, 4, 4, 1, 2}));
+    EXPECT_EQ(popup->Die1Face(), "4");
+    ExpectScreen("TutorialOpponentDice");
+
+    presentationtest::Journal<OpponentRollWillTransitionOutEvent> leaving;
+    Screen->SetShowHeader(false);
+    ASSERT_EQ(leaving.Events.size(), 1u);
+    EXPECT_EQ(leaving.Events[0].RollCategory, RollCategory::Fours);
+}
+
+TEST_F(TutorialBoardScreenshotTest, TheResumePopupOffersItsThreeChoicesAndTheBackKeyResumes)
+{
+    auto& canvas = scenes::AddScreenCanvas(World(), "ResumeCanvas", 5);
+    auto& popup = BuildTutorialResumePopUpContent(
+        World(), scenes::AddRect(World(), canvas.GetGameObject(), "TutorialResumePopUp", scenes::Stretch()));
+    engine::BroadcastMessage(canvas.GetGameObject(), "OnLoaded");
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<TutorialResumePopUpViewModel>(), &popup);
+    EXPECT_FALSE(popup.GetGameObject().ActiveSelf()) << "it waits to be shown";
+
+    std::vector<std::string> chosen;
+    TutorialResumePopUpViewModel::Show(
+        [&] { chosen.push_back("resume"); }, [&] { chosen.push_back("restart"); }, [&] { chosen.push_back("exit"); });
+    Frames(3);
+    EXPECT_TRUE(popup.GetGameObject().ActiveInHierarchy());
+    ExpectScreen("TutorialResumePopUp");
+    popup.OnRestart();
+    EXPECT_EQ(chosen, (std::vector<std::string> {"restart"}));
+    EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+
+    TutorialResumePopUpViewModel::Show(
+        [&] { chosen.push_back("resume"); }, [&] { chosen.push_back("restart"); }, [&] { chosen.push_back("exit"); });
+    Frames(1);
+    DomainEvents::Raise(HardwareBackEvent {});
+    EXPECT_EQ(chosen, (std::vector<std::string> {"restart", "resume"}));
+    DomainEvents::Raise(HardwareBackEvent {});
+    EXPECT_EQ(chosen.size(), 2u) << "closed: the back key no longer reaches it";
 }
 
 // The board's scene as the host loads it: the board makes its 13 cells through the scene's spawners when the scene

@@ -150,6 +150,69 @@ void TutorialNewGameboardViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("TutorialFooterMessage", &B::TutorialFooterMessage)
         .Property("IsScoreTipDisplayed", &B::IsScoreTipDisplayed)
         .Property("IsCorrectCellFilled", &B::IsCorrectCellFilled)
+        .Property("CanRoll", &B::CanRoll)
+        .Property("HasRolled", &B::HasRolled)
+        .Property("DevicePlayerHasRolled", &B::DevicePlayerHasRolled)
+        .Property("CurrentRollSequenceNumber", &B::CurrentRollSequenceNumber)
+        .Property("NumberOfRollsRemaining", &B::NumberOfRollsRemaining)
+        .Property("RollsRemaining", &B::RollsRemaining)
+        .Property("RollState", &B::RollState)
+        .Property("ShowRollCount", &B::ShowRollCount)
+        .Property("DetectGameboardClick", &B::DetectGameboardClick)
+        .Property("DisableProgressTutorialOnRoll", &B::DisableProgressTutorialOnRoll)
+        .Property("ForceHideRoll", &B::ForceHideRoll)
+        .Property("IsPlayerTurn", &B::IsPlayerTurn)
+        .Property("IsFirstFiveOfKind", &B::IsFirstFiveOfKind)
+        .Property("CanSubmit", &B::CanSubmit)
+        .Property("HasScored", &B::HasScored)
+        .Property("SubmitTurnsDisabled", &B::SubmitTurnsDisabled)
+        .Property("IsSubmittingTurn", &B::IsSubmittingTurn)
+        .Property("DevicePlayerSubmitScore", &B::DevicePlayerSubmitScore)
+        .Property("TotalPlayerScore", &B::TotalPlayerScore)
+        .Property("TurnsRemaining", &B::TurnsRemaining)
+        .Property("TurnsRemainingText", &B::TurnsRemainingText)
+        .Property("PlayerUpperSubtotal", &B::PlayerUpperSubtotal)
+        .Property("PlayerUpperTotal", &B::PlayerUpperTotal)
+        .Property("PlayerLowerTotal", &B::PlayerLowerTotal)
+        .Property("PlayerUpperBonus", &B::PlayerUpperBonus)
+        .Property("UpperBonusProgress", &B::UpperBonusProgress)
+        .Property("UpperBonusProgressText", &B::UpperBonusProgressText)
+        .Property("DevicePlayerHasAttainedBonus", &B::DevicePlayerHasAttainedBonus)
+        .Property("ShouldShowCellScoreAnimation", &B::ShouldShowCellScoreAnimation)
+        .Property("WaitingForDMSTurn", &B::WaitingForDMSTurn)
+        .Property("ShowHeader", &B::ShowHeader)
+        .Property("ShowOpponentsRoll", &B::ShowOpponentsRoll)
+        .Property("GameboardIsPlayerTurn", &B::GameboardIsPlayerTurn)
+        .Property("ShowOpponentTurn", &B::ShowOpponentTurn)
+        .Property("ShowOpponentAvatar", &B::ShowOpponentAvatar)
+        .Property("IsGameOver", &B::IsGameOver)
+        .Property("TotalOpponentScore", &B::TotalOpponentScore)
+        .Property("OpponentName", &B::OpponentName)
+        .Property("OpponentUpperSubtotal", &B::OpponentUpperSubtotal)
+        .Property("OpponentUpperBonus", &B::OpponentUpperBonus)
+        .Property("OpponentUpperTotal", &B::OpponentUpperTotal)
+        .Property("OpponentLowerTotal", &B::OpponentLowerTotal)
+        .Property("OpponentHasAttainedBonus", &B::OpponentHasAttainedBonus)
+        .Property("OpponentUpperBonusProgress", &B::OpponentUpperBonusProgress)
+        .Property("OpponentUpperBonusProgressText", &B::OpponentUpperBonusProgressText)
+        .Property("LastTurnPlayed", &B::LastTurnPlayed)
+        .Property("LastOpponentTurnPlayed", &B::LastOpponentTurnPlayed)
+        .Property("LastRollPoints", &B::LastRollPoints)
+        .Property("DazuMasterIsPlaying", &B::DazuMasterIsPlaying)
+        .Property("Die1Face", &B::Die1Face)
+        .Property("IsDie1Held", &B::IsDie1Held)
+        .Property("Die2Face", &B::Die2Face)
+        .Property("IsDie2Held", &B::IsDie2Held)
+        .Property("Die3Face", &B::Die3Face)
+        .Property("IsDie3Held", &B::IsDie3Held)
+        .Property("Die4Face", &B::Die4Face)
+        .Property("IsDie4Held", &B::IsDie4Held)
+        .Property("Die5Face", &B::Die5Face)
+        .Property("IsDie5Held", &B::IsDie5Held)
+        .Method("Roll", &B::Roll)
+        .Method("ToggleDieHeld", &B::ToggleDieHeld)
+        .Method("PlayedDazuBeforeRoll", &B::PlayedDazuBeforeRoll)
+        .Method("SubmitTurn", &B::SubmitTurn)
         .Method("OnLoaded", &B::OnLoaded);
 }
 
@@ -209,11 +272,15 @@ void TutorialNewGameboardViewModelVeo::RegisterHandlers()
         SetIsScoreTipDisplayed(event.shouldDisplay);
         SetIsCorrectCellFilled(event.shouldDisplay);
     }));
-    // A submission lasts until its last die has landed.
+    // A submission's dice fly until the last one has landed.
     keep(DomainEvents::RegisterDomainEventHandler<PlayerDieMovedtoScoreboardEvent>(
         [this](const PlayerDieMovedtoScoreboardEvent& moved) {
-            if (moved.IsTutorial && moved.IsLastDazu())
-                _isSubmittingTurn = false;
+            if (moved.IsTutorial && moved.IsLastDazu() && _submitFlightUnderway) {
+                _submitFlightUnderway = false;
+                RaiseBool("CanRoll", CanRoll());
+                PassCanRoll();
+                PassCanSubmit();
+            }
         }));
     keep(DomainEvents::RegisterDomainEventHandler<TutorialChangeTurnEventVeo>(
         [this](const TutorialChangeTurnEventVeo& event) { RestartTutorialAtTurn(event.TurnIndex); }));
@@ -222,6 +289,7 @@ void TutorialNewGameboardViewModelVeo::RegisterHandlers()
             SetEnableIntroMovie(false);
             RestartTutorialAtTurn(0);
         }));
+    RegisterTurnHandlers();
 }
 
 void TutorialNewGameboardViewModelVeo::UnregisterHandlers()
@@ -363,12 +431,14 @@ void TutorialNewGameboardViewModelVeo::HandleSegueComplete()
         if (auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>())
             loader->UnloadSceneForViewModel(*this, true, {});
     } else if (IsCatBotGame()) {
+        ReplayLastDiceAndEndFinishedGame();
         if (auto* manager = Manager())
             manager->LoadCatBotGameState([this, alive = std::weak_ptr<bool>(_alive)] {
                 if (!alive.expired())
                     InitOrResumeCatBotGame();
             });
     } else {
+        ReplayLastDiceAndEndFinishedGame();
         OnEnteredFirstTutorial();
     }
     DomainEvents::Raise(TutorialSegueCompletedEvent {shown, TutorialVersion});
@@ -475,8 +545,16 @@ void TutorialNewGameboardViewModelVeo::ResetProperties()
     _disableSubmitTurns = false;
     _showPlay = false;
     _showRoll = false;
+    _ignoreBaseCanRoll = false;
     _overrideCanRoll = false;
     _forceHideRoll = false;
+    _waitingForPlayerRollAnim = false;
+    _disableProgressTutorialOnRoll = false;
+    _rollReset = nullptr;
+    _rollResetDelay = {};
+    _rollAnimWait = {};
+    _waitingForDMSTurn = false;
+    _replayingOpponentDazu = false;
     _showNext = false;
     _disableNext = false;
     _scoreboardScrolls = true;
@@ -680,8 +758,16 @@ std::vector<std::string> TutorialNewGameboardViewModelVeo::BuildTutorialStepName
 void TutorialNewGameboardViewModelVeo::SetGame(std::shared_ptr<ruvo::Game> game)
 {
     _game = std::move(game);
+    _numDieUsed = 0;
     _currentRollSequenceNumber = -1;
     _dazuData = {};
+    _hasQuintaraBonus = false;
+    _submitFlightUnderway = false;
+    RaiseHeldDazuChanged();
+    _scoreType.reset();
+    // The roll cache keeps nothing for a game without an id, which every scripted game is: its answer is none.
+    _loadedCachedRolls = false;
+    LoadGameRollData(nullptr);
     ClearAllScores();
     RaiseAllPropertiesChanged();
 }
@@ -729,12 +815,6 @@ void TutorialNewGameboardViewModelVeo::SetEnableIntroMovie(bool value)
     RaiseBool("EnableIntroMovie", value);
 }
 
-void TutorialNewGameboardViewModelVeo::SetDazuValues(const std::array<int, NumDazu>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i)
-        _dazuData[i].CurrentValue = values[i];
-}
-
 void TutorialNewGameboardViewModelVeo::CreateCells()
 {
     _cells.clear();
@@ -753,6 +833,8 @@ void TutorialNewGameboardViewModelVeo::CreateCells()
                 ? GameBoardCellTutorialViewModel::ArrowLocation::Top
                 : GameBoardCellTutorialViewModel::ArrowLocation::Bottom);
         cell.SetGame(_game);
+        // The score tip points at the cell's score.
+        cell.SetDevicePlayerScoreLocation(engine::Handle<uikit::RectTransform>(cell.ScoreTargetTransform()));
         cell.SetPendingScoreLock(_cellLocks[_cells.size()]);
         _cells.emplace_back(&cell);
     }
@@ -779,64 +861,11 @@ void TutorialNewGameboardViewModelVeo::ClearAllScores()
         }
 }
 
-void TutorialNewGameboardViewModelVeo::PlayDazu(RollCategory category)
-{
-    auto* cell = CellOf(category);
-    if (!cell)
-        return;
-    std::array<std::int32_t, NumDazu> dice {};
-    for (std::size_t i = 0; i < dice.size(); ++i)
-        dice[i] = _dazuData[i].CurrentValue;
-    const int points = TutorialRoll::ScoreCalculator(category, dice, false);
-    cell->SetPendingScore(points);
-    SelectedGameboardCellChangedEvent selected;
-    selected.RollCategory = category;
-    selected.PendingScore = points;
-    selected.IsTutorial = true;
-    DomainEvents::Raise(selected);
-    if (auto step = _flow ? _flow->CurrentStep() : nullptr; step && step->OnScoreClicked)
-        step->OnScoreClicked(category);
-}
-
-void TutorialNewGameboardViewModelVeo::LockedCellClicked(RollCategory category)
-{
-    LogManager::Instance()
-        .GetLogger("TutorialNewGameboardViewModelVeo")
-        ->Info("Locked cell tapped: " + std::to_string(static_cast<int>(category)));
-    RestartInactivityCheck();
-}
-
 void TutorialNewGameboardViewModelVeo::CloseAllTooltips()
 {
     for (const auto& cell : _cells)
         if (auto* live = cell.Get(); live && live->IsTooltipVisible())
             live->CloseTooltip();
-}
-
-void TutorialNewGameboardViewModelVeo::SubmitTurn()
-{
-    if (_disableSubmitTurns || _isSubmittingTurn || !_game)
-        return;
-    GameBoardCellTutorialViewModel* pending = nullptr;
-    for (const auto& cell : _cells)
-        if (auto* live = cell.Get(); live && live->HasPendingScore())
-            pending = live;
-    const auto device = _game->DevicePlayer();
-    if (!pending || !device)
-        return;
-    const int points = pending->DevicePlayerScoreWithQuintaraBonus();
-    auto grid = device->State && device->State->GameBoard ? *device->State->GameBoard : EmptyGrid();
-    const auto index = static_cast<std::size_t>(pending->RollCategory());
-    if (grid.size() <= index)
-        grid.resize(index + 1, -1);
-    grid[index] = points;
-    _isSubmittingTurn = true;
-    SetPlayerGameboard(std::move(grid));
-    SetPlayerScore(PlayerScore() + points);
-    pending->SetPendingScore(std::nullopt);
-    pending->RefreshAllProperties();
-    DomainEvents::Raise(DazuSubmitAnimationEvent(engine::Handle<uikit::RectTransform>(pending->ScoreTargetTransform()),
-        true, pending->RollCategory(), -1, true));
 }
 
 bool TutorialNewGameboardViewModelVeo::HasOpponentScoredCategory(RollCategory category) const
@@ -895,32 +924,6 @@ void TutorialNewGameboardViewModelVeo::SetOpponentTurnCount(int count)
 {
     if (auto opponent = _game ? _game->OpponentPlayer() : nullptr; opponent && opponent->State)
         opponent->State->TurnCount = count;
-}
-
-void TutorialNewGameboardViewModelVeo::SetRollsRemaining(int rolls)
-{
-    _rollsRemaining = rolls;
-    RaisePropertyChanged("RollsRemaining", engine::Value(rolls));
-}
-
-void TutorialNewGameboardViewModelVeo::SetHeldDazuArray(const std::array<int, NumDazu>& held)
-{
-    for (int i = 0; i < NumDazu; ++i)
-        _dazuData[static_cast<std::size_t>(i)].HeldValue = held[static_cast<std::size_t>(i)];
-}
-
-void TutorialNewGameboardViewModelVeo::SetDieHoldLocks(const std::array<bool, NumDazu>& locks)
-{
-    for (int i = 0; i < NumDazu; ++i)
-        _dazuData[static_cast<std::size_t>(i)].HoldLockState = locks[static_cast<std::size_t>(i)];
-}
-
-void TutorialNewGameboardViewModelVeo::SetCanRoll(bool forceOff, bool ownRule)
-{
-    _overrideCanRoll = forceOff && !ownRule;
-    _rollButtonOverlay = _overrideCanRoll;
-    RaiseBool("RollButtonOverlay", _rollButtonOverlay);
-    RaiseBool("CanRoll", CanRoll());
 }
 
 // --- Die prompts and arrows
@@ -1402,6 +1405,7 @@ void TutorialNewGameboardViewModelVeo::SetForceHideRoll(bool value)
 {
     _forceHideRoll = value;
     RaiseBool("ForceHideRoll", value);
+    RaiseBool("DevicePlayerHasRolled", DevicePlayerHasRolled());
 }
 
 void TutorialNewGameboardViewModelVeo::SetScoreboardScrolls(bool value)
@@ -1414,6 +1418,7 @@ void TutorialNewGameboardViewModelVeo::SetSubmitTurnsDisabled(bool value)
 {
     _disableSubmitTurns = value;
     RaiseBool("SubmitTurnsDisabled", value);
+    PassCanSubmit();
 }
 
 bool TutorialNewGameboardViewModelVeo::ShowSkipButton() const

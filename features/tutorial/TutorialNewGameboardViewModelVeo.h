@@ -10,6 +10,7 @@
 // board's scene binds (TutorialBoardScene). It registers itself in the service locator once its scene has loaded
 // and unregisters when destroyed. Main thread only.
 
+#include "core/games/LastRollDto.h"
 #include "core/games/RollCategory.h"
 #include "features/gameboard/GameBoardCellTutorialViewModel.h"
 #include "features/tutorial/TutorialEvents.h"
@@ -24,11 +25,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ruvo {
 class Game;
+class IRulesService;
+struct GameRollData;
 template<class T> class GenericHandler;
 } // namespace ruvo
 
@@ -39,6 +43,8 @@ class RectTransform;
 namespace ruvo::ui {
 
 struct IndeterminateOperation;
+
+class PlayerActionsViewModel;
 
 class TutorialNewGameboardViewModelVeo final : public ViewModel, public IGameboardScreen {
 public:
@@ -51,6 +57,18 @@ public:
     static constexpr int MaxRolls = 3;
 
     enum class FooterButtons { ROLL = 0, PLAY = 1, NEXT = 2 };
+    enum class SubheaderStateType { Default = 0, BonusRollInventory = 1, OpponentTurn = 2 };
+
+    // The states of the roll-and-play control; this board uses RollFull, RollPlay and PlayFull.
+    struct RollStateType {
+        static constexpr const char* RollFull = "RollFull";
+        static constexpr const char* RollPlay = "RollPlay";
+        static constexpr const char* BonusRoll = "BonusRoll";
+        static constexpr const char* TripleReplay = "TripleReplay";
+        static constexpr const char* BuyPlay = "BuyPlay";
+        static constexpr const char* BuyWatch = "BuyWatch";
+        static constexpr const char* PlayFull = "PlayFull";
+    };
 
     struct DazuData {
         int CurrentValue = 0;
@@ -72,6 +90,12 @@ public:
         CreatePointer {"TutorialNewGameboardViewModelVeo::CreatePointer"};
     static inline engine::Hook<void(const std::string& id, bool finishInstantly)> RemovePointer {
         "TutorialNewGameboardViewModelVeo::RemovePointer"};
+    // The turn hand-over's two dialogs (the early end of the tutorial and the keep-playing offer); bound by the
+    // board's leaving and end-of-tutorial dialogs.
+    static inline engine::Hook<void(TutorialNewGameboardViewModelVeo&)> CompleteTutorialBeforeScriptedEnd {
+        "TutorialNewGameboardViewModelVeo::CompleteTutorialBeforeScriptedEnd"};
+    static inline engine::Hook<void(TutorialNewGameboardViewModelVeo&)> ShowKeepPlayingDialog {
+        "TutorialNewGameboardViewModelVeo::ShowKeepPlayingDialog"};
 
     static void Register(engine::TypeRegistry& registry);
     // The static flow of the process; dropped when the board has been left, and in tests.
@@ -91,6 +115,11 @@ public:
     // The score sheet whose cell spawners make the 13 cells when the scene has loaded. A scene keeps it inactive
     // until then, so that the cells' bindings find the cells' view models when they start.
     engine::Handle<engine::GameObject> _grid;
+    // Seconds a roll animation is waited for, and seconds the roll-first notice stays.
+    float _dieRollAnimationDuration = 0.2f;
+    float _beforeRollMsgDuration = 2.0f;
+    // The turns (1-based device turn numbers) at whose start the first tutorial offers to keep playing.
+    std::vector<int> TutorialTurnsToShowKeepPlayingDialog {4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
     // --- Version ---
     ui::TutorialVersion TutorialVersion = ui::TutorialVersion::FirstTutorialVeo;
@@ -148,25 +177,163 @@ public:
     static inline engine::Hook<void(TutorialNewGameboardViewModelVeo&)> LeaveTutorialEndOfFlow {
         "TutorialNewGameboardViewModelVeo::LeaveTutorialEndOfFlow"};
 
-    // --- The player's grid, held dice and roll rule (the parts the set-up and the scripts' helpers use) ---
+    // --- Sheets and totals the scripts set ---
     void SetPlayerGameboard(std::vector<std::int32_t> grid);
     void SetPlayerScore(int score);
     void SetPlayerTurnCount(int count);
     void SetOpponentGameboard(std::vector<std::int32_t> grid);
     void SetOpponentScore(int score);
     void SetOpponentTurnCount(int count);
-    void SetRollsRemaining(int rolls);
-    int RollsRemaining() const { return _rollsRemaining; }
-    void SetCurrentRollSequenceNumber(int number) { _currentRollSequenceNumber = number; }
-    int CurrentRollSequenceNumber() const { return _currentRollSequenceNumber; }
+
+    // --- Rolling and holding (TutorialBoardDice.cpp) ---
+    // Every rolled face is drawn, in order, from the device player's queue that the script sets here.
+    void SetPlayerRolledDie(std::vector<std::int32_t> dazuRolled);
+    // The roll button: the step's roll check (or the board's roll rule) decides; the script advances either way.
+    void Roll();
+    // A tap on die 0 to 4.
+    void ToggleDieHeld(int index);
+    // A tap on the board before the first roll, while DetectGameboardClick is on: the roll-first notice.
+    void PlayedDazuBeforeRoll();
+    // Outside free play only holds are taken, and a locked die keeps its state.
+    void HoldDie(int index, bool newHoldState);
+    bool IsDieHeld(int index) const;
+    // The dice tray's faces (empty until the die shows one) and hold marks, by die 1 to 5.
+    std::string DieFace(int die) const;
+    std::string Die1Face() const { return DieFace(1); }
+    std::string Die2Face() const { return DieFace(2); }
+    std::string Die3Face() const { return DieFace(3); }
+    std::string Die4Face() const { return DieFace(4); }
+    std::string Die5Face() const { return DieFace(5); }
+    bool IsDie1Held() const { return IsDieHeld(0); }
+    bool IsDie2Held() const { return IsDieHeld(1); }
+    bool IsDie3Held() const { return IsDieHeld(2); }
+    bool IsDie4Held() const { return IsDieHeld(3); }
+    bool IsDie5Held() const { return IsDieHeld(4); }
+    bool CheckAllDazuHeld();
+    void RaiseHeldDazuChanged();
     void SetHeldDazuArray(const std::array<int, NumDazu>& held);
-    // The faces the dice show (1 to 6), which the board judges a tapped category by.
+    void SetDieHoldLocks(const std::array<bool, NumDazu>& locks);
+    // Rolls left of the turn: 3 means no roll yet (the counter at -1).
+    void SetRollsRemaining(int rollsRemaining);
+    void SetCurrentRollSequenceNumber(int number);
+    int CurrentRollSequenceNumber() const { return _currentRollSequenceNumber; }
+    int GetCurrentRollSequenceNumber() const { return _currentRollSequenceNumber; }
+    // ignoreBase: canRollOverride alone decides; otherwise the board's own rule applies.
+    void SetCanRoll(bool ignoreBase, bool canRollOverride);
+    bool CanRoll() const;
+    bool HasRolled() const { return _currentRollSequenceNumber >= 0; }
+    // The device player's dice show faces (and are not hidden).
+    bool DevicePlayerHasRolled() const;
+    int NumberOfRollsRemaining() const;
+    std::string RollsRemaining() const;
+    const std::string& RollState() const { return _rollState; }
+    void SetRollState(const std::string& state, bool useTransitions);
+    void UpdateRollPlayAnimationState(bool useTransitions);
+    void UpdatePlayerActionValues();
+    void ProgressTutorial();
+    // The roll cache's answer for the board's game (none for a scripted game).
+    void LoadGameRollData(const std::shared_ptr<GameRollData>& record);
+    bool IsFirstFiveOfKind() const;
+    bool HasQuintaraBonus() const { return _hasQuintaraBonus; }
+    // How many values of the queue the earlier rolls took (held dice give theirs back when released).
+    int NumDieUsed() const { return _numDieUsed; }
+    std::vector<int> CurrentDazuValues() const;
+    std::vector<int> HeldDazuValues() const;
+    std::vector<bool> HeldDazuStates() const;
+    std::vector<bool> DesiredDazuStates() const;
+    // The faces the dice show (1 to 6), set without a roll (a restored or staged roll): the bonus flag follows
+    // them as it does for restored rolls.
     void SetDazuValues(const std::array<int, NumDazu>& values);
     const std::array<DazuData, NumDazu>& Dazu() const { return _dazuData; }
-    void SetDieHoldLocks(const std::array<bool, NumDazu>& locks);
-    // forceOff: rolling is refused whatever the board's own rule; ownRule: the board's rule applies again.
-    void SetCanRoll(bool forceOff, bool ownRule);
-    bool CanRoll() const { return !_overrideCanRoll; }
+    bool IsPlayerTurn() const;
+    // Not waiting for the bot, a game in the player's turn, and not ended.
+    bool IsGamePlayable() const;
+    bool EnableDieToggleDesiredStateCheck = false;
+    bool DisableProgressTutorialOnRoll() const { return _disableProgressTutorialOnRoll; }
+    void SetDisableProgressTutorialOnRoll(bool value);
+    bool DetectGameboardClick() const { return _detectPlayFirstTurn; }
+    void SetDetectGameboardClick(bool value);
+    bool ShowRollCount() const { return _showRollCount; }
+    void SetShowRollCount(bool value);
+    bool IsRollFirstNoticePending() const { return static_cast<bool>(_rollReset); }
+
+    // --- Scoring and submitting (TutorialBoardScoring.cpp) ---
+    // The judges of the current dice: each answers the value and records it with its category.
+    int ScoreTop(int number);
+    int ScoreThreeOfAKind();
+    int ScoreFourOfAKind();
+    int ScoreFiveOfAKind();
+    int ScoreFullHouse();
+    int ScoreSmallStraight();
+    int ScoreLargeStraight();
+    int ScoreChance();
+    void ScoreTurn();
+    // Answers whether a category was chosen (the turn was written).
+    bool SubmitTurnWithFlag(bool submitToServer, std::optional<bool> autoPlayWin);
+    void UpdatePreviousBonusScore(bool raisePropertiesChanged);
+    void CheckLeftSectionBonus();
+    void UpdateGameboardScoresAnimation(bool playerSubmitted);
+    void EnableSubmitTurns() { SetSubmitTurnsDisabled(false); }
+    void UpdatePlayerScore();
+    void RefreshCells();
+    GameBoardCellViewModel* GetScoreCell(RollCategory category) const;
+    uikit::RectTransform* GetRectTransformOfScoreCell(RollCategory category) const;
+    void ClearAllOppScores();
+    bool IsCellPlayed(RollCategory category) const;
+    std::optional<RollCategory> ChosenCategory() const { return _scoreType; }
+    bool CanSubmit() const;
+    bool HasScored() const { return _scoreType.has_value(); }
+    void SetIsSubmittingTurn(bool value);
+    int DevicePlayerSubmitScore() const { return _lastSubmittedScore; }
+    int TotalPlayerScore() const { return PlayerScore(); }
+    int TurnsRemaining() const;
+    std::string TurnsRemainingText() const;
+    int PlayerUpperSubtotal() const;
+    int PlayerUpperTotal() const;
+    int PlayerLowerTotal() const;
+    int PlayerUpperBonus() const;
+    bool DevicePlayerHasAttainedBonus() const;
+    float UpperBonusProgress() const;
+    std::string UpperBonusProgressText() const;
+    bool ShouldShowCellScoreAnimation() const { return _isCellScoreAnimationDisplayed; }
+    void SetShouldShowCellScoreAnimation(bool value);
+
+    // --- The opponent's turn and the game end (TutorialBoardOpponent.cpp) ---
+    void SetOpponentName(const std::string& name);
+    void SetOpponentLastRoll(std::shared_ptr<LastRollDto> lastRoll);
+    void SetOpponentGameboardScore(RollCategory scoreCategory, int score);
+    void UpdateOpponentScore();
+    bool WaitingForDMSTurn() const { return _waitingForDMSTurn; }
+    void SetWaitingForDMSTurn(bool value);
+    void DMSTurnFinished();
+    bool ShowHeader() const { return _showHeader; }
+    void SetShowHeader(bool value);
+    bool ShowOpponentsRoll() const { return _showOpponentsRoll; }
+    void SetShowOpponentsRoll(bool value);
+    void StartDevicePlayerTurn();
+    // At the start of each device turn: the configured early end, else the keep-playing offer of that turn.
+    void HandleTurnStarted();
+    void RaiseGameOverEvent();
+    void CheckOpponentLeftSectionBonus();
+    bool HasRaisedGameOver() const { return _hasRaisedGameOver; }
+    bool GameboardIsPlayerTurn() const;
+    bool ShowOpponentTurn() const { return !IsPlayerTurn(); }
+    bool ShowOpponentAvatar() const { return false; }
+    SubheaderStateType SubheaderState() const;
+    bool IsGameOver() const;
+    int TotalOpponentScore() const { return OpponentScore(); }
+    std::string OpponentName() const;
+    int OpponentUpperSubtotal() const;
+    int OpponentUpperBonus() const;
+    int OpponentUpperTotal() const;
+    int OpponentLowerTotal() const;
+    bool OpponentHasAttainedBonus() const { return OpponentUpperBonus() > 0; }
+    float OpponentUpperBonusProgress() const;
+    std::string OpponentUpperBonusProgressText() const;
+    std::string LastTurnPlayed() const;
+    std::string LastOpponentTurnPlayed() const;
+    int LastRollPoints() const;
+    std::string DazuMasterIsPlaying() const;
 
     // --- Die prompts and arrows ---
     bool ShowDiePrompts() const { return _showDiePrompts; }
@@ -237,19 +404,17 @@ public:
     void CreateCells();
     const std::vector<engine::Handle<GameBoardCellTutorialViewModel>>& Cells() const { return _cells; }
     GameBoardCellTutorialViewModel* CellOf(RollCategory category) const;
-    // A roll of this turn has been made.
-    bool DevicePlayerHasRolled() const { return _rollsRemaining < MaxRolls; }
-    // From a submission until its dice have landed.
-    bool IsSubmittingTurn() const { return _isSubmittingTurn; }
+    // A submission is being written, or its dice are still flying to the sheet.
+    bool IsSubmittingTurn() const { return _isSubmittingTurn || _submitFlightUnderway; }
     void ClearAllScores();
-    // Judges the current dice in the category (50 more for five of a kind), sets it as that cell's pending score
-    // and announces the choice; the current step hears of the tap.
+    // Judges the current dice in the category (50 more when the roll earns the five-of-a-kind bonus), sets it as
+    // that cell's pending score and announces the choice; the current step hears of the tap first.
     void PlayDazu(RollCategory category);
-    // A tap on a cell this step does not allow: the step's idle check starts again.
+    // A tap on a cell this step does not allow: the step hears of it.
     void LockedCellClicked(RollCategory category);
     void CloseAllTooltips();
-    // Enters the pending score into the device player's sheet and flies the dice to its cell (refused while
-    // submissions are disabled or nothing is pending).
+    // Writes the chosen category's score into the device player's sheet and flies the dice to its cell; without a
+    // chosen category the player is told to pick one and nothing changes.
     void SubmitTurn();
     bool HasOpponentScoredCategory(RollCategory category) const;
 
@@ -343,6 +508,23 @@ protected:
 
 private:
     engine::Routine ShowRoutine();
+    engine::Routine WaitForPlayerRollAnim();
+    engine::Routine BeforeRollReset();
+    engine::Routine PostSubmitTurnEffects();
+    engine::Routine DelayForSubmitTurnEffect(float delay, GameBoardCellViewModel* cell);
+    engine::Routine RollOpponentDazuDefferred();
+    engine::Routine RaiseGameOverEventLater();
+    // When the board has been shown: both players' last dice again, and the end of a game that is over.
+    void ReplayLastDiceAndEndFinishedGame();
+    void ClearRollReset();
+    bool RollLogic();
+    void UpdateCachedRolls();
+    PlayerActionsViewModel* PlayerActions() const;
+    void PassCanRoll();
+    void PassCanSubmit();
+    // The roll, scoring, submission and opponent handlers the board registers when it starts.
+    void RegisterTurnHandlers();
+    void SendToChildren(const char* message, const engine::Value& argument);
     engine::Routine Delayed(float timeToDelay, std::function<void()> action);
     engine::Routine EnableNextAfter(float delayTime);
     void StartPendingDelay();
@@ -368,13 +550,42 @@ private:
 
     std::vector<engine::Handle<GameBoardCellTutorialViewModel>> _cells;
     bool _isSubmittingTurn = false;
+    bool _submitFlightUnderway = false;
     std::array<DazuData, NumDazu> _dazuData {};
     int _currentRollSequenceNumber = -1;
-    int _rollsRemaining = 3;
+    int _numDieUsed = 0;
+    bool _showPlayerDazu = true;
+    bool _waitingForPlayerRollAnim = false;
+    bool _loadedCachedRolls = false;
+    bool _ignoreBaseCanRoll = false;
     bool _overrideCanRoll = false;
     bool _forceHideRoll = false;
     bool _rollButtonOverlay = false;
     bool _disableSubmitTurns = false;
+    bool _disableProgressTutorialOnRoll = false;
+    bool _detectPlayFirstTurn = false;
+    bool _showRollCount = true;
+    bool _hasQuintaraBonus = false;
+    std::string _rollState = RollStateType::RollFull;
+    std::function<void()> _rollReset;
+    engine::Coroutine _rollResetDelay;
+    engine::Coroutine _rollAnimWait;
+
+    std::optional<RollCategory> _scoreType;
+    int _score = 0;
+    int _lastSubmittedScore = 0;
+    int _previousBonusScore = 0;
+    bool _devicePlayerBonusAnimationPlayed = false;
+    GameBoardCellTutorialViewModel* _scoredCell = nullptr;
+    bool _isCellScoreAnimationDisplayed = false;
+    std::shared_ptr<IRulesService> _rulesService;
+
+    bool _opponentBonusAnimationPlayed = false;
+    bool _waitingForDMSTurn = false;
+    bool _showHeader = false;
+    bool _showOpponentsRoll = false;
+    bool _hasRaisedGameOver = false;
+    bool _replayingOpponentDazu = false;
 
     std::vector<int> _shownDiePrompts;
     std::vector<int> _shownArrow;

@@ -1,9 +1,12 @@
 #pragma once
 
 // The score tip of the scripted first game's board: the tutorial cells open it over their score with the category,
-// where it points and which way its arrow points, and close it. It registers in the service locator while it is
-// loaded. Bound properties: "IsShown", "TipTitle" (the category's name), "ShowTopArrow", "ShowBottomArrow". Main
-// thread.
+// the rectangle it points at and which edge carries its arrow, and close it. It shows the category's name,
+// description and score text, a message line (only for a category the player has already scored) and a submit
+// control, and tells the tip positioner (ToolTipsDisplayedEvent) and the cells (ToggleSubmitToolEvent) that it shows.
+// It registers in the service locator from its creation until it goes. Bound properties: "ShowTip" (also "IsShown"),
+// "Category" (also "TipTitle"), "Description", "Score", "ShowDetails", "ShowScore", "ShowSubmit", "EnableSubmit",
+// "ShowTopArrow", "ShowBottomArrow", "MessageText", "ShowMessage"; command "SubmitTurn". Main thread.
 
 #include "core/games/RollCategory.h"
 #include "platform/engine/Handle.h"
@@ -11,10 +14,13 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace ruvo::ui {
+
+class TutorialNewGameboardViewModelVeo;
 
 class TutorialSubmitToolViewModel : public ViewModel {
 public:
@@ -24,23 +30,53 @@ public:
 
     void ShowScoreTip(RollCategory category, uikit::RectTransform* target, ArrowLocation arrow);
     void Hide();
+    // The submit control: the board submits the turn and the tip closes.
+    void SubmitTurn();
 
-    bool IsShown() const { return _category.has_value(); }
-    std::optional<RollCategory> Category() const { return _category; }
+    bool IsShown() const { return _showTip; }
+    // The category the tip shows, none while hidden.
+    std::optional<RollCategory> Category() const { return _showTip ? _category : std::nullopt; }
     uikit::RectTransform* Target() const { return _target.Get(); }
-    std::string TipTitle() const;
-    bool ShowTopArrow() const { return IsShown() && _arrow == ArrowLocation::Top; }
-    bool ShowBottomArrow() const { return IsShown() && _arrow == ArrowLocation::Bottom; }
+    ArrowLocation ArrowPosition() const { return _arrow; }
+    const std::string& CategoryName() const { return _categoryName; }
+    std::string TipTitle() const { return _showTip ? _categoryName : std::string(); }
+    const std::string& Description() const { return _description; }
+    const std::string& Score() const { return _score; }
+    bool EnableSubmit() const { return _enableSubmit; }
+    bool ShowDetails() const { return _showDetails; }
+    bool ShowScore() const { return _showScore; }
+    bool ShowTip() const { return _showTip; }
+    bool ShowSubmit() const { return _showSubmit; }
+    void SetShowSubmit(bool value);
+    bool ShowTopArrow() const { return _showTip && _arrow == ArrowLocation::Top; }
+    bool ShowBottomArrow() const { return _showTip && _arrow == ArrowLocation::Bottom; }
+    std::string MessageText() const;
+    bool ShowMessage() const { return !MessageText().empty(); }
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override;
 
 private:
+    TutorialNewGameboardViewModelVeo* Board() const;
+    float KeepInside(float x) const;
+
     std::optional<RollCategory> _category;
     engine::Handle<uikit::RectTransform> _target;
     ArrowLocation _arrow = ArrowLocation::Bottom;
+    std::string _categoryName;
+    std::string _description;
+    std::string _score;
+    bool _forceHideMessage = false;
+    bool _enableSubmit = false;
+    bool _showDetails = false;
+    bool _showScore = false;
+    bool _showTip = false;
+    bool _showSubmit = false;
     bool _registered = false;
+    // The board above it: the tip is part of the board's screen and goes with it.
+    TutorialNewGameboardViewModelVeo* _gameBoardViewModel = nullptr;
+    std::function<void()> _toggleSubmitToolEventHandler;
 };
 
 } // namespace ruvo::ui
