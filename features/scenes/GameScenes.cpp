@@ -10,6 +10,8 @@
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
+#include "features/friends/InviteSentScene.h"
+#include "features/friends/InviteSentViewModel.h"
 #include "features/gameboard/ClassicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
@@ -431,6 +433,15 @@ void BuildClassicGameboard(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The popup confirming an invitation after a turn in the invited friend's game; loaded when first shown and kept
+// hidden until pushed.
+void BuildInviteSentPopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::InviteSentPopup);
+    ui::BuildInviteSentPopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The prompt of a Solitaire or Stars event game out of turns, over the board; loaded when first asked for and hidden
 // until it shows.
 void BuildGameModeEndGamePromptScene(engine::World& world)
@@ -583,6 +594,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
+        LazyScene(SceneNames::InviteSentPopup, {"InviteSentViewModel"}),
         LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
         LazyScene(SolitaireScenes::CelebrationScene, {"SolitaireEndCelebratoryViewModel"}),
@@ -628,6 +640,8 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(EndOfGameScene::SceneName, [](engine::World& w, engine::Scene) { BuildEndOfGame(w); });
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
+    world.RegisterScene(
+        SceneNames::InviteSentPopup, [](engine::World& w, engine::Scene) { BuildInviteSentPopupScene(w); });
     world.RegisterScene(SceneNames::HarvestBoard, [](engine::World& w, engine::Scene) { BuildHarvestBoardScene(w); });
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
     world.RegisterScene(
@@ -682,6 +696,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
         TutorialNewGameboardViewModelVeo::Register(registry);
     TutorialSubmitToolViewModel::Register(registry);
+    InviteSentViewModel::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
     RegisterStarsBoardTypes(registry);

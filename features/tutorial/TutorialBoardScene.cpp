@@ -1,10 +1,14 @@
 #include "features/tutorial/TutorialBoardScene.h"
 
+#include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
+#include "features/gameboard/ScoreTips.h"
+#include "features/presentation/TweeningIntOverRichText.h"
 #include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/bindings/ForwardingBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
@@ -69,7 +73,7 @@ engine::GameObject& BuildCell(
     icon.AddComponent<ImageBinding>().propertyName = "CellIcon";
     BindActive(icon, "HasIcon");
     Tap(icon, "OnIconCellClick");
-    auto& title = AddBoundLabel(world, cell, "Title", {{0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {170, 0}}, "CellTitle", 26,
+    auto& title = AddBoundLabel(world, cell, "Title", {{0, 0}, {0, 1}, {0, 0.5f}, {64, 0}, {150, 0}}, "CellTitle", 24,
         Palette::Ink, uikit::TextAnchor::MiddleLeft);
     Tap(title.GetGameObject(), "OnIconCellClick");
 
@@ -78,6 +82,17 @@ engine::GameObject& BuildCell(
     Tap(score, "OnScoreCellClick");
     auto& scored = AddBoundLabel(world, score, "Score", Stretch(), "DevicePlayerScore", 36, Palette::Ink);
     BindActive(scored.GetGameObject(), "IsScoreLocked");
+    // The submitted score counts up from 0 when the tutorial's dice reach the cell (the cell tells the adapter its
+    // category when it starts).
+    auto& scoredText = scored.GetGameObject();
+    scoredText.AddComponent<TweeningIntOverRichText>().Duration = 0.5f;
+    auto& forward = scoredText.AddComponent<PropertyToPropertyBinding>();
+    forward.propertyName = "DevicePlayerScore";
+    forward.targetProperty = "PlayerScore";
+    scoredText.AddComponent<DevicePlayerScoreAnimationAdapter>();
+    // Where the score tip points.
+    AddRect(world, score, "ScoreTipTarget", Stretch()).AddComponent<ScoreTipTargetLocationSetter>()._isDevicePlayerScore
+        = true;
     auto& pending = AddBoundLabel(world, score, "PendingScore", Stretch(), "PendingScore", 36, PendingInk);
     BindActive(pending.GetGameObject(), "HasPendingScore");
     auto& bonusMark = AddPanel(world, score, "QuintaraBonus", Centered(14, 14, 34, 28), Palette::Gold).GetGameObject();
@@ -134,14 +149,16 @@ void BuildGrid(engine::World& world, engine::GameObject& board, engine::GameObje
 void BuildScoreTip(engine::World& world, engine::GameObject& screen)
 {
     auto& tip = AddRect(world, screen, "ScoreTip", Stretch());
-    tip.AddComponent<TutorialSubmitToolViewModel>();
-    auto& bubble = AddPanel(world, tip, "Bubble", Centered(460, 130, 0, -300), Palette::White).GetGameObject();
+    auto& tool = tip.AddComponent<TutorialSubmitToolViewModel>();
+    // Placed at the cell whose tip opens.
+    auto& bubble = AddPanel(world, tip, "Bubble", Centered(340, 110, 0, -300), Palette::White).GetGameObject();
+    tool._bubble = RectOf(bubble);
     BindActive(bubble, "IsShown");
     AddBoundLabel(world, bubble, "Title", Stretch(), "TipTitle", 40, Palette::Ink);
-    auto& topArrow = AddPanel(world, bubble, "TopArrow", Centered(36, 24, 0, 77), Palette::White).GetGameObject();
+    auto& topArrow = AddPanel(world, bubble, "TopArrow", Centered(36, 24, 0, 67), Palette::White).GetGameObject();
     BindActive(topArrow, "ShowTopArrow");
     auto& bottomArrow
-        = AddPanel(world, bubble, "BottomArrow", Centered(36, 24, 0, -77), Palette::White).GetGameObject();
+        = AddPanel(world, bubble, "BottomArrow", Centered(36, 24, 0, -67), Palette::White).GetGameObject();
     BindActive(bottomArrow, "ShowBottomArrow");
 }
 

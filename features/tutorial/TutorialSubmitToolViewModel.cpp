@@ -2,6 +2,7 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "ui/localization/RollCategoryLocalizedNames.h"
+#include "ui/widgets/TransformExtensions.h"
 
 #include <memory>
 
@@ -45,7 +46,23 @@ void TutorialSubmitToolViewModel::ShowScoreTip(RollCategory category, uikit::Rec
     _category = category;
     _target = target;
     _arrow = arrow;
+    MoveBubbleToTarget();
     RaiseAllPropertiesChanged();
+}
+
+void TutorialSubmitToolViewModel::MoveBubbleToTarget()
+{
+    auto* bubble = _bubble.Get();
+    auto* target = _target.Get();
+    if (!bubble || !target)
+        return;
+    // The arrow on top points up at the cell from below it; the arrow below points down at it from above.
+    const bool above = _arrow == ArrowLocation::Bottom;
+    const auto rect = target->GetRect();
+    const auto edge = target->LocalToWorldMatrix().MultiplyPoint(
+        {rect.X + rect.Width * 0.5f, above ? rect.YMax() : rect.YMin(), 0});
+    bubble->SetPivot({0.5f, above ? 0.0f : 1.0f});
+    TransformExtensions::SetWorldPosition(*bubble, edge);
 }
 
 void TutorialSubmitToolViewModel::Hide()

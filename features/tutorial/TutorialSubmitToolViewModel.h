@@ -1,9 +1,10 @@
 #pragma once
 
 // The score tip of the scripted first game's board: the tutorial cells open it over their score with the category,
-// where it points and which way its arrow points, and close it. It registers in the service locator while it is
-// loaded. Bound properties: "IsShown", "TipTitle" (the category's name), "ShowTopArrow", "ShowBottomArrow". Main
-// thread.
+// where it points and which way its arrow points, and close it. Its bubble (scene-set) moves to the cell's target:
+// below it with the arrow on top, above it with the arrow below; without a target the bubble stays where it is. It
+// registers in the service locator while it is loaded. Bound properties: "IsShown", "TipTitle" (the category's name),
+// "ShowTopArrow", "ShowBottomArrow". Main thread.
 
 #include "core/games/RollCategory.h"
 #include "platform/engine/Handle.h"
@@ -22,6 +23,9 @@ public:
 
     static void Register(engine::TypeRegistry& registry);
 
+    // Scene setting: the bubble that moves to the cell.
+    engine::Handle<uikit::RectTransform> _bubble;
+
     void ShowScoreTip(RollCategory category, uikit::RectTransform* target, ArrowLocation arrow);
     void Hide();
 
@@ -37,6 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void MoveBubbleToTarget();
+
     std::optional<RollCategory> _category;
     engine::Handle<uikit::RectTransform> _target;
     ArrowLocation _arrow = ArrowLocation::Bottom;
