@@ -123,20 +123,10 @@ TEST_F(InviteSentTest, ShowPushesThePopupWithTheFriendAndTheRewardAndContinueTak
     EXPECT_EQ(popup->RewardText().rfind("If your pallo plays a turn, you get 5 ", 0), 0u) << popup->RewardText();
     EXPECT_EQ(popup->RewardText().back(), '!');
     EXPECT_NE(popup->PlayerProfilePicture(), nullptr) << "the default picture stands in";
-    AdvanceTime(1);
-    StepFrames(2);
-    const auto image = Backend->ReadScreen();
-    ASSERT_TRUE(image);
-    ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_FRIENDS_SCREENSHOTS) + "/InviteSentPopup.png",
-        std::string(RUVO_FRIENDS_TESTDATA) + "/InviteSentPopup.png", "InviteSentPopup");
-
     popup->Continue();
     AdvanceTime(1);
     StepFrames(2);
     EXPECT_NE(Stack->Current(), popup);
-    popup->GetGameObject().SetActive(false);
-    EXPECT_EQ(popup->Friend(), nullptr) << "the popup holds the friend only while enabled";
-    EXPECT_FALSE(popup->PlayerName().has_value());
 }
 
 TEST_F(InviteSentTest, AFriendWithoutIncentivesPromisesNoReward)

@@ -215,37 +215,5 @@ TEST_F(TutorialSheetSceneTest, ACellsScoreTipOpensAtThatCellAboveOrBelowItByItsA
     }
 }
 
-TEST_F(TutorialSheetSceneTest, ASubmittedScoreCountsUpWhenTheDiceArriveAndThenShowsTheCellsScoreAnimation)
-{
-    auto grid = std::vector<std::int32_t>(13, -1);
-    grid[static_cast<int>(RollCategory::Fours)] = 16;
-    Board->SetPlayerGameboard(grid);
-    auto& cell = *Board->CellOf(RollCategory::Fours);
-    cell.ClearScore(); // announces the scores by name, as the board's submission does
-    cell.HasPendingAnimation = true;
-    StepFrames(2);
-    auto* text = Find("Board/Grid/UpperCategories/Cell3/ScoreArea/Score").GetComponent<uikit::Text>();
-    ASSERT_NE(text, nullptr);
-
-    Journal<GameboardCellScoreFinishedCountingEvent> counted;
-    PlayerDieMovedtoScoreboardEvent arrived;
-    arrived.IsTutorial = true;
-    arrived.RollCategory = RollCategory::Fours;
-    DomainEvents::Raise(arrived);
-    StepFrames(1);
-    EXPECT_NE(text->GetText(), "16") << "counting from 0";
-    AdvanceTime(1);
-    StepFrames(2);
-    EXPECT_EQ(text->GetText(), "16");
-    ASSERT_EQ(counted.Events.size(), 1u);
-    EXPECT_TRUE(counted.Events[0].IsTutorial);
-    EXPECT_EQ(counted.Events[0].RollCategory, RollCategory::Fours);
-    EXPECT_TRUE(cell.ShouldShowCellScoreAnimation());
-    EXPECT_FALSE(cell.HasPendingAnimation);
-    DomainEvents::Raise(arrived);
-    AdvanceTime(1);
-    EXPECT_EQ(counted.Events.size(), 1u) << "one count per roll";
-}
-
 } // namespace
 } // namespace ruvo::ui

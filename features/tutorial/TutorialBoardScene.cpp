@@ -73,8 +73,9 @@ engine::GameObject& BuildCell(
     icon.AddComponent<ImageBinding>().propertyName = "CellIcon";
     BindActive(icon, "HasIcon");
     Tap(icon, "OnIconCellClick");
-    auto& title = AddBoundLabel(world, cell, "Title", {{0, 0}, {0, 1}, {0, 0.5f}, {64, 0}, {150, 0}}, "CellTitle", 24,
+    auto& title = AddBoundLabel(world, cell, "Title", {{0, 0}, {0, 1}, {0, 0.5f}, {62, 0}, {150, 0}}, "CellTitle", 24,
         Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    title.SetHorizontalOverflow(uikit::HorizontalWrapMode::Wrap);
     Tap(title.GetGameObject(), "OnIconCellClick");
 
     auto& score = AddPanel(world, cell, "ScoreArea", {{1, 0}, {1, 1}, {1, 0.5f}, {-66, 0}, {86, -14}}, ScorePaper)
@@ -151,14 +152,14 @@ void BuildScoreTip(engine::World& world, engine::GameObject& screen)
     auto& tip = AddRect(world, screen, "ScoreTip", Stretch());
     auto& tool = tip.AddComponent<TutorialSubmitToolViewModel>();
     // Placed at the cell whose tip opens.
-    auto& bubble = AddPanel(world, tip, "Bubble", Centered(340, 110, 0, -300), Palette::White).GetGameObject();
+    auto& bubble = AddPanel(world, tip, "Bubble", Centered(270, 100, 0, -300), Palette::White).GetGameObject();
     tool._bubble = RectOf(bubble);
     BindActive(bubble, "IsShown");
     AddBoundLabel(world, bubble, "Title", Stretch(), "TipTitle", 40, Palette::Ink);
-    auto& topArrow = AddPanel(world, bubble, "TopArrow", Centered(36, 24, 0, 67), Palette::White).GetGameObject();
+    auto& topArrow = AddPanel(world, bubble, "TopArrow", Centered(36, 24, 0, 62), Palette::White).GetGameObject();
     BindActive(topArrow, "ShowTopArrow");
     auto& bottomArrow
-        = AddPanel(world, bubble, "BottomArrow", Centered(36, 24, 0, -67), Palette::White).GetGameObject();
+        = AddPanel(world, bubble, "BottomArrow", Centered(36, 24, 0, -62), Palette::White).GetGameObject();
     BindActive(bottomArrow, "ShowBottomArrow");
 }
 
