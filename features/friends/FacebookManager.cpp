@@ -18,6 +18,11 @@ void FacebookManager::ConnectCurrentAccount(
     ShowUnavailable("connection");
 }
 
+void FacebookManager::ShowOnboardingFacebookConnectLogin(std::function<void()>, bool)
+{
+    ShowUnavailable("onboarding connection prompt");
+}
+
 void FacebookManager::ShowUnavailable(const char* attempt) const
 {
     LogManager::Instance()

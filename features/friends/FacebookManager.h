@@ -18,6 +18,8 @@ public:
         std::function<void()> onConnectedHandler, std::function<void()> onAttachTokenConnected,
         ScreenContext analyticsContext) override;
     void Logout() override { }
+    // Without the SDK there is nothing to connect: the prompt fails like a connection attempt.
+    void ShowOnboardingFacebookConnectLogin(std::function<void()> onClosed, bool flag) override;
 
 private:
     void ShowUnavailable(const char* attempt) const;

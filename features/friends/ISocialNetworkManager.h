@@ -41,6 +41,9 @@ public:
         ScreenContext analyticsContext)
         = 0;
     virtual void Logout() = 0;
+    // The new-player guidance's prompt to connect the social network, shown over the current screen; the callback
+    // (may be empty) runs when the prompt has closed. The flag is handed on to the prompt as the caller gives it.
+    virtual void ShowOnboardingFacebookConnectLogin(std::function<void()> onClosed, bool flag) = 0;
 
     // What connecting the account grants: each commodity with its quantity, in the manager's order. None while the
     // social network is not available.

@@ -17,6 +17,7 @@
 #include "features/gameboard/SubmitToolScene.h"
 #include "features/gameboard/ThresholdMessagesViewModel.h"
 #include "features/gameboard/UpperBonusTipViewModel.h"
+#include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/DazuTrayScene.h"
 #include "features/presentation/TweeningIntOverRichText.h"
 #include "features/scenes/SceneParts.h"
@@ -159,8 +160,17 @@ GameboardViewModel& BuildClassicGameboardContent(engine::World& world, engine::G
     auto& fitting = screen.AddComponent<GameboardCanvasScalerAspectRatio>();
     fitting._objectsToScale = {engine::Handle<uikit::RectTransform>(board.GetComponent<uikit::RectTransform>())};
 
+    // The guidance's dialog that leads the player back to the lobby after the first turn: a speech card over the
+    // board (its steps' texts and animations are the dialog's).
+    auto& firstTurn = AddRect(world, screen, "FirstTurnOnboarding", Stretch());
+    BindActive(firstTurn, "ShouldShowFirstTurnOnboardingDialog");
+    auto& dialog = AddRect(world, firstTurn, "OnboardingBackToLobbyDialog", Centered(600, 220, 0, -200));
+    AddPanel(world, dialog, "Card", Stretch(), Palette::Paper);
+
     auto& screenViewModel = screen.AddComponent<GameboardViewModel>();
     screenViewModel._grid = engine::Handle<engine::GameObject>(&grid);
+    screenViewModel._onboardingBackToLobbyDialog
+        = engine::Handle<OnboardingDialogViewModel>(&dialog.AddComponent<OnboardingDialogViewModel>());
     return screenViewModel;
 }
 
@@ -176,6 +186,8 @@ void RegisterClassicGameboardTypes(engine::TypeRegistry& registry)
     GameBoardCellViewModel::Register(registry);
     GameBoardCellTutorialViewModel::Register(registry);
     PlayerRolledReanimateOnEnable::Register(registry);
+    if (!registry.Find(typeid(OnboardingDialogViewModel)))
+        OnboardingDialogViewModel::Register(registry);
 }
 
 } // namespace ruvo::ui

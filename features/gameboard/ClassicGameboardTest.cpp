@@ -1,3 +1,5 @@
+#include "core/social/InvitableFriendDto.h"
+#include "features/friends/FacebookManager.h"
 #include "features/gameboard/ClassicGameboardScene.h"
 #include "features/gameboard/GameboardCanvasScaler.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
@@ -5,6 +7,8 @@
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/gameboard/GameboardViewModel.h"
+#include "features/onboarding/FakeOnboardingManager.h"
+#include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/DazuPresentationEvents.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/SceneParts.h"
@@ -17,9 +21,12 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
 #include "testing/ScreenReference.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/startup/CameraManager.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/theming/StaticImages.h"
 #include "ui/widgets/AnimationEvents.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +170,15 @@ TEST_F(ClassicGameboardTest, TheScreenPlacesOneCellPerCategoryAndRegistersAsTheC
     EXPECT_EQ(CommonServiceFactory::GetSeam<IClassicGameboardScreen>(), Screen);
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<GameboardViewModel>(), Screen);
     EXPECT_TRUE(Screen->GetGameObject().Find("GameActions")) << "the slot of the game actions";
+
+    // The cells show the current generation's icons; the previous generation's answer for the category asked about.
+    const auto& images = CommonServiceFactory::GetService<StaticImages>();
+    auto& ones = Cell(RollCategory::Ones);
+    EXPECT_EQ(ones.GetNewVEOGameboardIcons()[2], images.CategoryCellIconNewVeo(RollCategory::Threes));
+    EXPECT_EQ(
+        ones.GetOriginalVEOGameboardIcons(RollCategory::FullHouse), images.CategoryCellIcon(RollCategory::FullHouse));
+    EXPECT_EQ(ones.GetOriginalVEOGameboardIcons(RollCategory::Ones)->Name(), "OnesCellIcon");
+    EXPECT_EQ(ones.GetOriginalVEOGameboardIcons(RollCategory::Evens), nullptr);
 }
 
 TEST_F(ClassicGameboardTest, OneClassicTurnScoresItsCellAndRunsTheScoringStepsInOrder)
@@ -330,6 +346,99 @@ TEST_F(ClassicGameboardTest, TheBackKeyClosesAnOpenTipAndLeavesTheBoardInOnePres
     EXPECT_FALSE(Screen->IsScoreTipDisplayed());
     EXPECT_NE(Stack->Current(), Screen) << "popped to the main menu";
     EXPECT_EQ(root.ActivePage(), ApplicationRootViewModelVeo::RootScreens::MainLobby);
+}
+
+// The onboarding manager is registered before the screen's scene loads, as the host's would be.
+struct OnboardingRegistration {
+    OnboardingRegistration() { CommonServiceFactory::Register<IOnboardingManager>(Onboarding); }
+    ~OnboardingRegistration() { CommonServiceFactory::Unregister<IOnboardingManager>(); }
+    std::shared_ptr<ui::testing::FakeOnboardingManager> Onboarding
+        = std::make_shared<ui::testing::FakeOnboardingManager>();
+};
+
+class ClassicGameboardOnboardingTest : public OnboardingRegistration, public ClassicGameboardTest { };
+
+TEST_F(ClassicGameboardOnboardingTest, TheGuidanceHidesTheBackButtonAndMenuAndStepsItsDialogOnEachChange)
+{
+    OpenOnTop();
+    const auto active = [&](const std::string& path) {
+        auto* found = Screen->GetGameObject().Find(path);
+        return found && found->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(active("Header/Back"));
+    EXPECT_TRUE(active("Header/Menu"));
+    EXPECT_FALSE(active("FirstTurnOnboarding"));
+
+    Onboarding->HideGameboardBackButton = true;
+    Onboarding->ShowGameboardHamburgerMenu = false;
+    Onboarding->Core = CoreLoopOnboardingStep::RecommendedGamesGuidePlayerToLobby;
+    Recorder<UpdateEotoVisibilityEvent> eoto;
+    Onboarding->Announce("CoreLoopOnboardingStartNextStep");
+    StepFrames(2);
+    EXPECT_TRUE(Screen->ShouldHideBackButton());
+    EXPECT_FALSE(Screen->ShouldShowHamburgerMenu());
+    EXPECT_FALSE(active("Header/Back"));
+    EXPECT_FALSE(active("Header/Menu"));
+    EXPECT_TRUE(active("FirstTurnOnboarding/OnboardingBackToLobbyDialog"));
+    EXPECT_EQ(Screen->_onboardingBackToLobbyDialog->Step(), 1) << "the dialog shows its next step";
+    EXPECT_EQ(eoto.Events.size(), 1U);
+
+    // Any change steps the dialog again while the core loop guides the player to the lobby; after it, none does.
+    Onboarding->Announce("ShouldHideGameboardBackButton");
+    Onboarding->Core = CoreLoopOnboardingStep::OnboardingCompleted;
+    Onboarding->Announce("CoreLoopOnboardingStartNextStep");
+    EXPECT_EQ(Screen->_onboardingBackToLobbyDialog->Step(), 2);
+    EXPECT_FALSE(Screen->ShouldShowFirstTurnOnboardingDialog());
+}
+
+TEST_F(ClassicGameboardOnboardingTest, LeavingWhileTheGuidanceAsksForTheSocialLoginPromptsForItAndStays)
+{
+    CommonServiceFactory::Register<ISocialNetworkManager>(std::make_shared<FacebookManager>());
+    Onboarding->OnboardingFacebookLogin = true;
+    OpenOnTop();
+    Recorder<AlertEvent> alerts;
+    Screen->NavigateBack();
+    EXPECT_EQ(Stack->Current(), Screen) << "the board stays under the prompt";
+    EXPECT_EQ(alerts.Events.size(), 1U) << "without the network's SDK the prompt fails as a connection does";
+
+    Onboarding->OnboardingFacebookLogin = false;
+    Screen->NavigateBack();
+    EXPECT_NE(Stack->Current(), Screen);
+    CommonServiceFactory::Unregister<ISocialNetworkManager>();
+}
+
+// Records the scenes asked for and loads none.
+class RecordingSceneLoader final : public IViewModelSceneLoader {
+public:
+    std::vector<std::string> Requested;
+    void UnloadSceneForViewModel(ViewModel&, bool, std::function<void()>) override { }
+    void OnViewModelSegueComplete(ViewModel&) override { }
+
+protected:
+    void RequestViewModel(std::string viewModelClass, ViewModelHandler, LoadingStyle, std::function<void()>) override
+    {
+        Requested.push_back(std::move(viewModelClass));
+    }
+};
+
+TEST_F(ClassicGameboardTest, APlayedTurnOfAnInvitedFriendsGameConfirmsTheInvitation)
+{
+    auto loader = std::make_shared<RecordingSceneLoader>();
+    CommonServiceFactory::Register<IViewModelSceneLoader>(loader);
+    auto game = ClassicGame("phantom-1");
+    OpenOnTop(game);
+    PlayedTurnEvent played;
+    played.GameId = "phantom-1";
+    DomainEvents::Raise(played);
+    Screen->SetInvitableFriend(std::make_shared<InvitableFriendDto>());
+    DomainEvents::Raise(played);
+    EXPECT_TRUE(loader->Requested.empty()) << "neither a game without phantom nor one without friend";
+
+    game->Record->PhantomUserType = PhantomUserType::Facebook;
+    game->Record->PhantomUserId = "fb-7";
+    DomainEvents::Raise(played);
+    EXPECT_EQ(loader->Requested, std::vector<std::string> {"InviteSentViewModel"});
+    CommonServiceFactory::Unregister<IViewModelSceneLoader>();
 }
 
 TEST(ClassicGameboardScene, IsALazySceneOfTheClassicScreen)

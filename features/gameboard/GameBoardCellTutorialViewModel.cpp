@@ -5,6 +5,7 @@
 #include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardSkinViewModel.h"
+#include "features/gameboard/IRollCategoryPropertyReceiver.h"
 #include "features/onboarding/NewUserExperienceManager.h"
 #include "features/presentation/DazuPresentationEvents.h"
 #include "features/tutorial/TutorialEvents.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/GameObject.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/startup/ScreenManager.h"
+#include "ui/theming/StaticImages.h"
+#include "ui/theming/ThemeManager.h"
 #include "ui/widgets/AnimationEvents.h"
 #include "ui/widgets/scroll/ScrollToTarget.h"
 
@@ -26,8 +29,7 @@ void GameBoardCellTutorialViewModel::Register(engine::TypeRegistry& registry)
         return;
     registry.Define<VM, GameBoardCellViewModel>("GameBoardCellTutorialViewModel")
         .Creatable()
-        .Property("CellIcon", &VM::CellIcon)
-        .Property("HasIcon", &VM::HasIcon)
+        .Property("IsQuillaStyle", &VM::IsQuillaStyle)
         .Property("IsTooltipVisible", &VM::IsTooltipVisible, &VM::SetIsTooltipVisible)
         .Property("HasOpponentScore", &VM::HasOpponentScore)
         .Property("IsScoreEmpty", &VM::IsScoreEmpty)
@@ -37,7 +39,8 @@ void GameBoardCellTutorialViewModel::Register(engine::TypeRegistry& registry)
         .Method("OnScoreCellClick", &VM::OnScoreCellClick)
         .Method("OnIconCellClick", &VM::OnIconCellClick)
         .Method("Submit", &VM::Submit)
-        .Method("CloseTooltip", &VM::CloseTooltip);
+        .Method("CloseTooltip", &VM::CloseTooltip)
+        .Method("SetDevicePlayerScoreLocation", &VM::SetDevicePlayerScoreLocation);
 }
 
 TutorialNewGameboardViewModelVeo* GameBoardCellTutorialViewModel::Board() const
@@ -50,6 +53,11 @@ void GameBoardCellTutorialViewModel::Start()
     GameBoardCellViewModel::Start();
     for (auto* adapter : GetComponentsInChildren<DevicePlayerScoreAnimationAdapter>(true))
         adapter->SetIsTutorial(true);
+    // The children that animate the cell's score learn its category (the tutorial's arrivals carry no cell id).
+    for (auto* component : GetGameObject().GetComponentsInChildren<engine::Component>(true))
+        if (auto* receiver = dynamic_cast<IRollCategoryPropertyReceiver*>(component))
+            receiver->Init(RollCategory());
+    LoadIcons();
     HasPendingCellScoreAnimation = false;
     if (!_unregister.empty())
         return;
@@ -144,14 +152,27 @@ SkinSprite GameBoardCellTutorialViewModel::CellIcon() const
     return _tutorialCellIcon;
 }
 
-bool GameBoardCellTutorialViewModel::HasIcon() const
+bool GameBoardCellTutorialViewModel::IsQuillaStyle() const
 {
-    const auto* screens = shell::ScreenManager::Instance();
-    if (screens && screens->IsLargeScreen())
-        return false;
-    if (Game() && (Game()->IsTournament() || Game()->IsFastPlay()))
-        return false;
-    return CellIcon() != nullptr;
+    return ThemeManager::CurrentTheme() == Theme::Quilla;
+}
+
+void GameBoardCellTutorialViewModel::LoadIcons()
+{
+    const auto icons = GetNewVEOGameboardIcons();
+    const auto index = static_cast<std::size_t>(RollCategory());
+    _tutorialCellIcon = index < icons.size() ? icons[index] : nullptr;
+    RaisePropertyChanged("CellIcon", engine::Value::Boxed(CellIcon()));
+}
+
+std::array<SkinSprite, StaticImages::ClassicCategoryIconCount>
+GameBoardCellTutorialViewModel::GetNewVEOGameboardIcons() const
+{
+    const auto& images = CommonServiceFactory::GetService<StaticImages>();
+    std::array<SkinSprite, StaticImages::ClassicCategoryIconCount> icons;
+    for (int i = 0; i < StaticImages::ClassicCategoryIconCount; ++i)
+        icons[static_cast<std::size_t>(i)] = images.CategoryCellIconNewVeo(static_cast<ruvo::RollCategory>(i));
+    return icons;
 }
 
 bool GameBoardCellTutorialViewModel::HasOpponentScore() const

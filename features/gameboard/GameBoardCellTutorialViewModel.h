@@ -13,6 +13,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/ui/RectTransform.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -33,9 +34,10 @@ public:
     {
         _opponentScoreTargetTransform = std::move(target);
     }
-    void SetDevicePlayerScoreLocation(engine::Handle<uikit::RectTransform> target)
+    // Where the score tip points: sent up by the cell's score-tip target when it starts.
+    void SetDevicePlayerScoreLocation(uikit::RectTransform* target)
     {
-        _scoreTipTargetTransform = std::move(target);
+        _scoreTipTargetTransform = engine::Handle<uikit::RectTransform>(target);
     }
     void SetInputScoreTargetTransform(engine::Handle<uikit::RectTransform> target)
     {
@@ -43,14 +45,14 @@ public:
     }
     uikit::RectTransform* ScoreTargetTransform() const { return _inputScoreTargetTransform.Get(); }
 
-    // Scene setting: the icon shown when the board's skin has none for the category.
+    // The icon shown when the board's skin has none for the category: the current generation's (LoadIcons).
     SkinSprite _tutorialCellIcon;
 
     // --- Bound properties ---
     // The nearest skin's sprite of the category, looked up on every read, else the tutorial icon.
-    SkinSprite CellIcon() const;
-    // None on a large screen or in a tournament or fast-play game; otherwise whether there is an icon.
-    bool HasIcon() const;
+    SkinSprite CellIcon() const override;
+    // The Quilla theme draws the sheet in its own style.
+    bool IsQuillaStyle() const;
     bool IsTooltipVisible() const { return _isTooltipVisible; }
     void SetIsTooltipVisible(bool visible);
     bool HasOpponentScore() const;
@@ -70,6 +72,10 @@ public:
     void CloseTooltip() { SetIsTooltipVisible(false); }
     // Scrolls the sheet to the cell over the seconds (outside the tutorial on a large screen: nothing).
     void BeginScrollTo(float secondsToArrive);
+    // The tutorial icon becomes the current generation's icon of the category.
+    void LoadIcons();
+    // The current generation's icons of Ones .. Chance, by category.
+    std::array<SkinSprite, StaticImages::ClassicCategoryIconCount> GetNewVEOGameboardIcons() const;
 
 protected:
     void Start() override;

@@ -1,6 +1,9 @@
 #include "features/gameboard/GameBoardCellTutorialViewModel.h"
 
+#include "core/common/CommonServiceFactory.h"
+#include "core/wire/WireEnum.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
+#include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/presentation/PresentationTestSupport.h"
 #include "features/scenes/GameScenes.h"
@@ -9,10 +12,20 @@
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "game/model/Game.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/ToolkitTypes.h"
+#include "testing/EngineFixture.h"
+#include "ui/bindings/BindingLibraryTypes.h"
+#include "ui/framework/FrameworkTypes.h"
+#include "ui/framework/startup/CameraManager.h"
+#include "ui/shell/ShellTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace ruvo::ui {
 namespace {
@@ -56,12 +69,13 @@ TEST_F(TutorialCellTest, TheBoardMakesOneCellPerCategoryWithItsTipArrow)
     EXPECT_EQ(
         Cell(RollCategory::Threes).ScoreTipArrowLocation(), GameBoardCellTutorialViewModel::ArrowLocation::Bottom);
 
-    // Without a skin above, the tutorial's own icon; none in a tournament game.
+    // Without a skin above, the current generation's icon of the category; none in a tournament game.
+    const auto& images = CommonServiceFactory::GetService<StaticImages>();
     auto& ones = Cell(RollCategory::Ones);
-    EXPECT_FALSE(ones.HasIcon());
-    ones._tutorialCellIcon = scenes::GradientSprite(scenes::Palette::Sky, scenes::Palette::Sky, "TutorialOnes");
-    EXPECT_EQ(ones.CellIcon(), ones._tutorialCellIcon);
+    EXPECT_EQ(ones.CellIcon(), images.CategoryCellIconNewVeo(RollCategory::Ones));
+    EXPECT_EQ(Cell(RollCategory::Chance).CellIcon(), images.CategoryCellIconNewVeo(RollCategory::Chance));
     EXPECT_TRUE(ones.HasIcon());
+    EXPECT_FALSE(ones.IsQuillaStyle()) << "the game's theme is not Quilla";
     Board->GetGame()->TournamentId = "cup";
     EXPECT_FALSE(ones.HasIcon());
 }
@@ -136,6 +150,73 @@ TEST_F(TutorialCellTest, SubmittingEntersThePendingScoreAndFliesTheDiceUntilTheL
     landed.DieIndex = 4;
     DomainEvents::Raise(landed);
     EXPECT_FALSE(Board->IsSubmittingTurn());
+}
+
+// The tutorial board's own scene as the host loads it, shown.
+class TutorialSheetSceneTest : public ruvo::testing::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        auto& registry = engine::TypeRegistry::Shared();
+        uikit::ToolkitTypes::Register(registry);
+        FrameworkTypes::Register(registry);
+        BindingLibraryTypes::Register(registry);
+        shell::ShellTypes::Register(registry);
+        scenes::GameScenes::RegisterTypes(registry);
+        World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>();
+        scenes::GameScenes::Register(World());
+        World().LoadScene(scenes::SceneNames::TutorialGameboard, engine::LoadSceneMode::Additive);
+        StepFrames(2);
+        Board = CommonServiceFactory::GetServiceIfExists<TutorialNewGameboardViewModelVeo>();
+        ASSERT_NE(Board, nullptr);
+        for (auto* object = &Board->GetGameObject(); object; object = object->Parent())
+            object->SetActive(true);
+        StepFrames(2);
+    }
+    void TearDown() override
+    {
+        ShutDown();
+        TutorialNewGameboardViewModelVeo::ResetStaticState();
+    }
+    engine::GameObject& Find(const std::string& path) const
+    {
+        auto* found = Board->GetGameObject().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    static engine::Vector3 Centre(engine::GameObject& object)
+    {
+        auto* rect = object.GetComponent<uikit::RectTransform>();
+        const auto r = rect->GetRect();
+        return rect->LocalToWorldMatrix().MultiplyPoint({r.X + r.Width / 2, r.Y + r.Height / 2, 0});
+    }
+
+    TutorialNewGameboardViewModelVeo* Board = nullptr;
+};
+
+TEST_F(TutorialSheetSceneTest, ACellsScoreTipOpensAtThatCellAboveOrBelowItByItsArrow)
+{
+    auto& bubble = Find("ScoreTip/Bubble");
+    const struct {
+        RollCategory Category;
+        const char* Score;
+        bool Above;
+    } cases[] = {
+        {RollCategory::Fours, "Board/Grid/UpperCategories/Cell3/ScoreArea", true},
+        {RollCategory::Ones, "Board/Grid/UpperCategories/Cell0/ScoreArea", false},
+        {RollCategory::Chance, "Board/Grid/LowerCategories/Cell12/ScoreArea", true},
+    };
+    for (const auto& c : cases) {
+        Board->CellOf(c.Category)->OnIconCellClick();
+        StepFrames(1);
+        ASSERT_TRUE(bubble.ActiveInHierarchy());
+        const auto score = Centre(Find(c.Score));
+        const auto tip = Centre(bubble);
+        EXPECT_NEAR(tip.X, score.X, 1.0f) << wire::EnumToString(c.Category);
+        EXPECT_EQ(tip.Y > score.Y, c.Above) << wire::EnumToString(c.Category);
+        EXPECT_LT(std::abs(tip.Y - score.Y), 150.0f) << "next to its cell";
+        Board->CellOf(c.Category)->CloseTooltip();
+    }
 }
 
 } // namespace

@@ -1,15 +1,28 @@
 #include "features/gameboard/GameBoardCellViewModel.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "core/common/StringFormat.h"
 #include "core/wire/WireEnum.h"
 #include "game/model/Game.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/RollCategoryLocalizedNames.h"
+#include "ui/theming/ThemeManager.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace ruvo::ui {
+
+namespace {
+
+bool IsLargeScreen()
+{
+    const auto* screens = shell::ScreenManager::Instance();
+    return screens && screens->IsLargeScreen();
+}
+
+} // namespace
 
 std::optional<std::string> GameBoardCellViewModel::GetCategoryIconText(
     ruvo::RollCategory category, bool includeDefaults)
@@ -66,6 +79,9 @@ void GameBoardCellViewModel::Register(engine::TypeRegistry& registry)
     registry.Define<VM, ViewModel>("GameBoardCellViewModel")
         .Creatable()
         .Property("RollCategory", &VM::RollCategory)
+        .Property("CellIcon", &VM::CellIcon)
+        .Property("HasIcon", &VM::HasIcon)
+        .Property("ShowQuintaraLogo", &VM::ShowQuintaraLogo)
         .Property("CellTitle", &VM::CellTitle)
         .Property("CellSubtitle", &VM::CellSubtitle)
         .Property("HasSubtitle", &VM::HasSubtitle)
@@ -95,7 +111,12 @@ void GameBoardCellViewModel::SetRollCategory(ruvo::RollCategory category)
 void GameBoardCellViewModel::SetGame(std::shared_ptr<ruvo::Game> game)
 {
     _game = std::move(game);
+    const auto& icons = CommonServiceFactory::GetService<StaticImages>().GameBoardsCellIcons;
+    const auto index = static_cast<std::size_t>(_rollCategory);
+    _cellIcon = index < icons.size() ? icons[index] : nullptr;
     _cellSubtitle = RollCategoryLocalizedNames::GetLocalizedSubtitle(_rollCategory);
+    RaisePropertyChanged("CellIcon", engine::Value::Boxed(CellIcon()));
+    RaisePropertyChanged("HasIcon", HasIcon());
     RaisePropertyChanged("CellTitle", CellTitle());
     RaisePropertyChanged("CellSubtitle", CellSubtitle());
     RaisePropertyChanged("HasSubtitle", HasSubtitle());
@@ -107,9 +128,23 @@ void GameBoardCellViewModel::SetPendingScoreLock(bool locked)
     RaisePropertyChanged("IsPendingScoreLocked", locked);
 }
 
+bool GameBoardCellViewModel::HasIcon() const
+{
+    if (IsLargeScreen())
+        return false;
+    if (_game && (_game->IsTournament() || _game->IsFastPlay() || _game->IsTreeClimb()))
+        return false;
+    return _cellIcon != nullptr;
+}
+
+bool GameBoardCellViewModel::ShowQuintaraLogo() const
+{
+    return _rollCategory == ruvo::RollCategory::Quintara && ThemeManager::CurrentTheme() == Theme::Quintara;
+}
+
 std::string GameBoardCellViewModel::CellTitle() const
 {
-    if (_game && _game->IsTournament())
+    if (IsLargeScreen() || (_game && _game->IsTournament()))
         return RollCategoryLocalizedNames::GetLocalizedLargeScreenName(_rollCategory);
     return RollCategoryLocalizedNames::GetLocalizedName(_rollCategory);
 }

@@ -9,6 +9,7 @@
 
 #include "core/games/RollCategory.h"
 #include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/theming/StaticImages.h"
 
 #include <array>
 #include <memory>
@@ -50,6 +51,13 @@ public:
     bool HasPendingCellScoreAnimation = false;
 
     // --- Bound properties ---
+    // The icon of the category that setting the game loaded (the sheet's built-in icon, none past Chance).
+    virtual StaticImages::SpritePtr CellIcon() const { return _cellIcon; }
+    // None on a large screen or in a tournament, fast-play or tree-climb game; otherwise whether an icon is loaded.
+    bool HasIcon() const;
+    // The five-of-a-kind cell under the Quintara theme.
+    bool ShowQuintaraLogo() const;
+    // The large screen's and the tournament's longer name, else the category's name.
     std::string CellTitle() const;
     std::string CellSubtitle() const { return _cellSubtitle; }
     bool HasSubtitle() const;
@@ -88,6 +96,7 @@ private:
     mutable bool _oppHasQuintaraBonus = false;
     bool _isPendingScoreLocked = false;
     std::string _cellSubtitle;
+    StaticImages::SpritePtr _cellIcon;
 };
 
 } // namespace ruvo::ui

@@ -1,5 +1,6 @@
 #include "features/gameboard/GameBoardCellViewModel.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "features/gameboard/ClassicGameboardScene.h"
 #include "game/gameboard/GameboardTestSupport.h"
 #include "game/model/Game.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,27 @@ TEST_F(TutorialSheetCellTest, WithoutAGameRecordEveryScoreReadsZero)
     EXPECT_EQ(cell.OpponentPlayerScore(), 0);
     EXPECT_FALSE(cell.IsScoreLocked());
     cell.ClearScore(); // does nothing
+}
+
+TEST_F(TutorialSheetCellTest, TheSheetsIconComesWithTheGameAndNoneShowsInTournamentFastPlayOrTreeClimbGames)
+{
+    const auto& images = CommonServiceFactory::GetService<StaticImages>();
+    auto& fours = Cell(RollCategory::Fours);
+    EXPECT_EQ(fours.CellIcon(), images.GameBoardsCellIcons[static_cast<std::size_t>(RollCategory::Fours)]);
+    EXPECT_TRUE(fours.HasIcon());
+    EXPECT_FALSE(Cell(RollCategory::TwoPair).HasIcon()) << "the sheet has no icon past Chance";
+
+    const std::vector<std::function<void(ruvo::Game&, bool)>> kinds = {
+        [](ruvo::Game& game, bool on) { game.TournamentId = on ? std::optional<std::string>("cup") : std::nullopt; },
+        [](ruvo::Game& game, bool on) { game.SitAndGoTierId = on ? 4 : -1; },
+        [](ruvo::Game& game, bool on) { game.TreeClimbKey = on ? std::optional<std::string>("climb") : std::nullopt; },
+    };
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        kinds[kind](*Record, true);
+        EXPECT_FALSE(fours.HasIcon()) << kind;
+        kinds[kind](*Record, false);
+        EXPECT_TRUE(fours.HasIcon()) << kind;
+    }
 }
 
 TEST(GameBoardCellViewModel, CategoryRulesOfTheSheet)

@@ -147,6 +147,13 @@ GameboardCellViewModel_New::GetNewVEOGameboardIcons() const
     return icons;
 }
 
+std::shared_ptr<uikit::Sprite> GameboardCellViewModel_New::GetOriginalVEOGameboardIcons(
+    ruvo::RollCategory category) const
+{
+    // Answers for the category asked about, not for the cell's own.
+    return _staticImages ? _staticImages->CategoryCellIcon(category) : nullptr;
+}
+
 // --- Scores ---
 
 int GameboardCellViewModel_New::DevicePlayerScore() const

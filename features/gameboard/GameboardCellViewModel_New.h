@@ -94,6 +94,8 @@ public:
     void LoadIcons();
     // The built-in icons of Ones .. Chance (the current generation).
     std::array<std::shared_ptr<uikit::Sprite>, ClassicCategoryCount> GetNewVEOGameboardIcons() const;
+    // The previous generation's built-in icon of the category given (none past Chance).
+    std::shared_ptr<uikit::Sprite> GetOriginalVEOGameboardIcons(ruvo::RollCategory category) const;
     void UpdateOpponentAvatar();
     void RaisePendingScorePropertiesChanged();
     std::size_t RegisteredHandlerCount() const { return _handlers.Count(); }

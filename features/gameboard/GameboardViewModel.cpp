@@ -1,11 +1,15 @@
 #include "features/gameboard/GameboardViewModel.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "features/friends/ISocialNetworkManager.h"
+#include "features/friends/InviteSentViewModel.h"
 #include "features/gameboard/GameBoardCellViewModel.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardCellViewModel_New.h"
 #include "features/gameboard/GameboardScreenEvents.h"
+#include "features/onboarding/IOnboardingManager.h"
 #include "features/onboarding/NewUserExperienceManager.h"
+#include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/Dazu3D.h"
 #include "features/presentation/DazuPresentationEvents.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
@@ -64,6 +68,8 @@ void GameboardViewModel::Register(engine::TypeRegistry& registry)
         .Property("Is3dDazuEnabled", &VM::Is3dDazuEnabled)
         .Property("ShowGameboardIntroOverlay", &VM::ShowGameboardIntroOverlay)
         .Property("IsScoreTipDisplayed", &VM::IsScoreTipDisplayed, &VM::SetIsScoreTipDisplayed)
+        .Property("ShouldShowFirstTurnOnboardingDialog", &VM::ShouldShowFirstTurnOnboardingDialog)
+        .Property("ShouldShowEotoStartTurnOnboardingDialog", &VM::ShouldShowEotoStartTurnOnboardingDialog)
         .Property("ShouldHideBackButton", &VM::ShouldHideBackButton)
         .Property("ShouldShowHamburgerMenu", &VM::ShouldShowHamburgerMenu)
         .Property("LastRollPoints", &VM::LastRollPoints)
@@ -212,6 +218,47 @@ void GameboardViewModel::RaiseBool(const char* name, bool value)
     RaisePropertyChanged(name, engine::Value(value));
 }
 
+// --- The new-player guidance ---
+
+IOnboardingManager* GameboardViewModel::Onboarding() const
+{
+    // A test or a restart may replace the registered manager: only the one taken at load is asked.
+    auto* current = CommonServiceFactory::GetServiceIfExists<IOnboardingManager>();
+    return current && current == _onboardingManager ? current : nullptr;
+}
+
+bool GameboardViewModel::ShouldShowFirstTurnOnboardingDialog() const
+{
+    const auto* onboarding = Onboarding();
+    return onboarding
+        && onboarding->CurrentCoreLoopOnboardingStep() == CoreLoopOnboardingStep::RecommendedGamesGuidePlayerToLobby;
+}
+
+bool GameboardViewModel::ShouldHideBackButton() const
+{
+    const auto* onboarding = Onboarding();
+    return onboarding && onboarding->ShouldHideGameboardBackButton();
+}
+
+bool GameboardViewModel::ShouldShowHamburgerMenu() const
+{
+    const auto* onboarding = Onboarding();
+    if (onboarding && !onboarding->ShouldShowGameboardHamburgerMenu())
+        return false;
+    return !_shouldDisableTooltips;
+}
+
+void GameboardViewModel::OnOnboardingChanged()
+{
+    if (auto* dialog = _onboardingBackToLobbyDialog.Get(); dialog && ShouldShowFirstTurnOnboardingDialog())
+        dialog->DisplayNextOnboardingStep(false, false);
+    RaiseBool("ShouldShowFirstTurnOnboardingDialog", ShouldShowFirstTurnOnboardingDialog());
+    RaiseBool("ShouldHideBackButton", ShouldHideBackButton());
+    RaiseBool("ShouldShowHamburgerMenu", ShouldShowHamburgerMenu());
+    RaiseBool("ShouldShowEotoStartTurnOnboardingDialog", ShouldShowEotoStartTurnOnboardingDialog());
+    DomainEvents::Raise(SharedEotoVisibility());
+}
+
 // --- Commands ---
 
 void GameboardViewModel::Dismiss()
@@ -258,6 +305,12 @@ void GameboardViewModel::NavigateBack()
             root->SetActivePage(ApplicationRootViewModelVeo::RootScreens::MainLobby);
     }
     DomainEvents::Raise(NavigateBackEvent::Instance());
+    if (const auto* onboarding = Onboarding(); onboarding && onboarding->ShowOnboardingFacebookLogin()) {
+        // The guidance asks for the social login before the player leaves: the prompt shows over the board.
+        if (auto* social = CommonServiceFactory::GetSeam<ISocialNetworkManager>())
+            social->ShowOnboardingFacebookConnectLogin({}, false);
+        return;
+    }
     auto* views = CommonServiceFactory::GetServiceIfExists<Views>();
     if (stack)
         stack->Pop(views ? views->MainMenu() : nullptr);
@@ -434,7 +487,7 @@ void GameboardViewModel::OnPlayedTurn(const PlayedTurnEvent& event)
             StartedScoreboardSpin);
     }
     if (board->GameData()->IsPhantom() && _invitableFriend)
-        engine::Console::LogWarning("GameboardViewModel: the invitation-sent popup is not built; none is shown");
+        InviteSentViewModel::Show(_invitableFriend);
 }
 
 void GameboardViewModel::QueuePlayAdvert()
@@ -477,6 +530,16 @@ void GameboardViewModel::OnLoaded()
     CommonServiceFactory::Register<IClassicGameboardScreen>(
         std::shared_ptr<IClassicGameboardScreen>(std::shared_ptr<void>(), this));
     _actionSequencer = ActionSequencer::Instance();
+    // Taken once, as the home screens take it: until the onboarding manager exists nothing is hidden by the guidance.
+    _onboardingManager = CommonServiceFactory::GetSeam<IOnboardingManager>();
+    if (_onboardingManager) {
+        const engine::Handle<GameboardViewModel> self(this);
+        _onboardingToken = _onboardingManager->SubscribePropertyChanged([self](const std::string&) {
+            if (auto* screen = self.Get())
+                screen->OnOnboardingChanged();
+        });
+        _onboardingSubscribed = true;
+    }
     Listen<ToggleSubmitToolEvent>(_unregister, [this](const ToggleSubmitToolEvent& e) { OnToggleSubmitTool(e); });
     Listen<HardwareBackEvent>(_unregister, [this](const HardwareBackEvent& e) { OnHardwareBack(e); });
     Listen<GameOverEvent>(_unregister, [this](const GameOverEvent& e) { OnGameOver(e); });
@@ -540,6 +603,10 @@ void GameboardViewModel::UnregisterHandlers()
 void GameboardViewModel::OnDestroy()
 {
     UnregisterHandlers();
+    if (_onboardingSubscribed && _onboardingManager
+        && CommonServiceFactory::GetServiceIfExists<IOnboardingManager>() == _onboardingManager)
+        _onboardingManager->UnsubscribePropertyChanged(_onboardingToken);
+    _onboardingSubscribed = false;
     if (CommonServiceFactory::GetServiceIfExists<GameboardViewModel>() == this)
         CommonServiceFactory::Unregister<GameboardViewModel>();
     if (CommonServiceFactory::GetServiceIfExists<IClassicGameboardScreen>() == this)

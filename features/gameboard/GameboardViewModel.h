@@ -7,14 +7,18 @@
 // shares the dynamic screen's entry and exit hooks, deferred roll replays and scoring steps of a played turn on the
 // action sequencer's gameboard main queue, closes an open score tip with the back key and leaves the board by its
 // own rules (nowhere after the last turn of a tree climb, to the tree-climb lobby, or to the main menu with the main
-// lobby's page unless a tower view is in the stack). Registers itself in the service locator as itself and as
-// IClassicGameboardScreen once its scene has loaded. Main thread only.
+// lobby's page unless a tower view is in the stack, or nowhere while the new-player guidance asks for the social
+// login, which it then prompts for). The guidance (the onboarding manager, taken when the scene has loaded) may hide
+// the back button and the menu and shows its back-to-lobby dialog's next step on each of its changes. Registers itself
+// in the service locator as itself and as IClassicGameboardScreen once its scene has loaded. Main thread only.
 
 #include "features/gameboard/CommonGameboardViewModel.h"
+#include "features/onboarding/OnboardingDialogViewModel.h"
 #include "game/gameboard/GameboardServiceCollaborators.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Seams.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +38,7 @@ class GameObject;
 namespace ruvo::ui {
 
 class ActionSequencer;
+class IOnboardingManager;
 struct AnimationEndedEvent;
 struct GameboardCellScoreFinishedCountingEvent;
 struct HardwareBackEvent;
@@ -60,6 +65,8 @@ public:
     // --- Scene settings ---
     // The object whose children hold the cells' spawners.
     engine::Handle<engine::GameObject> _grid;
+    // The guidance's dialog that leads the player back to the lobby.
+    engine::Handle<OnboardingDialogViewModel> _onboardingBackToLobbyDialog;
     double kScoreboardSpinDelay = 1.2;
 
     // --- IGameboardScreen ---
@@ -76,8 +83,13 @@ public:
     void SetHasVisitedGameboard(bool visited);
     bool IsScoreTipDisplayed() const { return _isScoreTipDisplayed; }
     void SetIsScoreTipDisplayed(bool displayed);
-    bool ShouldHideBackButton() const { return false; }
-    bool ShouldShowHamburgerMenu() const { return !_shouldDisableTooltips; }
+    // The guidance's first-turn dialog: its core loop guides the player back to the lobby.
+    bool ShouldShowFirstTurnOnboardingDialog() const;
+    bool ShouldShowEotoStartTurnOnboardingDialog() const { return false; }
+    // The guidance's rule; false until the onboarding manager is known.
+    bool ShouldHideBackButton() const;
+    // Hidden by the guidance, else shown unless the game has ended (until the next refresh).
+    bool ShouldShowHamburgerMenu() const;
     int LastRollPoints() const;
     int DevicePlayerSubmitScore() const;
     bool ShouldShowCellScoreAnimation() const { return _shouldShowCellScoreAnimation; }
@@ -128,6 +140,9 @@ private:
     void PlayOpponentRoll();
     void PlayDevicePlayerRoll();
     void RaiseBool(const char* name, bool value);
+    // The manager taken at load while it is still the registered one.
+    IOnboardingManager* Onboarding() const;
+    void OnOnboardingChanged();
 
     void OnToggleSubmitTool(const ToggleSubmitToolEvent& event);
     void OnHardwareBack(const HardwareBackEvent& event);
@@ -139,6 +154,9 @@ private:
     void OnAnimationEnded(const AnimationEndedEvent& event);
 
     ActionSequencer* _actionSequencer = nullptr;
+    IOnboardingManager* _onboardingManager = nullptr;
+    std::uint64_t _onboardingToken = 0;
+    bool _onboardingSubscribed = false;
     bool _shouldDisableTooltips = false;
     bool _shouldShowCellScoreAnimation = false;
     bool _needToAnimateOpponentRoll = false;

@@ -56,6 +56,9 @@ public:
     bool TurnCardsInteractive = true;
     bool HighlightSmartMatch = false;
     bool NewGameOverlayPrompt = false;
+    bool HideGameboardBackButton = false;
+    bool ShowGameboardHamburgerMenu = true;
+    bool OnboardingFacebookLogin = false;
     std::string BotName = "Chester";
     // "phase" for an advance by one step, "phase=step" for a fixed step, "start phase" for a start.
     std::vector<std::string> Calls;
@@ -150,6 +153,9 @@ public:
     bool IsTaskListNewGameOnboardingComplete() const override { return TaskListNewGameComplete; }
     bool ShouldShowSimpleStartGameButton() const override { return SimpleStartGameButton; }
     bool ShowNewPallosRematchPrompt() const override { return NewPallosRematchPrompt; }
+    bool ShouldHideGameboardBackButton() const override { return HideGameboardBackButton; }
+    bool ShouldShowGameboardHamburgerMenu() const override { return ShowGameboardHamburgerMenu; }
+    bool ShowOnboardingFacebookLogin() const override { return OnboardingFacebookLogin; }
     void StartOnboardingBotGame(std::function<void()> ready, std::function<void()> failed) override
     {
         Calls.push_back("bot game");

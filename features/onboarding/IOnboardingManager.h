@@ -241,6 +241,11 @@ public:
     }
     virtual bool ShouldShowSimpleStartGameButton() const { return false; }
     virtual bool ShowNewPallosRematchPrompt() const { return false; }
+    // What the gameboard screens ask, with the same defaults: the back button and the menu show, and leaving a board
+    // asks for no social-network login.
+    virtual bool ShouldHideGameboardBackButton() const { return false; }
+    virtual bool ShouldShowGameboardHamburgerMenu() const { return true; }
+    virtual bool ShowOnboardingFacebookLogin() const { return false; }
     // Starts the scripted game against the onboarding bot; exactly one of the actions runs. Until the guidance
     // starts that game, none is started and failed runs.
     virtual void StartOnboardingBotGame(std::function<void()> ready, std::function<void()> failed)

@@ -12,6 +12,8 @@
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/EndOfGameSceneV2.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
+#include "features/friends/InviteSentScene.h"
+#include "features/friends/InviteSentViewModel.h"
 #include "features/gameboard/ClassicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardScene.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
@@ -443,6 +445,15 @@ void BuildClassicGameboard(engine::World& world)
     Dock(root, RootPlacement, false);
 }
 
+// The popup confirming an invitation after a turn in the invited friend's game; loaded when first shown and kept
+// hidden until pushed.
+void BuildInviteSentPopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, SceneNames::InviteSentPopup);
+    ui::BuildInviteSentPopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The prompt of a Solitaire or Stars event game out of turns, over the board; loaded when first asked for and hidden
 // until it shows.
 void BuildGameModeEndGamePromptScene(engine::World& world)
@@ -622,6 +633,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(EndOfGameSceneV2::SceneName, {"PVPGameConsequenceViewModelVeoV2"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
         LazyScene(RewardFlowScene::SceneName, {"RewardFlowViewModel"}),
+        LazyScene(SceneNames::InviteSentPopup, {"InviteSentViewModel"}),
         LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
         LazyScene(SolitaireScenes::CelebrationScene, {"SolitaireEndCelebratoryViewModel"}),
@@ -672,6 +684,8 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(RewardFlowScene::SceneName, [](engine::World& w, engine::Scene) { BuildRewardFlow(w); });
+    world.RegisterScene(
+        SceneNames::InviteSentPopup, [](engine::World& w, engine::Scene) { BuildInviteSentPopupScene(w); });
     world.RegisterScene(SceneNames::HarvestBoard, [](engine::World& w, engine::Scene) { BuildHarvestBoardScene(w); });
     world.RegisterScene(SceneNames::GameplayPopups, [](engine::World& w, engine::Scene) { BuildGameplayPopups(w); });
     world.RegisterScene(
@@ -728,6 +742,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     if (!registry.Find(typeid(TutorialNewGameboardViewModelVeo)))
         TutorialNewGameboardViewModelVeo::Register(registry);
     TutorialSubmitToolViewModel::Register(registry);
+    InviteSentViewModel::Register(registry);
     RegisterPlayControlsTypes(registry);
     RegisterGameboardLookTypes(registry);
     TutorialOpponentDazuRollsViewModel::Register(registry);

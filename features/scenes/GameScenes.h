@@ -45,6 +45,7 @@ struct SceneNames {
     static constexpr const char* ClassicGameboard = "ClassicGameboard";
     static constexpr const char* TutorialGameboard = "TutorialGameboard";
     static constexpr const char* GameModeEndGamePrompt = "GameModeEndGamePrompt";
+    static constexpr const char* InviteSentPopup = "InviteSentPopup";
     static constexpr const char* HarvestBoard = "HarvestBoard";
     // The board's celebrations and prompts, loaded by the first of their events.
     static constexpr const char* GameplayPopups = "GameplayPopups";

@@ -1,12 +1,15 @@
 #include "features/tutorial/TutorialBoardScene.h"
 
+#include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/ScoreTips.h"
+#include "features/presentation/TweeningIntOverRichText.h"
 #include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/bindings/ForwardingBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
@@ -71,8 +74,9 @@ engine::GameObject& BuildCell(
     icon.AddComponent<ImageBinding>().propertyName = "CellIcon";
     BindActive(icon, "HasIcon");
     Tap(icon, "OnIconCellClick");
-    auto& title = AddBoundLabel(world, cell, "Title", {{0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {170, 0}}, "CellTitle", 26,
+    auto& title = AddBoundLabel(world, cell, "Title", {{0, 0}, {0, 1}, {0, 0.5f}, {62, 0}, {150, 0}}, "CellTitle", 24,
         Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    title.SetHorizontalOverflow(uikit::HorizontalWrapMode::Wrap);
     Tap(title.GetGameObject(), "OnIconCellClick");
 
     auto& score = AddPanel(world, cell, "ScoreArea", {{1, 0}, {1, 1}, {1, 0.5f}, {-66, 0}, {86, -14}}, ScorePaper)
@@ -80,6 +84,17 @@ engine::GameObject& BuildCell(
     Tap(score, "OnScoreCellClick");
     auto& scored = AddBoundLabel(world, score, "Score", Stretch(), "DevicePlayerScore", 36, Palette::Ink);
     BindActive(scored.GetGameObject(), "IsScoreLocked");
+    // The submitted score counts up from 0 when the tutorial's dice reach the cell (the cell tells the adapter its
+    // category when it starts).
+    auto& scoredText = scored.GetGameObject();
+    scoredText.AddComponent<TweeningIntOverRichText>().Duration = 0.5f;
+    auto& forward = scoredText.AddComponent<PropertyToPropertyBinding>();
+    forward.propertyName = "DevicePlayerScore";
+    forward.targetProperty = "PlayerScore";
+    scoredText.AddComponent<DevicePlayerScoreAnimationAdapter>();
+    // Where the score tip points.
+    AddRect(world, score, "ScoreTipTarget", Stretch()).AddComponent<ScoreTipTargetLocationSetter>()._isDevicePlayerScore
+        = true;
     auto& pending = AddBoundLabel(world, score, "PendingScore", Stretch(), "PendingScore", 36, PendingInk);
     BindActive(pending.GetGameObject(), "HasPendingScore");
     auto& bonusMark = AddPanel(world, score, "QuintaraBonus", Centered(14, 14, 34, 28), Palette::Gold).GetGameObject();

@@ -48,6 +48,7 @@ public:
     ruvo::GameOutcome GameOutcome() const override { return Record->Outcome; }
     ruvo::GameStatus GameStatus() const override { return Record->Status; }
     ruvo::StartContext StartContext() const override { return _context; }
+    bool IsPhantom() const override { return Record->IsPhantom(); }
 
     std::shared_ptr<GameDto> Record;
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // The built-in sprites the screens fall back on: the default header and turn slider, the category icons of the
-// current generation, the tournament and Victory Rush pictures and the default profile picture. The game ships no
-// artwork yet, so each is a small flat picture made in code, once, in its own colour. Taken from the service
-// locator (GetService creates it on first use). Main thread.
+// current and the previous generation, the tutorial sheet's icons, the tournament and Victory Rush pictures and the
+// default profile picture. The game ships no artwork yet, so each is a small picture made in code, once: a flat square
+// in its own colour, or for the previous generation's category icons a plate with a white silhouette of the category (a
+// die face, a house, a staircase, a star ...). Taken from the service locator (GetService creates it on first use).
+// Main thread.
 
 #include "core/games/RollCategory.h"
 #include "platform/ui/Texture.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ruvo::ui {
 
@@ -27,6 +30,7 @@ class StaticImages {
 public:
     using SpritePtr = std::shared_ptr<uikit::Sprite>;
     static constexpr int CategoryIconCount = 16; // Ones .. TwoPair
+    static constexpr int ClassicCategoryIconCount = 13; // Ones .. Chance
 
     StaticImages();
 
@@ -37,6 +41,10 @@ public:
     SpritePtr VictoryRushIcon;
     // The current generation's category icons, by category value (OnesCellIconNewVeo .. TwoPairCellIconNewVeo).
     std::array<SpritePtr, CategoryIconCount> CellIconsNewVeo;
+    // The previous generation's category icons, by category value (OnesCellIcon .. ChanceCellIcon).
+    std::array<SpritePtr, ClassicCategoryIconCount> CellIcons;
+    // The icons of the scripted first game's sheet, indexed by category (Ones .. Chance): the previous generation's.
+    std::vector<SpritePtr> GameBoardsCellIcons;
 
     // The bonus-roll icon in its three looks, and the piles.
     SpritePtr BonusRollIcon;
@@ -60,6 +68,8 @@ public:
     SpritePtr XPGoldBannerSprite;
     // None for a category outside Ones .. TwoPair.
     SpritePtr CategoryCellIconNewVeo(RollCategory category) const;
+    // None for a category outside Ones .. Chance.
+    SpritePtr CategoryCellIcon(RollCategory category) const;
     // The default picture of a user without one (the same for everyone).
     SpritePtr GetDefaultProfilePicture(std::int32_t userId) const;
 
