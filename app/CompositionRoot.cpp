@@ -4,11 +4,14 @@
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
 #include "features/analytics/LoginFlowTracking.h"
+#include "features/boards/bingo/BingoScenes.h"
+#include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/endofgame/EndOfGameScreens.h"
 #include "features/friends/FacebookManager.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameboardVariantScenes.h"
 #include "features/gameboard/GameboardViewModel.h"
 #include "features/gameboard/TurnEndAdverts.h"
 #include "features/lobby/MainLobbyViewModel.h"
@@ -219,6 +222,11 @@ void CompositionRoot::BindSeams()
     });
     // The gameboard services open every board through the pre-game intro, whose overlay comes with the overlays scene.
     Provide<IPregameAnimationService>(_unbind, std::make_shared<ui::PregameAnimationService>());
+    // The board variants' scenes, which the gameboard service loads the first time a board of the kind opens.
+    auto variants = std::make_shared<ui::GameboardVariantScenes>();
+    variants->Add(ui::BingoScenes::LoadSceneKey, ui::BingoScenes::Variant());
+    variants->Add(ui::HarvestLoadSceneKey, ui::HarvestBoardVariant());
+    Provide<IGameboardVariantScenes>(_unbind, variants);
     // The main lobby answers start-up whether it can be shown once its scene has registered it.
     Bind(_unbind, shell::StartupSeams::IsMainLobbyContentReady, [] {
         const auto* lobby = CommonServiceFactory::GetServiceIfExists<ui::MainLobbyViewModel>();

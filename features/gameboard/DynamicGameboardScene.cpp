@@ -1,10 +1,13 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
+#include "features/boards/puzzle/PuzzleGameboardCategoryCellViewModel.h"
+#include "features/boards/puzzle/PuzzleScenes.h"
 #include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/boards/stars/StarsBoardScene.h"
 #include "features/gameboard/CategoryCellSlots.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
 #include "features/gameboard/GameActionsDynamicViewModel.h"
+#include "features/gameboard/GameboardCategoryCellViewModel.h"
 #include "features/gameboard/GameboardExtrasScenes.h"
 #include "features/gameboard/GameboardLookScenes.h"
 #include "features/gameboard/GameboardScoresViewModel.h"
@@ -34,17 +37,11 @@ namespace {
 constexpr float SlotHeight = 110;
 constexpr float SlotGap = 14;
 
-void AddSlot(engine::World& world, engine::GameObject& parent, const std::string& name, const RectSpec& spec)
+// One set of the two columns' cells: the plain category cell, or the puzzle board's.
+engine::GameObject& BuildTwoColumnSheet(engine::World& world, engine::GameObject& layout, const char* name, bool puzzle)
 {
-    auto& slot = AddPanel(world, parent, name, spec, Palette::Paper).GetGameObject();
-    AddLabel(world, slot, "Score", Stretch(), "", 36, Palette::Ink);
-}
-
-void BuildTwoColumnLayout(engine::World& world, engine::GameObject& board)
-{
-    auto& layout = AddRect(world, board, "TwoColumnLayout", Stretch());
     // The cells find the skin as their nearest skin view model above.
-    auto& sheet = AddRect(world, layout, "Sheet", Stretch());
+    auto& sheet = AddRect(world, layout, name, Stretch());
     sheet.AddComponent<GameboardSkinViewModel>();
     const float width = 300;
     for (int column = 0; column < 2; ++column) {
@@ -52,34 +49,32 @@ void BuildTwoColumnLayout(engine::World& world, engine::GameObject& board)
         for (int row = 0; row < DynamicGameboardViewModel::MaxRowCount; ++row) {
             const float y = (DynamicGameboardViewModel::MaxRowCount - 1) * 0.5f * (SlotHeight + SlotGap)
                 - row * (SlotHeight + SlotGap);
-            auto& cell = BuildCategoryCell(world, sheet, "Cell" + std::to_string(column) + "_" + std::to_string(row),
-                Centered(width, SlotHeight, x, y));
+            const auto cellName = "Cell" + std::to_string(column) + "_" + std::to_string(row);
+            const auto spec = Centered(width, SlotHeight, x, y);
+            GameboardCategoryCellViewModel& cell = puzzle ? BuildPuzzleCategoryCell(world, sheet, cellName, spec)
+                                                          : BuildCategoryCell(world, sheet, cellName, spec);
             // The upper-bonus animation runs down the left column to its bonus box.
             if (column == 0)
                 AddCellSectionBonusSteps(world, cell);
         }
     }
+    return sheet;
+}
+
+void BuildTwoColumnLayout(engine::World& world, engine::GameObject& board)
+{
+    auto& layout = AddRect(world, board, "TwoColumnLayout", Stretch());
+    auto& plain = BuildTwoColumnSheet(world, layout, "Sheet", false);
+    auto& puzzle = BuildTwoColumnSheet(world, layout, "PuzzleSheet", true);
+    puzzle.SetActive(false);
     // Above the cells, which find it as they become visible.
     AddBoardSectionBonusSequencer(world, layout);
     BindActive(layout, "IsTwoColumn");
     // On the board, which is always active: the cells have their data before the board's transition in.
-    board.AddComponent<CategoryCellSlots>().propertyName = "ColumnLayoutCellCount";
-}
-
-void BuildBingoLayout(engine::World& world, engine::GameObject& board)
-{
-    auto& layout = AddRect(world, board, "BingoLayout", Stretch());
-    constexpr int side = 5;
-    constexpr float cell = 124;
-    constexpr float gap = 12;
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            const float x = (column - (side - 1) * 0.5f) * (cell + gap);
-            const float y = ((side - 1) * 0.5f - row) * (cell + gap);
-            AddSlot(world, layout, "Cell" + std::to_string(row * side + column + 1), Centered(cell, cell, x, y));
-        }
-    }
-    BindActive(layout, "IsBingo");
+    auto& slots = board.AddComponent<CategoryCellSlots>();
+    slots.propertyName = "ColumnLayoutCellCount";
+    slots.PlainCells = engine::Handle<engine::GameObject>(&plain);
+    slots.PuzzleCells = engine::Handle<engine::GameObject>(&puzzle);
 }
 
 } // namespace
@@ -103,8 +98,8 @@ DynamicGameboardViewModel& BuildDynamicGameboardContent(engine::World& world, en
     BuildGameboardSubHeader(world, screen, 150);
 
     auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -40));
+    // A Bingo board's grid is its own scene, docked beside this screen.
     BuildTwoColumnLayout(world, board);
-    BuildBingoLayout(world, board);
     auto& solitaire = AddRect(world, board, "SolitaireLayout", Stretch());
     SolitaireScenes::BuildScoreSheet(world, solitaire);
     BindActive(solitaire, "IsSolitaire");

@@ -1,5 +1,6 @@
 #include "features/gameboard/DynamicGameboardScene.h"
 
+#include "features/boards/puzzle/PuzzleTestSupport.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/presentation/BonusRollSequencer.h"
@@ -75,7 +76,8 @@ TEST_F(DynamicGameboardSceneTest, ATwoColumnBoardShowsItsColumnsWithTheBackButto
     game->SetGameLayout(TwoColumnGameLayout::GetDefaultLayout());
     Draw(game);
     EXPECT_TRUE(Find("Board/TwoColumnLayout").ActiveSelf());
-    EXPECT_FALSE(Find("Board/BingoLayout").ActiveSelf());
+    EXPECT_TRUE(Find("Board/TwoColumnLayout/Sheet").ActiveSelf());
+    EXPECT_FALSE(Find("Board/TwoColumnLayout/PuzzleSheet").ActiveSelf());
     EXPECT_TRUE(Find("Header/Back").ActiveSelf());
     EXPECT_TRUE(Find("Header/Menu").ActiveSelf());
     ExpectScreen("DynamicGameboardTwoColumn");
@@ -84,13 +86,40 @@ TEST_F(DynamicGameboardSceneTest, ATwoColumnBoardShowsItsColumnsWithTheBackButto
     EXPECT_TRUE(Sequencer->HasEventOccurred("StartedScoreboardSpinAnimation")) << "its handlers came with the load";
 }
 
-TEST_F(DynamicGameboardSceneTest, ABingoBoardShowsItsGridInPlaceOfTheColumns)
+// The grid is the Bingo sheet's own scene, docked beside the screen: the screen shows neither columns nor a grid.
+TEST_F(DynamicGameboardSceneTest, ABingoBoardHidesTheColumnsForItsOwnSheet)
 {
     Draw(BingoGame(5));
     EXPECT_FALSE(Find("Board/TwoColumnLayout").ActiveSelf());
-    EXPECT_TRUE(Find("Board/BingoLayout").ActiveSelf());
+    EXPECT_EQ(Screen->GetGameObject().Find("Board/BingoLayout"), nullptr);
     EXPECT_TRUE(Find("Header/Menu").ActiveSelf()) << "a game-mode board asks for the menu";
     ExpectScreen("DynamicGameboardBingo");
+}
+
+// A puzzle board's infos go to the puzzle cells, which are shown; the plain cells get none and are hidden. The next
+// board of another kind turns that round.
+TEST_F(DynamicGameboardSceneTest, APuzzleBoardsColumnsUseThePuzzleCells)
+{
+    Draw(testing_puzzle::PuzzleGame({testing_puzzle::Element(1, 2, "Multiplier")}));
+    EXPECT_TRUE(Find("Board/TwoColumnLayout").ActiveSelf());
+    EXPECT_FALSE(Find("Board/TwoColumnLayout/Sheet").ActiveSelf());
+    EXPECT_TRUE(Find("Board/TwoColumnLayout/PuzzleSheet").ActiveSelf());
+    auto* puzzleCell
+        = Find("Board/TwoColumnLayout/PuzzleSheet/Cell0_1").GetComponent<PuzzleGameboardCategoryCellViewModel>();
+    ASSERT_NE(puzzleCell, nullptr);
+    ASSERT_NE(puzzleCell->CellInfo(), nullptr);
+    EXPECT_EQ(puzzleCell->CellInfo()->GameCellId, std::optional<std::string>("2"));
+    auto* plainCell = Find("Board/TwoColumnLayout/Sheet/Cell0_1").GetComponent<GameboardCategoryCellViewModel>();
+    ASSERT_NE(plainCell, nullptr);
+    EXPECT_EQ(plainCell->CellInfo(), nullptr);
+
+    auto game = HeadToHead(GameType::PvP);
+    game->SetGameLayout(TwoColumnGameLayout::GetDefaultLayout());
+    Draw(game);
+    EXPECT_TRUE(Find("Board/TwoColumnLayout/Sheet").ActiveSelf());
+    EXPECT_FALSE(Find("Board/TwoColumnLayout/PuzzleSheet").ActiveSelf());
+    EXPECT_NE(plainCell->CellInfo(), nullptr);
+    EXPECT_EQ(puzzleCell->CellInfo(), nullptr);
 }
 
 // The same screen without drawing, for its animations' many frames (20 a second).

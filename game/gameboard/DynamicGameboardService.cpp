@@ -15,6 +15,7 @@
 #include "game/boards/StarsBoard.h"
 #include "game/gameboard/DynamicGameboardFactory.h"
 #include "game/gameboard/Gameboard.h"
+#include "game/gameboard/IGameboardVariantScenes.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/manager/GamesManager.h"
 #include "game/manager/LocalGameDataExtensions.h"
@@ -328,7 +329,38 @@ engine::Routine DynamicGameboardService::ShowGameboardWhenReady(
             [this, gameboard, onLoaded] { StartCoroutine(LoadGameboardThenHideSplash(gameboard, onLoaded)); });
         co_return;
     }
+    co_await LoadVariantScenes(gameboard);
     onLoaded(false);
+}
+
+engine::Routine DynamicGameboardService::LoadVariantScenes(std::shared_ptr<Gameboard> gameboard)
+{
+    const auto& data = gameboard->GameData();
+    const auto scene = data ? data->LoadScene() : std::nullopt;
+    if (!scene) {
+        co_return;
+    }
+    auto* scenes = CommonServiceFactory::GetSeam<IGameboardVariantScenes>();
+    if (!scenes) {
+        // Without the screens' loader the variant counts as loaded once its first board is up, so that later boards
+        // of that kind come without a splash.
+        SceneLoaded(*scene, true);
+        co_return;
+    }
+    if (!HasSceneLoaded(*scene)) {
+        scenes->LoadScenes(*scene);
+        const std::string name = *scene;
+        engine::WaitUntil untilReady([scenes, name] { return scenes->AreScenesReady(name); }, WaitTimeoutSeconds);
+        if (co_await untilReady) {
+            SceneLoaded(*scene, true);
+        } else {
+            // The board still opens (without its variant's sheet); the next board of the kind tries again.
+            Log()->Warn("The scenes of " + *scene + " were not ready in time for game " + gameboard->GameId());
+        }
+    }
+    if (!gameboard->IsDisposed() && HasSceneLoaded(*scene)) {
+        scenes->InitializeScoreSheetViewModel(*gameboard);
+    }
 }
 
 std::shared_ptr<const bool> DynamicGameboardService::StartTransition(const std::shared_ptr<Gameboard>& gameboard,
@@ -391,13 +423,8 @@ bool DynamicGameboardService::ShouldShowSplash(const Gameboard& gameboard, bool 
 engine::Routine DynamicGameboardService::LoadGameboardThenHideSplash(
     std::shared_ptr<Gameboard> gameboard, std::function<std::shared_ptr<const bool>(bool didShowSplashScreen)> onLoaded)
 {
-    // The board wait. The score-sheet scenes of the board variants do not exist yet: a variant's scene counts as
-    // loaded once its first board is up behind the splash, so later boards of that kind come without one.
-    if (const auto& data = gameboard->GameData()) {
-        if (const auto scene = data->LoadScene()) {
-            SceneLoaded(*scene, true);
-        }
-    }
+    // The board wait: the variant's scenes load behind the splash.
+    co_await LoadVariantScenes(gameboard);
     PushGameboard(gameboard, false, true, true, true);
     co_await engine::WaitForSeconds {DeviceQualityManager::IsSlowDevice() ? WaitAfterGameboardSegueCompleteSlowDevice
                                                                           : WaitAfterGameboardSegueComplete};

@@ -86,6 +86,9 @@ private:
     bool ShouldShowSplash(const Gameboard& gameboard, bool isPush) const;
     // Once the splash is up: the board wait, the board pushed behind the splash, a short wait, then onLoaded
     // (didShowSplashScreen true) starts the intro, and the splash goes once the board is revealed.
+    // The variant's scenes (IGameboardVariantScenes): loaded, and waited for at most WaitTimeoutSeconds, the first
+    // time a board of the variant opens; then its score-sheet view model is handed the board's score sheet.
+    engine::Routine LoadVariantScenes(std::shared_ptr<Gameboard> gameboard);
     engine::Routine LoadGameboardThenHideSplash(std::shared_ptr<Gameboard> gameboard,
         std::function<std::shared_ptr<const bool>(bool didShowSplashScreen)> onLoaded);
 

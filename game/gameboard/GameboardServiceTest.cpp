@@ -4,6 +4,7 @@
 #include "core/games/GameLayoutDto.h"
 #include "core/games/GridGameLayoutDto.h"
 #include "core/live_events/GameEventResponse.h"
+#include "game/gameboard/IGameboardVariantScenes.h"
 #include "game/manager/GameEntryTestSupport.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/manager/LocalGameDataExtensions.h"
@@ -413,6 +414,67 @@ TEST_F(GameboardServiceTest, ABoardThatLoadsBehindTheSplashLoadsOnlyOnceTheSplas
     EXPECT_EQ(Screen().Shows, 4);
     EXPECT_EQ(splash.Removed, 2);
     TurnFeaturesOff();
+}
+
+// The screens' loader of the variants' scenes, ready when the test says so.
+struct FakeVariantScenes final : IGameboardVariantScenes {
+    std::vector<std::string> Loads;
+    std::vector<std::string> Initialized;
+    bool Ready = false;
+    void LoadScenes(const std::string& loadScene) override { Loads.push_back(loadScene); }
+    bool AreScenesReady(const std::string& /*loadScene*/) const override { return Ready; }
+    void InitializeScoreSheetViewModel(Gameboard& gameboard) override { Initialized.push_back(gameboard.GameId()); }
+};
+
+// A variant's first board waits behind the splash until the variant's scenes are ready; they load once, and every
+// board of the variant hands its score sheet to the sheet's view model before it is shown.
+TEST_F(GameboardServiceTest, AVariantsFirstBoardWaitsForItsScenesAndEveryBoardHandsOverItsSheet)
+{
+    auto scenes = std::make_shared<FakeVariantScenes>();
+    CommonServiceFactory::Register<IGameboardVariantScenes>(scenes);
+    auto& splash = Splash();
+    ASSERT_TRUE(Service->RequestGameboard(SolitaireGame("S1")));
+    Step(2);
+    splash.Complete();
+    EXPECT_EQ(scenes->Loads, std::vector<std::string> {"LoadScene.Solitaire"});
+    AdvanceTime(2);
+    EXPECT_EQ(Screen().Shows, 0) << "the board waits for its scenes";
+    EXPECT_FALSE(Service->HasSceneLoaded("LoadScene.Solitaire"));
+    scenes->Ready = true;
+    Step(2);
+    EXPECT_EQ(Screen().Shows, 1);
+    EXPECT_TRUE(Service->HasSceneLoaded("LoadScene.Solitaire"));
+    EXPECT_EQ(scenes->Initialized, std::vector<std::string> {"S1"});
+    AdvanceTime(1);
+    EXPECT_EQ(splash.Removed, 1);
+
+    ASSERT_TRUE(Service->RequestGameboard(SolitaireGame("S2")));
+    Step(2);
+    EXPECT_EQ(splash.Shown.size(), 1U);
+    EXPECT_EQ(Screen().Shows, 2);
+    EXPECT_EQ(scenes->Loads.size(), 1U) << "loaded once";
+    EXPECT_EQ(scenes->Initialized, (std::vector<std::string> {"S1", "S2"}));
+    CommonServiceFactory::Unregister<IGameboardVariantScenes>();
+}
+
+// Scenes that never get ready do not keep the board out: it opens after the time-out, without its sheet, and the
+// next board of the variant tries again.
+TEST_F(GameboardServiceTest, VariantScenesThatNeverGetReadyAreGivenUpOnAfterTheTimeOut)
+{
+    auto scenes = std::make_shared<FakeVariantScenes>();
+    CommonServiceFactory::Register<IGameboardVariantScenes>(scenes);
+    auto& splash = Splash();
+    ASSERT_TRUE(Service->RequestGameboard(SolitaireGame("S1")));
+    Step(2);
+    splash.Complete();
+    AdvanceTime(GameboardServiceBase::WaitTimeoutSeconds - 1);
+    EXPECT_EQ(Screen().Shows, 0);
+    AdvanceTime(2);
+    EXPECT_EQ(Screen().Shows, 1);
+    EXPECT_FALSE(Service->HasSceneLoaded("LoadScene.Solitaire"));
+    EXPECT_TRUE(scenes->Initialized.empty());
+    EXPECT_EQ(Logs->Count(LogLevel::Warn, "were not ready in time"), 1U);
+    CommonServiceFactory::Unregister<IGameboardVariantScenes>();
 }
 
 // A splash that never says it is up does not keep the player out: the board loads behind it after the time-out.

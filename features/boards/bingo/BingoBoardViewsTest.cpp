@@ -1,4 +1,5 @@
 #include "features/boards/bingo/BingoTestSupport.h"
+#include "features/gameboard/GameboardVariantScenes.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "ui/widgets/ActionSequencer.h"
 #include "ui/widgets/AnimationEvents.h"
@@ -206,6 +207,61 @@ TEST_F(BingoSheetTest, GuttersShowTheCompletedLinesOneFrameAfterTheTransition)
 
 // The line sequence under a fake clock: the cells of a line flash 0.1 s apart, then the celebration, the star row,
 // the flying star and the tally.
+// A scene loader that builds the Bingo scenes when their view models are asked for.
+class BuildingSceneLoader final : public IViewModelSceneLoader {
+public:
+    BuildingSceneLoader(engine::World& world, engine::GameObject& canvas)
+        : _world(world)
+        , _canvas(canvas)
+    { }
+    std::vector<std::string> Asked;
+    void UnloadSceneForViewModel(ViewModel&, bool, std::function<void()>) override { }
+    void OnViewModelSegueComplete(ViewModel&) override { }
+
+protected:
+    void RequestViewModel(
+        std::string viewModelClass, ViewModelHandler handler, LoadingStyle, std::function<void()> onFailed) override
+    {
+        Asked.push_back(viewModelClass);
+        if (viewModelClass == "BingoScoreSheetViewModel")
+            handler(BuildBingoScoreSheet(_world, _canvas));
+        else if (viewModelClass == "BingoCelebratoryViewModel")
+            handler(BuildBingoCelebration(_world, _canvas));
+        else if (onFailed)
+            onFailed();
+    }
+
+private:
+    engine::World& _world;
+    engine::GameObject& _canvas;
+};
+
+// A Bingo board's scenes: the sheet, then the celebration, each loaded once; the variant is ready only once the
+// sheet has run OnLoaded. A key without a variant is ready at once.
+TEST_F(BingoSheetTest, TheVariantLoadsTheSheetThenTheCelebrationAndIsReadyOnceTheSheetHasLoaded)
+{
+    OpenBingo(3);
+    BuildingSceneLoader loader(World(), *Canvas);
+    CommonServiceFactory::Register<IViewModelSceneLoader>(
+        std::shared_ptr<IViewModelSceneLoader>(std::shared_ptr<void>(), &loader));
+    GameboardVariantScenes scenes;
+    scenes.Add(BingoScenes::LoadSceneKey, BingoScenes::Variant());
+    EXPECT_TRUE(scenes.AreScenesReady("LoadScene.Stars"));
+    const auto key = Board->GameData()->LoadScene().value_or("");
+    EXPECT_EQ(key, BingoScenes::LoadSceneKey);
+    scenes.LoadScenes(key);
+    EXPECT_EQ(loader.Asked, (std::vector<std::string> {"BingoScoreSheetViewModel", "BingoCelebratoryViewModel"}));
+    EXPECT_FALSE(scenes.AreScenesReady(key)) << "the sheet has not loaded yet";
+    StepFrames(1);
+    auto* sheet = Canvas->GetComponentInChildren<BingoScoreSheetViewModel>(true);
+    ASSERT_NE(sheet, nullptr);
+    engine::BroadcastMessage(sheet->GetGameObject(), "OnLoaded");
+    EXPECT_TRUE(scenes.AreScenesReady(key));
+    scenes.LoadScenes(key);
+    EXPECT_EQ(loader.Asked.size(), 2U) << "loaded once";
+    CommonServiceFactory::Unregister<IViewModelSceneLoader>();
+}
+
 class BingoSequencerTest : public BingoFixture {
 protected:
     void SetUp() override

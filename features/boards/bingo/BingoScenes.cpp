@@ -295,4 +295,23 @@ void BingoScenes::RegisterTypes(engine::TypeRegistry& registry)
     BingoCellSlots::Register(registry);
 }
 
+GameboardVariantScenes::Variant BingoScenes::Variant()
+{
+    auto sheet = std::make_shared<engine::Handle<BingoScoreSheetViewModel>>();
+    GameboardVariantScenes::Variant variant;
+    variant.Scenes = {GameboardVariantScenes::SceneOf<BingoScoreSheetViewModel>([sheet](BingoScoreSheetViewModel& vm) {
+                          *sheet = engine::Handle<BingoScoreSheetViewModel>(&vm);
+                      }),
+        GameboardVariantScenes::SceneOf<BingoCelebratoryViewModel>()};
+    variant.IsReady = [sheet] {
+        const auto* vm = sheet->Get();
+        return vm && vm->IsLoaded();
+    };
+    variant.InitializeScoreSheet = [sheet](Gameboard&) {
+        if (auto* vm = sheet->Get())
+            vm->RaiseAllPropertiesChanged();
+    };
+    return variant;
+}
+
 } // namespace ruvo::ui

@@ -11,6 +11,7 @@
 // (BingoCelebratoryViewModel) with its animation. The cells of the grid that fits the game get their cell infos each
 // time the sheet rebuilds its stars (BingoCellSlots). Main thread.
 
+#include "features/gameboard/GameboardVariantScenes.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
@@ -29,7 +30,12 @@ struct BingoScenes {
     // How long the celebration plays.
     static constexpr float CelebrationSeconds = 1.5f;
 
+    static constexpr const char* LoadSceneKey = "LoadScene.Bingo";
+
     static void RegisterTypes(engine::TypeRegistry& registry);
+    // What the gameboard service loads for a Bingo game: the sheet's scene, then the celebration's; ready once the
+    // sheet is loaded (IsLoaded). A board refreshes the sheet, which reads the board itself.
+    static GameboardVariantScenes::Variant Variant();
 };
 
 // Sits on the sheet and, whenever the sheet announces its stars (a new board or game, or none once the board has

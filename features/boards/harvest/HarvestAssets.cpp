@@ -2,10 +2,14 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "core/common/RandomGenerator.h"
+#include "features/boards/harvest/HarvestScoreSheetViewModel.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/ui/Png.h"
 #include "services/content/AssetBundleManager.h"
+
+#include <utility>
 
 namespace ruvo::ui {
 
@@ -70,7 +74,7 @@ std::string HarvestAssetManager::GetCropBySectionId(int sectionId) const
     if (!_skin || !_skin->CropNames || _skin->CropNames->empty()) {
         return {};
     }
-    const auto& names = *_skin->CropNames;
+    const auto& names = _cropOrder.empty() ? *_skin->CropNames : _cropOrder;
     if (sectionId < 0) {
         return names.front();
     }
@@ -179,6 +183,39 @@ void HarvestGameboardSkinViewModel::EquipSkin(std::shared_ptr<GameboardSkinData>
         assets->SetHarvestSkinData(harvest);
     }
     RaisePropertyChanged("WateringCan", engine::Value::Boxed(WateringCan()));
+}
+
+void HarvestGameboardSkinViewModel::Awake()
+{
+    GameboardSkinViewModel::Awake();
+    // Once, for the life of the view model: every board of the scene orders its crops through it.
+    _events.Listen<HarvestRandomizeCropsEvent>(
+        [this](const HarvestRandomizeCropsEvent& event) { RandomizeCrops(event.Seed); });
+}
+
+void HarvestGameboardSkinViewModel::OnDestroy()
+{
+    _events.Clear();
+    GameboardSkinViewModel::OnDestroy();
+}
+
+void HarvestGameboardSkinViewModel::RandomizeCrops(std::int32_t seed)
+{
+    const auto skin = HarvestSkin();
+    if (!skin || !skin->CropNames) {
+        LogManager::Instance().GetLogger()->Warn("Harvest skin is null!");
+        _randomizedCropNames.clear();
+        return;
+    }
+    _randomizedCropNames = *skin->CropNames;
+    RandomGenerator random(seed);
+    for (auto i = static_cast<std::int32_t>(_randomizedCropNames.size()) - 1; i > 0; --i) {
+        const auto j = random.Next(i + 1);
+        std::swap(_randomizedCropNames[static_cast<std::size_t>(i)], _randomizedCropNames[static_cast<std::size_t>(j)]);
+    }
+    if (auto* assets = AssetManager()) {
+        assets->SetCropOrder(_randomizedCropNames);
+    }
 }
 
 } // namespace ruvo::ui

@@ -6,12 +6,14 @@
 // HarvestGameboardSkinViewModel hands it each harvest skin it equips and publishes the skin's watering can.
 // Main thread only.
 
+#include "features/gameboard/GameboardEventRegistrations.h"
 #include "features/gameboard/GameboardSkinData.h"
 #include "features/gameboard/GameboardSkinViewModel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Texture.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,11 +46,19 @@ public:
 
     static void Register(engine::TypeRegistry& registry);
 
-    void SetHarvestSkinData(std::shared_ptr<HarvestGameboardSkinData> skinData) { _skin = std::move(skinData); }
+    // A new skin forgets the crop order of the game, which was drawn from the old skin's names.
+    void SetHarvestSkinData(std::shared_ptr<HarvestGameboardSkinData> skinData)
+    {
+        _skin = std::move(skinData);
+        _cropOrder.clear();
+    }
     const std::shared_ptr<HarvestGameboardSkinData>& HarvestSkin() const { return _skin; }
+    // The open game's order of the skin's crop names (empty: the skin's own order).
+    void SetCropOrder(std::vector<std::string> cropNames) { _cropOrder = std::move(cropNames); }
+    const std::vector<std::string>& CropOrder() const { return _cropOrder; }
 
-    // The skin's crop for the section (a negative index gives the first); empty without a skin or names, and
-    // past the end of the names.
+    // The crop for the section (a negative index gives the first), from the game's crop order when there is one,
+    // else the skin's names; empty without a skin or names, and past the end of the names.
     std::string GetCropBySectionId(int sectionId) const;
     static std::string GetCropSpriteName(const std::string& cropName, int points);
     static std::string GetBasketSpriteName(const std::string& cropName, double bonusPercent);
@@ -68,6 +78,7 @@ private:
     IAssetBundleManager* Bundles();
 
     std::shared_ptr<HarvestGameboardSkinData> _skin;
+    std::vector<std::string> _cropOrder;
 };
 
 class HarvestGameboardSkinViewModel final : public GameboardSkinViewModel {
@@ -78,9 +89,20 @@ public:
     std::shared_ptr<uikit::Sprite> WateringCan() const;
 
     void EquipSkin(std::shared_ptr<GameboardSkinData> skin) override;
+    // The skin's crop names shuffled by a generator seeded with seed (Fisher-Yates from the last name down), handed
+    // to the asset manager as the game's crop order; without a harvest skin or names, a warning and no order.
+    void RandomizeCrops(std::int32_t seed);
+    const std::vector<std::string>& RandomizedCropNames() const { return _randomizedCropNames; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     HarvestAssetManager* AssetManager() const;
+
+    std::vector<std::string> _randomizedCropNames;
+    GameboardEventRegistrations _events;
 };
 
 } // namespace ruvo::ui

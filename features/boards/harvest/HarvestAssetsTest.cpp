@@ -1,8 +1,10 @@
 #include "features/boards/harvest/HarvestAssets.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "features/boards/harvest/HarvestScoreSheetViewModel.h"
 #include "platform/engine/Asset.h"
 #include "platform/ui/Png.h"
+#include "services/core/DomainEvents.h"
 #include "testing/CapturedLog.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/bindings/AssetBundleTestSupport.h"
@@ -111,6 +113,48 @@ TEST_F(HarvestAssetsTest, OnlyAHarvestSkinReachesTheAssetManager)
     EXPECT_EQ(vm.WateringCan(), harvest->WateringCan);
     EXPECT_EQ(std::count(announced.begin(), announced.end(), "WateringCan"), 1);
     vm.RemoveListener(*listener);
+}
+
+// A board about to come in orders its game's crops: the same game id always gives the same order (a stable seed
+// and the seeded generator), the asset manager names the sections from it, and a new skin forgets it. Without a
+// harvest skin there is no order and a warning.
+TEST_F(HarvestAssetsTest, EachGameOrdersTheSkinsCropsByItsOwnSeed)
+{
+    EXPECT_EQ(HarvestRandomizeCropsEvent::SeedOf("harvest-1"), HarvestRandomizeCropsEvent::SeedOf("harvest-1"));
+    EXPECT_NE(HarvestRandomizeCropsEvent::SeedOf("harvest-1"), HarvestRandomizeCropsEvent::SeedOf("harvest-2"));
+    EXPECT_EQ(HarvestRandomizeCropsEvent::SeedOf(""), static_cast<std::int32_t>(2166136261U));
+
+    auto& vm = World().CreateGameObject("Skin").AddComponent<HarvestGameboardSkinViewModel>();
+    ruvo::testing::CapturedLog log;
+    DomainEvents::Raise(HarvestRandomizeCropsEvent {7});
+    EXPECT_EQ(log.Count(LogLevel::Warn, "Harvest skin is null!"), 1U);
+    EXPECT_TRUE(vm.RandomizedCropNames().empty());
+
+    auto skin = std::make_shared<HarvestGameboardSkinData>();
+    const std::vector<std::string> names {"Carrot", "Corn", "Pumpkin", "Wheat", "Beet"};
+    skin->CropNames = names;
+    vm.EquipSkin(skin);
+    const auto orderOf = [&](std::int32_t seed) {
+        DomainEvents::Raise(HarvestRandomizeCropsEvent {seed});
+        return vm.RandomizedCropNames();
+    };
+    const auto first = orderOf(HarvestRandomizeCropsEvent::SeedOf("harvest-1"));
+    EXPECT_EQ(orderOf(HarvestRandomizeCropsEvent::SeedOf("harvest-1")), first);
+    EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), names.begin(), names.end()));
+    bool someOtherOrder = false;
+    for (std::int32_t seed = 1; seed < 20 && !someOtherOrder; ++seed) {
+        someOtherOrder = orderOf(seed) != first;
+    }
+    EXPECT_TRUE(someOtherOrder);
+    const auto last = vm.RandomizedCropNames();
+    EXPECT_EQ(Manager->CropOrder(), last);
+    for (int section = 0; section < 5; ++section) {
+        EXPECT_EQ(Manager->GetCropBySectionId(section), last[static_cast<std::size_t>(section)]);
+    }
+    EXPECT_EQ(*skin->CropNames, names) << "the skin keeps its own order";
+    vm.EquipSkin(skin);
+    EXPECT_TRUE(Manager->CropOrder().empty());
+    EXPECT_EQ(Manager->GetCropBySectionId(2), "Pumpkin");
 }
 
 } // namespace

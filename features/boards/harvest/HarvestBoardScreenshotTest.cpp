@@ -12,6 +12,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "testing/ScreenReference.h"
 #include "ui/framework/startup/CameraManager.h"
@@ -80,6 +81,34 @@ protected:
         return game;
     }
 
+    // The mid-game board on screen, its cells shown and their baskets counted.
+    HarvestScoreSheetViewModel& OpenMidGame()
+    {
+        auto& sheet = BuildHarvestBoard(World(), Canvas->GetGameObject());
+        StepFrames(1);
+        auto game = MidGame();
+        auto eventData = std::make_shared<GameEventData>();
+        eventData->EventId = "e1";
+        eventData->EventType = GameEventType::VictoryRush;
+        eventData->GameEventResponse = std::make_shared<GameEventResponse>();
+        eventData->GameEventResponse->Game = game;
+        Board = std::make_shared<DynamicGameboard>(std::make_shared<HarvestGameData>(game),
+            std::make_shared<DefaultRulesService>(), std::make_shared<FakeSubmitter>(),
+            std::make_shared<LocalRollService>(), true, eventData);
+        Service->Board = Board;
+        sheet.SetData(engine::Value::Boxed<ruvo::ScoreSheet*>(Board->ScoreSheet()));
+        sheet.Init();
+        StepFrames(1);
+        DomainEvents::Raise(OnGameboardWillTransitionInEvent(Board, false, false));
+        StepFrames(1);
+        for (auto* cell : sheet.GetGameObject().GetComponentsInChildren<HarvestCategoryCellViewModel>(true)) {
+            cell->OnParentWillTransitionIn();
+            cell->SyncDevicePlayerBonusBinding();
+        }
+        StepFrames(2);
+        return sheet;
+    }
+
     void ExpectScreen(const std::string& name)
     {
         const auto image = Backend->ReadScreen();
@@ -92,33 +121,12 @@ protected:
     std::shared_ptr<uikit::SoftwareRenderBackend> Backend = std::make_shared<uikit::SoftwareRenderBackend>();
     uikit::UiSystem Ui {World(), Backend};
     uikit::Canvas* Canvas = nullptr;
+    std::shared_ptr<DynamicGameboard> Board;
 };
 
 TEST_F(HarvestBoardScreenshotTest, ABoardMidGameShowsCropsBasketsAndTheFertilizer)
 {
-    auto& sheet = BuildHarvestBoard(World(), Canvas->GetGameObject());
-    StepFrames(1);
-    auto game = MidGame();
-    auto eventData = std::make_shared<GameEventData>();
-    eventData->EventId = "e1";
-    eventData->EventType = GameEventType::VictoryRush;
-    eventData->GameEventResponse = std::make_shared<GameEventResponse>();
-    eventData->GameEventResponse->Game = game;
-    auto board = std::make_shared<DynamicGameboard>(std::make_shared<HarvestGameData>(game),
-        std::make_shared<DefaultRulesService>(), std::make_shared<FakeSubmitter>(),
-        std::make_shared<LocalRollService>(), true, eventData);
-    Service->Board = board;
-    sheet.SetData(engine::Value::Boxed<ruvo::ScoreSheet*>(board->ScoreSheet()));
-    sheet.Init();
-    StepFrames(1);
-    DomainEvents::Raise(OnGameboardWillTransitionInEvent(board, false, false));
-    StepFrames(1);
-    for (auto* cell : sheet.GetGameObject().GetComponentsInChildren<HarvestCategoryCellViewModel>(true)) {
-        cell->OnParentWillTransitionIn();
-        cell->SyncDevicePlayerBonusBinding();
-    }
-    StepFrames(2);
-
+    auto& sheet = OpenMidGame();
     auto* first = sheet.GetGameObject().Find("Columns/Cell0_3");
     ASSERT_NE(first, nullptr);
     auto* basket = first->GetComponent<HarvestCategoryCellViewModel>();
@@ -128,6 +136,23 @@ TEST_F(HarvestBoardScreenshotTest, ABoardMidGameShowsCropsBasketsAndTheFertilize
     EXPECT_TRUE(fertilized->ShouldShowMultiplierBase());
     EXPECT_TRUE(sheet.IsFertilizeButton());
     ExpectScreen("HarvestBoardMidGame");
+}
+
+// The second chunk's basket was tapped: its tip opens over the board with the chunk's threshold and bonus.
+TEST_F(HarvestBoardScreenshotTest, ABasketsTipSaysWhatItsChunkNeeds)
+{
+    auto& sheet = OpenMidGame();
+    auto* basket = sheet.GetGameObject().Find("Columns/Cell0_6");
+    ASSERT_NE(basket, nullptr);
+    basket->GetComponent<HarvestCategoryCellViewModel>()->ShowTips();
+    StepFrames(2);
+    auto* tip = sheet.GetGameObject().Find("Tips/BonusTip0_6/Bubble");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->ActiveInHierarchy());
+    EXPECT_EQ(
+        tip->Find("Description")->GetComponent<uikit::Text>()->GetText(), "Score 20 here to earn 15 bonus points");
+    EXPECT_FALSE(sheet.GetGameObject().Find("Tips/BonusTip0_3/Bubble")->ActiveInHierarchy());
+    ExpectScreen("HarvestBoardBonusTip");
 }
 
 } // namespace

@@ -2,21 +2,28 @@
 
 // The harvest of a scored cell: a watering can comes in beside the cell and tips over it, the crop grows while the
 // can leaves, one, three or five crops fall into the chunk's basket (its bonus cell), whose counter then rises by the
-// points scored, and, when that takes the chunk to its threshold, the basket celebrates once and shows its tick.
-// HarvestSectionBonusSequencerDynamic, on the board, plays one such sequence per scored cell, in the order the cells'
-// scores finished counting; HarvestGameCellSectionBonusSequencer sits on each cell. At the end of a game the board
-// holds the end-of-game overlay back until the last harvest has played: "WaitForHarvestCropsAnimation" is queued
-// once "StartEoGHarvest" is triggered, or after HarvestTimeoutSeconds when no harvest comes, so that the overlay
-// always follows. A chunk without a registered bonus cell grows its crop without falling crops. Leaving the board
-// skips every sequence without triggering the end-of-game harvest. Main thread only.
+// points scored, and, when that takes the chunk to its threshold, the basket celebrates once over a darkened screen
+// and shows its tick. HarvestSectionBonusSequencerDynamic, on the board, builds one sequence of steps per scored cell
+// (serial, parallel and tween steps, assembled for that harvest and destroyed when it completes), in the order the
+// cells' scores finished counting; HarvestGameCellSectionBonusSequencer sits on each cell and holds its animations.
+// Watering cans and falling crops come from two pools of the board's templates, named after their PoolId, made on
+// demand and removed when the board is left. At the end of a game the board holds the end-of-game overlay back until
+// the last harvest has played: "WaitForHarvestCropsAnimation" is queued once "StartEoGHarvest" is triggered, or
+// after HarvestTimeoutSeconds when no harvest comes, so that the overlay always follows. A chunk without a registered
+// bonus cell grows its crop without falling crops; a harvest whose crops cannot fall (no template) still counts its
+// points into the basket. Leaving the board skips every sequence without triggering the end-of-game harvest.
+// Main thread only.
 
 #include "features/boards/harvest/HarvestCategoryCellViewModel.h"
 #include "features/presentation/SectionBonusSequencers.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/widgets/Sequenceable.h"
 
 #include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +36,24 @@ struct PlayedTurnEvent;
 } // namespace ruvo
 
 namespace ruvo::ui {
+
+class SceneObjectInstancePool;
+
+// On the watering-can template: the can coming in, leaving, and tipping over the cell.
+class HarvestWateringCanData final : public engine::Component, public engine::Reflectable {
+public:
+    static void Register(engine::TypeRegistry& registry);
+    engine::Handle<Sequenceable> WateringCanInSequenceable;
+    engine::Handle<Sequenceable> WateringCanOutSequenceable;
+    engine::Handle<Sequenceable> WateringCanRotationSequenceable;
+};
+
+// What the first falling crop of a harvest carries: the basket and the points it adds there on arrival.
+struct HarvestBonusScoreIncrementData {
+    engine::Handle<HarvestCategoryCellViewModel> BonusCell;
+    int ScoreIncrement = 0;
+    void IncreaseDevicePlayerBonusBinding() const;
+};
 
 class HarvestGameCellSectionBonusSequencer final : public CommonGameCellSectionBonusSequencer {
 public:
@@ -44,6 +69,14 @@ public:
     };
 
     static void Register(engine::TypeRegistry& registry);
+
+    // Scene settings: the crop growing in the cell, where falling crops start, and (on a bonus cell) the basket's
+    // celebration, its effect and the crops' impact.
+    engine::Handle<Sequenceable> CropCellAnimation;
+    engine::Handle<uikit::RectTransform> CropSpawnPosition;
+    engine::Handle<Sequenceable> BonusSectionSequenceable;
+    engine::Handle<Sequenceable> HarvestBonusVFX;
+    engine::Handle<Sequenceable> HarvestCropImpactVFX;
 
     HarvestCategoryCellViewModel* HarvestCellVm() const
     {
@@ -78,18 +111,29 @@ public:
     static constexpr const char* EoGActionSequencerTrigger = "StartEoGHarvest";
     static constexpr const char* WaitForHarvestCropsAnimation = "WaitForHarvestCropsAnimation";
 
-    // Scene settings: the steps of one harvest, in seconds, and how long the end of a game waits for its last
-    // harvest before the overlay shows anyway.
-    double WateringCanSeconds = 0.4;
-    double CropGrowSeconds = 0.4;
-    double CropFallSeconds = 0.35;
-    double CelebrationSeconds = 0.8;
+    static constexpr int MinCropSpawnXDisplacement = -25;
+    static constexpr int MaxCropSpawnXDisplacement = 25;
+    static constexpr int MinCropSpawnYDisplacement = -10;
+    static constexpr int MaxCropSpawnYDisplacement = 10;
+    static constexpr int BonusSortingOrderDuringCelebration = HarvestCategoryCellViewModel::BonusCellExecuteLayerOrder;
+
+    enum class PoolId { None = 0, FallingCrop = 1, WateringCan = 2 };
+    struct PoolData {
+        PoolId Id = PoolId::None;
+        engine::Handle<engine::GameObject> Template;
+    };
+    static const char* PoolName(PoolId id);
+
+    // Scene settings: the pools' templates, the darkening of the screen behind a basket's celebration, and how long
+    // the end of a game waits for its last harvest before the overlay shows anyway.
+    std::vector<PoolData> Pools;
+    engine::Handle<Sequenceable> FadeOffBlackScreenSequenceable;
     double HarvestTimeoutSeconds = 6.0;
 
     static void Register(engine::TypeRegistry& registry);
 
     static int GetCropAmount(int scoreIncrement);
-    // The crops the running or last harvest let fall (0 without a bonus cell to fall into).
+    // The crops the running or last harvest let fall (0 without a bonus cell to fall into or a crop to drop).
     int LastFallingCropCount() const { return _lastFallingCrops; }
     int PlayingSequenceCount() const { return static_cast<int>(_playing.size()); }
     int QueuedCount() const { return static_cast<int>(_queue.size()); }
@@ -107,30 +151,46 @@ protected:
     void OnDestroyed() override;
 
 private:
+    struct Lease {
+        PoolId Pool = PoolId::None;
+        engine::Handle<engine::GameObject> Instance;
+    };
     struct Playing {
         int CellId = 0;
-        engine::Coroutine Routine;
+        // The steps of the harvest live on this object, destroyed with it.
+        engine::Handle<engine::GameObject> Steps;
+        engine::Handle<SequenceableSerialSequence> Sequence;
+        std::vector<Lease> Leases;
     };
 
     HarvestGameCellSectionBonusSequencer* SequencerOfCell(int cellId) const;
     HarvestGameCellSectionBonusSequencer* BonusSequencerOf(const HarvestCategoryCellViewModel& cell) const;
     HarvestScoreSheetViewModel* SheetViewModel() const;
-    engine::Routine Harvest(int cellId, int increment, std::shared_ptr<int> token);
+    SceneObjectInstancePool* Pool(PoolId id);
+    engine::GameObject* Take(PoolId id, engine::GameObject& under, Playing& playing);
+    void GiveBack(Playing& playing, engine::GameObject* instance);
+    template<class T> T& Step(engine::GameObject& steps);
+    void AppendWateringCan(Playing& playing, HarvestGameCellSectionBonusSequencer& cell,
+        std::vector<engine::Handle<Sequenceable>>& serial);
+    // False when no crop could fall (no pool instance, or one without its sequence).
+    bool AppendFallingCrops(Playing& playing, HarvestGameCellSectionBonusSequencer& cell,
+        HarvestGameCellSectionBonusSequencer& basket, int increment, std::vector<engine::Handle<Sequenceable>>& serial);
+    void AppendCelebration(Playing& playing, HarvestGameCellSectionBonusSequencer& basket,
+        std::vector<engine::Handle<Sequenceable>>& serial);
     engine::Routine Fill();
-    void Finish(int cellId, bool completed);
+    void Finish(engine::GameObject* steps, int cellId);
+    void RemovePools();
     void Subscribe();
     void OnPlayedTurn(const PlayedTurnEvent& event);
 
     HarvestScoreSheet* _sheet = nullptr;
     ruvo::DynamicGameboard* _board = nullptr;
-    std::vector<Playing> _playing;
+    std::list<Playing> _playing;
     std::deque<engine::Handle<HarvestGameCellSectionBonusSequencer>> _queue;
     GameboardEventRegistrations _events;
     int _eogCellId = -1;
     int _lastFallingCrops = 0;
     engine::Coroutine _fill;
-    // Each sequence holds a token; skipping replaces it, so that a skipped routine ends without effects.
-    std::shared_ptr<int> _generation = std::make_shared<int>(0);
 };
 
 } // namespace ruvo::ui

@@ -413,8 +413,22 @@ void HarvestScoreSheetViewModel::OnNewOpponentTurn(bool gameModeGameOver)
         arrived);
 }
 
+std::int32_t HarvestRandomizeCropsEvent::SeedOf(const std::string& gameId)
+{
+    std::uint32_t hash = 2166136261U;
+    for (const unsigned char c : gameId) {
+        hash ^= c;
+        hash *= 16777619U;
+    }
+    return static_cast<std::int32_t>(hash);
+}
+
 void HarvestScoreSheetViewModel::Init()
 {
+    // Before the cells are announced: they name their crops when they receive their items.
+    if (auto* board = CurrentDynamicGameboard()) {
+        DomainEvents::Raise(HarvestRandomizeCropsEvent {HarvestRandomizeCropsEvent::SeedOf(board->GameId())});
+    }
     RaisePropertyChanged("HarvestGameCells");
     SetPlayerDieMovedtoScoreboardArrived(false);
 }

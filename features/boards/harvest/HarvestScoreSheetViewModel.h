@@ -48,6 +48,14 @@ struct FertilizerRequestEndedEvent {
     std::shared_ptr<GameDtoV2> Game;
 };
 
+// A harvest board is about to come in: the crops of its sections take the order that Seed gives (one order per
+// game: the seed is a stable hash of the game id).
+struct HarvestRandomizeCropsEvent {
+    std::int32_t Seed = 0;
+    // FNV-1a over the id's bytes: the same on every device and in every run, unlike the library's string hash.
+    static std::int32_t SeedOf(const std::string& gameId);
+};
+
 class HarvestScoreSheetViewModel final : public ScoreSheetViewModel {
 public:
     using FertilizeState = HarvestFertilizeState;
@@ -96,7 +104,8 @@ public:
     bool TryUseFertilizer();
     void ApplyFertilizer(int cellId);
     void FertilizerApplied(const Response<GameEventResponse>* response, int cellId);
-    // The board is about to come in: announces the cells and forgets an earlier turn's last die.
+    // The board is about to come in: orders the game's crops (HarvestRandomizeCropsEvent), announces the cells and
+    // forgets an earlier turn's last die.
     void Init();
     void InitFertilizeButton();
 

@@ -2,6 +2,7 @@
 
 #include "core/economy/Inventory.h"
 #include "core/games/HarvestFertilizerRequest.h"
+#include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/events/EventNeedsInventoryEvent.h"
 #include "game/boards/HarvestBoard.h"
 #include "game/boards/HarvestScoreSheet.h"
@@ -278,6 +279,60 @@ TEST_F(HarvestScoreSheetViewModelTest, TheButtonFollowsTheTurn)
     vm.OnClickFertilizeButton();
     vm.OnClickFertilizeCancelButton();
     EXPECT_EQ(vm.FertilizeCurrentState(), State::Fertilize);
+}
+
+// A scene loader that makes the sheet's view model when it is asked for (its scene is the board's).
+class SheetSceneLoader final : public IViewModelSceneLoader {
+public:
+    explicit SheetSceneLoader(engine::GameObject& object)
+        : _object(object)
+    { }
+    int Asked = 0;
+    void UnloadSceneForViewModel(ViewModel&, bool, std::function<void()>) override { }
+    void OnViewModelSegueComplete(ViewModel&) override { }
+
+protected:
+    void RequestViewModel(
+        std::string viewModelClass, ViewModelHandler handler, LoadingStyle, std::function<void()> onFailed) override
+    {
+        ++Asked;
+        if (viewModelClass != "HarvestScoreSheetViewModel") {
+            onFailed();
+            return;
+        }
+        handler(_object.AddComponent<HarvestScoreSheetViewModel>());
+    }
+
+private:
+    engine::GameObject& _object;
+};
+
+// The Harvest board's scene is ready once its sheet view model has registered itself; a board then hands the sheet
+// its score sheet.
+TEST_F(HarvestScoreSheetViewModelTest, TheVariantIsReadyOnceTheSheetRegisteredAndHandsItTheBoardsSheet)
+{
+    Open(0, "Gems");
+    auto& object = World().CreateGameObject("LoadedHarvestBoard");
+    SheetSceneLoader loader(object);
+    CommonServiceFactory::Register<IViewModelSceneLoader>(
+        std::shared_ptr<IViewModelSceneLoader>(std::shared_ptr<void>(), &loader));
+    // The view model of Open registered itself: take it out, as before the board's scene loads.
+    CommonServiceFactory::Unregister<HarvestScoreSheetViewModel>();
+    GameboardVariantScenes scenes;
+    scenes.Add(HarvestLoadSceneKey, HarvestBoardVariant());
+    const auto key = Data->LoadScene().value_or("");
+    EXPECT_FALSE(scenes.AreScenesReady(key));
+    scenes.LoadScenes(key);
+    EXPECT_EQ(loader.Asked, 1);
+    auto* sheet = CommonServiceFactory::GetServiceIfExists<HarvestScoreSheetViewModel>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet, object.GetComponent<HarvestScoreSheetViewModel>());
+    EXPECT_TRUE(scenes.AreScenesReady(key));
+    EXPECT_EQ(sheet->HarvestSheet(), nullptr);
+    scenes.InitializeScoreSheetViewModel(*Board);
+    EXPECT_EQ(sheet->HarvestSheet(), Board->ScoreSheet());
+    CommonServiceFactory::Unregister<IViewModelSceneLoader>();
+    World().Destroy(&object);
 }
 
 } // namespace

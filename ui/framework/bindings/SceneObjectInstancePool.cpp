@@ -43,6 +43,20 @@ void SceneObjectInstancePool::ClearAll()
     Pools().clear();
 }
 
+void SceneObjectInstancePool::RemovePool(const std::string& name)
+{
+    auto found = Pools().find(name);
+    if (found == Pools().end())
+        return;
+    auto pool = std::move(found->second);
+    Pools().erase(found);
+    for (auto& entry : pool->_entries)
+        if (auto* instance = entry.Instance.Get())
+            instance->GetWorld().Destroy(instance);
+    if (auto* root = pool->_root.Get())
+        root->GetWorld().Destroy(root);
+}
+
 SceneObjectInstancePool::Lease SceneObjectInstancePool::GetWithCachedViewModel(
     engine::GameObject* parent, int siblingIndex)
 {

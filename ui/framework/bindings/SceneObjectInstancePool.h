@@ -24,6 +24,8 @@ public:
         const std::string& name, engine::GameObject* prefab, bool shouldRebindProperties, bool shouldReparent);
     // Forgets every pool (a test's world is gone).
     static void ClearAll();
+    // Destroys the pool's instances (handed out or free) and its root, and forgets it; nothing without that pool.
+    static void RemovePool(const std::string& name);
 
     struct Lease {
         engine::GameObject* Instance = nullptr;
