@@ -834,7 +834,7 @@ void TutorialNewGameboardViewModelVeo::CreateCells()
                 : GameBoardCellTutorialViewModel::ArrowLocation::Bottom);
         cell.SetGame(_game);
         // The score tip points at the cell's score.
-        cell.SetDevicePlayerScoreLocation(engine::Handle<uikit::RectTransform>(cell.ScoreTargetTransform()));
+        cell.SetDevicePlayerScoreLocation(cell.ScoreTargetTransform());
         cell.SetPendingScoreLock(_cellLocks[_cells.size()]);
         _cells.emplace_back(&cell);
     }
