@@ -493,9 +493,21 @@ struct GameApi::Impl {
     // (the client keeps one but never checks it).
     Outcome GameSettings(Call&)
     {
+        // Every mode may show an interstitial after any turn, and none does: "pvp_turns_for_interstitial" is -1.
+        constexpr const char* Turns = "1,2,3,4,5,6,7,8,9,10,11,12,13";
         auto reply = std::make_shared<SettingGetResponse>();
-        reply->Settings = std::map<std::string, std::optional<std::string>> {
-            {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}, {"min_storage_allowed", "512"}};
+        reply->Settings = std::map<std::string, std::optional<std::string>> {{"splash-screen-tips", "[]"},
+            {"string_overrides", "{}"}, {"min_storage_allowed", "512"},
+            // The ads manager's caps and schedules, as a deployed server sends them (the client's own defaults).
+            {"first_login_ad_skip_hours", "0"}, {"incentivized_video_global_max_cap", "20"},
+            {"incentivized_video_free_bonus_roll_max_cap", "3"}, {"incentivized_video_scratcher_max_cap", "1"},
+            {"incentivized_video_daily_team_goal_max_cap", "3"}, {"incentivized_video_maze_currency_max_cap", "3"},
+            {"incentivized_video_vanity_dazu_max_cap", "3"}, {"incentivized_video_vanity_frame_max_cap", "3"},
+            {"pvp_turns_for_interstitial", "-1"}, {"pvp_turns_to_show_ads", Turns},
+            {"tree_climb_turns_to_show_ads", Turns}, {"wagering_turns_to_show_ads", Turns},
+            {"tournament_x_turns_to_show_ads", Turns}, {"feast_turns_to_show_ads", Turns},
+            {"family_games_turns_to_show_ads", Turns}, {"dazu_world_turns_to_show_ads", Turns},
+            {"victory_rush_turns_to_show_ads", Turns}};
         return Ok(reply);
     }
 

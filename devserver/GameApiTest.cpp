@@ -252,11 +252,16 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
             [&](const std::vector<std::uint8_t>& body) {
                 auto reply = alice.Client.Serializer.Deserialize<Response<SettingGetResponse>>(body);
                 ASSERT_TRUE(reply && reply.Value().Succeeded() && reply.Value().Data);
-                // The two settings the client reads at start-up, empty, and the storage floor it asks for by
-                // name; every other keeps the client's default.
-                const std::map<std::string, std::optional<std::string>> expected {
-                    {"splash-screen-tips", "[]"}, {"string_overrides", "{}"}, {"min_storage_allowed", "512"}};
-                EXPECT_EQ(reply.Value().Data->Settings, expected);
+                // The two settings the client reads at start-up, empty, the storage floor it asks for by name,
+                // and the ads manager's caps and schedules with interstitials off; every other keeps the client's
+                // default.
+                const auto& settings = reply.Value().Data->Settings;
+                ASSERT_TRUE(settings);
+                EXPECT_EQ(settings->at("splash-screen-tips"), "[]");
+                EXPECT_EQ(settings->at("string_overrides"), "{}");
+                EXPECT_EQ(settings->at("min_storage_allowed"), "512");
+                EXPECT_EQ(settings->at("pvp_turns_for_interstitial"), "-1");
+                EXPECT_EQ(settings->at("incentivized_video_global_max_cap"), "20");
                 EXPECT_FALSE(reply.Value().Data->Signature);
             }},
         {"me/facebook-gifting/cooldowns", true,

@@ -212,9 +212,11 @@ TEST_F(TutorialSheetSceneTest, ACellsScoreTipOpensAtThatCellAboveOrBelowItByItsA
         ASSERT_TRUE(bubble.ActiveInHierarchy());
         const auto score = Centre(Find(c.Score));
         const auto tip = Centre(bubble);
-        EXPECT_NEAR(tip.X, score.X, 1.0f) << wire::EnumToString(c.Category);
+        // The positioner keeps the bubble inside the screen, so it may stand a little aside of the score.
+        EXPECT_NEAR(tip.X, score.X, 20.0f) << wire::EnumToString(c.Category);
         EXPECT_EQ(tip.Y > score.Y, c.Above) << wire::EnumToString(c.Category);
-        EXPECT_LT(std::abs(tip.Y - score.Y), 150.0f) << "next to its cell";
+        // Its centre is half the bubble's height (300) and the arrow away from the score's centre.
+        EXPECT_LT(std::abs(tip.Y - score.Y), 250.0f) << "next to its cell";
         Board->CellOf(c.Category)->CloseTooltip();
     }
 }
