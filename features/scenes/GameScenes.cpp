@@ -1,6 +1,7 @@
 #include "features/scenes/GameScenes.h"
 
 #include "features/ads/AdsTestHarnessViewModel.h"
+#include "features/analytics/UXV5AnalyticsEventComponent.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/boards/puzzle/PuzzleScenes.h"
@@ -700,6 +701,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     LoginScenes::RegisterTypes(registry);
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
+    UXV5AnalyticsEventComponent::Register(registry);
 }
 
 } // namespace ruvo::ui::scenes
