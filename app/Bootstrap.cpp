@@ -7,6 +7,7 @@
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "core/wire/Serializers.h"
 #include "features/ads/AdsManager.h"
+#include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/StorefrontsManager.h"
@@ -244,6 +245,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<ui::ScreenshotManager>("ScreenshotManager"),
         Manager<ui::PointAtTargetManager>("PointAtTargetManager"),
         Manager<ui::ClientInAppMessagingService>("ClientInAppMessagingService"),
+        // The analytics service: its login and navigation handlers are live before any screen shows.
+        Manager<ui::VavoDidoduzoz>("VavoDidoduzoz"),
         Manager<ConfigManagerV2>("ConfigManagerV2"),
         // Found in the locator as the gameboard's IGameboardActionSequencer too.
         Manager<ui::ActionSequencer>("ActionSequencer"),

@@ -3,7 +3,6 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
-#include "features/analytics/LoginFlowTracking.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/economy/inventory/InventoryManager.h"
@@ -186,9 +185,9 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, ui::Marquee::CurrentActiveScreenType,
         [] { return ui::ApplicationRootViewModelVeo::CurrentActiveScreenType(); });
     // The login screens: shown by the root screen when nobody is logged in (unless a scripted player logs in for
-    // the person), waited for by the preloader; they mark start-up's critical section, their steps are tracked as
-    // "login_flow" analytics events, and they reach the social network and the scripted first game through their
-    // managers.
+    // the person), waited for by the preloader; they mark start-up's critical section (the analytics singleton
+    // tracks their steps as "login_flow" events), and they reach the social network and the scripted first game
+    // through their managers.
     Bind(_unbind, ui::ApplicationRootViewModelVeo::PresentLoginScreen, [this](ui::ApplicationRootViewModelVeo&) {
         if (PresentsLoginScreen)
             ui::LoginViewModelVeo::LoadAndDisplay();
@@ -196,8 +195,6 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, shell::StartupSeams::IsLoginReadyToShow,
         [this] { return PresentsLoginScreen && ui::LoginViewModelVeo::IsLoginReadyToShow(); });
     Bind(_unbind, ui::LoginViewModel::SetCriticalSection, [](bool on) { Bootstrap::IsCriticalSection = on; });
-    auto tracking = std::make_shared<ui::LoginFlowTracking>();
-    _unbind.push_back([tracking]() mutable { tracking.reset(); });
     Provide<ui::ISocialNetworkManager>(_unbind, std::make_shared<ui::FacebookManager>());
     Bind(_unbind, shell::SceneLoader::HasFinishedTutorial, [] {
         auto* tutorial = CommonServiceFactory::GetServiceIfExists<ui::ITutorialManager>();

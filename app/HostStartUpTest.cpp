@@ -11,6 +11,7 @@
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
 #include "features/ads/AdsManager.h"
+#include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameplayPopupsViewModel.h"
@@ -30,6 +31,7 @@
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
+#include "game/manager/GamesManagerEvents.h"
 #include "platform/engine/Seams.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
@@ -273,6 +275,20 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     const auto& messaging = PellidorPlatform::Instance().GetPellidorMessagingPlatform();
     EXPECT_NE(dynamic_cast<ui::RidaDezer*>(messaging.ClockProvider().get()), nullptr);
     EXPECT_NE(dynamic_cast<ui::UserDataProvider*>(messaging.AttributesProvider().get()), nullptr);
+
+    // The analytics service is one of the host's singletons; the preloader's end sent "app_active" and, the player
+    // being ready, the whole catalogue is live.
+    auto* analyticsService = CommonServiceFactory::GetServiceIfExists<ui::VavoDidoduzoz>();
+    ASSERT_NE(analyticsService, nullptr);
+    EXPECT_EQ(&analyticsService->GetGameObject(), Root->StartUp().SingletonsObject());
+    EXPECT_TRUE(analyticsService->IsApplicationActive());
+    EXPECT_GE(ui::VavoDidoduzoz::NumAppSuccessfulLaunches(), 1);
+    std::vector<std::string> tracked;
+    const auto tracking = analyticsService->Tracked.Subscribe(
+        [&tracked](const std::string& name, bool, const ui::VavoDidoduzoz::Parms&) { tracked.push_back(name); });
+    DomainEvents::Raise(PvPGameStartedEvent {});
+    analyticsService->Tracked.Unsubscribe(tracking);
+    EXPECT_EQ(tracked, std::vector<std::string> {"pvp_game_started"});
 
     // Every seam is bound, or listed in the table (and then unbound: a bound seam leaves the table).
     const auto listed = SeamTable();

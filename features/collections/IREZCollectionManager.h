@@ -61,6 +61,10 @@ public:
     virtual bool IsRewardFlowActive() const = 0;
     // Answers once with the card's icon and scale; with no icon and scale 1 for an empty or unknown key.
     virtual void LoadREZIconFromCommodityKeyWithScale(const std::string& commodityKey, IconHandler handler) = 0;
+    // The CardId of the card of that album whose master is named so (the analytics reads it); none for an empty
+    // album id or name, or an album it does not hold.
+    virtual std::optional<std::string> GetCardIdFromREZName(
+        const std::string& albumId, const std::string& name) const = 0;
 };
 
 // The flow that shows awarded cards and cosmetics one screen after the other.

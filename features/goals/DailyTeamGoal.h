@@ -36,7 +36,9 @@ struct DailyTeamGoalChallengeCompletedEvent {
 };
 
 // The player reached a new level (the awards' own announcement).
-struct LeveledUpEvent { };
+struct LeveledUpEvent {
+    std::int32_t LevelReached = 0;
+};
 
 // The overlay of a completed challenge.
 class DailyTeamGoalChallengeViewModel final : public ViewModel {

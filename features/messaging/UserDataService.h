@@ -24,6 +24,8 @@ class IAwardsLevel {
 public:
     virtual ~IAwardsLevel() = default;
     virtual std::int32_t Level() const = 0;
+    // The awards' cache has loaded, so Level is the player's own.
+    virtual bool CacheLoaded() const { return true; }
 };
 
 struct UserDataKeys {

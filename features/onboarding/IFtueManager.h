@@ -9,9 +9,14 @@
 
 namespace ruvo::ui {
 
-// The screens and moments that have lesson slides (the values the server's content uses); so far the puzzle
-// elements' explanations.
+// The screens and moments that have lesson slides (the values the server's content uses); so far the first screens
+// and the puzzle elements' explanations.
 enum class ScreenTrigger : std::int32_t {
+    MainMenu = 0,
+    EventsHub = 1,
+    Achievements = 2,
+    DMSHub = 3,
+    Store = 4,
     PuzzleElementIce = 55,
     PuzzleElementFlyingMultiplier = 56,
     PuzzleElementLoopingCategory = 57,

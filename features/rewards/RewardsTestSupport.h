@@ -88,6 +88,10 @@ public:
         IconRequests.push_back(key);
         PendingIcons.push_back(std::move(handler));
     }
+    std::optional<std::string> GetCardIdFromREZName(const std::string&, const std::string&) const override
+    {
+        return std::nullopt;
+    }
 
     std::set<std::string> CardIds;
     bool RewardFlowActive = false;

@@ -264,8 +264,13 @@ void ApplicationRootViewModelVeo::SetActivePage(RootScreens value)
     const auto previous = _activePage;
     PrepareTransitionForPage(value);
     _activePage = value;
-    DomainEvents::Raise(UXV5AnalyticsEvent {
-        ScreenTypeOf(previous), "bottom_tab_bar", CardTypeOf(value), "", "nav_bar_button", "click"});
+    UXV5AnalyticsEvent tap;
+    tap.ScreenType = ScreenTypeOf(previous);
+    tap.ModuleName = UXV5AnalyticsEvent::ModuleNameBottomTabBar;
+    tap.CardType = CardTypeOf(value);
+    tap.ActionButton = UXV5AnalyticsEvent::ActionButtonNavBarButton;
+    tap.ActionType = UXV5AnalyticsEvent::ActionTypeClick;
+    DomainEvents::Raise(tap);
     DomainEvents::Raise(RootViewActivePageWillChangeEvent {value, previous});
     RaisePropertyChanged("ActivePage", engine::Value(static_cast<std::int32_t>(value)));
     DomainEvents::Raise(RootViewActivePageChangedEvent {value, previous});

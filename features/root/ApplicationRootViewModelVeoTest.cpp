@@ -742,7 +742,7 @@ protected:
         CommonServiceFactory::Register<IBannerAdsManager>(Banner);
         _analytics = DomainEvents::RegisterDomainEventHandler<BannerAdsAnalyticsEvent>(
             std::function<void(const BannerAdsAnalyticsEvent&)>([this](const BannerAdsAnalyticsEvent& e) {
-                Reports.push_back(std::string(e.IsBannerActive ? "on" : "off") + (e.ShouldFire ? " fire" : ""));
+                Reports.push_back(std::string(e.IsBannerActive ? "on" : "off") + (e.ShouldFireEvent ? " fire" : ""));
             }));
     }
     ~BannerSupportTest() override

@@ -2,6 +2,7 @@
 
 #include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/ads/BannerAdScene.h"
+#include "features/analytics/UXV5AnalyticsEventComponent.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/boards/puzzle/PuzzleScenes.h"
@@ -768,6 +769,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
     RewardFlowScene::RegisterTypes(registry);
+    UXV5AnalyticsEventComponent::Register(registry);
 }
 
 } // namespace ruvo::ui::scenes

@@ -20,6 +20,9 @@ public:
     virtual ~ITournamentsXManager() = default;
     // Playable tournaments with a free entry, plus the tournament tickets held when asked.
     virtual std::int32_t GetFreeEntriesCount(bool includeTournamentTickets) const = 0;
+    // The tournament tickets held: the quantities of the free-entry commodities of the tickets' game configuration
+    // (only the first when asked), 0 without configuration or inventory.
+    virtual std::int32_t GetInventoryTournamentTickets(bool /*onlyFirstCommodity*/) const { return 0; }
     // The player's tournament of that id, or none.
     virtual std::shared_ptr<TournamentXDto> GetTournamentByID(const std::string& /*id*/) const { return nullptr; }
     // The game mode of the player's tournament of that id (from the player's tournaments list), or none.

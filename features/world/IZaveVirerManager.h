@@ -20,6 +20,8 @@ struct DwEventDto {
     DateTime StartTime;
     DateTime EndTime;
     bool PtrEnabled = false;
+    // The card album whose dice masters are the event's opponents; empty without one.
+    std::string RezAlbumId {};
 };
 struct DwPlayerEventDto {
     bool PtrUnlocked = false;
@@ -45,6 +47,10 @@ public:
     {
         return nullptr;
     }
+    // The event of that id, or none (with a warning for an empty id or one it does not hold).
+    virtual std::shared_ptr<DwEventDto> GetEventDtoFromId(const std::string& /*eventId*/) const { return nullptr; }
+    // The dice-world free passes held ("DMSFreePass"), 0 without inventory.
+    virtual std::int32_t DMSFreePassBalance() const { return 0; }
     virtual std::shared_ptr<DwPlayerEventDto> GetPlayerEventDtoFromEventId(const std::string& /*eventId*/) const
     {
         return nullptr;

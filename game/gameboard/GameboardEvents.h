@@ -22,6 +22,8 @@
 
 namespace ruvo {
 
+struct PrizeBoxDto;
+
 // The shared instance of a data-less event.
 template<class T> struct SharedGameboardEvent {
     static const T& Instance()
@@ -274,9 +276,17 @@ struct BonusAttainedEvent {
 };
 
 // The weekly challenge's goal was reached, or one of its milestone rewards arrived (the weekly
-// challenge raises them; what they carry is the weekly challenge's).
-struct WeeklyChallengeGoalEarnedEvent { };
-struct WeeklyChallengeRewardReceivedEvent { };
+// challenge raises them): the featured item or the prize box, the reward tier and the context.
+struct WeeklyChallengeGoalEarnedEvent {
+    std::string FeaturedItemCommodityKey;
+    std::string RewardTier;
+    std::string Context = "WeeklyChallenge";
+};
+struct WeeklyChallengeRewardReceivedEvent {
+    std::shared_ptr<PrizeBoxDto> PrizeBox;
+    std::string RewardTier;
+    std::string Context = "WeeklyChallenge";
+};
 // The board asks for the weekly-challenge overlay of that event: at once before the first roll of a
 // turn, otherwise once the turn is handed over or the player leaves the board.
 struct ShowWeeklyChallengeGoalEarnedEvent {

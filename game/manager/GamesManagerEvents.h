@@ -14,6 +14,9 @@ struct GamesListUpdatedEvent {
     std::int32_t NumTournamentYourTurnGames = 0;
 };
 
+// The games manager created a head-to-head game (on each of its creation paths). Carries nothing.
+struct PvPGameStartedEvent { };
+
 // Asks the games manager to synchronise the games list with the server (the refresh components and the
 // lobby's game cells raise it); the callback runs when the synchronisation has ended.
 struct UpdateGamesEvent {

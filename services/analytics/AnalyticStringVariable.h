@@ -9,4 +9,9 @@ struct AnalyticStringVariable {
     std::string Value;
 };
 
+// Its integer counterpart (a card's position on a button that raises the analytics tap event).
+struct IntVariable {
+    int Value = 0;
+};
+
 } // namespace ruvo

@@ -3,15 +3,15 @@
 namespace ruvo {
 
 // The bottom banner's visibility after a screen that carries it tried to show it, raised on the domain-event bus on
-// every try; ShouldFire tells the analytics side whether the visibility is news (first check on a device, or a
+// every try; ShouldFireEvent tells the analytics side whether the visibility is news (first check on a device, or a
 // change since the last report) and so worth sending.
 struct BannerAdsAnalyticsEvent {
-    BannerAdsAnalyticsEvent(bool isBannerActive, bool shouldFire)
+    BannerAdsAnalyticsEvent(bool isBannerActive, bool shouldFireEvent)
         : IsBannerActive(isBannerActive)
-        , ShouldFire(shouldFire)
+        , ShouldFireEvent(shouldFireEvent)
     { }
     bool IsBannerActive;
-    bool ShouldFire;
+    bool ShouldFireEvent;
 };
 
 } // namespace ruvo

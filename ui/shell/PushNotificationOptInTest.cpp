@@ -85,7 +85,7 @@ protected:
         auto tower = std::make_shared<TowerInfoModel>();
         tower->Tower = std::make_shared<TowerModel>();
         tower->Tower->Id = id;
-        DomainEvents::Raise(ui::DMSGameOverEvent {tower, winner});
+        DomainEvents::Raise(ui::DMSGameOverEvent {tower, winner, PvEGameStatus::NotStarted, {}});
     }
     void PrizeClimbGame(const std::string& key)
     {

@@ -5,10 +5,12 @@
 // ui/ may not include features/. Main thread.
 
 #include "core/competitive/Towers.h"
+#include "core/games/PvEGameStatus.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace ruvo::ui {
 
@@ -18,6 +20,9 @@ struct DMSGameOverEvent {
     std::shared_ptr<TowerInfoModel> Tower;
     // None while the game has no winner.
     std::optional<std::int32_t> WinningPlayerId;
+    // The result of the tower game and the user id of the tower's master (empty when unknown).
+    PvEGameStatus GameStatus = PvEGameStatus::NotStarted;
+    std::string DMSOpponentId;
 };
 
 } // namespace ruvo::ui
