@@ -57,24 +57,11 @@ bool BingoCellFacts::HasPendingScore() const
     return board && board->HasPendingScore() && board->SelectedCellId() == CellId();
 }
 
-bool BingoCellFacts::IsTop() const
+GridCellEdges BingoCellFacts::Edges() const
 {
-    return Board() && Info->Y == 0;
-}
-
-bool BingoCellFacts::IsBottom() const
-{
-    return Board() && Info->Y + 1 == Info->MaxRows;
-}
-
-bool BingoCellFacts::IsLeft() const
-{
-    return Board() && Info->X == 0;
-}
-
-bool BingoCellFacts::IsRight() const
-{
-    return Board() && Info->X + 1 == Info->MaxRows;
+    if (!Board())
+        return {};
+    return {Info->Y == 0, Info->Y + 1 == Info->MaxRows, Info->X == 0, Info->X + 1 == Info->MaxRows};
 }
 
 std::shared_ptr<BingoCellInfo> TakeBingoCellInfo(const engine::Value& data, std::shared_ptr<BingoCellInfo> previous)
@@ -109,7 +96,8 @@ void BingoCellViewModel::Register(engine::TypeRegistry& registry)
     if (registry.Find(typeid(BingoCellViewModel)))
         return;
     using VM = BingoCellViewModel;
-    registry.Define<VM, ViewModel>("BingoCellViewModel")
+    auto type = registry.Define<VM, ViewModel>("BingoCellViewModel");
+    BindEdges(type)
         .Creatable()
         .Property("PendingScore", &VM::PendingScore)
         .Property("IsScoreEmpty", &VM::IsScoreEmpty)
@@ -133,15 +121,6 @@ void BingoCellViewModel::Register(engine::TypeRegistry& registry)
         .Property("CellId", &VM::CellId)
         .Property("IsScoreLocked", &VM::IsScoreLocked)
         .Property("DevicePlayerScoreWithQuintara", &VM::DevicePlayerScoreWithQuintara)
-        .Property("IsTop", &VM::IsTop)
-        .Property("IsBottom", &VM::IsBottom)
-        .Property("IsLeft", &VM::IsLeft)
-        .Property("IsRight", &VM::IsRight)
-        .Property("IsTopLeft", &VM::IsTopLeft)
-        .Property("IsTopRight", &VM::IsTopRight)
-        .Property("IsBottomLeft", &VM::IsBottomLeft)
-        .Property("IsBottomRight", &VM::IsBottomRight)
-        .Property("IsNonRoundCorner", &VM::IsNonRoundCorner)
         .Method("OnScoreCellClick", &VM::OnScoreCellClick)
         .Method("ShowTip", &VM::ShowTip)
         .Method("OnBecomeInvisible", &VM::OnBecomeInvisible);
@@ -475,23 +454,15 @@ void BingoBackgroundCellViewModel::Register(engine::TypeRegistry& registry)
     if (registry.Find(typeid(BingoBackgroundCellViewModel)))
         return;
     using VM = BingoBackgroundCellViewModel;
-    registry.Define<VM, ViewModel>("BingoBackgroundCellViewModel")
+    auto type = registry.Define<VM, ViewModel>("BingoBackgroundCellViewModel");
+    BindEdges(type)
         .Creatable()
         .Property("DevicePlayerScore", &VM::DevicePlayerScore)
         .Property("DevicePlayerScoreWithQuintara", &VM::DevicePlayerScoreWithQuintara)
         .Property("CellId", &VM::CellId)
         .Property("IsScoreLocked", &VM::IsScoreLocked)
         .Property("HasPendingScore", &VM::HasPendingScore)
-        .Property("IsDimmed", &VM::IsDimmed)
-        .Property("IsTop", &VM::IsTop)
-        .Property("IsBottom", &VM::IsBottom)
-        .Property("IsLeft", &VM::IsLeft)
-        .Property("IsRight", &VM::IsRight)
-        .Property("IsTopLeft", &VM::IsTopLeft)
-        .Property("IsTopRight", &VM::IsTopRight)
-        .Property("IsBottomLeft", &VM::IsBottomLeft)
-        .Property("IsBottomRight", &VM::IsBottomRight)
-        .Property("IsNonRoundCorner", &VM::IsNonRoundCorner);
+        .Property("IsDimmed", &VM::IsDimmed);
 }
 
 BingoBackgroundCellViewModel::~BingoBackgroundCellViewModel()

@@ -11,6 +11,7 @@
 // above the cell (one per board), never process-wide. Main thread.
 
 #include "core/games/RollCategory.h"
+#include "features/boards/GridCellEdges.h"
 #include "features/gameboard/GameboardEventRegistrations.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "features/presentation/ScoreAnimationData.h"
@@ -46,21 +47,13 @@ struct BingoCellFacts {
     int DevicePlayerScoreWithQuintara() const;
     bool HasPendingScore() const;
     // The grid is square: MaxRows serves for both axes.
-    bool IsTop() const;
-    bool IsBottom() const;
-    bool IsLeft() const;
-    bool IsRight() const;
-    bool IsTopLeft() const { return IsTop() && IsLeft(); }
-    bool IsTopRight() const { return IsTop() && IsRight(); }
-    bool IsBottomLeft() const { return IsBottom() && IsLeft(); }
-    bool IsBottomRight() const { return IsBottom() && IsRight(); }
-    bool IsNonRoundCorner() const { return !IsTopLeft() && !IsTopRight(); }
+    GridCellEdges Edges() const;
 };
 
 // Keeps a bingo cell info out of the data, else the one it had.
 std::shared_ptr<BingoCellInfo> TakeBingoCellInfo(const engine::Value& data, std::shared_ptr<BingoCellInfo> previous);
 
-class BingoCellViewModel : public ViewModel {
+class BingoCellViewModel : public ViewModel, public GridCellEdgeProperties<BingoCellViewModel> {
 public:
     static void Register(engine::TypeRegistry& registry);
     ~BingoCellViewModel() override;
@@ -100,15 +93,7 @@ public:
     int CellId() const { return Facts().CellId(); }
     bool IsScoreLocked() const { return Facts().IsScoreLocked(); }
     int DevicePlayerScoreWithQuintara() const { return Facts().DevicePlayerScoreWithQuintara(); }
-    bool IsTop() const { return Facts().IsTop(); }
-    bool IsBottom() const { return Facts().IsBottom(); }
-    bool IsLeft() const { return Facts().IsLeft(); }
-    bool IsRight() const { return Facts().IsRight(); }
-    bool IsTopLeft() const { return Facts().IsTopLeft(); }
-    bool IsTopRight() const { return Facts().IsTopRight(); }
-    bool IsBottomLeft() const { return Facts().IsBottomLeft(); }
-    bool IsBottomRight() const { return Facts().IsBottomRight(); }
-    bool IsNonRoundCorner() const { return Facts().IsNonRoundCorner(); }
+    GridCellEdges Edges() const { return Facts().Edges(); }
 
     // --- Commands and operations ---
     void OnScoreCellClick();
@@ -165,7 +150,7 @@ private:
     int _devicePlayerSubmitScore = 0;
 };
 
-class BingoBackgroundCellViewModel : public ViewModel {
+class BingoBackgroundCellViewModel : public ViewModel, public GridCellEdgeProperties<BingoBackgroundCellViewModel> {
 public:
     static void Register(engine::TypeRegistry& registry);
     ~BingoBackgroundCellViewModel() override;
@@ -183,15 +168,7 @@ public:
     bool HasPendingScore() const { return Facts().HasPendingScore(); }
     // A checkerboard whose top-left tile is dimmed.
     bool IsDimmed() const;
-    bool IsTop() const { return Facts().IsTop(); }
-    bool IsBottom() const { return Facts().IsBottom(); }
-    bool IsLeft() const { return Facts().IsLeft(); }
-    bool IsRight() const { return Facts().IsRight(); }
-    bool IsTopLeft() const { return Facts().IsTopLeft(); }
-    bool IsTopRight() const { return Facts().IsTopRight(); }
-    bool IsBottomLeft() const { return Facts().IsBottomLeft(); }
-    bool IsBottomRight() const { return Facts().IsBottomRight(); }
-    bool IsNonRoundCorner() const { return Facts().IsNonRoundCorner(); }
+    GridCellEdges Edges() const { return Facts().Edges(); }
 
     bool IsInSubmissionAnim() const { return _isInSubmissionAnim; }
     std::size_t RegisteredHandlerCount() const { return _handlers.Count(); }

@@ -53,7 +53,8 @@ bool IsTutorialRefresh(const GameboardRefreshEvent& refresh)
 void SolitaireCategoryCellViewModel::Register(engine::TypeRegistry& registry)
 {
     using VM = SolitaireCategoryCellViewModel;
-    registry.Define<VM, ViewModel>("SolitaireCategoryCellViewModel")
+    auto type = registry.Define<VM, ViewModel>("SolitaireCategoryCellViewModel");
+    BindEdges(type)
         .Creatable()
         .Setting("_tipLocationUpperLeft", &VM::_tipLocationUpperLeft)
         .Setting("_tipLocationUpperRight", &VM::_tipLocationUpperRight)
@@ -92,15 +93,6 @@ void SolitaireCategoryCellViewModel::Register(engine::TypeRegistry& registry)
         .Property("CornerImageColor", &VM::CornerImageColor)
         .Property("PreviewScoreGlowColor", &VM::PreviewScoreGlowColor)
         .Property("PreviewScoreTextColor", &VM::PreviewScoreTextColor)
-        .Property("IsTop", &VM::IsTop)
-        .Property("IsBottom", &VM::IsBottom)
-        .Property("IsLeft", &VM::IsLeft)
-        .Property("IsRight", &VM::IsRight)
-        .Property("IsTopLeft", &VM::IsTopLeft)
-        .Property("IsTopRight", &VM::IsTopRight)
-        .Property("IsBottomLeft", &VM::IsBottomLeft)
-        .Property("IsBottomRight", &VM::IsBottomRight)
-        .Property("IsNonRoundCorner", &VM::IsNonRoundCorner)
         .Method("OnScoreCellClick", &VM::OnScoreCellClick)
         .Method("ReplaceCell", &VM::ReplaceCell);
 }
@@ -290,24 +282,12 @@ engine::Color SolitaireCategoryCellViewModel::PreviewScoreTextColor() const
 
 // The board hands every card the highest row and column index as MaxRows and MaxColumns, so the last row and column
 // are those indexes themselves (the extent's halves are compared with the same numbers).
-bool SolitaireCategoryCellViewModel::IsTop() const
+GridCellEdges SolitaireCategoryCellViewModel::Edges() const
 {
-    return _solitaireCellInfo && _solitaireCellInfo->Y == 0;
-}
-
-bool SolitaireCategoryCellViewModel::IsBottom() const
-{
-    return _solitaireCellInfo && _solitaireCellInfo->Y == _solitaireCellInfo->MaxRows;
-}
-
-bool SolitaireCategoryCellViewModel::IsLeft() const
-{
-    return _solitaireCellInfo && _solitaireCellInfo->X == 0;
-}
-
-bool SolitaireCategoryCellViewModel::IsRight() const
-{
-    return _solitaireCellInfo && _solitaireCellInfo->X == _solitaireCellInfo->MaxColumns;
+    if (!_solitaireCellInfo)
+        return {};
+    const auto& info = *_solitaireCellInfo;
+    return {info.Y == 0, info.Y == info.MaxRows, info.X == 0, info.X == info.MaxColumns};
 }
 
 // --- Taps ---

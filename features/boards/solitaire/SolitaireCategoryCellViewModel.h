@@ -11,6 +11,7 @@
 // handle to the card. Main thread.
 
 #include "core/games/RollCategory.h"
+#include "features/boards/GridCellEdges.h"
 #include "features/gameboard/GameboardEventRegistrations.h"
 #include "features/gameboard/GameboardSubmitToolViewModel.h"
 #include "platform/engine/Handle.h"
@@ -36,7 +37,7 @@ class GameboardSkinViewModel;
 class SolitaireScoreSheetViewModel;
 class SolitaireStackViewModel;
 
-class SolitaireCategoryCellViewModel : public ViewModel {
+class SolitaireCategoryCellViewModel : public ViewModel, public GridCellEdgeProperties<SolitaireCategoryCellViewModel> {
 public:
     static constexpr const char* MainAnimator = "MainAnimator";
     static constexpr const char* NoSolitaireAnimator = "NoSolitaireAnimator";
@@ -91,15 +92,7 @@ public:
     engine::Color CornerImageColor() const;
     engine::Color PreviewScoreGlowColor() const;
     engine::Color PreviewScoreTextColor() const;
-    bool IsTop() const;
-    bool IsBottom() const;
-    bool IsLeft() const;
-    bool IsRight() const;
-    bool IsTopLeft() const { return IsTop() && IsLeft(); }
-    bool IsTopRight() const { return IsTop() && IsRight(); }
-    bool IsBottomLeft() const { return IsBottom() && IsLeft(); }
-    bool IsBottomRight() const { return IsBottom() && IsRight(); }
-    bool IsNonRoundCorner() const { return !IsTopLeft() && !IsTopRight(); }
+    GridCellEdges Edges() const;
 
     // --- Commands ---
     void OnScoreCellClick();
