@@ -8,8 +8,10 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "services/ads/RewardedAdsBonusService.h"
 #include "ui/bindings/ImageBindings.h"
+#include "ui/framework/bindings/CollectionBinding.h"
 
 #include <algorithm>
 #include <memory>
@@ -119,6 +121,29 @@ EndOfGameRewardCellViewModel& BuildRewardCell(engine::World& world, engine::Game
     AddBoundLabel(world, contents, "PrizeQuantity", {{1, 0}, {1, 1}, {1, 0.5F}, {-12, 0}, {80, 0}}, "PrizeQuantity", 26,
         Palette::Gold, uikit::TextAnchor::MiddleRight);
     return model;
+}
+
+engine::GameObject& BuildRewardList(engine::World& world, engine::GameObject& page, const std::string& listName,
+    float top, float spacing, float noRewardsY)
+{
+    auto& list = AddRect(world, page, listName, {{0, 0}, {1, 1}, {0.5F, 1}, {0, -top}, {-30, -(top + 10)}});
+    auto& layout = list.AddComponent<uikit::VerticalLayoutGroup>();
+    layout.Spacing = spacing;
+    layout.ChildForceExpandHeight = false;
+    layout.ChildControlHeight = false;
+    layout.ChildControlWidth = false;
+    layout.ChildAlignment = uikit::TextAnchor::UpperCenter;
+    auto& templates = AddRect(world, page, "Templates", Stretch());
+    auto& cell = BuildRewardCell(world, templates);
+    templates.SetActive(false);
+    auto& binding = list.AddComponent<CollectionBinding>();
+    binding.propertyName = "FirstFiveRewards";
+    binding.itemPrefab = engine::Handle<engine::GameObject>(&cell.GetGameObject());
+    AddLabel(world, page, "NoRewards", Centered(600, 60, 0, noRewardsY), "Play again to earn more rewards", 26,
+        Palette::Paper);
+    BindActive(*page.Find("NoRewards"), "HasRewards", true);
+    BindActive(page, "ShouldShowRewardPage");
+    return list;
 }
 
 } // namespace EndOfGameRewardCellTemplates

@@ -8,6 +8,7 @@
 #include "features/economy/commodities/CommodityCells.h"
 #include "platform/engine/Routine.h"
 
+#include <string>
 #include <vector>
 
 namespace ruvo {
@@ -47,6 +48,11 @@ private:
 namespace EndOfGameRewardCellTemplates {
 // The cell as the carousel clones it: picture, name and quantity under its contents object.
 EndOfGameRewardCellViewModel& BuildRewardCell(engine::World& world, engine::GameObject& parent);
+// The reward list of an end-of-game page: a column named listName, `top` below the page's top, listing the first five
+// rewards with the cell template beside it (so that only listed cells appear), the "no rewards" line at noRewardsY
+// while there are none, and the page shown only with its rewards. Answers the column.
+engine::GameObject& BuildRewardList(engine::World& world, engine::GameObject& page, const std::string& listName,
+    float top, float spacing, float noRewardsY);
 } // namespace EndOfGameRewardCellTemplates
 
 } // namespace ruvo::ui

@@ -36,23 +36,7 @@ void AddRewardPage(engine::World& world, engine::GameObject& parent)
     auto& page = AddPanel(world, parent, "RewardPage", Centered(680, 440, 0, -120), Palette::Deep).GetGameObject();
     AddLabel(world, page, "Title", TopBand(50, 8), "Rewards", 32, Palette::Paper);
     AddBoundLabel(world, page, "RewardLine", TopBand(40, 56), "EndOfGameRewards", 26, Palette::Gold);
-    auto& carousel = AddRect(world, page, "RewardCarousel", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -104}, {-30, -114}});
-    auto& layout = carousel.AddComponent<uikit::VerticalLayoutGroup>();
-    layout.Spacing = 8;
-    layout.ChildForceExpandHeight = false;
-    layout.ChildControlHeight = false;
-    layout.ChildControlWidth = false;
-    layout.ChildAlignment = uikit::TextAnchor::UpperCenter;
-    auto& templates = AddRect(world, page, "Templates", Stretch());
-    auto& cell = EndOfGameRewardCellTemplates::BuildRewardCell(world, templates);
-    templates.SetActive(false);
-    auto& binding = carousel.AddComponent<CollectionBinding>();
-    binding.propertyName = "FirstFiveRewards";
-    binding.itemPrefab = engine::Handle<engine::GameObject>(&cell.GetGameObject());
-    AddLabel(
-        world, page, "NoRewards", Centered(600, 60, 0, -40), "Play again to earn more rewards", 26, Palette::Paper);
-    BindActive(*page.Find("NoRewards"), "HasRewards", true);
-    BindActive(page, "ShouldShowRewardPage");
+    EndOfGameRewardCellTemplates::BuildRewardList(world, page, "RewardCarousel", 104, 8, -40);
 }
 
 void AddRivalryPage(engine::World& world, engine::GameObject& parent)

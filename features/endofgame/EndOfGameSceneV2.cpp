@@ -179,25 +179,7 @@ engine::GameObject& AddRewardRow(engine::World& world, engine::GameObject& root)
 {
     auto& page = AddPanel(world, root, "RewardPage", Centered(680, 380, 0, -130), Palette::Deep).GetGameObject();
     AddLabel(world, page, "Title", TopBand(50, 8), "Rewards", 32, Palette::Paper);
-    auto& row = AddRect(world, page, "RewardRow", {{0, 0}, {1, 1}, {0.5F, 1}, {0, -64}, {-30, -74}});
-    auto& layout = row.AddComponent<uikit::VerticalLayoutGroup>();
-    layout.Spacing = 6;
-    layout.ChildForceExpandHeight = false;
-    layout.ChildControlHeight = false;
-    layout.ChildControlWidth = false;
-    layout.ChildAlignment = uikit::TextAnchor::UpperCenter;
-    // The cell template lies beside the row, so that only listed cells appear in turn.
-    auto& templates = AddRect(world, page, "Templates", Stretch());
-    auto& cell = EndOfGameRewardCellTemplates::BuildRewardCell(world, templates);
-    templates.SetActive(false);
-    auto& binding = row.AddComponent<CollectionBinding>();
-    binding.propertyName = "FirstFiveRewards";
-    binding.itemPrefab = engine::Handle<engine::GameObject>(&cell.GetGameObject());
-    AddLabel(
-        world, page, "NoRewards", Centered(600, 60, 0, -30), "Play again to earn more rewards", 26, Palette::Paper);
-    BindActive(*page.Find("NoRewards"), "HasRewards", true);
-    BindActive(page, "ShouldShowRewardPage");
-    return row;
+    return EndOfGameRewardCellTemplates::BuildRewardList(world, page, "RewardRow", 64, 6, -30);
 }
 
 void AddRivalryTray(engine::World& world, engine::GameObject& root)
