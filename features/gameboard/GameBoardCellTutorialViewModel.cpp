@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/viewmodel/EnclosingViewModel.h"
 #include "ui/theming/StaticImages.h"
 #include "ui/theming/ThemeManager.h"
 #include "ui/widgets/AnimationEvents.h"
@@ -183,18 +184,7 @@ bool GameBoardCellTutorialViewModel::HasOpponentScore() const
 
 bool GameBoardCellTutorialViewModel::GameboardIsPlayerTurn() const
 {
-    // The enclosing view model's "IsPlayerTurn", false when it has none.
-    const auto* parent = GetGameObject().Parent();
-    auto* viewModel = parent ? parent->GetComponentInParent<ViewModel>(true) : nullptr;
-    if (!viewModel)
-        return false;
-    const auto* type = engine::TypeRegistry::Shared().Find(typeid(*viewModel));
-    const auto* property = type ? type->FindProperty("IsPlayerTurn") : nullptr;
-    if (!property)
-        return false;
-    const auto value = property->Get(*viewModel);
-    const bool* flag = value.TryGet<bool>();
-    return flag && *flag;
+    return EnclosingViewModelFlag(*this, "IsPlayerTurn");
 }
 
 bool GameBoardCellTutorialViewModel::IsOpponentLastRoll() const

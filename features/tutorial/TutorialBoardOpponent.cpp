@@ -23,6 +23,7 @@
 #include "services/economy/InventoryService.h"
 #include "services/network/NetworkService.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/framework/viewmodel/EnclosingViewModel.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/RollCategoryLocalizedNames.h"
 #include "ui/widgets/AnimationEvents.h"
@@ -312,17 +313,7 @@ engine::Routine Board::RaiseGameOverEventLater()
 
 bool Board::GameboardIsPlayerTurn() const
 {
-    const auto* parent = GetGameObject().Parent();
-    auto* viewModel = parent ? parent->GetComponentInParent<ViewModel>(true) : nullptr;
-    if (!viewModel)
-        return false;
-    const auto* type = engine::TypeRegistry::Shared().Find(typeid(*viewModel));
-    const auto* property = type ? type->FindProperty("IsPlayerTurn") : nullptr;
-    if (!property)
-        return false;
-    const auto value = property->Get(*viewModel);
-    const bool* flag = value.TryGet<bool>();
-    return flag && *flag;
+    return EnclosingViewModelFlag(*this, "IsPlayerTurn");
 }
 
 Board::SubheaderStateType Board::SubheaderState() const
