@@ -56,9 +56,10 @@ void InviteSentViewModel::SetFriend(std::shared_ptr<InvitableFriendDto> invitedF
     RaiseAllPropertiesChanged();
 }
 
-std::optional<std::string> InviteSentViewModel::PlayerName() const
+std::string InviteSentViewModel::PlayerName() const
 {
-    return _friend ? _friend->Name : std::nullopt;
+    // A plain text: the label binding shows what it is given, and an optional would read as its type's name.
+    return _friend && _friend->Name ? *_friend->Name : std::string();
 }
 
 std::string InviteSentViewModel::RewardText() const

@@ -10,7 +10,6 @@
 #include "ui/framework/viewmodel/ViewModel.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace ruvo {
@@ -34,8 +33,8 @@ public:
     const std::shared_ptr<InvitableFriendDto>& Friend() const { return _friend; }
 
     // --- Bound properties ---
-    // None without a friend.
-    std::optional<std::string> PlayerName() const;
+    // Empty without a friend or name.
+    std::string PlayerName() const;
     // The first incentive's quantity and its commodity's inline sprite; empty when the friend brings none.
     std::string RewardText() const;
     std::shared_ptr<uikit::Sprite> PlayerProfilePicture() const { return _playerProfilePicture; }

@@ -18,10 +18,12 @@
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,12 +90,16 @@ protected:
         BindingLibraryTypes::Register(registry);
         scenes::GameScenes::RegisterTypes(registry);
         CommoditySpriteSheets::Install();
+        TandriApplication::ResetAfterShutdown();
+        TandriApplication::Instance(); // the segues that show a pushed view
         World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
             = {0.1f, 0.12f, 0.3f, 1};
         Stack = &World().CreateGameObject("Singletons").AddComponent<RootViewStack>();
         auto& canvas = scenes::AddScreenCanvas(World(), "PopupCanvas", 0);
         Loader = std::make_shared<PopupSceneLoader>(World(), canvas.GetGameObject());
         CommonServiceFactory::Register<IViewModelSceneLoader>(Loader);
+        // The lobby is on the stack before any popup.
+        Stack->Push(&World().CreateGameObject("Lobby").AddComponent<ViewModel>(), false, false);
         StepFrames(1);
     }
     ~InviteSentTest() override
@@ -101,6 +107,7 @@ protected:
         CommonServiceFactory::Unregister<IViewModelSceneLoader>();
         uikit::TextSprites::Unregister(uikit::TextSprites::DefaultSheetName);
         uikit::TextSprites::Unregister(CommoditySpriteSheets::GlobalUISheetName);
+        TandriApplication::ResetAfterShutdown();
     }
 
     uikit::ScopedScreen ScreenSize {{375, 667, 160, uikit::ScreenOrientation::Portrait, {0, 0, 375, 667}}};
@@ -112,6 +119,7 @@ protected:
 
 TEST_F(InviteSentTest, ShowPushesThePopupWithTheFriendAndTheRewardAndContinueTakesItAway)
 {
+    FrameInterval = std::chrono::milliseconds(100); // each frame is drawn: few frames for the segues
     InviteSentViewModel::Show(Friend("Mia Pallo", 5));
     StepFrames(3);
     ASSERT_EQ(Loader->Requested, std::vector<std::string> {"InviteSentViewModel without scrim"});
@@ -123,10 +131,18 @@ TEST_F(InviteSentTest, ShowPushesThePopupWithTheFriendAndTheRewardAndContinueTak
     EXPECT_EQ(popup->RewardText().rfind("If your pallo plays a turn, you get 5 ", 0), 0u) << popup->RewardText();
     EXPECT_EQ(popup->RewardText().back(), '!');
     EXPECT_NE(popup->PlayerProfilePicture(), nullptr) << "the default picture stands in";
+    AdvanceTime(1);
+    const auto image = Backend->ReadScreen();
+    ASSERT_TRUE(image);
+    ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_FRIENDS_SCREENSHOTS) + "/InviteSentPopup.png",
+        std::string(RUVO_FRIENDS_TESTDATA) + "/InviteSentPopup.png", "InviteSentPopup");
     popup->Continue();
     AdvanceTime(1);
     StepFrames(2);
     EXPECT_NE(Stack->Current(), popup);
+    EXPECT_FALSE(popup->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(popup->Friend(), nullptr) << "a hidden popup holds no friend";
+    EXPECT_EQ(popup->PlayerName(), "");
 }
 
 TEST_F(InviteSentTest, AFriendWithoutIncentivesPromisesNoReward)

@@ -1,6 +1,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/games/LocalGameData.h"
 #include "core/games/PlayerDto.h"
+#include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/presentation/DazuPresentationEvents.h"
 #include "features/presentation/PresentationTestSupport.h"
@@ -17,9 +18,11 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiSystem.h"
 #include "services/account/UserServiceTestSupport.h"
+#include "services/core/DomainEventListeners.h"
 #include "services/core/LocalStorage.h"
 #include "services/core/OrvantaServices.h"
 #include "testing/CapturedLog.h"
@@ -491,6 +494,44 @@ TEST_F(TutorialBoardScreenshotTest, TheSheetShowsAPendingScoreAStoredBonusAndThe
     EXPECT_TRUE(Active("ScoreTip/Bubble"));
     EXPECT_TRUE(Active("ScoreTip/Bubble/TopArrow") || Active("ScoreTip/Bubble/BottomArrow"));
     ExpectScreen("TutorialBoardCells");
+}
+
+TEST_F(TutorialBoardTest, ASubmittedScoreCountsUpWhenTheTutorialsDiceReachItsCell)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    auto grid = std::vector<std::int32_t>(13, -1);
+    grid[static_cast<int>(RollCategory::Fours)] = 62; // 12 with the five-of-a-kind mark
+    Screen->SetPlayerGameboard(grid);
+    Frames(2);
+    auto* score = Screen->GetGameObject().Find("Board/Grid/UpperCategories/Cell3/ScoreArea/Score");
+    ASSERT_NE(score, nullptr);
+    auto* adapter = score->GetComponent<DevicePlayerScoreAnimationAdapter>();
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_TRUE(adapter->IsTutorial());
+    EXPECT_EQ(adapter->PlayerScore(), 12) << "the cell's score reaches the count-up";
+
+    std::vector<std::string> finished;
+    DomainEventListeners listeners;
+    listeners.Listen<GameboardCellScoreFinishedCountingEvent>(
+        [&](const GameboardCellScoreFinishedCountingEvent& event) {
+            finished.push_back(
+                std::string(event.IsTutorial ? "tutorial " : "") + std::to_string(ToInt(event.RollCategory)));
+        });
+    PlayerDieMovedtoScoreboardEvent other;
+    other.RollCategory = RollCategory::Fours; // a live board's arrival leaves the tutorial's cells alone
+    DomainEvents::Raise(other);
+    PlayerDieMovedtoScoreboardEvent arrived = other;
+    arrived.IsTutorial = true;
+    DomainEvents::Raise(arrived);
+    Frames(2);
+    EXPECT_NE(score->GetComponent<uikit::Text>()->GetText(), "12") << "the count starts from 0";
+    AdvanceTime(1.0);
+    EXPECT_EQ(score->GetComponent<uikit::Text>()->GetText(), "12");
+    EXPECT_EQ(finished, std::vector<std::string> {"tutorial 3"}) << "the Fours cell, once";
+    DomainEvents::Raise(arrived);
+    AdvanceTime(1.0);
+    EXPECT_EQ(finished.size(), 1u) << "the other dice of the same roll count nothing again";
 }
 
 TEST_F(TutorialBoardTest, EachDeviceTurnChecksTheEarlyEndAndTheKeepPlayingOffer)
