@@ -573,7 +573,7 @@ void GameboardCategoryCellViewModel::TryShowScoreTip()
     UpdateScoreTipArrowLocation();
     if (_scoreBoxTipViewModel)
         _scoreBoxTipViewModel->ShowScoreTip(CellId(), _devicePlayerScoreTargetTransform.Get(), _scoreTipArrowLocation,
-            Multiplier(), false, nullptr, false);
+            Multiplier(), false, nullptr, ScoreTipHasFertilizer());
     if (ShouldSelectCellWhenShowingScoreTip())
         SelectThisCell();
 }

@@ -193,6 +193,8 @@ protected:
     virtual void RegisterEventHandlers();
     virtual void UnregisterDomainEvents();
     virtual void UpdateOpponentAvatar();
+    // Whether the cell's score tip shows the fertilizer line (a Harvest cell with a multiplier does).
+    virtual bool ScoreTipHasFertilizer() const { return false; }
 
 private:
     bool SameGame(const std::shared_ptr<ruvo::Gameboard>& other) const;

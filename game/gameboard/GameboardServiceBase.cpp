@@ -126,7 +126,7 @@ IPregameAnimationService* GameboardServiceBase::PregameAnimationService()
     return CommonServiceFactory::GetSeam<IPregameAnimationService>();
 }
 
-bool GameboardServiceBase::IsPreGameAnimationInProgress() const
+bool GameboardServiceBase::IsPreGameAnimationInProgress()
 {
     const auto* pregame = PregameAnimationService();
     return pregame && pregame->IsTransitioning();

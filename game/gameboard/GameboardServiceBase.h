@@ -54,7 +54,8 @@ public:
     // Appends the id to the list of games asked about (the ten newest entries are kept).
     void MarkGameShownConfirmation(const std::string& gameId);
     void AcceptGameRequest(GameDto& game);
-    bool IsPreGameAnimationInProgress() const;
+    // The pre-game animation service is playing an intro (the board cells wait for its end).
+    static bool IsPreGameAnimationInProgress();
 
 protected:
     void Awake() override;

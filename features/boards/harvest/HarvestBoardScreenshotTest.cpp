@@ -5,9 +5,12 @@
 #include "features/boards/harvest/HarvestScoreSheetViewModel.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
+#include "features/gameboard/GameboardSubmitToolViewModel.h"
+#include "features/presentation/DazuPresentationEvents.h"
 #include "features/scenes/SceneParts.h"
 #include "game/boards/HarvestBoard.h"
 #include "game/gameboard/GameEventData.h"
+#include "game/gameboard/GameboardServiceCollaborators.h"
 #include "platform/engine/Messages.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RenderBackend.h"
@@ -136,6 +139,36 @@ TEST_F(HarvestBoardScreenshotTest, ABoardMidGameShowsCropsBasketsAndTheFertilize
     EXPECT_TRUE(fertilized->ShouldShowMultiplierBase());
     EXPECT_TRUE(sheet.IsFertilizeButton());
     ExpectScreen("HarvestBoardMidGame");
+}
+
+class PregameStub final : public IPregameAnimationService {
+public:
+    bool IsTransitioning() const override { return Transitioning; }
+    void SetIsTransitioning(bool transitioning) override { Transitioning = transitioning; }
+    void RunTransitionAnimation(PregameTransition) override { }
+    bool ShouldShowPregameAnim(const ruvo::GameData&, bool) const override { return true; }
+    bool Transitioning = true;
+};
+
+// A board that comes in during the intro shows the fertilized cell's badge only once the intro has played; that
+// cell's score tip carries the fertilizer line, a plain cell's does not.
+TEST_F(HarvestBoardScreenshotTest, TheBadgeWaitsForTheIntroAndTheTipOfAFertilizedCellNamesTheFertilizer)
+{
+    auto pregame = std::make_shared<PregameStub>();
+    CommonServiceFactory::Register<IPregameAnimationService>(pregame);
+    auto& tip = World().CreateGameObject("ScoreTip").AddComponent<GameboardSubmitToolViewModel>();
+    auto& sheet = OpenMidGame();
+    auto* fertilized = sheet.GetGameObject().Find("Columns/Cell1_1")->GetComponent<HarvestCategoryCellViewModel>();
+    EXPECT_FALSE(fertilized->ShouldShowMultiplierBase()) << "the intro is still playing";
+    pregame->Transitioning = false;
+    DomainEvents::Raise(PregameAnimationCompletedEvent(true, Board));
+    EXPECT_TRUE(fertilized->ShouldShowMultiplierBase());
+
+    fertilized->TryShowScoreTip();
+    EXPECT_TRUE(tip.HasFertilizerDescription());
+    sheet.GetGameObject().Find("Columns/Cell0_0")->GetComponent<HarvestCategoryCellViewModel>()->TryShowScoreTip();
+    EXPECT_FALSE(tip.HasFertilizerDescription());
+    CommonServiceFactory::Unregister<IPregameAnimationService>();
 }
 
 // The second chunk's basket was tapped: its tip opens over the board with the chunk's threshold and bonus.

@@ -7,6 +7,7 @@
 #include "game/boards/HarvestScoreSheet.h"
 #include "game/gameboard/DynamicGameboard.h"
 #include "game/gameboard/GameboardEvents.h"
+#include "game/gameboard/GameboardServiceBase.h"
 #include "game/gameboard/GameboardTexts.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/widgets/AudioManager.h"
@@ -445,7 +446,23 @@ void HarvestCategoryCellViewModel::OnParentWillTransitionIn()
 {
     GameboardCategoryCellViewModel::OnParentWillTransitionIn();
     ResetCell();
-    InitWhenGameboardReady();
+    _waitingForPregame = GameboardServiceBase::IsPreGameAnimationInProgress();
+    if (!_waitingForPregame) {
+        InitWhenGameboardReady();
+    }
+}
+
+void HarvestCategoryCellViewModel::UpdateOpponentAvatar()
+{
+    if (AllowPip()) {
+        UpdateCell(CellId());
+    }
+    GameboardCategoryCellViewModel::UpdateOpponentAvatar();
+}
+
+bool HarvestCategoryCellViewModel::ScoreTipHasFertilizer() const
+{
+    return _cell && _cell->CellHasMultiplier();
 }
 
 void HarvestCategoryCellViewModel::OnParentWillTransitionOut()
@@ -528,6 +545,13 @@ void HarvestCategoryCellViewModel::RegisterEventHandlers()
             RaiseTrigger(FertilizeBagSuccess);
             _cell->IsFertilizerUsed = true;
         }
+    });
+    _harvestHandlers.Listen<PregameAnimationCompletedEvent>([this](const PregameAnimationCompletedEvent&) {
+        if (!_waitingForPregame) {
+            return;
+        }
+        _waitingForPregame = false;
+        InitWhenGameboardReady();
     });
     _harvestHandlers.Listen<FertilizerRequestEndedEvent>([this](const FertilizerRequestEndedEvent& event) {
         if (!event.Success || !_cell || event.CellId != CellId()) {

@@ -108,8 +108,9 @@ public:
     // The cell takes the newest layout's record for its id.
     void UpdateCell(int cellId);
 
-    // The board is about to come in: the cell shows its state afresh (crop background, badge, bag) and the bag's
-    // animations start over; leaving it forbids the opponent's pip and stops a waiting bag.
+    // The board is about to come in: the cell shows its state afresh (crop background, badge, bag; the badge and bag
+    // once a running pre-game animation has ended) and the bag's animations start over; leaving it forbids the
+    // opponent's pip and stops a waiting bag.
     void OnParentWillTransitionIn() override;
     void OnParentWillTransitionOut() override;
 
@@ -117,6 +118,9 @@ protected:
     void RegisterEventHandlers() override;
     void UnregisterDomainEvents() override;
     void OnDestroy() override;
+    // With the opponent's pip allowed, the cell first takes its newest layout record.
+    void UpdateOpponentAvatar() override;
+    bool ScoreTipHasFertilizer() const override;
 
 private:
     struct ImageCache {
@@ -143,6 +147,8 @@ private:
     std::shared_ptr<HarvestBonusCategoryCellInfo> _bonus;
     HarvestScoreSheet* _sheet = nullptr;
     int _trailingScore = 0;
+    // The board came in during the pre-game animation: the badge waits for its end.
+    bool _waitingForPregame = false;
     bool _waitForSelectionAnimation = false;
     HarvestFertilizeState _lastFertilizeState = HarvestFertilizeState::NotShowed;
     bool _showCropBackground = false;
