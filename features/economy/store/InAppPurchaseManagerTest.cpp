@@ -683,5 +683,69 @@ TEST_F(InAppPurchaseManagerTest, ReattemptingNeedsAllThreePartsAndRestoringRepor
     EXPECT_FALSE(called);
 }
 
+// The stand-in store on its own: a paid purchase stays open across a restart until it is confirmed, the same product
+// cannot be bought again meanwhile, and a damaged transactions file reads as no open payments.
+TEST_F(InAppPurchaseManagerTest, TheStandInStoreKeepsOpenPaymentsAcrossARestartUntilConfirmed)
+{
+    class Recorder final : public sdk::IStoreListener {
+    public:
+        std::shared_ptr<sdk::IStoreController> Controller;
+        std::vector<std::string> Receipts;
+        std::vector<PurchaseFailureReason> Failures;
+        void OnInitialized(
+            std::shared_ptr<sdk::IStoreController> controller, std::shared_ptr<sdk::IExtensionProvider>) override
+        {
+            Controller = std::move(controller);
+        }
+        void OnInitializeFailed(sdk::InitializationFailureReason) override { }
+        sdk::PurchaseProcessingResult ProcessPurchase(const sdk::Product& product) override
+        {
+            Receipts.push_back(product.Receipt);
+            return sdk::PurchaseProcessingResult::Pending;
+        }
+        void OnPurchaseFailed(const sdk::Product&, PurchaseFailureReason reason) override
+        {
+            Failures.push_back(reason);
+        }
+    };
+    sdk::ConfigurationBuilder configuration;
+    configuration.AddProduct("rolls.5", sdk::ProductType::Consumable);
+    auto listener = std::make_shared<Recorder>();
+    {
+        HeadlessInAppPurchasing store(TransactionsFile());
+        store.Initialize(listener, configuration);
+        ASSERT_TRUE(listener->Controller);
+        const auto product = listener->Controller->Products()->WithID("rolls.5");
+        listener->Controller->InitiatePurchase(*product);
+        ASSERT_EQ(listener->Receipts.size(), 1U);
+        EXPECT_TRUE(product->HasReceipt);
+        EXPECT_TRUE(InAppPurchaseManager::DeserializeGoogleReceipt(listener->Receipts[0]));
+        listener->Controller->InitiatePurchase(*product);
+        EXPECT_EQ(
+            listener->Failures, std::vector<PurchaseFailureReason> {PurchaseFailureReason::ExistingPurchasePending});
+    }
+    listener = std::make_shared<Recorder>();
+    {
+        HeadlessInAppPurchasing store(TransactionsFile());
+        store.Initialize(listener, configuration);
+        ASSERT_EQ(listener->Receipts.size(), 1U) << "delivered again after the restart";
+        listener->Controller->ConfirmPendingPurchase(*listener->Controller->Products()->WithID("rolls.5"));
+        EXPECT_TRUE(store.OpenTransactions().empty());
+    }
+    listener = std::make_shared<Recorder>();
+    {
+        HeadlessInAppPurchasing store(TransactionsFile());
+        store.Initialize(listener, configuration);
+        EXPECT_TRUE(listener->Receipts.empty()) << "a confirmed payment is not delivered again";
+    }
+    std::ofstream(TransactionsFile(), std::ios::trunc) << "{\"transactions\": [";
+    listener = std::make_shared<Recorder>();
+    HeadlessInAppPurchasing store(TransactionsFile());
+    store.Initialize(listener, configuration);
+    EXPECT_TRUE(listener->Controller);
+    EXPECT_TRUE(listener->Receipts.empty());
+    EXPECT_TRUE(store.OpenTransactions().empty());
+}
+
 } // namespace
 } // namespace ruvo::ui
