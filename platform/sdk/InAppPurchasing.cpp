@@ -62,18 +62,29 @@ std::shared_ptr<Product> ProductCollection::WithID(const std::string& id) const
     return nullptr;
 }
 
-// The controller hands the game's calls back to the store; it outlives neither.
+// The controller hands the game's calls back to the store. The game may hold it longer than the store lives (a reply
+// arriving while the host shuts down): then it has no products and does nothing.
 class HeadlessInAppPurchasing::Controller final : public IStoreController {
 public:
-    explicit Controller(HeadlessInAppPurchasing& store)
+    Controller(HeadlessInAppPurchasing& store, std::weak_ptr<bool> alive)
         : _store(store)
+        , _alive(std::move(alive))
     { }
-    const ProductCollection* Products() const override { return &_store._products; }
-    void InitiatePurchase(const Product& product) override { _store.Purchase(product); }
-    void ConfirmPendingPurchase(const Product& product) override { _store.Confirm(product); }
+    const ProductCollection* Products() const override { return _alive.expired() ? nullptr : &_store._products; }
+    void InitiatePurchase(const Product& product) override
+    {
+        if (!_alive.expired())
+            _store.Purchase(product);
+    }
+    void ConfirmPendingPurchase(const Product& product) override
+    {
+        if (!_alive.expired())
+            _store.Confirm(product);
+    }
 
 private:
     HeadlessInAppPurchasing& _store;
+    std::weak_ptr<bool> _alive;
 };
 
 namespace {
@@ -95,9 +106,10 @@ std::string ProductIdOf(const Product& product)
 HeadlessInAppPurchasing::HeadlessInAppPurchasing(std::filesystem::path transactionsFile, Post post)
     : _transactionsFile(std::move(transactionsFile))
     , _post(std::move(post))
-    , _controller(std::make_shared<Controller>(*this))
     , _extensions(std::make_shared<IExtensionProvider>())
-{ }
+{
+    _controller = std::make_shared<Controller>(*this, _alive);
+}
 
 HeadlessInAppPurchasing::~HeadlessInAppPurchasing()
 {
