@@ -8,10 +8,13 @@
 #include "features/economy/store/PurchaseEvents.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/economy/store/TransactionPopups.h"
+#include "features/store/StoreScreenKinds.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/core/DomainEvents.h"
 #include "services/core/LocalStorage.h"
 #include "services/economy/InventoryService.h"
+#include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/navigation/RootViewStack.h"
 #include "ui/popups/IndeterminateOperation.h"
 
 #include <gtest/gtest.h>
@@ -745,6 +748,43 @@ TEST_F(InAppPurchaseManagerTest, TheStandInStoreKeepsOpenPaymentsAcrossARestartU
     EXPECT_TRUE(listener->Controller);
     EXPECT_TRUE(listener->Receipts.empty());
     EXPECT_TRUE(store.OpenTransactions().empty());
+}
+
+class FullScreenStore final : public ViewModel, public IFullScreenStorefront { };
+class PopupStore final : public ViewModel, public IPopupStorefront { };
+
+TEST_F(InAppPurchaseManagerTest, AFailureClosesTheFullScreenStoreAndAnAlertsDismissalReopensThePopupStore)
+{
+    Launch();
+    Initialize();
+    auto& stack = World().CreateGameObject("Navigation").AddComponent<RootViewStack>();
+    auto& bottom = World().CreateGameObject("Bottom").AddComponent<PopupStore>();
+    auto& store = World().CreateGameObject("Store").AddComponent<FullScreenStore>();
+    Frames(1);
+    stack.Push(&bottom, false, false);
+    stack.Push(&store, false, true);
+    AdvanceTime(1);
+    ASSERT_EQ(stack.Current(), &store);
+    Store->Scripted["rolls.20"].push_back(
+        HeadlessInAppPurchasing::Outcome::Failed(PurchaseFailureReason::PaymentDeclined));
+    Buy("rolls.20.listing");
+    AdvanceTime(1);
+    EXPECT_EQ(stack.Current(), &bottom) << "the full-screen store is closed after a failure";
+
+    // Over the popup store a cancel shows its alert, and dismissing it opens the main storefront as a popup again.
+    Store->Scripted["rolls.20"].push_back(
+        HeadlessInAppPurchasing::Outcome::Failed(PurchaseFailureReason::UserCancelled));
+    Buy("rolls.20.listing");
+    EXPECT_EQ(stack.Current(), &bottom);
+    ASSERT_EQ(Alerts.size(), 1U);
+    Popups.clear();
+    Alerts[0].OnDismiss();
+    ASSERT_EQ(Popups.size(), 1U);
+    EXPECT_EQ(Popups[0].Type, PopupType::StoreFront);
+    const auto* reopened = dynamic_cast<const StorefrontPopupDto*>(Popups[0].Data.get());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->Context, "BonusRollStore");
+    EXPECT_FALSE(reopened->ShowIncentivizedAdButton);
 }
 
 } // namespace
