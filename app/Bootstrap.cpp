@@ -10,6 +10,7 @@
 #include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
 #include "features/gameboard/GameplayPopupsScene.h"
@@ -253,6 +254,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<ui::InventoryManager>("InventoryManager"),
         // The store catalogue; found in the locator as StorefrontsManager and IStorefrontsManager too.
         Manager<ui::StorefrontsManagerVeo>("StorefrontsManagerVeo"),
+        // Real-money purchases over the phone store's purchase platform; no feature gate.
+        Manager<ui::InAppPurchaseManager>("InAppPurchaseManager"),
         // Found in the locator as the games manager's IVanityItemManager too.
         Manager<ui::VanityItemManager>("VanityItemManager"),
         Manager<ui::CommodityAssetManager>("CommodityAssetManager"),

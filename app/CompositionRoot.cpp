@@ -3,9 +3,12 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
+#include "core/economy/StoreListingSkuDto.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/economy/store/InAppPurchaseManager.h"
+#include "features/economy/store/StoreListing.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/endofgame/EndOfGameScreens.h"
 #include "features/friends/FacebookManager.h"
@@ -22,12 +25,14 @@
 #include "features/profile/StatsManager.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/scenes/GameScenes.h"
+#include "features/settings/SettingsViewModel.h"
 #include "features/settings/SettingsViewModelVeo.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
+#include "platform/sdk/InAppPurchasing.h"
 #include "platform/sdk/NativePlatformSdk.h"
 #include "platform/sdk/UrlOpener.h"
 #include "platform/ui/TextInputPlatform.h"
@@ -123,6 +128,12 @@ void CompositionRoot::RegisterPlatformImplementations()
     Provide<sdk::IAnalyticsCollector>(_unbind, std::make_shared<sdk::HeadlessAnalyticsCollector>());
     // No ad networks: the SDK starts and never fills an ad.
     Provide<sdk::IAdsManager>(_unbind, std::make_shared<sdk::NoFillAdsManager>());
+    // No phone store: the stand-in store sells every product, keeping its open transactions in the data folder so that
+    // a restart delivers them again; its answers come in a later frame, as a store's do.
+    Provide<sdk::IInAppPurchasing>(_unbind,
+        std::make_shared<sdk::HeadlessInAppPurchasing>(
+            _world.GetApplication().PersistentDataPath() / StoreTransactionsFileName,
+            [&world = _world](std::function<void()> answer) { world.MainThread().Post(std::move(answer)); }));
     // Text fields on this machine: key events and no on-screen keyboard, a copy buffer of the process, no input
     // method and no keyboard to measure.
     Provide<uikit::ITouchScreenKeyboardDevice>(_unbind, std::make_shared<uikit::HeadlessTouchScreenKeyboardDevice>());
@@ -145,6 +156,22 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, shell::StartupSeams::EndCriticalSection, [] { Bootstrap::IsCriticalSection = false; });
     Bind(_unbind, ui::InventoryManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
     Bind(_unbind, ui::StorefrontsManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
+
+    // Real-money purchasing: the catalogue hands over the platform product ids, the listings' price texts are the
+    // platform's, and the settings screen's restore goes to the purchase manager (which has nothing to restore).
+    Bind(_unbind, ui::StorefrontsManager::InitializeInAppPurchasing, [](const std::vector<std::string>& productIds) {
+        if (auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>())
+            purchases->Initialize(productIds);
+    });
+    Bind(_unbind, ui::StoreListingComparer::LocalizedPrice,
+        [](const StoreListingSkuDto& listing) -> std::optional<std::string> {
+            const auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>();
+            return purchases ? purchases->GetLocalizedPrice(&listing) : std::nullopt;
+        });
+    Bind(_unbind, ui::SettingsViewModel::RestorePurchasesHook, [](std::function<void(bool)> onComplete) {
+        if (auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>())
+            purchases->RestorePurchases(std::move(onComplete));
+    });
 
     // The navigation stack.
     Bind(_unbind, shell::StartupSeams::ViewsInStack, [] {

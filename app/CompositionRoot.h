@@ -21,6 +21,8 @@ namespace ruvo::app {
 class CompositionRoot {
 public:
     static constexpr const char* SeamsStep = "Seams";
+    // The stand-in phone store's open transactions, in the data folder.
+    static constexpr const char* StoreTransactionsFileName = "StoreTransactions.json";
 
     CompositionRoot(engine::World& world, BootstrapOptions startUp);
     ~CompositionRoot();

@@ -10,8 +10,14 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "core/economy/InventoryResponse.h"
+#include "core/economy/PurchaseRequest.h"
+#include "core/economy/StoreResponseDto.h"
 #include "features/ads/AdsManager.h"
 #include "features/analytics/VavoDidoduzoz.h"
+#include "features/economy/store/InAppPurchaseManager.h"
+#include "features/economy/store/PurchaseEvents.h"
+#include "features/economy/store/StoreListing.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameplayPopupsViewModel.h"
@@ -33,6 +39,7 @@
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "game/manager/GamesManagerEvents.h"
 #include "platform/engine/Seams.h"
+#include "platform/sdk/InAppPurchasing.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
@@ -46,6 +53,7 @@
 #include "services/messaging/PellidorMessagingPlatform.h"
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkService.h"
+#include "services/network/NetworkTestSupport.h"
 #include "services/network/ServerDateTime.h"
 #include "services/sdk/PellidorPlatform.h"
 #include "testing/EngineFixture.h"
@@ -315,6 +323,13 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     EXPECT_EQ(&storefronts->GetGameObject(), Root->StartUp().SingletonsObject());
     EXPECT_NE(dynamic_cast<ui::StorefrontsManagerVeo*>(storefronts), nullptr);
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IStorefrontsManager>(), storefronts);
+    // Real-money purchases go through the purchase manager, a singleton of start-up, over the stand-in phone store.
+    auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>();
+    ASSERT_NE(purchases, nullptr);
+    EXPECT_EQ(&purchases->GetGameObject(), Root->StartUp().SingletonsObject());
+    EXPECT_NE(
+        dynamic_cast<sdk::HeadlessInAppPurchasing*>(CommonServiceFactory::GetServiceIfExists<sdk::IInAppPurchasing>()),
+        nullptr);
     // Every feature reveals its granted rewards through the reward flow manager, a singleton of the start-up.
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::RewardFlowManager>(), nullptr);
 
@@ -542,6 +557,74 @@ TEST_F(HostStartUpTest, TextFieldsFindTheDeviceServicesOfTheHost)
         }
     }
     EXPECT_EQ(textSeams, 4) << "the keyboard device and frame, the copy buffer and the composition are seams";
+}
+
+// A real-money purchase through the host's own wiring: the catalogue hands its product ids to the purchase manager,
+// the stand-in store takes the payment, the receipt goes to "store/purchase", and the credit is announced, the
+// server's inventory taken over and the payment confirmed.
+TEST_F(HostStartUpTest, APurchaseGoesFromTheCatalogueThroughTheStandInStoreToTheServersCredit)
+{
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    RunUntilStartUpIsDone(finger, *backend);
+    ASSERT_EQ(Finished, 1);
+    auto* storefronts = CommonServiceFactory::GetServiceIfExists<ui::StorefrontsManager>();
+    auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>();
+    auto* store = dynamic_cast<sdk::HeadlessInAppPurchasing*>(
+        CommonServiceFactory::GetServiceIfExists<sdk::IInAppPurchasing>());
+    ASSERT_TRUE(storefronts && purchases && store);
+
+    Response<PurchaseResponse> credited;
+    credited.Data = std::make_shared<PurchaseResponse>();
+    credited.Data->TransactionResponse = std::make_shared<InventoryTransactionResponse>();
+    credited.Data->TransactionResponse->Inventory = std::make_shared<InventoryResponse>();
+    auto rolls = std::make_shared<UserInventoryLineItemDto>();
+    rolls->Count = 5;
+    credited.Data->TransactionResponse->Inventory->OwnedItems["BonusRoll"] = rolls;
+    Http->Set("store/purchase", testing::ScriptedHttp::Protobuf(nettest::Encode(credited)));
+    // The server is back: the heartbeat answers, and the routes nobody scripted are refused rather than unreachable.
+    testing::ScriptedHttp::Answer alive;
+    const std::string heartbeat = R"({"Error":null,"IsSuccess":true})";
+    alive.Body.assign(heartbeat.begin(), heartbeat.end());
+    Http->Set("heartbeat", alive);
+    testing::ScriptedHttp::Answer refused;
+    refused.StatusCode = 404;
+    Http->SetDefault(refused);
+
+    auto listing = std::make_shared<StoreListingSkuDto>();
+    listing->Name = "bonus_rolls_5";
+    listing->IapSku = "bonusrolls.5";
+    auto entry = std::make_shared<StoreFrontStoreListingDto>();
+    entry->Name = listing->Name;
+    entry->StoreListing = listing;
+    auto mapping = std::make_shared<StoreFrontMappingDto>();
+    mapping->StoreFront = std::make_shared<StoreFrontDto>();
+    mapping->StoreFront->Name = "Main Store";
+    mapping->StoreFront->Listings.emplace().push_back(entry);
+    storefronts->UpdateStoreListings({{"BonusRollStore", mapping}});
+    store->LocalizedPrices = {{"bonusrolls.5", "$4.99"}};
+    ui::StorefrontsManager::InitializeInAppPurchasing({"bonusrolls.5"});
+    StepFrames(5);
+    ASSERT_TRUE(purchases->IsInitialized());
+    EXPECT_FALSE(purchases->IsPurchasingDisabled());
+    EXPECT_EQ(ui::StoreListingComparer::LocalizedPrice(*listing), "$4.99");
+
+    std::vector<ui::PurchaseCreditedEvent> credits;
+    auto handle = DomainEvents::RegisterDomainEventHandler<ui::PurchaseCreditedEvent>(
+        [&credits](const ui::PurchaseCreditedEvent& event) { credits.push_back(event); });
+    purchases->Purchase(storefronts->GetListingById("bonus_rolls_5"), "BonusRollStore", "main");
+    for (int frame = 0; frame < 600 && credits.empty(); ++frame)
+        StepFrames(1);
+    DomainEvents::UnregisterDomainEventHandler<ui::PurchaseCreditedEvent>(*handle);
+    ASSERT_EQ(credits.size(), 1U);
+    EXPECT_EQ(credits[0].StoreSkuId, "bonus_rolls_5");
+    EXPECT_EQ(Http->CountFor("store/purchase"), 1U);
+    EXPECT_EQ(store->CallsNamed("ConfirmPendingPurchase").size(), 1U);
+    EXPECT_TRUE(store->OpenTransactions().empty());
+    EXPECT_EQ(purchases->FindPendingPurchase("bonus_rolls_5"), nullptr);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace ruvo::devserver {
 namespace {
 
 // Migration N brings the schema from version N-1 to N. Append only: a shipped step never changes.
-constexpr std::array<std::string_view, 3> Migrations = {
+constexpr std::array<std::string_view, 4> Migrations = {
     // 1: users with their hashed passwords and hashed session tokens, games as their encoded
     // records, the replies of applied state-changing requests by nonce, and server settings.
     R"sql(
@@ -61,6 +61,23 @@ CREATE TABLE hidden_games (
     user_id INTEGER NOT NULL REFERENCES users(id),
     game_id TEXT NOT NULL REFERENCES games(id),
     PRIMARY KEY (user_id, game_id)
+);
+)sql",
+    // 4: what each player owns, and the store transactions already credited (a store's transaction id is credited
+    // once, whoever posts it again).
+    R"sql(
+CREATE TABLE inventory (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    commodity_key TEXT NOT NULL,
+    count INTEGER NOT NULL,
+    modified_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, commodity_key)
+);
+CREATE TABLE purchases (
+    transaction_id TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    listing TEXT NOT NULL,
+    created_at INTEGER NOT NULL
 );
 )sql",
 };

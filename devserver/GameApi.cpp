@@ -1,7 +1,9 @@
 #include "devserver/GameApi.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "core/common/DateTimeExtensions.h"
 #include "core/common/DeploymentSettings.h"
+#include "core/common/EngineRandomImpl.h"
 #include "core/common/ObfuscatorUtility.h"
 #include "core/common/RequestSigningUtility.h"
 #include "core/common/errors/Errors.h"
@@ -23,6 +25,7 @@
 #include "core/content/ImageAssetResponse.h"
 #include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/InventoryResponse.h"
+#include "core/economy/PurchaseRequest.h"
 #include "core/economy/StoreResponseDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
@@ -42,8 +45,10 @@
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/ZipWriter.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/sdk/InAppPurchasing.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
@@ -241,6 +246,7 @@ struct GameApi::Impl {
         {"GET commodities/manifest", &Impl::CommodityManifest},
         {"GET store", &Impl::Store},
         {"GET store/productids", &Impl::ProductIds},
+        {"POST store/purchase", &Impl::StorePurchase},
         {"GET inappmessaging/messages", &Impl::InAppMessages},
         {"GET rewarded-ads/config", &Impl::RewardedAdsOffers},
         {"GET image-asset/list/SuperDazu", &Impl::ImageAssets},
@@ -264,6 +270,10 @@ struct GameApi::Impl {
             OnRealtimeThread = [](std::function<void()> work) { work(); };
         // Fails now rather than at the first scrambled call.
         DeploymentSettings::RequireScrambleMask();
+        // Inventory counts are held scrambled in memory, as in the client: the scrambler draws from the shared random
+        // source, which a server process has to provide itself.
+        if (!CommonServiceFactory::ServiceExists<IRandom>())
+            CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
     }
 
     // ---- replies
@@ -520,10 +530,23 @@ struct GameApi::Impl {
         return Ok(reply);
     }
 
-    // The server keeps no inventory (no store, no commodities): every player owns nothing.
-    Outcome MyInventory(Call&) { return Ok(std::make_shared<InventoryResponse>()); }
+    // What the player owns: nothing but what the store sold them.
+    Outcome MyInventory(Call& call) { return Ok(InventoryOf(call.Caller->Id)); }
 
-    // And so an empty commodity manifest, with a fixed version that the client keeps and asks again with.
+    std::shared_ptr<InventoryResponse> InventoryOf(std::int64_t userId)
+    {
+        auto inventory = std::make_shared<InventoryResponse>();
+        for (const auto& row :
+            Db.Query("SELECT commodity_key, count, modified_at FROM inventory WHERE user_id = ?1", {userId})) {
+            auto item = std::make_shared<UserInventoryLineItemDto>();
+            item->Count = static_cast<std::int32_t>(row.Int(1));
+            item->Modified = FromUnix(row.Int(2));
+            inventory->OwnedItems[row.Text(0)] = std::move(item);
+        }
+        return inventory;
+    }
+
+    // An empty commodity manifest, with a fixed version that the client keeps and asks again with.
     Outcome CommodityManifest(Call&)
     {
         auto manifest = std::make_shared<CommodityManifestResponse<VuroDurirozazOzo>>();
@@ -532,8 +555,31 @@ struct GameApi::Impl {
         return Ok(manifest);
     }
 
-    // Nor a store to speak of: the main storefront without listings, under a fixed version, and one platform
-    // product id (a client takes an empty list for a failure and asks again).
+    // The one listing this server sells, for real money: five bonus rolls for $4.99 as the platform product
+    // "bonusrolls.5".
+    static constexpr std::string_view SoldListingName = "bonus_rolls_5";
+    static constexpr std::string_view SoldProductId = "bonusrolls.5";
+    static std::shared_ptr<InventoryAdjustmentDto> LineItems(std::string commodityKey, std::int32_t quantity)
+    {
+        auto item = std::make_shared<LineItemAdjustmentDto>();
+        item->CommodityKey = std::move(commodityKey);
+        item->Quantity = quantity;
+        auto adjustment = std::make_shared<InventoryAdjustmentDto>();
+        adjustment->Adjustments.emplace().push_back(std::move(item));
+        return adjustment;
+    }
+    static std::shared_ptr<StoreListingSkuDto> SoldListing()
+    {
+        auto listing = std::make_shared<StoreListingSkuDto>();
+        listing->Name = std::string(SoldListingName);
+        listing->IapSku = std::string(SoldProductId);
+        listing->Debit = LineItems("USD", 499);
+        listing->Credit = LineItems("BonusRoll", 5);
+        return listing;
+    }
+
+    // The main storefront with its one listing, under a fixed version, and its platform product id (a client takes
+    // an empty list for a failure and asks again).
     Outcome Store(Call&)
     {
         auto reply = std::make_shared<StoreResponseDto>();
@@ -542,6 +588,10 @@ struct GameApi::Impl {
         auto mapping = std::make_shared<StoreFrontMappingDto>();
         mapping->StoreFront = std::make_shared<StoreFrontDto>();
         mapping->StoreFront->Name = "BonusRollStore";
+        auto entry = std::make_shared<StoreFrontStoreListingDto>();
+        entry->Name = std::string(SoldListingName);
+        entry->StoreListing = SoldListing();
+        mapping->StoreFront->Listings.emplace().push_back(std::move(entry));
         reply->Store->StoreFronts.emplace();
         (*reply->Store->StoreFronts)["BonusRollStore"] = mapping;
         return Ok(reply);
@@ -550,8 +600,53 @@ struct GameApi::Impl {
     Outcome ProductIds(Call&)
     {
         auto reply = std::make_shared<ProductIdsResponseDto>();
-        reply->ProductIds = std::vector<std::string> {"bonusrolls.5"};
+        reply->ProductIds = std::vector<std::string> {std::string(SoldProductId)};
         reply->Version = "1";
+        return Ok(reply);
+    }
+
+    // A receipt of the stand-in phone store (its purchase data and its signature of it): the listing's product, a
+    // signature that matches the data, and a transaction not credited before. Receipts never reach the log.
+    static constexpr std::size_t MaxReceiptBytes = 16 * 1024;
+    Outcome StorePurchase(Call& call)
+    {
+        const auto request = Decode<PurchaseRequest>(call);
+        if (!request)
+            return Fail(Errors::General::ParameterValidationFailed(), "unreadable purchase");
+        const auto listing = SoldListing();
+        if (request->StoreListingName != listing->Name)
+            return Fail(Errors::Store::StoreListingNotFound(), "no such listing");
+        const std::string data = request->StoreReceiptData.value_or("");
+        const std::string signature = request->StoreReceiptSignature.value_or("");
+        if (data.empty() || data.size() > MaxReceiptBytes || signature != sdk::HeadlessInAppPurchasing::Sign(data))
+            return Fail(Errors::General::ParameterValidationFailed(), "the receipt's signature does not match it");
+        const auto purchase = engine::JsonNestingWithin(data, 2) ? nlohmann::json::parse(data, nullptr, false)
+                                                                 : nlohmann::json(nullptr);
+        const auto text = [&purchase](const char* member) {
+            const auto found = purchase.is_object() ? purchase.find(member) : purchase.end();
+            return found != purchase.end() && found->is_string() ? found->get<std::string>() : std::string();
+        };
+        const std::string transactionId = text("orderId");
+        if (transactionId.empty() || transactionId.size() > 128)
+            return Fail(Errors::General::ParameterValidationFailed(), "the receipt names no transaction");
+        if (text("productId") != SoldProductId)
+            return Fail(Errors::Store::InvalidPurchaseSku(), "the receipt is for another product");
+        if (Db.QueryOne("SELECT 1 FROM purchases WHERE transaction_id = ?1", {transactionId}))
+            return Fail(Errors::Store::DuplicatePurchaseTransaction(), "the transaction was credited before");
+        const std::int64_t userId = call.Caller->Id;
+        const std::int64_t now = UnixNow();
+        Db.Execute("INSERT INTO purchases (transaction_id, user_id, listing, created_at) VALUES (?1, ?2, ?3, ?4)",
+            {transactionId, userId, std::string(SoldListingName), now});
+        for (const auto& item : *listing->Credit->Adjustments)
+            Db.Execute("INSERT INTO inventory (user_id, commodity_key, count, modified_at) VALUES (?1, ?2, ?3, ?4) "
+                       "ON CONFLICT (user_id, commodity_key) DO UPDATE SET count = count + excluded.count, "
+                       "modified_at = excluded.modified_at",
+                {userId, item->CommodityKey.value_or(""), std::int64_t {item->Quantity.Value()}, now});
+        auto reply = std::make_shared<PurchaseResponse>();
+        reply->TransactionResponse = std::make_shared<InventoryTransactionResponse>();
+        reply->TransactionResponse->Inventory = InventoryOf(userId);
+        reply->TransactionResponse->Adjustments = listing->Credit;
+        reply->PurchasedStoreListing = listing;
         return Ok(reply);
     }
 

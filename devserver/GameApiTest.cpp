@@ -18,6 +18,7 @@
 #include "core/content/ImageAssetResponse.h"
 #include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/InventoryResponse.h"
+#include "core/economy/PurchaseRequest.h"
 #include "core/economy/StoreResponseDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
@@ -32,6 +33,9 @@
 #include "platform/crypto/Hmac.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/engine/ZipArchive.h"
+#include "platform/sdk/InAppPurchasing.h"
+
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <fstream>
@@ -302,7 +306,9 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
                 const auto& store = *reply.Value().Data->Store;
                 EXPECT_EQ(store.Version, "1");
                 ASSERT_TRUE(store.StoreFronts && store.StoreFronts->contains("BonusRollStore"));
-                EXPECT_FALSE(store.StoreFronts->at("BonusRollStore")->StoreFront->Listings);
+                const auto& listings = store.StoreFronts->at("BonusRollStore")->StoreFront->Listings;
+                ASSERT_TRUE(listings && listings->size() == 1U && (*listings)[0]->StoreListing);
+                EXPECT_EQ((*listings)[0]->StoreListing->IapSku, "bonusrolls.5");
             }},
         {"store/productids", true,
             [&](const std::vector<std::uint8_t>& body) {
@@ -884,4 +890,72 @@ TEST_F(GameApiRoutes, ABatchOfLoginsCostsAtMostAFewPasswordHashes)
 
 } // namespace
 
+} // namespace ruvo::devserver
+
+namespace ruvo::devserver {
+namespace {
+
+// The purchase data and signature of a stand-in store receipt, as the purchase manager reads them.
+std::pair<std::string, std::string> ReceiptTexts(const std::string& productId, const std::string& transactionId)
+{
+    const auto receipt = nlohmann::json::parse(sdk::HeadlessInAppPurchasing::MakeReceipt(productId, transactionId));
+    const auto payload = nlohmann::json::parse(receipt.at("Payload").get<std::string>());
+    return {payload.at("json").get<std::string>(), payload.at("signature").get<std::string>()};
+}
+
+TEST_F(GameApiRoutes, CreditsAStandInStoreReceiptOnceAndRefusesOnesThatDoNotHold)
+{
+    auto alice = SignUp("alice");
+    const auto buy = [&](std::string listing, std::pair<std::string, std::string> receipt) {
+        PurchaseRequest request;
+        request.StoreListingName = std::move(listing);
+        request.StoreReceiptData = std::move(receipt.first);
+        request.StoreReceiptSignature = std::move(receipt.second);
+        return alice.Client.Call<PurchaseResponse>("POST", "store/purchase", &request);
+    };
+    const auto owned = [&] {
+        auto reply = alice.Client.Call<InventoryResponse, int>("GET", "inventory/me/inventory", nullptr);
+        EXPECT_TRUE(reply.Succeeded());
+        const auto& items = reply.Data->OwnedItems;
+        return items.contains("BonusRoll") ? items.at("BonusRoll")->Count.Value() : 0;
+    };
+
+    auto bought = buy("bonus_rolls_5", ReceiptTexts("bonusrolls.5", "GPA.1"));
+    ASSERT_TRUE(bought.Succeeded()) << bought.Error->ToString();
+    ASSERT_TRUE(bought.Data && bought.Data->TransactionResponse && bought.Data->TransactionResponse->Inventory);
+    EXPECT_EQ(bought.Data->TransactionResponse->Inventory->OwnedItems.at("BonusRoll")->Count.Value(), 5);
+    ASSERT_TRUE(bought.Data->TransactionResponse->Adjustments);
+    EXPECT_EQ(bought.Data->TransactionResponse->Adjustments->Adjustments->at(0)->Quantity.Value(), 5);
+    EXPECT_EQ(owned(), 5);
+
+    // The same transaction again is refused as credited before, and credits nothing.
+    auto again = buy("bonus_rolls_5", ReceiptTexts("bonusrolls.5", "GPA.1"));
+    ASSERT_TRUE(again.Error);
+    EXPECT_EQ(again.Error->ErrorCode, Errors::Store::DuplicatePurchaseTransaction()->ErrorCode);
+
+    struct Case {
+        std::string Listing;
+        std::pair<std::string, std::string> Receipt;
+        ErrorPtr Expected;
+    };
+    auto altered = ReceiptTexts("bonusrolls.5", "GPA.2");
+    altered.first.replace(altered.first.find("GPA.2"), 5, "GPA.3");
+    const std::vector<Case> refused {
+        {"bonus_rolls_5", altered, Errors::General::ParameterValidationFailed()},
+        {"bonus_rolls_5", {"", ""}, Errors::General::ParameterValidationFailed()},
+        {"bonus_rolls_5", ReceiptTexts("bonusrolls.20", "GPA.4"), Errors::Store::InvalidPurchaseSku()},
+        {"no_such_listing", ReceiptTexts("bonusrolls.5", "GPA.5"), Errors::Store::StoreListingNotFound()},
+    };
+    for (const auto& one : refused) {
+        auto reply = buy(one.Listing, one.Receipt);
+        ASSERT_TRUE(reply.Error) << one.Listing;
+        EXPECT_EQ(reply.Error->ErrorCode, one.Expected->ErrorCode) << one.Listing;
+    }
+    EXPECT_EQ(owned(), 5);
+    // A second purchase of its own is credited on top.
+    EXPECT_TRUE(buy("bonus_rolls_5", ReceiptTexts("bonusrolls.5", "GPA.6")).Succeeded());
+    EXPECT_EQ(owned(), 10);
+}
+
+} // namespace
 } // namespace ruvo::devserver

@@ -1,4 +1,4 @@
-#include "features/economy/store/PendingPurchases.h"
+#include "features/economy/store/InAppPurchaseManager.h"
 
 #include "core/common/LogManager.h"
 #include "services/core/FileUtility.h"
@@ -46,12 +46,15 @@ void InAppPurchaseManager::AddPendingPurchasesInfo(const std::string& listingNam
     }
     records.emplace(listingName,
         std::make_shared<PurchaseInfo>(std::move(context), std::move(storeType), std::move(storefrontName)));
+    if (_logPurchasing)
+        Log()->Info("Added the pending purchase [" + listingName + "]");
     SavePendingPurchasesInfo();
 }
 
 void InAppPurchaseManager::RemovePendingPurchasesInfo(const std::string& listingName)
 {
-    _pendingPurchasesInfo->PurchasesInfo->erase(listingName);
+    if (_pendingPurchasesInfo->PurchasesInfo->erase(listingName) != 0 && _logPurchasing)
+        Log()->Info("Removed the pending purchase [" + listingName + "]");
     SavePendingPurchasesInfo();
 }
 

@@ -1,5 +1,5 @@
 #include "features/economy/EconomyTestSupport.h"
-#include "features/economy/store/PendingPurchases.h"
+#include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
 #include "features/economy/store/PurchaseState.h"
 #include "services/core/LocalStorage.h"

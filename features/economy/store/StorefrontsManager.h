@@ -137,6 +137,8 @@ public:
     std::optional<std::string> GetStorefrontMappingName(const StoreFrontMappingDto* mappingDto) const;
     std::shared_ptr<StoreListingSkuDto> GetListingById(const std::string& listingId) const;
     std::shared_ptr<StoreListingSkuDto> GetListingIncludingFallbacksById(const std::string& listingId) const;
+    // The first listing (by name, each before its fallbacks) sold as that platform product; none when none is.
+    std::shared_ptr<StoreListingSkuDto> GetListingByIapSku(const std::string& productId) const;
     std::int32_t GetNumPurchasedOfListing(const StoreListingSkuDto& listing) const;
     std::optional<std::string> GetStorefrontMappingKeyFromListing(
         const StoreListingSkuDto& listing, const std::string& toIgnore) const;
@@ -193,6 +195,8 @@ public:
     bool IsFeatureBundlesEnabled() const { return true; }
     bool IsFeatureHomeSalesEnabled() const override { return true; }
     bool ShowRemoveAdsText() const { return false; }
+    // The store shown as a popup is on top of the navigation stack.
+    bool IsUsingPopupStore() const;
     // The store screens are not built yet: these log a warning and open nothing.
     void ShowMainStorefront(const std::string& context) override;
     void ShowStorefrontPopup(const std::string& context) override;

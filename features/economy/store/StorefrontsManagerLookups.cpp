@@ -6,12 +6,14 @@
 #include "features/economy/store/DisplayDetails.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/maze/IMazeManager.h"
+#include "features/store/StoreScreenKinds.h"
 #include "game/manager/GamesManagerCollaborators.h"
 #include "services/economy/CommodityDefinitions.h"
 #include "services/features/FeatureService.h"
 #include "services/network/ServerDateTime.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/navigation/RootViewStack.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,6 +99,21 @@ std::shared_ptr<StoreListingSkuDto> StorefrontsManager::GetListingIncludingFallb
                 return fallback;
     }
     return nullptr;
+}
+
+std::shared_ptr<StoreListingSkuDto> StorefrontsManager::GetListingByIapSku(const std::string& productId) const
+{
+    for (const auto& [name, listing] : _listingsById)
+        for (auto candidate = listing; candidate; candidate = candidate->FallbackListing)
+            if (candidate->IapSku == productId)
+                return candidate;
+    return nullptr;
+}
+
+bool StorefrontsManager::IsUsingPopupStore() const
+{
+    const auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
+    return stack && dynamic_cast<IPopupStorefront*>(stack->GetViewModelOnTop()) != nullptr;
 }
 
 std::int32_t StorefrontsManager::GetNumPurchasedOfListing(const StoreListingSkuDto& listing) const
