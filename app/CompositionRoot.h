@@ -40,6 +40,7 @@ public:
 
 private:
     void RegisterPlatformImplementations();
+    void RegisterEventSoundClasses();
     void BindSeams();
 
     engine::World& _world;
