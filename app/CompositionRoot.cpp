@@ -42,6 +42,7 @@
 #include "services/device/PerformanceThrottler.h"
 #include "services/features/FeatureService.h"
 #include "services/notifications/RemoteNotificationManager.h"
+#include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
@@ -51,6 +52,10 @@
 #include "ui/shell/StartSceneSelector.h"
 #include "ui/shell/StartupSeams.h"
 #include "ui/shell/TabletFrame.h"
+#include "ui/widgets/AnimationEvents.h"
+#include "ui/widgets/EventSoundPlayer.h"
+#include "ui/widgets/RichTextWidgets.h"
+#include "ui/widgets/TweenTargets.h"
 #include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
@@ -103,6 +108,7 @@ bool CompositionRoot::Start()
     RegisterUiTypes();
     RegisterUiResources(_world.GetResources());
     RegisterPlatformImplementations();
+    RegisterEventSoundClasses();
     InstallUiContent(_world);
     // The start scene comes first, as the start-scene selector loads it: its main camera is there when the
     // sequence's last step (the forced aspect ratio) looks for it, and its splash images start with the first frame.
@@ -118,6 +124,16 @@ void CompositionRoot::ShutDown()
     for (auto unbind = _unbind.rbegin(); unbind != _unbind.rend(); ++unbind)
         (*unbind)();
     _unbind.clear();
+}
+
+// The sound table: the domain events whose sounds scenes may configure on an EventSoundPlayer, by name.
+void CompositionRoot::RegisterEventSoundClasses()
+{
+    ui::EventSoundPlayer::RegisterEventClass<ui::TweenTargetReachedEvent>();
+    ui::EventSoundPlayer::RegisterEventClass<ui::AnimationEndedEvent>();
+    ui::EventSoundPlayer::RegisterEventClass<ui::SelectionEvent>();
+    ui::EventSoundPlayer::RegisterEventClass<shell::PreloaderFinishedEvent>();
+    _unbind.push_back([] { ui::EventSoundPlayer::ClearEventClasses(); });
 }
 
 // No vendor SDK is on this machine: the platform layer's headless implementations are the production ones. They are

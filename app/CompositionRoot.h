@@ -42,6 +42,7 @@ public:
 
 private:
     void RegisterPlatformImplementations();
+    void RegisterEventSoundClasses();
     void BindSeams();
 
     engine::World& _world;

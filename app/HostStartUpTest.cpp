@@ -72,11 +72,14 @@
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/StartupSeams.h"
+#include "ui/widgets/AudioManager.h"
 #include "ui/widgets/CentralTimer.h"
 #include "ui/widgets/DazuTextInputField.h"
+#include "ui/widgets/EventSoundPlayer.h"
 #include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/PointAtTarget.h"
 #include "ui/widgets/ScreenshotManager.h"
+#include "ui/widgets/SortingLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +366,16 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::PointAtTargetManager>(), nullptr);
     EXPECT_NE(World().FindObjectOfType<ui::ScreenshotManager>(), nullptr);
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::HighlighterViewModel>(), nullptr);
+
+    // The shell scene's audio manager and sorting-layer manager are in the locator, and the sound table knows the
+    // events the scenes' sounds may follow.
+    auto* audio = CommonServiceFactory::GetServiceIfExists<ui::AudioManager>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->HasGameLoaded());
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::SortingLayerManager>(), nullptr);
+    for (const char* event :
+        {"TweenTargetReachedEvent", "AnimationEndedEvent", "SelectionEvent", "PreloaderFinishedEvent"})
+        EXPECT_TRUE(ui::EventSoundPlayer::KnowsEventClass(event)) << event;
 
     // Developer builds can load the ads test harness by name; nothing opens it.
     const auto scenes = World().RegisteredSceneNames();

@@ -46,6 +46,7 @@
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
+#include "platform/media/Audio.h"
 #include "platform/ui/Camera.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TextBindings.h"
@@ -66,7 +67,9 @@
 #include "ui/shell/SplashScreens.h"
 #include "ui/shell/StartSceneSelector.h"
 #include "ui/transitions/ConcreteSegues.h"
+#include "ui/widgets/AudioManager.h"
 #include "ui/widgets/HighlighterViewModel.h"
+#include "ui/widgets/SortingLayers.h"
 #include "ui/widgets/layout/CanvasOrdering.h"
 
 #include <string>
@@ -220,6 +223,17 @@ void BuildShell(engine::World& world)
     }
     BuildPreloader(world);
     world.CreateGameObject("InAppMessageLoader").AddComponent<InAppMessageLoader>();
+
+    // All sound goes through one manager: a plain source for the effects, a looping one for the music. The game ships
+    // no clips yet, so its tag tables are empty and a tag asked for is a warning.
+    auto& audio = world.CreateGameObject("AudioManager");
+    audio.SetActive(false);
+    audio.AddComponent<media::AudioSource>();
+    audio.AddComponent<media::AudioSource>().SetLoop(true);
+    audio.AddComponent<AudioManager>();
+    audio.SetActive(true);
+    // Hands the project's sorting layers to the screens' sorting-layer groups; no screen declares a group yet.
+    world.CreateGameObject("SortingLayerManager").AddComponent<SortingLayerManager>();
 }
 
 // --- Main scenes

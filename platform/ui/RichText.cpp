@@ -48,7 +48,7 @@ int HexDigit(char32_t c)
     return -1;
 }
 
-enum class TagKind { Bold, Italic, Underline, Colour, Size, Sprite };
+enum class TagKind { Bold, Italic, Underline, Colour, Size, Sprite, Link };
 
 struct Tag {
     TagKind Kind;
@@ -56,6 +56,7 @@ struct Tag {
     Color Colour;
     int Size = 0;
     InlineSprite Sprite;
+    std::string Link;
 };
 
 std::string Narrow(std::u32string_view text)
@@ -86,7 +87,7 @@ std::optional<std::u32string_view> TakeValue(std::u32string_view& rest)
 // an optional '/' at the end. Anything else, a repeated attribute or a missing name is no sprite tag.
 std::optional<Tag> ParseSpriteTag(std::u32string_view rest)
 {
-    Tag tag {TagKind::Sprite, false, {}, 0, {}};
+    Tag tag {TagKind::Sprite, false, {}, 0, {}, {}};
     if (!rest.empty() && rest.front() == '=') {
         rest.remove_prefix(1);
         auto sheet = TakeValue(rest);
@@ -133,7 +134,7 @@ std::optional<Tag> ParseTag(std::u32string_view body)
         auto colour = ParseColor(body);
         if (!colour)
             return std::nullopt;
-        return Tag {TagKind::Colour, false, *colour, 0, {}};
+        return Tag {TagKind::Colour, false, *colour, 0, {}, {}};
     }
     bool closing = !body.empty() && body.front() == '/';
     if (closing)
@@ -147,7 +148,7 @@ std::optional<Tag> ParseTag(std::u32string_view body)
     }
     if (closing && hasValue)
         return std::nullopt;
-    Tag tag {TagKind::Bold, closing, {}, 0, {}};
+    Tag tag {TagKind::Bold, closing, {}, 0, {}, {}};
     if (name == U"b" && !hasValue)
         tag.Kind = TagKind::Bold;
     else if (name == U"i" && !hasValue)
@@ -161,6 +162,15 @@ std::optional<Tag> ParseTag(std::u32string_view body)
             if (!colour)
                 return std::nullopt;
             tag.Colour = *colour;
+        }
+    } else if (name == U"link" && (closing || hasValue)) {
+        tag.Kind = TagKind::Link;
+        if (!closing) {
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (value.empty() || value.find('"') != std::u32string_view::npos)
+                return std::nullopt;
+            tag.Link = Narrow(value);
         }
     } else if (name == U"size" && (closing || hasValue)) {
         tag.Kind = TagKind::Size;
@@ -277,6 +287,8 @@ std::vector<TextRun> Parse(std::string_view utf8)
                 run.Colour = tag.Colour;
             else if (tag.Kind == TagKind::Size)
                 run.Size = tag.Size;
+            else if (tag.Kind == TagKind::Link)
+                run.Link = tag.Link;
         }
         run.Style = static_cast<FontStyle>(flags);
         return run;

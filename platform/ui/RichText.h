@@ -35,12 +35,15 @@ struct TextRun {
     std::optional<int> Size; // none: the element's size
     bool Underline = false;
     std::optional<InlineSprite> Sprite;
+    std::optional<std::string> Link; // the id of the <link> the run is inside
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 // The markup of text elements: <b>, <i>, <u>, <color=#RGB|#RGBA|#RRGGBB|#RRGGBBAA|name> (also written <#RRGGBBAA>
 // and the other hexadecimal forms, closed by </color>) and <size=N> (N from 1 to Font::MaxPixelSize), each closed by
-// its own closing tag; and the sprite tags, which stand alone: <sprite name="N">, <sprite name="N" color=#RRGGBBAA>
+// its own closing tag; <link="id"> (or <link=id>), closed by </link>, marks the text inside as the link of that id
+// (an id of at most MaxTagLength characters without quotes; links do not nest, the innermost wins); and the sprite
+// tags, which stand alone: <sprite name="N">, <sprite name="N" color=#RRGGBBAA>
 // and <sprite="Sheet" name="N"> (a closing "/" before '>' is allowed; the quotes may be left out when the value has
 // no blank). Text comes from players and servers, so the parser
 // never fails and never nests without bound: anything that is not a well-formed known tag (an unknown name, a bad

@@ -21,6 +21,7 @@ struct Item {
     float Advance = 0;
     bool Underline = false;
     const std::optional<InlineSprite>* Sprite = nullptr;
+    const std::optional<std::string>* Link = nullptr;
 };
 
 FontStyle Combine(FontStyle base, FontStyle run)
@@ -34,7 +35,7 @@ std::vector<Item> Items(const std::vector<TextRun>& runs, const TextGenerationSe
     for (const TextRun& run : runs)
         for (char32_t c : run.Text) {
             Item item {c, run.Size.value_or(size), Combine(settings.Style, run.Style), run.Colour, 0, run.Underline,
-                run.Sprite ? &run.Sprite : nullptr};
+                run.Sprite ? &run.Sprite : nullptr, run.Link ? &run.Link : nullptr};
             if (item.Sprite)
                 item.Advance = TextSprites::Advance(item.Size);
             else if (c != '\n')
@@ -163,10 +164,20 @@ TextLayout Layout(const std::vector<TextRun>& runs, const TextGenerationSettings
             layout.Characters.push_back({{x, baseline}, item.Advance, static_cast<int>(k), baseline + fm.Ascender,
                 baseline + fm.Descender, visible});
             descender = std::min(descender, baseline + fm.Descender);
-            ++characters;
+            if (item.Link) {
+                // A link tag may hold several runs (a bold word inside it): characters of one id that follow each
+                // other are one link.
+                auto& links = layout.Links;
+                if (!links.empty() && links.back().Id == **item.Link
+                    && links.back().FirstCharIdx + links.back().CharCount == characters)
+                    ++links.back().CharCount;
+                else
+                    links.push_back({**item.Link, characters, 1});
+            }
             if (item.C != '\n' && !IsSpace(item.C))
                 layout.Glyphs.push_back({item.C, item.Size, item.Style, item.Colour, {x, baseline},
-                    item.Sprite ? *item.Sprite : std::optional<InlineSprite>()});
+                    item.Sprite ? *item.Sprite : std::optional<InlineSprite>(), characters});
+            ++characters;
             if (item.Underline && item.C != '\n') {
                 auto& spans = layout.Underlines;
                 if (!spans.empty() && spans.back().Baseline == baseline && spans.back().X1 == x
@@ -434,6 +445,20 @@ float Text::PreferredHeight() const
     return *_preferred.Height;
 }
 
+const UILinkInfo* Text::FindIntersectingLink(Vector2 localPoint) const
+{
+    for (const UILinkInfo& link : _layout.Links)
+        for (int i = link.FirstCharIdx; i < link.FirstCharIdx + link.CharCount; ++i) {
+            if (i < 0 || static_cast<std::size_t>(i) >= _layout.Characters.size())
+                break;
+            const UICharInfo& c = _layout.Characters[static_cast<std::size_t>(i)];
+            if (localPoint.X >= c.CursorPos.X && localPoint.X <= c.CursorPos.X + c.CharWidth
+                && localPoint.Y >= c.Descender && localPoint.Y <= c.Ascender)
+                return &link;
+        }
+    return nullptr;
+}
+
 std::shared_ptr<Texture2D> Text::MainTexture() const
 {
     auto font = GetFont();
@@ -478,6 +503,10 @@ void Text::OnPopulateMesh(VertexHelper& vh)
     };
     const auto pixelSizeOf
         = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, Font::MaxPixelSize); };
+    const auto markVertices = [&](const PlacedGlyph& placed, int first) {
+        if (placed.CharIndex >= 0 && static_cast<std::size_t>(placed.CharIndex) < _layout.Characters.size())
+            _layout.Characters[static_cast<std::size_t>(placed.CharIndex)].VertexIndex = first;
+    };
     for (const PlacedGlyph& placed : _layout.Glyphs) {
         const int pixelSize = pixelSizeOf(placed.Size);
         if (placed.Sprite) {
@@ -493,6 +522,7 @@ void Text::OnPopulateMesh(VertexHelper& vh)
             const Color tint = placed.Sprite->Tint.value_or(sprite->Colour);
             float x0 = std::round((placed.Pen.X + TextSprites::Margin(placed.Size)) * scale) / scale;
             float y0 = std::round((placed.Pen.Y - TextSprites::Descent(placed.Size)) * scale) / scale;
+            markVertices(placed, vh.CurrentVertCount());
             quad(x0, y0, x0 + picture.Width / scale, y0 + picture.Height / scale,
                 ToColor32({tint.R, tint.G, tint.B, tint.A * base.A}), picture.Uv);
             continue;
@@ -503,6 +533,7 @@ void Text::OnPopulateMesh(VertexHelper& vh)
         // The bitmap sits on whole pixels of the canvas's scale.
         float x0 = (std::round(placed.Pen.X * scale) + glyph.OffsetX) / scale;
         float y0 = (std::round(placed.Pen.Y * scale) + glyph.OffsetY) / scale;
+        markVertices(placed, vh.CurrentVertCount());
         quad(x0, y0, x0 + glyph.Width / scale, y0 + glyph.Height / scale, colourOf(placed.Colour), glyph.Uv);
     }
     if (_layout.Underlines.empty())

@@ -51,6 +51,16 @@ struct UICharInfo {
     float Ascender = 0;
     float Descender = 0;
     bool IsVisible = false;
+    // The first of the four vertices of its quad in the element's mesh (bottom-left, top-left, top-right,
+    // bottom-right); -1 when it draws nothing. Set when the mesh is built.
+    int VertexIndex = -1;
+};
+
+// A <link> of the text: its id and the characters it covers (indices into TextLayout::Characters).
+struct UILinkInfo {
+    std::string Id;
+    int FirstCharIdx = 0;
+    int CharCount = 0;
 };
 
 struct UILineInfo {
@@ -77,6 +87,7 @@ struct PlacedGlyph {
     std::optional<Color> Colour;
     Vector2 Pen; // on the baseline
     std::optional<InlineSprite> Sprite; // a sprite's place (Character is RichText::SpriteCharacter)
+    int CharIndex = 0; // its entry in TextLayout::Characters
 };
 
 // A line under underlined text, spaces included: from X0 to X1 under the baseline of its line.
@@ -93,6 +104,7 @@ struct TextLayout {
     std::vector<PlacedGlyph> Glyphs;
     std::vector<UIWordInfo> Words;
     std::vector<UnderlineSpan> Underlines;
+    std::vector<UILinkInfo> Links; // in text order
     int FontSizeUsed = 0;
     float BlockWidth = 0; // the widest line
     float BlockHeight = 0; // the shown lines
@@ -150,6 +162,9 @@ public:
     TextGenerationSettings GenerationSettings() const;
     // The layout of the last mesh build.
     const TextLayout& CachedLayout() const { return _layout; }
+    // The link of the last mesh build whose characters' box (pen to advance, descender to ascender) holds the point
+    // of the element's local space; nullptr over no link.
+    const UILinkInfo* FindIntersectingLink(Vector2 localPoint) const;
     float PreferredWidth() const;
     float PreferredHeight() const;
 

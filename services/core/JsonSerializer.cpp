@@ -78,4 +78,20 @@ wire::WireResult<Bytes> JsonSerializer::SerializeObject(const std::any& obj) con
     return Bytes(json.begin(), json.end());
 }
 
+wire::WireResult<JsonObjectMap> JsonSerializer::DeserializeMetadata(std::string_view json) const
+{
+    auto read = DeserializeJson(json, typeid(JsonObjectMap));
+    if (!read.Ok())
+        return read.Error();
+    const auto& value = std::any_cast<const nlohmann::json&>(read.Value());
+    JsonObjectMap map;
+    if (value.is_null())
+        return map;
+    if (!value.is_object())
+        return Failure(wire::WireErrorKind::InvalidCast, "Metadata is not a JSON object");
+    for (const auto& [key, member] : value.items())
+        map[key] = JsonUtilities::PlainValueOf(std::any(member));
+    return map;
+}
+
 } // namespace ruvo

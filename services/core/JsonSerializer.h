@@ -7,6 +7,7 @@
 // Stateless; any thread.
 
 #include "core/common/IJsonSerializer.h"
+#include "services/core/JsonUtilities.h"
 
 namespace ruvo {
 
@@ -22,6 +23,9 @@ public:
 
     wire::WireResult<std::any> DeserializeJson(std::string_view json, const std::type_info& type) const override;
     wire::WireResult<std::string> SerializeToString(const std::any& obj) const override;
+    // A JSON object's members as plain values (nested objects and arrays stay JSON); an empty map for "null". Text
+    // that is not a JSON object fails (InvalidCast), as does text that is malformed or nests too deep.
+    wire::WireResult<JsonObjectMap> DeserializeMetadata(std::string_view json) const;
 };
 
 } // namespace ruvo

@@ -156,6 +156,15 @@ void AudioManager::StopMusic(const std::string& tag, engine::GameObject* caller)
         _playerMusic->Stop(tag, caller);
 }
 
+void AudioManager::DoSortFrames()
+{
+    const auto byTag = [](const AudioTagMapping& a, const AudioTagMapping& b) { return a.clipTag < b.clipTag; };
+    std::stable_sort(_soundEffectTagMap.begin(), _soundEffectTagMap.end(), byTag);
+    std::stable_sort(_musicTagMap.begin(), _musicTagMap.end(), byTag);
+    engine::Console::Log(
+        GetGameObject().Name() + "-> Sound Effect and Music Tag Maps have been sorted alphabetically.");
+}
+
 engine::Routine AudioManager::PlayEffectLater(std::string tag, float delaySeconds)
 {
     co_await engine::WaitForSeconds {delaySeconds};

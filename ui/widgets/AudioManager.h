@@ -85,6 +85,8 @@ public:
     bool PlayMusic(const std::string& tag, engine::GameObject* caller, float delaySeconds);
     void StopMusic(const std::string& tag = {}, engine::GameObject* caller = nullptr);
     bool HasGameLoaded() const { return _hasGameLoaded; }
+    // Developer command: both tag lists sorted by tag.
+    void DoSortFrames();
 
 protected:
     void Awake() override;

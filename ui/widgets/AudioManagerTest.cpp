@@ -3,8 +3,12 @@
 #include "core/common/CommonServiceFactory.h"
 #include "services/app/AppConfig.h"
 #include "testing/EngineFixture.h"
+#include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
+#include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/widgets/EventSoundPlayer.h"
+#include "ui/widgets/MusicBindings.h"
 #include "ui/widgets/TweenTargets.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +125,137 @@ TEST_F(AudioManagerTest, OneMusicTrackWhoeverAskedOnlyStoppingChecksTheCaller)
     StepFrames(2);
     EXPECT_EQ(Playing(), "board");
     EXPECT_FLOAT_EQ(Music->Volume(), 1);
+}
+
+struct CoinsLandedEvent { };
+struct LevelUpEvent { };
+struct QuietEvent { };
+
+TEST_F(AudioManagerTest, EventSoundsWaitForTheManagerPlayInOrderWithTheirDelaysAndLeaveWithThePlayer)
+{
+    EventSoundPlayer::RegisterEventClass<CoinsLandedEvent>();
+    EventSoundPlayer::RegisterEventClass<LevelUpEvent>("LevelUp");
+    EventSoundPlayer::RegisterEventClass<QuietEvent>();
+    // The manager goes away for a while: a player placed now waits for the next one.
+    auto& managerObject = Manager->GetGameObject();
+    managerObject.SetActive(false);
+    World().Destroy(Manager);
+    StepFrames(1);
+    ASSERT_EQ(CommonServiceFactory::GetServiceIfExists<AudioManager>(), nullptr);
+
+    auto& holder = World().CreateGameObject("EventSounds");
+    holder.SetActive(false);
+    auto& player = holder.AddComponent<EventSoundPlayer>();
+    player._eventToAudioClipMappings = {
+        {"coins", "CoinsLandedEvent", "coin", 0},
+        {"coins later", "CoinsLandedEvent", "click", 0.5F},
+        {"level", "LevelUp", "lobby", 0},
+        {"typo", "NoSuchEvent", "click", 0},
+    };
+    holder.SetActive(true);
+    StepFrames(2);
+    EXPECT_FALSE(player.IsListening());
+    DomainEvents::Raise(CoinsLandedEvent {});
+    StepFrames(1);
+    EXPECT_EQ(Effects->OneShotCount(), 0u) << "nothing before a manager is registered";
+
+    Manager = &managerObject.AddComponent<AudioManager>();
+    Manager->_soundEffectTagMap = {{"click", Clip("click"), 1}, {"coin", Clip("coin"), 0.5f}};
+    Manager->_musicTagMap = {{"lobby", Clip("lobby"), 0.8f}};
+    managerObject.SetActive(true);
+    StepFrames(2);
+    ASSERT_TRUE(player.IsListening());
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Warning, "\"NoSuchEvent\" is not in the sound table"), 1u);
+
+    DomainEvents::Raise(CoinsLandedEvent {});
+    StepFrames(1);
+    EXPECT_EQ(Effects->OneShotCount(), 1u) << "the undelayed sound at once";
+    AdvanceTime(0.3);
+    EXPECT_EQ(Effects->OneShotCount(), 1u);
+    AdvanceTime(0.4);
+    EXPECT_EQ(Effects->OneShotCount(), 2u) << "the delayed one half a second later";
+    DomainEvents::Raise(LevelUpEvent {});
+    StepFrames(1);
+    EXPECT_EQ(Playing(), "lobby") << "a music tag plays as music";
+
+    // Only while active and enabled; a class without sounds is a warning.
+    Effects->Stop();
+    player.SetEnabled(false);
+    DomainEvents::Raise(CoinsLandedEvent {});
+    StepFrames(1);
+    EXPECT_EQ(Effects->OneShotCount(), 0u);
+    player.SetEnabled(true);
+    player.PlaySoundForEvent(QuietEvent {});
+    EXPECT_EQ(Console().Count(
+                  engine::ConsoleSeverity::Warning, "EventSoundPlayer: No sound is associated with event QuietEvent"),
+        1u);
+
+    // Destroyed, the player withdraws its handlers.
+    World().Destroy(&holder);
+    StepFrames(1);
+    DomainEvents::Raise(CoinsLandedEvent {});
+    StepFrames(1);
+    EXPECT_EQ(Effects->OneShotCount(), 0u);
+    EventSoundPlayer::ClearEventClasses();
+}
+
+class MusicScreenModel final : public ViewModel { };
+
+TEST_F(AudioManagerTest, MusicBindingsPlayWithTheirScreenAndStopOnlyTheTrackTheyStarted)
+{
+    auto& registry = engine::TypeRegistry::Shared();
+    FrameworkTypes::Register(registry);
+    MusicBindingTypes::Register(registry);
+    if (!registry.Find(typeid(MusicScreenModel)))
+        registry.Define<MusicScreenModel, ViewModel>("MusicScreenModel");
+    auto& screen = World().CreateGameObject("Screen");
+    screen.SetActive(false);
+    auto& active = screen.AddComponent<MusicActiveBinding>();
+    active._musicName = "lobby";
+    screen.SetActive(true);
+    EXPECT_EQ(Playing(), "-") << "a frame later";
+    StepFrames(1);
+    EXPECT_EQ(Playing(), "lobby");
+    Manager->PlayMusic("board", nullptr); // someone else's track now
+    screen.SetActive(false);
+    EXPECT_EQ(Playing(), "board");
+    screen.SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Playing(), "lobby");
+    screen.SetActive(false);
+    EXPECT_EQ(Playing(), "-");
+
+    auto& popup = World().CreateGameObject("Popup");
+    popup.AddComponent<MusicScreenModel>();
+    auto& play = popup.AddComponent<MusicPlayTriggerBinding>();
+    play.bindingTag = "Play";
+    play._musicName = "board";
+    auto& stop = popup.AddComponent<MusicStopTriggerBinding>();
+    stop.bindingTag = "Stop";
+    auto& model = *popup.GetComponent<MusicScreenModel>();
+    StepFrames(1);
+    model.RaiseTrigger("Play");
+    EXPECT_EQ(Playing(), "board");
+    model.RaiseTrigger("Stop");
+    EXPECT_EQ(Playing(), "board");
+    EXPECT_EQ(
+        Console().Count(engine::ConsoleSeverity::Warning,
+            "MusicStopTriggerBinding has no clip name specified so no sound will play even though it was triggered"),
+        1u);
+    stop._musicName = "board";
+    AppConfig::SetAudioEnabled(false);
+    model.RaiseTrigger("Stop");
+    EXPECT_EQ(Playing(), "board") << "nothing while sound is off";
+    AppConfig::SetAudioEnabled(true);
+    model.RaiseTrigger("Stop");
+    EXPECT_EQ(Playing(), "-");
+
+    Manager->_soundEffectTagMap = {{"zeta", nullptr, 1}, {"alpha", nullptr, 1}};
+    Manager->DoSortFrames();
+    EXPECT_EQ(Manager->_soundEffectTagMap.front().clipTag, "alpha");
+    EXPECT_EQ(Console().Count(engine::ConsoleSeverity::Log,
+                  "Audio-> Sound Effect and Music Tag Maps have been sorted alphabetically."),
+        1u);
 }
 
 TEST(TweenTargetsProvider, EntriesKeepTheFirstTargetCountRegistrationsAndNeverHandOutADestroyedOne)

@@ -10,13 +10,17 @@
 #include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/IntLerpAnimation.h"
 #include "ui/widgets/LoopingMotion.h"
+#include "ui/widgets/MusicBindings.h"
 #include "ui/widgets/PointAtTarget.h"
 #include "ui/widgets/PositionTweens.h"
 #include "ui/widgets/PressEffects.h"
 #include "ui/widgets/ProgressSliderViewModel.h"
+#include "ui/widgets/RenderComponents.h"
+#include "ui/widgets/RichTextWidgets.h"
 #include "ui/widgets/ScaleTweens.h"
 #include "ui/widgets/Sequenceable.h"
 #include "ui/widgets/SequenceableSteps.h"
+#include "ui/widgets/SortingLayers.h"
 #include "ui/widgets/SunburstConcealer.h"
 #include "ui/widgets/TimedActivation.h"
 #include "ui/widgets/ToggleAnimation.h"
@@ -361,6 +365,11 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     StickyElementSwapper::Register(registry);
     StickyScrollRectPageController::Register(registry);
     CountingTextTypes::Register(registry);
+    MusicBindingTypes::Register(registry);
+    RenderComponentTypes::Register(registry);
+    RichTextWidgetTypes::Register(registry);
+    SortingLayerController::Register(registry);
+    SortingLayerManager::Register(registry);
     if (!registry.Find(typeid(ClockTimerViewModel))) {
         ClockTimerViewModel::Register(registry);
         ProgressSliderViewModel::Register(registry);
