@@ -1,7 +1,10 @@
 #include "devserver/GameApi.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "core/common/DateTimeExtensions.h"
 #include "core/common/DeploymentSettings.h"
+#include "core/common/EngineRandomImpl.h"
+#include "core/common/IRandom.h"
 #include "core/common/ObfuscatorUtility.h"
 #include "core/common/RequestSigningUtility.h"
 #include "core/common/errors/Errors.h"
@@ -271,6 +274,9 @@ struct GameApi::Impl {
             OnRealtimeThread = [](std::function<void()> work) { work(); };
         // Fails now rather than at the first scrambled call.
         DeploymentSettings::RequireScrambleMask();
+        // The quantities of granted line items are held scrambled, which draws from the shared random source.
+        if (!CommonServiceFactory::GetServiceIfExists<IRandom>())
+            CommonServiceFactory::Register<IRandom>(std::make_shared<EngineRandomImpl>());
     }
 
     // ---- replies
