@@ -498,9 +498,9 @@ TEST_F(HostStartUpTest, TheVideoRewardPopupLoadsItsSceneWhenTheAdsManagerFirstOp
     ASSERT_NE(popup, nullptr) << "the popup's scene did not load";
     EXPECT_TRUE(popup->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(popup->Quantity(), 2);
-    StepFrames(30);
+    StepFrames(120); // the transition in
     popup->Dismiss();
-    StepFrames(60);
+    StepFrames(120); // the transition out
     EXPECT_FALSE(popup->GetGameObject().ActiveInHierarchy());
     for (const auto& entry : Console().Entries())
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
