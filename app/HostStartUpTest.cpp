@@ -14,13 +14,16 @@
 #include "core/economy/PurchaseRequest.h"
 #include "core/economy/StoreResponseDto.h"
 #include "features/ads/AdsManager.h"
+#include "features/ads/VideoRewardPopupViewmodel.h"
 #include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
 #include "features/economy/store/StoreListing.h"
 #include "features/economy/store/StorefrontsManager.h"
+#include "features/gacha/IGachaManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameplayPopupsViewModel.h"
+#include "features/goals/DailyTeamGoal.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/lobby/TurnsModuleViewModel.h"
 #include "features/messaging/ClientInAppMessagingService.h"
@@ -37,6 +40,7 @@
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
+#include "game/manager/GamesManagerCollaborators.h"
 #include "game/manager/GamesManagerEvents.h"
 #include "platform/engine/Seams.h"
 #include "platform/sdk/InAppPurchasing.h"
@@ -494,6 +498,40 @@ TEST_F(HostStartUpTest, TheTutorialResumePopupLoadsItsSceneWhenTheBoardFirstAsks
     popup->OnExit();
     StepFrames(30);
     EXPECT_EQ(chosen, (std::vector<std::string> {"exit"}));
+}
+
+// A redeemed rewarded video's popup comes on demand with its scene; of what a redemption asks, the vanity items are
+// bound and the awards, the team goal and the scratchers wait for their owners.
+TEST_F(HostStartUpTest, TheVideoRewardPopupLoadsItsSceneWhenTheAdsManagerFirstOpensIt)
+{
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    RunUntilStartUpIsDone(finger, *backend);
+    ASSERT_EQ(Finished, 1);
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<IVanityItemManager>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IAwardsManager>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IDailyTeamGoalManager>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IScratchersV2Manager>(), nullptr);
+    ASSERT_EQ(World().FindObjectOfType<ui::VideoRewardPopupViewmodel>(true), nullptr) << "it comes on demand";
+
+    ui::VideoRewardPopupViewmodel::Show(2, "BonusRoll", 1);
+    ui::VideoRewardPopupViewmodel* popup = nullptr;
+    for (int frame = 0; frame < 600 && !(popup && popup->GetGameObject().ActiveInHierarchy()); ++frame) {
+        StepFrames(1);
+        popup = World().FindObjectOfType<ui::VideoRewardPopupViewmodel>(true);
+    }
+    ASSERT_NE(popup, nullptr) << "the popup's scene did not load";
+    EXPECT_TRUE(popup->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(popup->Quantity(), 2);
+    StepFrames(120); // the transition in
+    popup->Dismiss();
+    StepFrames(120); // the transition out
+    EXPECT_FALSE(popup->GetGameObject().ActiveInHierarchy());
+    for (const auto& entry : Console().Entries())
+        EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
 }
 
 // The gameplay popups' scene comes with the first of its events, which reaches the popups once they have loaded.

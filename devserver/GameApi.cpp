@@ -4,6 +4,7 @@
 #include "core/common/DateTimeExtensions.h"
 #include "core/common/DeploymentSettings.h"
 #include "core/common/EngineRandomImpl.h"
+#include "core/common/IRandom.h"
 #include "core/common/ObfuscatorUtility.h"
 #include "core/common/RequestSigningUtility.h"
 #include "core/common/errors/Errors.h"
@@ -24,8 +25,11 @@
 #include "core/content/GetContentResponse.h"
 #include "core/content/ImageAssetResponse.h"
 #include "core/economy/CommodityManifestResponse.h"
+#include "core/economy/InventoryAdjustmentDto.h"
 #include "core/economy/InventoryResponse.h"
 #include "core/economy/PurchaseRequest.h"
+#include "core/economy/InventoryTransactionResponse.h"
+#include "core/economy/LineItemAdjustmentDto.h"
 #include "core/economy/StoreResponseDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
@@ -249,6 +253,10 @@ struct GameApi::Impl {
         {"POST store/purchase", &Impl::StorePurchase},
         {"GET inappmessaging/messages", &Impl::InAppMessages},
         {"GET rewarded-ads/config", &Impl::RewardedAdsOffers},
+        {"POST offerwall/redeem/video-incentives/bonus-rolls", &Impl::RedeemBonusRollsVideo},
+        {"POST offerwall/redeem/video-incentives/scratchers/v2", &Impl::RedeemScratcherVideo},
+        {"POST offerwall/redeem/video-incentives/maze", &Impl::RedeemMazeCoinsVideo},
+        {"POST offerwall/watch/video-incentives/daily-team-goal", &Impl::DailyTeamGoalVideo},
         {"GET image-asset/list/SuperDazu", &Impl::ImageAssets},
         {"GET image-asset/list/VanityGameboards", &Impl::ImageAssets},
         {"GET image-asset/list/Store", &Impl::ImageAssets},
@@ -654,6 +662,31 @@ struct GameApi::Impl {
     Outcome InAppMessages(Call&) { return Ok(std::make_shared<SkarnMessagesResponse>()); }
     // This server offers no rewarded-ads bonuses.
     Outcome RewardedAdsOffers(Call&) { return Ok(std::make_shared<RewardedAdsConfigResponse>()); }
+
+    // A watched rewarded video's grant, as a transaction of one line item. This server keeps no inventory, so the
+    // grant lives in the reply (and in the client's local inventory until its next refresh).
+    Outcome VideoGrant(const char* commodityKey, std::int32_t quantity)
+    {
+        auto item = std::make_shared<LineItemAdjustmentDto>();
+        item->CommodityKey = commodityKey;
+        item->Quantity = quantity;
+        auto reply = std::make_shared<InventoryTransactionResponse>();
+        reply->Adjustments = std::make_shared<InventoryAdjustmentDto>();
+        reply->Adjustments->Adjustments = std::vector<std::shared_ptr<LineItemAdjustmentDto>> {item};
+        return Ok(reply);
+    }
+    Outcome RedeemBonusRollsVideo(Call&) { return VideoGrant("BonusRoll", 1); }
+    Outcome RedeemScratcherVideo(Call&) { return VideoGrant("Scratcher.CommonScratcher", 1); }
+    Outcome RedeemMazeCoinsVideo(Call&) { return VideoGrant("Maze.Currency", 1); }
+    // Nobody here is in a family, so no team goal takes a video.
+    Outcome DailyTeamGoalVideo(Call&) { return Fail(Errors::General::EntityNotFound(), "no family, no team goal"); }
+    // With no bonuses offered there is nothing to claim: a transaction without line items.
+    Outcome RedeemRewardedAdsBonus(Call&)
+    {
+        auto reply = std::make_shared<InventoryTransactionResponse>();
+        reply->Adjustments = std::make_shared<InventoryAdjustmentDto>();
+        return Ok(reply);
+    }
 
     Outcome ImageAssets(Call& call)
     {
@@ -1151,6 +1184,9 @@ struct GameApi::Impl {
             gameId = call.Route.substr(6);
         else if (call.Method == "GET" && IsRivalryStatsRoute(call.Route))
             handler = &Impl::RivalryStatistics;
+        else if (call.Method == "POST" && call.Route.starts_with("rewarded-ads/redeem/")
+            && call.Route.size() > std::string_view("rewarded-ads/redeem/").size())
+            handler = &Impl::RedeemRewardedAdsBonus;
         if (!handler && !gameId) {
             // The content manifest is the same for everybody, and asked for before any login.
             if (auto manifest = ContentManifest(call))

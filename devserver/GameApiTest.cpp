@@ -1,5 +1,6 @@
 #include "devserver/DevServerTestSupport.h"
 
+#include "core/clubs/DailyTeamGoalResponse.h"
 #include "core/common/DateTimeExtensions.h"
 #include "core/common/errors/Errors.h"
 #include "core/common/messages/BatchedRequest.h"
@@ -19,6 +20,7 @@
 #include "core/economy/CommodityManifestResponse.h"
 #include "core/economy/InventoryResponse.h"
 #include "core/economy/PurchaseRequest.h"
+#include "core/economy/InventoryTransactionResponse.h"
 #include "core/economy/StoreResponseDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/games/DazuGameCreateRequest.h"
@@ -361,6 +363,44 @@ TEST_F(GameApiRoutes, AnswersTheStartUpRoutesWithEmptyStartUpSettingsNoCooldowns
         auto posted = alice.Client.Send("POST", c.Route, {});
         EXPECT_EQ(posted.Http.StatusCode, 404);
     }
+}
+
+TEST_F(GameApiRoutes, RedeemsTheRewardedVideoRoutesThatTheAdsManagerPostsTo)
+{
+    auto alice = SignUp("alice");
+    struct Case {
+        const char* Route;
+        // The one line item granted; none: a transaction without line items.
+        std::optional<std::pair<std::string, std::int32_t>> Grant;
+    };
+    for (const auto& c : std::vector<Case> {
+             {"offerwall/redeem/video-incentives/bonus-rolls", std::pair<std::string, std::int32_t> {"BonusRoll", 1}},
+             {"offerwall/redeem/video-incentives/scratchers/v2",
+                 std::pair<std::string, std::int32_t> {"Scratcher.CommonScratcher", 1}},
+             {"offerwall/redeem/video-incentives/maze", std::pair<std::string, std::int32_t> {"Maze.Currency", 1}},
+             {"rewarded-ads/redeem/PvPEndOfGame", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.Route);
+        auto reply = alice.Client.Call<InventoryTransactionResponse, int>("POST", c.Route, nullptr);
+        ASSERT_TRUE(reply.Succeeded() && reply.Data && reply.Data->Adjustments);
+        const auto& items = reply.Data->Adjustments->Adjustments;
+        if (!c.Grant) {
+            EXPECT_TRUE(!items || items->empty()) << "no bonus is offered here";
+            continue;
+        }
+        ASSERT_TRUE(items && items->size() == 1U);
+        EXPECT_EQ(items->front()->CommodityKey, c.Grant->first);
+        EXPECT_EQ(static_cast<std::int32_t>(items->front()->Quantity), c.Grant->second);
+        // Only a logged-in player redeems.
+        auto anonymous = NewClient().Send("POST", c.Route, {});
+        auto refused = alice.Client.Serializer.Deserialize<Response<>>(anonymous.Body);
+        ASSERT_TRUE(refused && refused.Value().Error);
+        EXPECT_EQ(refused.Value().Error->ErrorCode, Errors::Sessions::SessionTokenRequired()->ErrorCode);
+    }
+    auto goal = alice.Client.Call<DailyTeamGoalResponse, int>(
+        "POST", "offerwall/watch/video-incentives/daily-team-goal", nullptr);
+    ASSERT_TRUE(goal.Error) << "nobody is in a family here";
+    EXPECT_EQ(goal.Error->ErrorCode, Errors::General::EntityNotFound()->ErrorCode);
 }
 
 TEST_F(GameApiRoutes, AuthorizesOnlyTheCallersOwnChannel)

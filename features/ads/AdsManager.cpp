@@ -324,7 +324,8 @@ void AdsManager::SubscribeSdkEvents()
     });
     OnSdk(Ev::LoadFailed, Type::REWARDED, [this](const sdk::AdCallback& callback) {
         Log()->Warn("AdsManager: IncentivizedLoadFailed with error: " + callback.Text);
-        if (!_loadIncentivizedAdCoroutine)
+        // A routine that ended by itself (it found a video loaded) no longer retries.
+        if (!_loadIncentivizedAdCoroutine || !_loadIncentivizedAdCoroutine->IsRunning())
             _loadIncentivizedAdCoroutine
                 = StartCoroutine(LoadIncentivizedDeferred(AdPlacement::AdLoadFailedPlacement()));
     });
@@ -361,13 +362,8 @@ void AdsManager::SubscribeSdkEvents()
         EndBannerForbiddenPeriod();
     });
 
-    // The reward of a watched video: the video is no longer showing and its caller hears at once, before any
-    // redemption reply.
-    OnSdk(Ev::Rewarded, Type::REWARDED, [this](const sdk::AdCallback&) {
-        Verbose(std::string("AdsManager: rewarded video of ") + ToString(_showingContext) + " watched");
-        _isIncentivizedVideoShowing = false;
-        CompleteOnce(_currentIncentivizedShowCompletionHandler, true);
-    });
+    OnSdk(Ev::Rewarded, Type::REWARDED,
+        [this](const sdk::AdCallback& callback) { HandleIncentivizedReward(callback.Text, callback.Quantity); });
     OnSdk(Ev::Initialized, Type::OFFERWALL,
         [this](const sdk::AdCallback&) { Log()->Info("AdsManager: Offerwall initialized succesfully"); });
 }
@@ -606,39 +602,6 @@ void AdsManager::ExpiredShowIncentivizedAdOpportunity(const Placement& placement
 {
     if (SdkReadyOr("Trying to report expired incentivized ad opportunity, but Ads SDK isn't ready"))
         _sdk->ShowRewardedOpportunityExpired(placement);
-}
-
-void AdsManager::ShowIncentivizedAd(
-    IncentivizedVideoContext context, const Placement& placement, std::function<void(bool rewarded)> onComplete)
-{
-    if (!SdkReadyOr("Trying to show an incentivized ad video, but Ads SDK isn't ready"))
-        return;
-    const double now = GetWorld().GetTime().UnscaledTime();
-    const bool accepted
-        = !_isIncentivizedVideoShowing || now - _previousShowAttemptTime >= _minIncentivizedShowAttemptIntervalSeconds;
-    if (accepted) {
-        _isIncentivizedVideoShowing = true;
-        _previousShowAttemptTime = now;
-        std::string reason;
-        const bool available = context == IncentivizedVideoContext::EndOfGameBonusRewardPvP
-            ? IsIncentivizedAdAvailableForGameBonus(reason)
-            : IsIncentivizedAdAvailable(context, reason);
-        Verbose(std::string("AdsManager: ShowIncentivizedAd ") + ToString(context) + " available "
-            + (available ? "yes" : "no (" + reason + ")") + " at " + PlacementExtensions::ToFormattedString(placement));
-        if (available) {
-            _currentIncentivizedShowCompletionHandler = std::move(onComplete);
-            _showingContext = context;
-            _isIncentivizedLoaded = false;
-            StartBannerForbiddenPeriod();
-            _sdk->ShowRewarded(placement, IncentivizedAdUnitId());
-            _counts.CountStarted(context);
-            DomainEvents::Raise(AdsAvailabilityChangedEvent {});
-            return;
-        }
-    }
-    _currentIncentivizedShowCompletionHandler = nullptr;
-    if (onComplete)
-        onComplete(false);
 }
 
 // ---- interstitials and the offer wall

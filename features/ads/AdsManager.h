@@ -21,6 +21,8 @@
 // rewarded-video ad units are deployment settings (the platform SDK's configuration). No user id is logged.
 // Main thread.
 
+#include "core/clubs/DailyTeamGoalResponse.h"
+#include "core/economy/InventoryTransactionResponse.h"
 #include "core/games/GameType.h"
 #include "core/live_events/GameEventType.h"
 #include "features/ads/BannerAds.h"
@@ -48,6 +50,10 @@ class ILogger;
 class Game;
 template<class T> class GenericHandler;
 } // namespace ruvo
+
+namespace ruvo::ui {
+struct IndeterminateOperation;
+}
 
 namespace ruvo::ads {
 
@@ -77,6 +83,8 @@ public:
     static constexpr int TicksPerSettingsRefresh = 12;
     static constexpr const char* OffersThanksTitleKey = "ThankYouOfferwallTitle";
     static constexpr const char* OffersThanksBodyKey = "ThankYouOfferwallBody";
+    static constexpr const char* ProgressWillBeUpdatedKey = "ProgressWillBeUpdated";
+    static constexpr const char* RewardedAdsEndOfGameOverlayKey = "RewardedAdsEndOfGameOverlay";
 
     // Whether the services layer is initialised and the player logged in with the login flow completed (the login
     // flow's answer; tests replace it).
@@ -168,10 +176,25 @@ public:
     void ReachedShowIncentivizedAdOpportunity(const Placement& placement);
     void SkipShowIncentivizedAdOpportunity(const Placement& placement, const std::string& reason);
     void ExpiredShowIncentivizedAdOpportunity(const Placement& placement);
-    // Shows a video when available; onComplete(true) runs once the video granted its reward, false when refused or
-    // failed. Not called at all while the SDK is not ready.
+    // Shows a video when available. onComplete runs exactly once: false at once when the SDK is not ready, a video
+    // is showing (inside the minimum interval) or none is available (nothing is then marked showing); false when the
+    // video fails; when the video is watched, with the outcome of its redemption where this manager redeems (bonus
+    // rolls, scratchers, maze coins, the daily team goal, vanity videos, the end-of-game bonus), true at once for the
+    // contexts whose callers redeem themselves.
     void ShowIncentivizedAd(
         IncentivizedVideoContext context, const Placement& placement, std::function<void(bool rewarded)> onComplete);
+    // Stores the vanity achievement that the video advances, then as above (the vanity collection's VanityDazu and
+    // VanityFrame videos).
+    void ShowIncentivizedAd(IncentivizedVideoContext context, const Placement& placement, int achievementId,
+        std::function<void(bool rewarded)> onComplete);
+    // The SDK's reward of the video being shown: redeems it for the showing context (both arguments are ignored).
+    void HandleIncentivizedReward(const std::string& commodity, int quantity);
+    // The editor's pretend video: a confirmation whose accept redeems as a reward and whose decline fails the video.
+    void SimulateWatchAndReward();
+    bool IsIncentivizedVideoShowing() const { return _isIncentivizedVideoShowing; }
+    IncentivizedVideoContext ShowingContext() const { return _showingContext; }
+    // The vanity achievement that the next vanity video advances; -1 for none.
+    int StoredAchievementId() const { return _achievementId; }
 
     // ---- interstitials and the offer wall
     // Whether an interstitial follows the turn (zero-indexed) of that kind of game; otherwise false with the reason.
@@ -255,6 +278,16 @@ private:
     engine::Routine UnregisterInventoryEventHandlerRoutine();
     engine::Routine MaintenanceTick();
 
+    void RedeemIncentivizedVideo(IncentivizedVideoContext context, std::function<void(bool)> onComplete);
+    void RedeemVanityVideo(IncentivizedVideoContext context, std::function<void(bool)> onComplete);
+    void HandleIncentivizedVideoInventoryResponse(IncentivizedVideoContext context,
+        const Response<InventoryTransactionResponse>& reply, std::function<void(bool)>& onComplete);
+    void HandleDailyTeamGoalVideoResponse(
+        const Response<DailyTeamGoalResponse>& reply, std::function<void(bool)>& onComplete);
+    // True when the reply granted something.
+    bool HandleRewardedAdsBonusVideoResponse(
+        IncentivizedVideoContext context, const Response<InventoryTransactionResponse>& reply);
+
     bool SdkReadyOr(const char* warning) const;
     void Verbose(const std::string& line) const;
     const std::shared_ptr<ILogger>& Log() const;
@@ -297,6 +330,9 @@ private:
     double _minIncentivizedShowAttemptIntervalSeconds = 4;
     IncentivizedVideoContext _showingContext = IncentivizedVideoContext::None;
     std::function<void(bool)> _currentIncentivizedShowCompletionHandler;
+    int _achievementId = -1;
+    // The busy indicator of a redemption that blocks the screen (the daily team goal, the end-of-game bonus).
+    std::shared_ptr<ui::IndeterminateOperation> _op;
 
     // Interstitials and the offer wall.
     std::function<void()> _currentInterstitialShowCompletionHandler;

@@ -129,7 +129,7 @@ TEST_F(AdsManagerTest, WithoutALoginTheSdkNeverStartsAndEveryRequestOnlyWarns)
     EXPECT_FALSE(Manager->IsIncentivizedAdAvailable(IncentivizedVideoContext::BonusRoll, reason));
     EXPECT_EQ(reason, R::InIncentivizedVideoMutePeriod) << "nobody is ready to play";
     EXPECT_TRUE(Sdk->Calls.empty());
-    EXPECT_EQ(completions, 0) << "a show while the SDK is not ready is never answered";
+    EXPECT_EQ(completions, 1) << "a show while the SDK is not ready is answered (false) at once";
     EXPECT_FALSE(Manager->WasOfferwallLoadAttempted());
     for (const char* warning : {"Trying to show an incentivized ad video, but Ads SDK isn't ready",
              "Trying to load incentivized videos, but Ads SDK isn't ready",

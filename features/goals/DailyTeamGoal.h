@@ -25,6 +25,13 @@ public:
     virtual bool HaveShownToday() const = 0;
     virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
     virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
+    // Makes the reply the current goal and updates the family team's members; onFinish runs once that is done.
+    virtual void UpdateDailyTeamGoal(
+        std::shared_ptr<ruvo::DailyTeamGoalResponse> /*newGoal*/, std::function<void()> onFinish)
+    {
+        if (onFinish)
+            onFinish();
+    }
 };
 
 // A challenge of the daily team goal, or the whole goal, was completed: exactly one of the two is set. The

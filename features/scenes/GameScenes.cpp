@@ -2,6 +2,7 @@
 
 #include "features/ads/AdsTestHarnessViewModel.h"
 #include "features/ads/BannerAdScene.h"
+#include "features/ads/VideoRewardPopupScene.h"
 #include "features/analytics/UXV5AnalyticsEventComponent.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
@@ -469,6 +470,14 @@ void BuildInviteSentPopupScene(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The popup of what a rewarded video granted; loaded when the ads manager first opens it and hidden until pushed.
+void BuildVideoRewardPopup(engine::World& world)
+{
+    auto& root = ContentRoot(world, VideoRewardPopupScene::SceneName);
+    VideoRewardPopupScene::BuildContent(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The prompt of a Solitaire or Stars event game out of turns, over the board; loaded when first asked for and hidden
 // until it shows.
 void BuildGameModeEndGamePromptScene(engine::World& world)
@@ -660,6 +669,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(LobbyScenes::NewGameOverlayScene, {"NewGameOverlayViewModel"}),
         LazyScene(LobbyScenes::RematchListScene, {"RematchListViewModel"}),
         LazyScene(BannerAdScene::SceneName, {"BannerAdViewModel"}),
+        LazyScene(VideoRewardPopupScene::SceneName, {"VideoRewardPopupViewmodel"}),
     };
 }
 
@@ -718,6 +728,8 @@ void GameScenes::Register(engine::World& world)
             w, InAppMessageTemplateScenes::ConfirmScene, &InAppMessageTemplateScenes::BuildConfirm);
     });
     world.RegisterScene(BannerAdScene::SceneName, [](engine::World& w, engine::Scene) { BuildBannerAd(w); });
+    world.RegisterScene(
+        VideoRewardPopupScene::SceneName, [](engine::World& w, engine::Scene) { BuildVideoRewardPopup(w); });
 #if RUVO_DEVELOPER
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
@@ -746,6 +758,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
         ApplicationRootViewModel::Register(registry);
     }
     BannerAdScene::RegisterTypes(registry);
+    VideoRewardPopupScene::RegisterTypes(registry);
 #if RUVO_DEVELOPER
     if (!registry.Find(typeid(AdsTestHarnessViewModel)))
         AdsTestHarnessViewModel::Register(registry);

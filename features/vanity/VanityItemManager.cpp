@@ -1,6 +1,7 @@
 #include "features/vanity/VanityItemManager.h"
 
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
 
 #include <algorithm>
 
@@ -20,6 +21,13 @@ std::optional<VanityItem> Find(const std::vector<VanityItem>& items, VanityItemT
 }
 
 } // namespace
+
+void VanityItemManager::UpdateVanityItems()
+{
+    LogManager::Instance()
+        .GetLogger("VanityItemManager")
+        ->Warn("The vanity items cannot be fetched again yet: their routes are not built, the held items stay");
+}
 
 const VanityItem& VanityItemManager::ClassicDie()
 {

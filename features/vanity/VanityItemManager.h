@@ -28,6 +28,8 @@ public:
 
     // The equipped item of the type, or the classic item of the type when none is equipped.
     std::optional<VanityItem> GetEquippedVanityItem(VanityItemType type) const override;
+    // The vanity routes that refetch the items are not built yet: a warning, and the held items stay.
+    void UpdateVanityItems() override;
     // The player's unlocked item of that type and key (with its copies); none for an empty or classic key.
     std::optional<VanityItem> GetUnlockedVanityItem(VanityItemType type, const std::string& key) const;
     // The catalogue's item of that type and key; none for an empty key, a classic key or type None.

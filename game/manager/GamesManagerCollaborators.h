@@ -88,6 +88,9 @@ public:
     virtual ~IVanityItemManager() = default;
     // The equipped item of a type, else the classic item of that type; none when the type has none.
     virtual std::optional<VanityItem> GetEquippedVanityItem(VanityItemType type) const = 0;
+    // Fetches the catalogue, the equipped items and the shiny-dice configuration again (a grant may have changed
+    // them).
+    virtual void UpdateVanityItems() { }
 };
 
 // Where the dice-queue indices of a device player's roll go for the games that report them: the
@@ -248,6 +251,17 @@ public:
     virtual bool AwardsPopulated() const { return false; }
     virtual std::int32_t Level() const { return 1; }
     virtual void UpdateAwards(bool /*force*/) { }
+    // The achievements that unlock a vanity die, or a vanity frame, by watching rewarded videos.
+    virtual std::vector<AchievementWithProgress> VanityDazuRewardedVideo() const { return {}; }
+    virtual std::vector<AchievementWithProgress> VanityFramesRewardedVideo() const { return {}; }
+    // Records a watched vanity video for the achievement (POST "offerwall/watch/video-incentives/vanity-item/{id}")
+    // and applies the reply; onDone(true) once the server took it, false when it refused or did not answer.
+    virtual void RecordVanityItemIncentivizedVideo(
+        const AchievementWithProgress& /*achievement*/, std::function<void(bool recorded)> onDone)
+    {
+        if (onDone)
+            onDone(false);
+    }
     virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
     virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
 };

@@ -156,8 +156,8 @@ public:
     virtual bool HasBannerAdsManager() const = 0;
 };
 
-// Keeps subscriptions per kind of callback, each kind in subscription order; shared by the implementations
-// below. A token carries its kind in its top byte.
+// Keeps subscriptions per kind of callback, each kind in subscription order. A token carries its kind in its top
+// byte.
 class AdListeners {
 public:
     std::uint64_t Add(AdEvent event, IAdsManager::Listener listener)
@@ -188,16 +188,27 @@ private:
     std::array<List_, static_cast<std::size_t>(AdEvent::Dismissed) + 1> _lists;
 };
 
-// Ads switched off: every subscription is accepted and never called; the operations do nothing, nothing is
-// loaded or showing, and the banner has no size and no component.
-class DisabledAdsManager final : public IAdsManager {
+// The event plumbing that the forms below share: subscriptions kept by AdListeners, raised by the form itself.
+class ListeningAdsManager : public IAdsManager {
 public:
-    std::uint64_t Subscribe(AdEvent event, Listener listener) override
+    std::uint64_t Subscribe(AdEvent event, Listener listener) final
     {
         return _listeners.Add(event, std::move(listener));
     }
-    void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
-    void Init(bool, const std::string&) override { }
+    void Unsubscribe(std::uint64_t token) final { _listeners.Remove(token); }
+    std::size_t SubscriptionCount() const { return _listeners.Count(); }
+
+protected:
+    void RaiseEvent(AdEvent event, const AdCallback& callback) const { _listeners.Raise(event, callback); }
+
+private:
+    AdListeners _listeners;
+};
+
+// An SDK that never has an ad: the operations do nothing, nothing is loaded or showing, and the banner has no size
+// and no component. Init is the forms' own.
+class AdlessAdsManager : public ListeningAdsManager {
+public:
     void SetUserId(const std::string&) override { }
     void LoadRewarded(const Placement&, const std::string&) override { }
     void ShowRewarded(const Placement&, const std::string&) override { }
@@ -225,58 +236,26 @@ public:
     bool IsBannerShowing() const override { return false; }
     bool IsBannerInShowingProcess() const override { return false; }
     bool HasBannerAdsManager() const override { return false; }
-    std::size_t SubscriptionCount() const { return _listeners.Count(); }
+};
 
-private:
-    AdListeners _listeners;
+// Ads switched off: every subscription is accepted and never called, not even by Init.
+class DisabledAdsManager final : public AdlessAdsManager {
+public:
+    void Init(bool, const std::string&) override { }
 };
 
 // An SDK without ad networks (a machine without the vendor's SDK): it reports its initialization as soon as it is
 // started and never has an ad to load, show or report on; nothing is recorded, so it may run for the life of a host.
-class NoFillAdsManager final : public IAdsManager {
+class NoFillAdsManager final : public AdlessAdsManager {
 public:
-    std::uint64_t Subscribe(AdEvent event, Listener listener) override
-    {
-        return _listeners.Add(event, std::move(listener));
-    }
-    void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
-    void Init(bool, const std::string&) override { _listeners.Raise(AdEvent::Initialized, {}); }
-    void SetUserId(const std::string&) override { }
-    void LoadRewarded(const Placement&, const std::string&) override { }
-    void ShowRewarded(const Placement&, const std::string&) override { }
-    void ShowRewardedOpportunityReached(const Placement&) override { }
-    void ShowRewardedOpportunityExpired(const Placement&) override { }
-    void SkipShowRewardedOpportunity(const Placement&, const std::string&) override { }
-    void LoadInterstitial(const Placement&) override { }
-    void ShowInterstitial(const Placement&) override { }
-    bool IsInterstitialAvailable() const override { return false; }
-    void SkipInterstitialShowOpportunity(const Placement&, const std::string&) override { }
-    void LoadOfferWall(const Placement&) override { }
-    void ShowOfferWall(const Placement&) override { }
-    void ShowOfferWallOpportunityReached(const Placement&) override { }
-    void ShowOfferWallOpportunityExpired(const Placement&) override { }
-    void SkipShowOfferWallOpportunity(const Placement&, const std::string&) override { }
-    bool IsAdLoaded(AdType) const override { return false; }
-    void ShowBanner() override { }
-    void HideBanner() override { }
-    void SetBannerLayout(const Placement&, int, int) override { }
-    void UpdateBannerPlacement(const Placement&) override { }
-    void SkipShowBannerOpportunity(const Placement&) override { }
-    int GetBannerWidth() const override { return 0; }
-    int GetBannerHeight() const override { return 0; }
-    int ConvertFromDensityIndependentPixels(int) const override { return 0; }
-    bool IsBannerShowing() const override { return false; }
-    bool IsBannerInShowingProcess() const override { return false; }
-    bool HasBannerAdsManager() const override { return false; }
-
-private:
-    AdListeners _listeners;
+    void Init(bool, const std::string&) override { RaiseEvent(AdEvent::Initialized, {}); }
 };
 
 // Records each operation (name, then the placement's name with its extras as "key=value", then the other
 // arguments); Raise stands in for a mediation callback, Loaded for what the mediation holds and the Banner...
-// fields for its banner. An interstitial is available while Loaded holds INTERSTITIAL.
-class HeadlessAdsManager final : public IAdsManager {
+// fields for its banner. An interstitial is available while Loaded holds INTERSTITIAL. With FillsRewardedVideos a
+// rewarded video is always at hand: a load reports it loaded and a show plays it through to its reward and end.
+class HeadlessAdsManager final : public ListeningAdsManager {
 public:
     std::vector<RecordedCall> Calls;
     std::set<AdType> Loaded;
@@ -287,12 +266,8 @@ public:
     bool BannerShowing = false;
     bool BannerInShowingProcess = false;
     bool HasBanner = false;
+    bool FillsRewardedVideos = false;
 
-    std::uint64_t Subscribe(AdEvent event, Listener listener) override
-    {
-        return _listeners.Add(event, std::move(listener));
-    }
-    void Unsubscribe(std::uint64_t token) override { _listeners.Remove(token); }
     void Init(bool isDebug, const std::string& configName) override
     {
         Calls.push_back({"Init", {isDebug ? "debug" : "production", configName}});
@@ -301,10 +276,19 @@ public:
     void LoadRewarded(const Placement& placement, const std::string& adUnitId) override
     {
         Record("LoadRewarded", placement, adUnitId);
+        if (!FillsRewardedVideos)
+            return;
+        Loaded.insert(AdType::REWARDED);
+        Raise(AdEvent::Loaded, AdType::REWARDED, placement);
     }
     void ShowRewarded(const Placement& placement, const std::string& adUnitId) override
     {
         Record("ShowRewarded", placement, adUnitId);
+        if (!FillsRewardedVideos)
+            return;
+        Loaded.erase(AdType::REWARDED);
+        for (const auto event : {AdEvent::WillShow, AdEvent::Shown, AdEvent::Rewarded, AdEvent::Dismissed})
+            Raise(event, AdType::REWARDED, placement);
     }
     void ShowRewardedOpportunityReached(const Placement& placement) override
     {
@@ -381,7 +365,7 @@ public:
         AdFailureReason reason = AdFailureReason::NONE, std::string text = {}, std::string detail = {},
         int quantity = 0) const
     {
-        _listeners.Raise(event, {type, placement, reason, std::move(text), std::move(detail), quantity});
+        RaiseEvent(event, {type, placement, reason, std::move(text), std::move(detail), quantity});
     }
 
 private:
@@ -392,8 +376,6 @@ private:
             arguments.push_back(std::move(*argument));
         Calls.push_back({name, std::move(arguments)});
     }
-
-    AdListeners _listeners;
 };
 
 inline const char* ToString(AdType type)
