@@ -61,6 +61,17 @@ void TutorialMenuButtonViewModelVeo::Awake()
 {
     _isTutorial = true;
     BaseGameboardMenuButtonViewModel::Awake();
+    // The phase is the manager's: the button looks again each time the board has come in.
+    Listen<TutorialSegueCompletedEvent>(_unregister, [this](const TutorialSegueCompletedEvent&) {
+        RaisePropertyChanged("ShowButton", engine::Value(ShowButton()));
+    });
+}
+
+void TutorialMenuButtonViewModelVeo::OnEnable()
+{
+    BaseGameboardMenuButtonViewModel::OnEnable();
+    // The phase may have moved while the board was away.
+    RaisePropertyChanged("ShowButton", engine::Value(ShowButton()));
 }
 
 bool TutorialMenuButtonViewModelVeo::ShowButton() const
@@ -288,10 +299,9 @@ engine::GameObject& BuildMenuRow(engine::World& world, engine::GameObject& templ
     BindActive(check, "IsComplete");
     auto& separator = AddPanel(world, row, "Separator", BottomBand(2), Palette::Deep).GetGameObject();
     BindActive(separator, "ShowSeparator");
-    auto& tap = row.AddComponent<TapBinding>();
-    tap.methodName = "ClickMenuItem";
-    if (auto* image = row.GetComponent<uikit::Image>())
-        image->RaycastTarget = true;
+    auto& tap = AddPanel(world, row, "Tap", Stretch(), {0, 0, 0, 0});
+    tap.RaycastTarget = true;
+    tap.GetGameObject().AddComponent<TapBinding>().methodName = "ClickMenuItem";
     row.AddComponent<TutorialMenuItemViewModelVeo>();
     row.SetActive(false);
     return row;
@@ -301,18 +311,19 @@ engine::GameObject& BuildMenuRow(engine::World& world, engine::GameObject& templ
 
 TutorialMenuViewModelVeo& BuildTutorialMenu(engine::World& world, engine::GameObject& screen)
 {
-    auto& buttonObject
-        = AddButton(world, screen, "TutorialMenuButton", Centered(120, 70, 300, 620), "MENU", Palette::Sky, "OpenMenu");
-    BindActive(buttonObject, "ShowButton");
-    buttonObject.AddComponent<TutorialMenuButtonViewModelVeo>();
+    // The button's holder carries its view model, so that the button's bindings find it above them.
+    auto& holder = AddRect(world, screen, "TutorialMenuButton", Centered(100, 60, -310, 620));
+    holder.AddComponent<TutorialMenuButtonViewModelVeo>();
+    auto& button = AddButton(world, holder, "Button", Stretch(), "MENU", Palette::Gold, "OpenMenu");
+    BindActive(button, "ShowButton");
 
     auto& menu = AddRect(world, screen, "TutorialMenu", Stretch());
-    auto& panel = AddPanel(world, menu, "Panel", Centered(560, 1000, 0, 0), Palette::White).GetGameObject();
+    auto& panel = AddPanel(world, menu, "Panel", Centered(620, 1180, 0, -40), Palette::White).GetGameObject();
     BindActive(panel, "ShowMenu");
     AddLabel(world, panel, "Title", TopBand(90), "MENU", 40, Palette::Ink);
     auto& templates = AddRect(world, panel, "Templates", Stretch());
     templates.SetActive(false);
-    auto& list = AddRect(world, panel, "Rows", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -100}, {-40, -420}});
+    auto& list = AddRect(world, panel, "Rows", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -100}, {-40, -300}});
     auto& layout = list.AddComponent<uikit::VerticalLayoutGroup>();
     layout.Spacing = 6;
     layout.ChildForceExpandHeight = false;
@@ -321,10 +332,13 @@ TutorialMenuViewModelVeo& BuildTutorialMenu(engine::World& world, engine::GameOb
     auto& binding = list.AddComponent<CollectionBinding>();
     binding.propertyName = "MenuItems";
     binding.itemPrefab = engine::Handle<engine::GameObject>(&BuildMenuRow(world, templates));
-    AddButton(world, panel, "Help", BottomBand(80, 290), "Help", Palette::Sky, "ShowHelp");
-    AddButton(world, panel, "Practice", BottomBand(80, 200), "Practice mode", Palette::Sky, "GoToPracticeMode");
-    AddButton(world, panel, "Forfeit", BottomBand(80, 110), "Forfeit", Palette::Alert, "Forfeit");
-    AddButton(world, panel, "Close", BottomBand(80, 20), "Close", Palette::Deep, "Dismiss");
+    // Which of help, practice mode and forfeit a version shows is the scene's choice: all three are offered.
+    AddButton(world, panel, "Help", {{0, 0}, {0, 0}, {0, 0}, {20, 110}, {185, 76}}, "Help", Palette::Sky, "ShowHelp");
+    AddButton(world, panel, "Practice", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 110}, {185, 76}}, "Practice",
+        Palette::Sky, "GoToPracticeMode");
+    AddButton(
+        world, panel, "Forfeit", {{1, 0}, {1, 0}, {1, 0}, {-20, 110}, {185, 76}}, "Forfeit", Palette::Alert, "Forfeit");
+    AddButton(world, panel, "Close", BottomBand(76, 20), "Close", Palette::Sky, "Dismiss");
     return menu.AddComponent<TutorialMenuViewModelVeo>();
 }
 

@@ -40,6 +40,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 };
 
 class TutorialMenuViewModelVeo final : public CommonGameboardViewModel {

@@ -14,6 +14,7 @@
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialMenu.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "game/gameboard/GameboardEvents.h"
 #include "game/model/Game.h"
 #include "game/tutorial/CatBotRolls.h"
 #include "services/analytics/FtueEvent.h"
@@ -24,6 +25,7 @@
 #include "testing/ScrambledValues.h"
 #include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
+#include "ui/framework/viewmodel/TandriApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +358,13 @@ protected:
         const int filled = Filled(Screen->GetGame()->OpponentPlayer()->State->GameBoard);
         AwaitSaved([this, filled](const CatBotGameState& state) { return Filled(state.OpponentGameboard) == filled; });
     }
+    // Leaving moves the board out beneath the views in front of it; the next case starts with it back.
+    void ReturnToBoard()
+    {
+        AdvanceTime(1);
+        Screen->GetGameObject().SetActive(true);
+        StepFrames(1);
+    }
     // Frames until the saved state satisfies the test (local storage's worker has its own thread), at most 5 s.
     void AwaitSaved(const std::function<bool(const CatBotGameState&)>& test)
     {
@@ -519,6 +528,204 @@ TEST_F(CatBotGameTest, TheMenuForfeitsTheBotGameAsInactive)
     EXPECT_EQ(forfeits.Events.size(), 1u);
     ASSERT_NE(Manager->CachedCatBotGameState(), nullptr);
     EXPECT_FALSE(Manager->CachedCatBotGameState()->IsActive);
+}
+
+// The first tutorial's ways out and its dialogs, with the manager's phase.
+using TutorialLeavingTest = CatBotGameTest;
+
+TEST_F(TutorialLeavingTest, SkipReportsTheStepBeforeAndCompletesOnlyWithoutALogin)
+{
+    StartFirstTutorial();
+    struct Case {
+        int turn;
+        int step, subStep;
+        const char* name;
+    };
+    for (const auto& c : {Case {0, 1, 1, "Roll & Save"}, Case {4, 4, 4, "Left Section Bonus"}}) {
+        SCOPED_TRACE(c.name);
+        ReturnToBoard();
+        StartFirstTutorial();
+        Screen->RestartTutorialAtTurn(c.turn);
+        AdvanceTime(0.5);
+        Journal<FtueEvent> ftue;
+        Journal<TutorialCompletedEvent> completed;
+        Journal<AlertEvent> alerts;
+        Screen->TrySkip();
+        EXPECT_TRUE(Screen->ShowSkipDialog());
+        ASSERT_EQ(alerts.Events.size(), 1u);
+        EXPECT_EQ(alerts.Events[0].Title, "Skip");
+        EXPECT_EQ(alerts.Events[0].ActionLabel, "Yes");
+        EXPECT_EQ(alerts.Events[0].DeclineLabel, "No");
+        alerts.Events[0].OnAccept();
+        ASSERT_EQ(ftue.Events.size(), 1u);
+        EXPECT_EQ(ftue.Events[0].Step, c.step);
+        EXPECT_EQ(ftue.Events[0].SubStep, c.subStep);
+        EXPECT_EQ(ftue.Events[0].StepName, c.name);
+        EXPECT_TRUE(ftue.Events[0].Skip);
+        ASSERT_EQ(completed.Events.size(), 1u) << "no player is logged in";
+        EXPECT_TRUE(completed.Events[0].Skipped);
+        EXPECT_FALSE(Screen->ShowSkipDialog());
+    }
+}
+
+TEST_F(TutorialLeavingTest, TheKeepPlayingDialogWaitsForItsDismissalAndItsAcceptSkips)
+{
+    Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
+    StartFirstTutorial();
+    Journal<PopupEvent> popups;
+    Journal<FtueV2Event> steps;
+    Screen->RestartTutorialAtTurn(4); // the fifth turn: the offer, and the bubble waits for it
+    ASSERT_EQ(popups.Events.size(), 1u);
+    EXPECT_EQ(popups.Events[0].Type, PopupType::Confirmation);
+    auto dto = std::dynamic_pointer_cast<ConfirmationPopupDto>(popups.Events[0].Data);
+    ASSERT_NE(dto, nullptr);
+    EXPECT_EQ(dto->Title, "Nice Job!");
+    EXPECT_EQ(dto->Message, "Would you like to practice some more?");
+    EXPECT_EQ(dto->ActionLabel, "I'm Ready to Play!");
+    EXPECT_EQ(dto->DeclineLabel, "Keep Practicing");
+    EXPECT_TRUE(dto->IsConfirmOnRight);
+    dto->OnShow.Invoke(nullptr);
+    EXPECT_TRUE(Screen->IsKeepPlayingDialogActive);
+    // Turn 5 set up with the dialog open: NEXT stays disabled and no idle prompt comes.
+    Screen->RestartTutorialAtTurn(4);
+    EXPECT_TRUE(Screen->DisableNext());
+    AdvanceTime(6);
+    EXPECT_FALSE(Screen->ShowFullWidthButtonPrompt());
+    dto->OnDismiss();
+    EXPECT_FALSE(Screen->IsKeepPlayingDialogActive);
+    EXPECT_FALSE(Screen->DisableNext()) << "the bubble came in once the dialog closed";
+    EXPECT_FALSE(static_cast<bool>(Screen->KeepPlayingDialogDismissCallback)) << "called once";
+    ASSERT_FALSE(steps.Events.empty());
+    EXPECT_EQ(steps.Events.back().Step, "keep_practicing");
+    Screen->DismissKeepPlayingDialog(); // without a callback: only the report and the flag
+    EXPECT_EQ(steps.Events.back().Step, "keep_practicing");
+
+    Journal<TutorialCompletedEvent> completed;
+    dto->OnAccept();
+    EXPECT_EQ(completed.Events.size(), 1u) << "the accept skips";
+}
+
+TEST_F(TutorialLeavingTest, TheFinishedDialogsLabelFollowsThePhaseAndItLeavesEitherWay)
+{
+    struct Case {
+        TutorialPhase phase;
+        const char* label;
+    };
+    for (const auto& c :
+        {Case {TutorialPhase::ScriptedGame, "Let's Play!"}, Case {TutorialPhase::Finished, "I'm Ready to Play!"}}) {
+        SCOPED_TRACE(c.label);
+        ReturnToBoard();
+        Manager->SetCurrentTutorialPhase(c.phase);
+        StartFirstTutorial();
+        Journal<AlertEvent> alerts;
+        Journal<FtueV2Event> steps;
+        DomainEvents::Raise(TutorialGameOverEvent {});
+        AdvanceTime(1.9);
+        EXPECT_TRUE(alerts.Events.empty()) << "two seconds after the end";
+        AdvanceTime(0.2);
+        ASSERT_EQ(alerts.Events.size(), 1u);
+        EXPECT_EQ(alerts.Events[0].Title, "Nice Job!");
+        EXPECT_EQ(alerts.Events[0].Message, "You're ready to take on a real opponent!");
+        EXPECT_EQ(alerts.Events[0].ActionLabel, c.label);
+        EXPECT_FALSE(alerts.Events[0].IsConfirm);
+        alerts.Events[0].OnDismiss();
+        ASSERT_FALSE(steps.Events.empty());
+        EXPECT_EQ(steps.Events.back().Step, "practice_d");
+    }
+}
+
+TEST_F(TutorialLeavingTest, TheEarlyEndCompletesTheFirstTutorialButNotTheBotGame)
+{
+    Start();
+    Journal<TutorialCompletedEvent> completed;
+    Screen->CompleteTutorialEarly();
+    EXPECT_TRUE(completed.Events.empty()) << "the bot game is not ended early";
+    StartFirstTutorial();
+    Journal<FtueEvent> ftue;
+    Journal<AlertEvent> alerts;
+    Screen->CompleteTutorialEarly();
+    ASSERT_EQ(completed.Events.size(), 1u);
+    EXPECT_FALSE(completed.Events[0].Skipped);
+    ASSERT_EQ(ftue.Events.size(), 1u);
+    EXPECT_TRUE(ftue.Events[0].FtueComplete);
+    AdvanceTime(2.1);
+    EXPECT_EQ(alerts.Events.size(), 1u) << "the finished dialog";
+}
+
+TEST_F(TutorialLeavingTest, TheVersionSwitchesAndTheMenuRowsThatFollowThem)
+{
+    Start();
+    auto& object = World().CreateGameObject("Menu");
+    auto& menu = object.AddComponent<TutorialMenuViewModelVeo>();
+    EXPECT_TRUE(menu.MenuItems().IsNone());
+    bool completed = false;
+    TandriApplication::StartApplicationCoroutine(Screen->SwitchToFirstTutorialFromCatBot([&] { completed = true; }));
+    StepFrames(3);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(Screen->IsCatBotGame());
+    EXPECT_TRUE(Screen->ExitToCatBotGame);
+    const auto rows = menu.MenuItems();
+    ASSERT_NE(rows.AsSequence(), nullptr);
+    ASSERT_EQ(rows.AsSequence()->size(), 8u) << "the seven named turns and the exit row";
+    const auto* exit = rows.AsSequence()->back().TryGet<TutorialMenuItemVeo>();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->IsExit);
+    EXPECT_EQ(exit->TitleText, "Exit Tutorial");
+    EXPECT_EQ(rows.AsSequence()->at(2).TryGet<TutorialMenuItemVeo>()->TurnIndex, 2);
+
+    TandriApplication::StartApplicationCoroutine(Screen->SwitchToCatBotFromFirstTutorial());
+    StepFrames(3);
+    EXPECT_TRUE(Screen->IsCatBotGame());
+}
+
+TEST_F(TutorialLeavingTest, MenuRowsMarkThePlayedTurnsAndJumpOrExit)
+{
+    StartFirstTutorial();
+    Screen->RestartTutorialAtTurn(3);
+    auto& object = World().CreateGameObject("Menu");
+    auto& menu = object.AddComponent<TutorialMenuViewModelVeo>();
+    const auto rows = menu.MenuItems();
+    ASSERT_NE(rows.AsSequence(), nullptr);
+    std::vector<bool> complete;
+    std::vector<TutorialMenuItemViewModelVeo*> items;
+    for (const auto& row : *rows.AsSequence()) {
+        auto& item = World().CreateGameObject("Row", &object).AddComponent<TutorialMenuItemViewModelVeo>();
+        StepFrames(1);
+        item.SetData(row);
+        complete.push_back(item.IsComplete());
+        items.push_back(&item);
+    }
+    EXPECT_EQ(complete, (std::vector<bool> {true, true, true, false, false, false, false, false}));
+    EXPECT_TRUE(items.front()->ShowSeparator());
+    EXPECT_FALSE(items.back()->ShowSeparator()) << "the last row";
+
+    Journal<CloseGameBoardMenuEvent> closed;
+    items[5]->ClickMenuItem();
+    EXPECT_EQ(closed.Events.size(), 1u);
+    EXPECT_EQ(TurnIndex(), 5) << "the board restarted at the row's turn";
+    Journal<AlertEvent> alerts;
+    items.back()->ClickMenuItem();
+    ASSERT_EQ(alerts.Events.size(), 1u);
+    EXPECT_EQ(alerts.Events[0].Title, "Exit");
+    EXPECT_TRUE(alerts.Events[0].IsConfirm);
+
+    // The button: hidden for a new player in the scripted tutorial, and blocked it opens nothing.
+    auto& button = World().CreateGameObject("Button").AddComponent<TutorialMenuButtonViewModelVeo>();
+    Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
+    EXPECT_FALSE(button.ShowButton());
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    EXPECT_TRUE(button.ShowButton());
+    Journal<GameboardMenuOpenedEvent> opened;
+    button.BlockMenu = true;
+    button.OpenMenu();
+    EXPECT_TRUE(opened.Events.empty());
+    button.BlockMenu = false;
+    button.OpenMenu();
+    ASSERT_EQ(opened.Events.size(), 1u);
+    EXPECT_TRUE(opened.Events[0].IsTutorial);
+    EXPECT_TRUE(menu.ShowMenu());
+    DomainEvents::Raise(HardwareBackEvent {});
+    EXPECT_FALSE(menu.ShowMenu());
 }
 } // namespace
 } // namespace ruvo::ui
