@@ -29,6 +29,7 @@
 #include "features/settings/SettingsViewModelVeo.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialScripts.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "game/manager/EndOfGameRewardFactory.h"
 #include "platform/sdk/Ads.h"
@@ -249,6 +250,8 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, ui::TutorialManagerVeo::ShowLoginForUserName, [] { ui::LoginViewModelVeo::ShowForUsername(); });
     if (auto* singletons = _bootstrap.SingletonsObject())
         singletons->AddComponent<ui::TutorialManagerVeo>();
+    // The scripted first game's two scripts, by version.
+    Bind(_unbind, ui::TutorialFlow::CreateAllTurns, &ui::CreateScriptedTurns);
     // The first tutorial's resume choice: the popup of its own lazy scene.
     Bind(_unbind, ui::TutorialNewGameboardViewModelVeo::ShowResumePopup,
         [](std::function<void()> resume, std::function<void()> restart, std::function<void()> exit) {

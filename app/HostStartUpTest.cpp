@@ -263,6 +263,11 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(&tutorial->GetGameObject(), Root->StartUp().SingletonsObject());
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IOnboardingTutorial>(), tutorial);
+    // Its two scripts are bound by version, and the tutorial board carries its menu.
+    EXPECT_TRUE(ui::TutorialFlow::CreateAllTurns.IsBound());
+    if (auto* board = CommonServiceFactory::GetServiceIfExists<ui::TutorialNewGameboardViewModelVeo>()) {
+        EXPECT_NE(board->GetGameObject().Find("TutorialMenu"), nullptr);
+    }
     auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
     ASSERT_NE(stack, nullptr);
     ASSERT_NE(ui::ApplicationRootViewModelVeo::Instance(), nullptr);

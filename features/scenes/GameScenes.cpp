@@ -44,6 +44,7 @@
 #include "features/scenes/SceneParts.h"
 #include "features/settings/SettingsScenes.h"
 #include "features/tutorial/TutorialBoardScene.h"
+#include "features/tutorial/TutorialMenu.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
@@ -788,6 +789,9 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     EndOfTurnPromoCardTemplates::RegisterTypes(registry);
     EndOfTurnOverlayScene::RegisterTypes(registry);
     RegisterGameboardExtrasTypes(registry);
+    TutorialMenuButtonViewModelVeo::Register(registry);
+    TutorialMenuViewModelVeo::Register(registry);
+    TutorialMenuItemViewModelVeo::Register(registry);
     SolitaireScenes::RegisterTypes(registry);
     RegisterHarvestBoardTypes(registry);
     BingoScenes::RegisterTypes(registry);

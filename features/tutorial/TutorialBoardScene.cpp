@@ -5,6 +5,7 @@
 #include "features/gameboard/ScoreTips.h"
 #include "features/presentation/TweeningIntOverRichText.h"
 #include "features/scenes/SceneParts.h"
+#include "features/tutorial/TutorialMenu.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
@@ -257,6 +258,7 @@ TutorialNewGameboardViewModelVeo& BuildTutorialBoardContent(engine::World& world
     BuildSpeechBubble(world, screen, vm);
     BuildOpponentDicePopup(world, screen);
     BuildScoreTip(world, screen);
+    BuildTutorialMenu(world, screen);
     screen.AddComponent<TutorialThemingViewModel>();
     screen.AddComponent<TutorialUpperBonusTipViewModel>()._isTutorial = true;
     auto& speech = screen.AddComponent<TutorialSpeechBubbleVeoViewModel>();

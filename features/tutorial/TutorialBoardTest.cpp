@@ -10,7 +10,9 @@
 #include "features/tutorial/TutorialBoardScene.h"
 #include "features/tutorial/TutorialCreationUtils.h"
 #include "features/tutorial/TutorialManagerVeo.h"
+#include "features/tutorial/TutorialMenu.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "features/tutorial/TutorialScripts.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
 #include "game/model/Game.h"
@@ -461,6 +463,31 @@ TEST_F(TutorialBoardScreenshotTest, TheBoardShowsAPromptAndTheSpeechBubble)
     EXPECT_TRUE(Active("Character"));
     EXPECT_FALSE(Active("Board/Dice/Die1/Prompt"));
     ExpectScreen("TutorialBoardSpeechBubble");
+}
+
+TEST_F(TutorialBoardScreenshotTest, TheMenuListsTheNamedTurnsWithThePlayedOnesMarked)
+{
+    TutorialFlow::CreateAllTurns = &CreateScriptedTurns;
+    Manager->SetCurrentTutorialPhase(TutorialPhase::Finished);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    DomainEvents::Raise(shell::IntroMovieFinishedEvent {});
+    DomainEvents::Raise(TutorialChangeTurnEventVeo {3});
+    AdvanceTime(1);
+    auto* button = Screen->GetGameObject().GetComponentInChildren<TutorialMenuButtonViewModelVeo>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Active("TutorialMenuButton/Button"));
+    EXPECT_FALSE(Active("TutorialMenu/Panel"));
+    button->OpenMenu();
+    Frames(5);
+    EXPECT_TRUE(Active("TutorialMenu/Panel"));
+    auto* rows = Screen->GetGameObject().Find("TutorialMenu/Panel/Rows");
+    ASSERT_NE(rows, nullptr);
+    std::vector<bool> marks;
+    for (auto* row : rows->Children())
+        if (row->ActiveSelf())
+            marks.push_back(row->Find("Complete")->ActiveInHierarchy());
+    EXPECT_EQ(marks, (std::vector<bool> {true, true, true, false, false, false, false, false}));
+    ExpectScreen("TutorialMenu");
 }
 
 TEST_F(TutorialBoardScreenshotTest, TheSheetShowsAPendingScoreAStoredBonusAndTheStepsLocks)

@@ -290,6 +290,7 @@ void TutorialNewGameboardViewModelVeo::RegisterHandlers()
             RestartTutorialAtTurn(0);
         }));
     RegisterTurnHandlers();
+    RegisterLeavingHandlers();
 }
 
 void TutorialNewGameboardViewModelVeo::UnregisterHandlers()
@@ -537,6 +538,9 @@ std::unique_ptr<TutorialFlow> TutorialNewGameboardViewModelVeo::CreateTutorialFl
 void TutorialNewGameboardViewModelVeo::ResetProperties()
 {
     StopAllCoroutines();
+    // A back request waiting for the bot's turn is forgotten with the routines.
+    _queuedNavigateBack = {};
+    _showSkipDialog = false;
     ++*_delayGeneration;
     FreePlay = false;
     SetShowScoreArrows(false);

@@ -43,6 +43,14 @@ class RectTransform;
 namespace ruvo::ui {
 
 struct IndeterminateOperation;
+class TutorialNewGameboardViewModelVeo;
+
+// The production bindings of the board's leaving and end-of-tutorial hooks (TutorialBoardLeaving.cpp).
+namespace tutorialboard {
+void CompleteTutorialBeforeScriptedEnd(TutorialNewGameboardViewModelVeo& board);
+void ShowKeepPlayingDialog(TutorialNewGameboardViewModelVeo& board);
+void LeaveTutorialEndOfFlow(TutorialNewGameboardViewModelVeo& board);
+} // namespace tutorialboard
 
 class PlayerActionsViewModel;
 
@@ -93,9 +101,10 @@ public:
     // The turn hand-over's two dialogs (the early end of the tutorial and the keep-playing offer); bound by the
     // board's leaving and end-of-tutorial dialogs.
     static inline engine::Hook<void(TutorialNewGameboardViewModelVeo&)> CompleteTutorialBeforeScriptedEnd {
-        "TutorialNewGameboardViewModelVeo::CompleteTutorialBeforeScriptedEnd"};
+        "TutorialNewGameboardViewModelVeo::CompleteTutorialBeforeScriptedEnd",
+        &tutorialboard::CompleteTutorialBeforeScriptedEnd};
     static inline engine::Hook<void(TutorialNewGameboardViewModelVeo&)> ShowKeepPlayingDialog {
-        "TutorialNewGameboardViewModelVeo::ShowKeepPlayingDialog"};
+        "TutorialNewGameboardViewModelVeo::ShowKeepPlayingDialog", &tutorialboard::ShowKeepPlayingDialog};
 
     static void Register(engine::TypeRegistry& registry);
     // The static flow of the process; dropped when the board has been left, and in tests.
@@ -175,7 +184,32 @@ public:
         std::function<void()> resume, std::function<void()> restart, std::function<void()> exit)>
         ShowResumePopup {"TutorialNewGameboardViewModelVeo::ShowResumePopup"};
     static inline engine::Hook<void(TutorialNewGameboardViewModelVeo&)> LeaveTutorialEndOfFlow {
-        "TutorialNewGameboardViewModelVeo::LeaveTutorialEndOfFlow"};
+        "TutorialNewGameboardViewModelVeo::LeaveTutorialEndOfFlow", &tutorialboard::LeaveTutorialEndOfFlow};
+
+    // --- Leaving, skipping and the end-of-tutorial dialogs (TutorialBoardLeaving.cpp) ---
+    // The keep-playing dialog is on screen; the first tutorial's script waits on its dismissal (called once).
+    bool IsKeepPlayingDialogActive = false;
+    std::function<void()> KeepPlayingDialogDismissCallback;
+    bool ShowSkipDialog() const { return _showSkipDialog; }
+    void SetShowSkipDialog(bool value);
+    // Leaves now, or once the bot's turn is over (one waiting request at a time, bounded).
+    void NavigateBack();
+    bool IsBackNavigationQueued() const { return _queuedNavigateBack.IsRunning(); }
+    void LeaveTutorial(bool leaveViaBackButton);
+    void ShowExitTutorialDialog();
+    void TrySkip();
+    void Skip();
+    void CancelSkip() { SetShowSkipDialog(false); }
+    // The first tutorial reached its configured last turn: it ends early, with the finished dialog.
+    void CompleteTutorialEarly();
+    void OpenKeepPlayingDialog();
+    void DismissKeepPlayingDialog();
+    // Switches between the versions on the same board: an application-wide routine each.
+    engine::Routine SwitchToCatBotFromFirstTutorial();
+    engine::Routine SwitchToFirstTutorialFromCatBot(std::function<void()> onComplete);
+    // The longest a back request waits for the bot's turn to end.
+    static constexpr float QueuedNavigateBackTimeout = 30.0f;
+    static constexpr float FinishedDialogDelay = 2.0f;
 
     // --- Sheets and totals the scripts set ---
     void SetPlayerGameboard(std::vector<std::int32_t> grid);
@@ -447,6 +481,8 @@ public:
     void SetShowLetsGo(bool value);
     bool ForceHideRoll() const { return _forceHideRoll; }
     void SetForceHideRoll(bool value);
+    bool HideFullButtons() const { return _hideFullButtons; }
+    void SetHideFullButtons(bool value);
     bool ScoreboardScrolls() const { return _scoreboardScrolls; }
     void SetScoreboardScrolls(bool value);
     bool ShowSkipButton() const;
@@ -505,9 +541,15 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     engine::Routine ShowRoutine();
+    engine::Routine QueuedNavigateBack();
+    engine::Routine ShowInitialTutorialFinishedDialog();
+    void RegisterLeavingHandlers();
+    void OnHardwareBack();
+    void OnTutorialGameOver();
     engine::Routine WaitForPlayerRollAnim();
     engine::Routine BeforeRollReset();
     engine::Routine PostSubmitTurnEffects();
@@ -616,6 +658,9 @@ private:
     bool _showDazuRoll = false;
     bool _showLetsGo = false;
     bool _scoreboardScrolls = true;
+    bool _hideFullButtons = false;
+    bool _showSkipDialog = false;
+    engine::Coroutine _queuedNavigateBack;
     std::string _currentTutorialMessage;
     bool _showTutorialMessage = false;
     bool _showTutorialMessageGameboard = false;
