@@ -9,6 +9,7 @@
 #include "features/ads/AdsManager.h"
 #include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
+#include "features/economy/commodities/CommoditySpriteHelper.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
@@ -256,6 +257,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         // Found in the locator as the games manager's IVanityItemManager too.
         Manager<ui::VanityItemManager>("VanityItemManager"),
         Manager<ui::CommodityAssetManager>("CommodityAssetManager"),
+        // Every screen's commodity icons; no feature gate.
+        Manager<ui::CommoditySpriteHelper>("CommoditySpriteHelper"),
         // Every feature reveals granted rewards through it; no feature gate.
         Manager<ui::RewardFlowManager>("RewardFlowManager"),
     };
