@@ -10,6 +10,7 @@
 #include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/commodities/CommoditySpriteHelper.h"
+#include "features/economy/commodities/CommoditySpritesheetBuilder.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
@@ -259,6 +260,11 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         Manager<ui::CommodityAssetManager>("CommodityAssetManager"),
         // Every screen's commodity icons; no feature gate.
         Manager<ui::CommoditySpriteHelper>("CommoditySpriteHelper"),
+        // The dynamic slots of the rich-text sprite sheet, into which downloaded icons are painted for texts.
+        {"CommoditySpritesheetBuilder", "", "",
+            [](engine::GameObject& object) {
+                object.AddComponent<ui::CommoditySpritesheetBuilder>().UseDefaultSheet();
+            }},
         // Every feature reveals granted rewards through it; no feature gate.
         Manager<ui::RewardFlowManager>("RewardFlowManager"),
     };

@@ -12,6 +12,8 @@
 #include "core/common/LogManager.h"
 #include "features/ads/AdsManager.h"
 #include "features/analytics/VavoDidoduzoz.h"
+#include "features/economy/commodities/CommoditySpriteHelper.h"
+#include "features/economy/commodities/CommoditySpritesheetBuilder.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameplayPopupsViewModel.h"
@@ -289,6 +291,14 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     DomainEvents::Raise(PvPGameStartedEvent {});
     analyticsService->Tracked.Unsubscribe(tracking);
     EXPECT_EQ(tracked, std::vector<std::string> {"pvp_game_started"});
+
+    // The commodity icons' helper and the builder of the rich-text sheet's dynamic slots are singletons of the host.
+    auto* sprites = CommonServiceFactory::GetServiceIfExists<ui::CommoditySpriteHelper>();
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(&sprites->GetGameObject(), Root->StartUp().SingletonsObject());
+    auto* sheetBuilder = CommonServiceFactory::GetServiceIfExists<ui::CommoditySpritesheetBuilder>();
+    ASSERT_NE(sheetBuilder, nullptr);
+    EXPECT_EQ(sheetBuilder->DynamicSpritesAdded(), 0);
 
     // Every seam is bound, or listed in the table (and then unbound: a bound seam leaves the table).
     const auto listed = SeamTable();

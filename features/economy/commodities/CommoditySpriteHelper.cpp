@@ -161,18 +161,19 @@ void CommoditySpriteHelper::FetchFeatureGatedManagers()
 engine::Routine CommoditySpriteHelper::Initialise()
 {
     FetchFeatureGatedManagers();
-    const auto contentExists = [] { return CommonServiceFactory::ServiceExists<DownloadableContentService>(); };
-    co_await engine::WaitUntil(contentExists);
     const auto commoditiesExist = [] { return CommonServiceFactory::ServiceExists<GameCommodityService>(); };
     co_await engine::WaitUntil(commoditiesExist);
     const auto manifestLoaded = [] { return Manifest() != nullptr; };
     co_await engine::WaitUntil(manifestLoaded);
-    const auto contentReady = [] {
-        const auto* content = CommonServiceFactory::GetServiceIfExists<DownloadableContentService>();
-        return content && content->IsContentReady();
-    };
+    const auto contentReady = [this] { return IsContentReady(); };
     co_await engine::WaitUntil(contentReady);
     _hasInitialised = true;
+}
+
+bool CommoditySpriteHelper::IsContentReady() const
+{
+    const auto* content = CommonServiceFactory::GetServiceIfExists<DownloadableContentService>();
+    return content && content->IsContentReady();
 }
 
 // ---- requests

@@ -51,7 +51,7 @@ enum class SpriteType : std::int32_t {
     Null = 17,
 };
 
-class CommoditySpriteHelper final : public engine::Component {
+class CommoditySpriteHelper : public engine::Component {
 public:
     using SpriteHandler = std::function<void(std::shared_ptr<uikit::Sprite>)>;
 
@@ -81,6 +81,8 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    // The downloadable content service is registered and has its manifest (a test's helper stands in for it).
+    virtual bool IsContentReady() const;
 
 private:
     engine::Routine Initialise();

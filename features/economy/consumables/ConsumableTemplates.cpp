@@ -29,6 +29,8 @@ void AddFillBar(engine::World& world, engine::GameObject& parent, const RectSpec
 {
     auto& bar = AddPanel(world, parent, "FillBar", spec, Track).GetGameObject();
     auto& fill = AddPanel(world, bar, "Fill", Stretch(), Palette::Go);
+    // A filled image cuts its sprite: a plain one, tinted by the panel's colour.
+    fill.SetSprite(GradientSprite(Palette::White, Palette::White, "BuffFill"));
     fill.SetType(uikit::Image::Type::Filled);
     fill.SetFillMethod(uikit::Image::FillMethod::Horizontal);
     fill.GetGameObject().AddComponent<ImageFillBinding>().propertyName = "RemainingTimeProportion";
@@ -68,6 +70,8 @@ TimedConsumableSubheaderViewModel& BuildTimedConsumableSubheader(engine::World& 
     auto& cells = AddRect(world, content, "Cells", {{0, 0}, {1, 1}, {0, 0.5F}, {16, 0}, {-32, -16}});
     auto& row = cells.AddComponent<uikit::HorizontalLayoutGroup>();
     row.Spacing = 12;
+    row.ChildForceExpandWidth = false;
+    row.ChildForceExpandHeight = false;
     row.ChildAlignment = uikit::TextAnchor::MiddleLeft;
     auto& templates = AddRect(world, strip, "Templates", Stretch());
     auto& cell = BuildTimedConsumableCell(world, templates);
@@ -106,7 +110,8 @@ TimedConsumableEntryFreebarViewModel& BuildTimedConsumableFreebar(engine::World&
 
 ConsumableCornerViewModel& BuildConsumableCorner(engine::World& world, engine::GameObject& parent, CornerType type)
 {
-    auto& root = AddRect(world, parent, "ConsumableCorner", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {64, 64}});
+    // Over the parent's top-right corner.
+    auto& root = AddRect(world, parent, "ConsumableCorner", {{1, 1}, {1, 1}, {0.5F, 0.5F}, {-10, -10}, {64, 64}});
     auto& model = root.AddComponent<ConsumableCornerViewModel>();
     model._cornerType = type;
     auto& corner = AddRect(world, root, "Corner", Stretch());

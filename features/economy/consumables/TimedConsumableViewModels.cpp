@@ -9,8 +9,8 @@
 #include "services/app/PreferenceStoreExtras.h"
 #include "ui/framework/bindings/InstanceBindings.h"
 #include "ui/framework/startup/ScreenManager.h"
+#include "ui/framework/viewmodel/IRootViewStack.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
-#include "ui/navigation/RootViewStack.h"
 
 #include <cmath>
 #include <functional>
@@ -210,8 +210,8 @@ engine::Routine TimedConsumableSubheaderViewModel::CheckForUnseenAndExpiredTimed
     if (!ShowTimedConsumables())
         co_return;
     if (!ignoreStack) {
-        const auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
-        if (!stack || stack->GetViewModelOnTop() != static_cast<ViewModel*>(AppRoot()))
+        const auto* stack = CommonServiceFactory::GetServiceIfExists<IRootViewStack>();
+        if (!stack || stack->Current() != static_cast<ViewModel*>(AppRoot()))
             co_return;
     }
     if (!IsOnLobbyPage())
