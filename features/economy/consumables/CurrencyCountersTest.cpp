@@ -127,6 +127,7 @@ TEST_F(CurrencyCountersTest, CornerBadgesShowTheRushBuffOfTheirType)
 
     // Only the tournament rush: the Ruvo Master badge asks for nothing and keeps its last picture hidden.
     Consumables->Active = {Buff("1", Rush, std::nullopt)};
+    Consumables->LastCorner = BuffType::TournamentRush;
     Consumables->ImageRequests.clear();
     DomainEvents::Raise(ActiveTimedConsumablesUpdatedEvent::Instance());
     EXPECT_FALSE(master.IsDazuMasterConsumableActive());
