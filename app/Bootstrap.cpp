@@ -9,6 +9,8 @@
 #include "features/ads/AdsManager.h"
 #include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
+#include "features/economy/commodities/CommoditySpriteHelper.h"
+#include "features/economy/commodities/CommoditySpritesheetBuilder.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/StorefrontsManager.h"
@@ -259,6 +261,13 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         // Found in the locator as the games manager's IVanityItemManager too.
         Manager<ui::VanityItemManager>("VanityItemManager"),
         Manager<ui::CommodityAssetManager>("CommodityAssetManager"),
+        // Every screen's commodity icons; no feature gate.
+        Manager<ui::CommoditySpriteHelper>("CommoditySpriteHelper"),
+        // The dynamic slots of the rich-text sprite sheet, into which downloaded icons are painted for texts.
+        {"CommoditySpritesheetBuilder", "", "",
+            [](engine::GameObject& object) {
+                object.AddComponent<ui::CommoditySpritesheetBuilder>().UseDefaultSheet();
+            }},
         // Every feature reveals granted rewards through it; no feature gate.
         Manager<ui::RewardFlowManager>("RewardFlowManager"),
     };

@@ -16,6 +16,8 @@
 #include "features/ads/AdsManager.h"
 #include "features/ads/VideoRewardPopupViewmodel.h"
 #include "features/analytics/VavoDidoduzoz.h"
+#include "features/economy/commodities/CommoditySpriteHelper.h"
+#include "features/economy/commodities/CommoditySpritesheetBuilder.h"
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
 #include "features/economy/store/StoreListing.h"
@@ -309,6 +311,14 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     DomainEvents::Raise(PvPGameStartedEvent {});
     analyticsService->Tracked.Unsubscribe(tracking);
     EXPECT_EQ(tracked, std::vector<std::string> {"pvp_game_started"});
+
+    // The commodity icons' helper and the builder of the rich-text sheet's dynamic slots are singletons of the host.
+    auto* sprites = CommonServiceFactory::GetServiceIfExists<ui::CommoditySpriteHelper>();
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(&sprites->GetGameObject(), Root->StartUp().SingletonsObject());
+    auto* sheetBuilder = CommonServiceFactory::GetServiceIfExists<ui::CommoditySpritesheetBuilder>();
+    ASSERT_NE(sheetBuilder, nullptr);
+    EXPECT_EQ(sheetBuilder->DynamicSpritesAdded(), 0);
 
     // Every seam is bound, or listed in the table (and then unbound: a bound seam leaves the table).
     const auto listed = SeamTable();

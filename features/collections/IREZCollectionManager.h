@@ -38,9 +38,19 @@ struct ShowRezPreviewEvent {
     std::string CommodityKey;
 };
 
+// What the commodity icons need of a card: its two picture addresses and the names of the bundles that hold them
+// (the identifier's text form for the icon, its high-resolution form for the full picture).
+struct RezCardArt {
+    std::optional<std::string> RezIconImgUri;
+    std::optional<std::string> RezFullImgUri;
+    std::string BundleName;
+    std::string HighresBundleName;
+};
+
 class IREZCollectionManager {
 public:
     using IconHandler = std::function<void(std::shared_ptr<uikit::Sprite> icon, float scale)>;
+    using SpriteHandler = std::function<void(std::shared_ptr<uikit::Sprite>)>;
 
     virtual ~IREZCollectionManager() = default;
 
@@ -65,6 +75,19 @@ public:
     // album id or name, or an album it does not hold.
     virtual std::optional<std::string> GetCardIdFromREZName(
         const std::string& albumId, const std::string& name) const = 0;
+    // The art of the card whose id ends the commodity key; none without such a card or without its identifier.
+    virtual std::optional<RezCardArt> GetCardArtFromCommodityKey(const std::string& /*commodityKey*/) const
+    {
+        return std::nullopt;
+    }
+    // Loads a card picture: the named asset of the named bundle while card bundles are on, else the address; the
+    // handler gets the sprite or none.
+    virtual void LoadREZSprite(const void* /*requester*/, const std::optional<std::string>& /*imageUri*/,
+        const std::string& /*bundleName*/, const std::string& /*assetName*/, SpriteHandler handler, bool /*readable*/)
+    {
+        if (handler)
+            handler(nullptr);
+    }
 };
 
 // The flow that shows awarded cards and cosmetics one screen after the other.

@@ -7,6 +7,7 @@
 #include "core/economy/LineItemAdjustmentDto.h"
 #include "core/economy/StoreListingSkuDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
+#include "features/economy/commodities/CommoditySpriteHelper.h"
 #include "services/core/DiskBasedCache.h"
 #include "services/economy/CommodityService.h"
 #include "services/network/NetworkTestSupport.h"
@@ -56,6 +57,15 @@ inline StoreListingSkuDto Listing(std::string sku, std::string currency, std::in
     listing.Credit = Adjustment(std::move(credit));
     return listing;
 }
+
+// The sprite helper with the content service's readiness in the test's hands.
+class TestSpriteHelper final : public CommoditySpriteHelper {
+public:
+    bool ContentReady = false;
+
+protected:
+    bool IsContentReady() const override { return ContentReady; }
+};
 
 class EconomyFixture : public nettest::NetworkServiceFixture {
 protected:

@@ -17,6 +17,12 @@ namespace ruvo::ui {
 
 class ViewModel;
 
+// The maze skin's main-menu pictures that commodity icons use.
+struct MazeSkinGlobal {
+    std::shared_ptr<uikit::Sprite> MazeCurrencyIcon;
+    std::shared_ptr<uikit::Sprite> PrizeBoxSprite;
+};
+
 class IMazeManager {
 public:
     virtual ~IMazeManager() = default;
@@ -39,6 +45,13 @@ public:
     }
     // The title artwork of the current maze skin (the end-of-game reward cell's background); none without a skin.
     virtual void GetMazeSkinTitleArtwork(std::function<void(std::shared_ptr<uikit::Sprite>)> handler)
+    {
+        if (handler)
+            handler(nullptr);
+    }
+    // Waits for the current maze event and its content, then hands the main-menu skin to the handler (none without a
+    // skin).
+    virtual void LoadSkinImageMainMenu(std::function<void(std::shared_ptr<const MazeSkinGlobal>)> handler)
     {
         if (handler)
             handler(nullptr);

@@ -4,6 +4,8 @@
 // tournament by its id, whose title art and win rewards the intro shows. Found in the service locator; until
 // tournaments are built nothing is registered and they count 0. Main thread.
 
+#include "features/economy/consumables/FreeEntryEvents.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ public:
     // The tournament tickets held: the quantities of the free-entry commodities of the tickets' game configuration
     // (only the first when asked), 0 without configuration or inventory.
     virtual std::int32_t GetInventoryTournamentTickets(bool /*onlyFirstCommodity*/) const { return 0; }
+    // The tournaments lobby can be opened (a league or tournaments to show).
+    virtual bool CanAccessTournaments() const { return false; }
     // The player's tournament of that id, or none.
     virtual std::shared_ptr<TournamentXDto> GetTournamentByID(const std::string& /*id*/) const { return nullptr; }
     // The game mode of the player's tournament of that id (from the player's tournaments list), or none.
@@ -31,8 +35,5 @@ public:
         return nullptr;
     }
 };
-
-// A mode's free entries changed.
-struct FreeEntryUpdatedEvent { };
 
 } // namespace ruvo::ui

@@ -2,6 +2,8 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/LogManager.h"
+#include "services/content/DownloadableContentService.h"
+#include "ui/theming/ITextureManager.h"
 
 #include <algorithm>
 
@@ -53,6 +55,41 @@ std::optional<VanityItem> VanityItemManager::ClassicItem(VanityItemType type)
 bool VanityItemManager::IsClassicKey(const std::string& key)
 {
     return key == ClassicDieKey || key == ClassicFrameKey || key == ClassicGameboardKey;
+}
+
+bool VanityItemManager::IsClassicVanityDazu(const std::string& key)
+{
+    return key == ClassicDieKey;
+}
+
+bool VanityItemManager::IsClassicVanityFrame(const std::string& key)
+{
+    return key == "VanityFrame.default" || key == ClassicFrameKey;
+}
+
+bool VanityItemManager::IsClassicVanityGameboard(const std::string& key)
+{
+    return key == "VanityGameboard.default" || key == ClassicGameboardKey;
+}
+
+void VanityItemManager::LoadVanityItemSpriteFromCommodityKey(
+    const void* requester, const std::string& key, SpriteHandler handler)
+{
+    const auto* content = CommonServiceFactory::GetServiceIfExists<DownloadableContentService>();
+    const auto item = content && !IsClassicKey(key) ? content->GetContentManifestItem(key, false) : nullptr;
+    auto* textures = item && item->ThumbnailLargeUrl ? CommonServiceFactory::GetSeam<ITextureManager>() : nullptr;
+    if (!textures) {
+        if (handler)
+            handler(nullptr);
+        return;
+    }
+    textures->GetSprite(*item->ThumbnailLargeUrl, requester, false, std::move(handler));
+}
+
+void VanityItemManager::GetDefaultVanityGameboardIcon(SpriteHandler handler)
+{
+    if (handler)
+        handler(nullptr);
 }
 
 void VanityItemManager::Awake()

@@ -9,11 +9,16 @@
 #include "game/manager/GamesManagerCollaborators.h"
 #include "platform/engine/Component.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace ruvo::uikit {
+class Sprite;
+} // namespace ruvo::uikit
 
 namespace ruvo::ui {
 
@@ -40,6 +45,20 @@ public:
     static std::shared_ptr<VanityDazuTierDto> GetCurrentTier(const VanityDazuConfigDto* config, int quantity);
     // The shiny configuration is not being awaited and the image asset list is ready.
     bool IsShinyItemsInfoReady() const { return !_awaitingShinyConfig && _imageAssetsReady; }
+
+    // The classic keys of the commodity icons: the classic die, and the default frame and gameboard (also under the
+    // classic keys above).
+    static bool IsClassicVanityDazu(const std::string& key);
+    static bool IsClassicVanityFrame(const std::string& key);
+    static bool IsClassicVanityGameboard(const std::string& key);
+    // The catalogue is replaced at once, never rebuilt in the background, so it is always loaded.
+    bool HasFinishedLoadingItems() const { return true; }
+    using SpriteHandler = std::function<void(std::shared_ptr<uikit::Sprite>)>;
+    // The icon of a vanity item: the large thumbnail of its downloadable content through the texture manager; none
+    // for a classic item or an item without content (the built-in vanity pictures are not drawn yet).
+    void LoadVanityItemSpriteFromCommodityKey(const void* requester, const std::string& key, SpriteHandler handler);
+    // The current theme's default gameboard icon; none while themes bring none.
+    void GetDefaultVanityGameboardIcon(SpriteHandler handler);
 
     // What the vanity routes deliver (each replaces what was there).
     void SetCatalogue(std::vector<VanityItem> items);

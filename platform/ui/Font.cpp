@@ -8,6 +8,7 @@
 #include FT_ADVANCES_H
 
 #include <algorithm>
+#include <cmath>
 
 namespace ruvo::uikit {
 
@@ -169,6 +170,26 @@ bool Font::Store(const std::uint8_t* rows, int pitch, int width, int height, Gly
     return true;
 }
 
+bool Font::StoreColour(const std::vector<std::uint8_t>& rgba, int width, int height, GlyphInfo& info)
+{
+    // Placed like a glyph, then the colour channels written over the atlas's white.
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = rgba[i * 4 + 3];
+    if (!Store(alpha.data(), width, width, height, info))
+        return false;
+    auto& image = _atlas->MutableImage();
+    const int x = static_cast<int>(std::lround(info.Uv.X * AtlasSize));
+    const int y = static_cast<int>(std::lround((1 - info.Uv.W) * AtlasSize));
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            for (int channel = 0; channel < 3; ++channel)
+                image.pixels[(static_cast<std::size_t>(y + row) * AtlasSize + x + col) * 4 + channel]
+                    = rgba[(static_cast<std::size_t>(row) * width + col) * 4 + channel];
+    _atlas->Apply();
+    return true;
+}
+
 const GlyphInfo& Font::Picture(const std::string& key, int pixelSize, const CoverageDrawer& draw)
 {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
@@ -183,6 +204,24 @@ const GlyphInfo& Font::Picture(const std::string& key, int pixelSize, const Cove
         draw(pixelSize, coverage);
     coverage.resize(static_cast<std::size_t>(pixelSize) * pixelSize, 0);
     Store(coverage.data(), pixelSize, pixelSize, pixelSize, info);
+    return _pictures.emplace(std::move(id), info).first->second;
+}
+
+const GlyphInfo& Font::ColourPicture(const std::string& key, int width, int height, const ColourDrawer& draw)
+{
+    width = std::clamp(width, 1, MaxPixelSize);
+    height = std::clamp(height, 1, MaxPixelSize);
+    auto id = std::make_pair(key, height);
+    if (auto it = _pictures.find(id); it != _pictures.end())
+        return it->second;
+    GlyphInfo info;
+    info.Present = true;
+    info.Advance = static_cast<float>(width);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+    if (draw)
+        draw(width, height, rgba);
+    rgba.resize(static_cast<std::size_t>(width) * height * 4, 0);
+    StoreColour(rgba, width, height, info);
     return _pictures.emplace(std::move(id), info).first->second;
 }
 

@@ -66,6 +66,9 @@ public:
     // draw fills (pixelSize x pixelSize values, rows from the top). Its offset is (0, 0) and its advance the size.
     using CoverageDrawer = std::function<void(int size, std::vector<std::uint8_t>& coverage)>;
     const GlyphInfo& Picture(const std::string& key, int pixelSize, const CoverageDrawer& draw);
+    // A picture in colour, kept the same way: width x height pixels that draw fills (RGBA, rows from the top).
+    using ColourDrawer = std::function<void(int width, int height, std::vector<std::uint8_t>& rgba)>;
+    const GlyphInfo& ColourPicture(const std::string& key, int width, int height, const ColourDrawer& draw);
     // Only the advance, without rendering.
     float Advance(char32_t character, int pixelSize, FontStyle style = FontStyle::Normal) const;
     bool HasCharacter(char32_t character, FontStyle style = FontStyle::Normal) const;
@@ -80,6 +83,8 @@ private:
     bool Place(int width, int height, int& x, int& y);
     // Copies a coverage bitmap into the atlas and fills in the glyph's size and UVs; false when the atlas is full.
     bool Store(const std::uint8_t* rows, int pitch, int width, int height, GlyphInfo& info);
+    // The same with all four channels.
+    bool StoreColour(const std::vector<std::uint8_t>& rgba, int width, int height, GlyphInfo& info);
 
     std::string _name;
     std::shared_ptr<Library> _library;

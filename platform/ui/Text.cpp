@@ -37,12 +37,33 @@ std::vector<Item> Items(const std::vector<TextRun>& runs, const TextGenerationSe
             Item item {c, run.Size.value_or(size), Combine(settings.Style, run.Style), run.Colour, 0, run.Underline,
                 run.Sprite ? &run.Sprite : nullptr, run.Link ? &run.Link : nullptr};
             if (item.Sprite)
-                item.Advance = TextSprites::Advance(item.Size);
+                item.Advance = TextSprites::Advance(TextSprites::Find(**item.Sprite), item.Size);
             else if (c != '\n')
                 item.Advance = settings.Font->Advance(c, item.Size, item.Style);
             items.push_back(item);
         }
     return items;
+}
+
+// The entry's rectangle of its texture sampled into width x height pixels (RGBA, rows from the top); the part of
+// the rectangle outside the texture is transparent.
+void CutFromTexture(const TextSprite& sprite, int width, int height, std::vector<std::uint8_t>& rgba)
+{
+    const Rect& region = sprite.Region;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            const float sx = region.X + (static_cast<float>(col) + 0.5F) * region.Width / static_cast<float>(width);
+            const float sy = region.Y + (static_cast<float>(row) + 0.5F) * region.Height / static_cast<float>(height);
+            const Color32 pixel = sx >= 0 && sy >= 0 && sx < static_cast<float>(sprite.Texture->Width())
+                    && sy < static_cast<float>(sprite.Texture->Height())
+                ? sprite.Texture->GetPixel(static_cast<int>(sx), static_cast<int>(sy))
+                : Color32 {0, 0, 0, 0};
+            const std::size_t at = (static_cast<std::size_t>(row) * width + col) * 4;
+            rgba[at] = pixel.R;
+            rgba[at + 1] = pixel.G;
+            rgba[at + 2] = pixel.B;
+            rgba[at + 3] = pixel.A;
+        }
 }
 
 bool IsSpace(char32_t c)
@@ -516,6 +537,27 @@ void Text::OnPopulateMesh(VertexHelper& vh)
             const std::string key
                 = (placed.Sprite->Sheet.empty() ? TextSprites::DefaultSheetName : placed.Sprite->Sheet) + "/"
                 + placed.Sprite->Name;
+            if (sprite->IsCutFromTexture()) {
+                // As high as the text, as wide as its rectangle's shape; its top stands YOffset above the baseline.
+                const float unit = static_cast<float>(placed.Size) / sprite->Region.Height;
+                const int width = std::clamp(
+                    static_cast<int>(std::lround(sprite->Region.Width * unit * scale)), 1, Font::MaxPixelSize);
+                const GlyphInfo& picture = font->ColourPicture(
+                    key + "#" + std::to_string(sprite->Texture->Version()) + "@" + std::to_string(width), width,
+                    pixelSize,
+                    [sprite](int w, int h, std::vector<std::uint8_t>& rgba) { CutFromTexture(*sprite, w, h, rgba); });
+                if (picture.Width <= 0)
+                    continue;
+                const Color tint = placed.Sprite->Tint.value_or(Colors::White);
+                // Centred in its advance.
+                const float side = (sprite->XAdvance - sprite->Region.Width) * unit / 2;
+                const float x0 = std::round((placed.Pen.X + std::max(0.0F, side)) * scale) / scale;
+                const float top = placed.Pen.Y + sprite->YOffset * unit;
+                const float y0 = std::round((top - static_cast<float>(placed.Size)) * scale) / scale;
+                quad(x0, y0, x0 + picture.Width / scale, y0 + picture.Height / scale,
+                    ToColor32({tint.R, tint.G, tint.B, tint.A * base.A}), picture.Uv);
+                continue;
+            }
             const GlyphInfo& picture = font->Picture(key, pixelSize, sprite->Draw);
             if (picture.Width <= 0)
                 continue;

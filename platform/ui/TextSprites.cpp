@@ -1,5 +1,7 @@
 #include "platform/ui/TextSprites.h"
 
+#include <algorithm>
+
 namespace ruvo::uikit {
 
 namespace {
@@ -31,6 +33,17 @@ void Unregister(const std::string& sheetName)
     Sheets().erase(sheetName);
 }
 
+bool SetEntry(const std::string& sheetName, const std::string& spriteName, TextSprite sprite)
+{
+    const auto found = Sheets().find(sheetName);
+    if (found == Sheets().end())
+        return false;
+    auto copy = std::make_shared<TextSpriteSheet>(*found->second);
+    copy->Add(spriteName, std::move(sprite));
+    found->second = std::move(copy);
+    return true;
+}
+
 const TextSprite* Find(const InlineSprite& sprite)
 {
     const std::string_view name = sprite.Sheet.empty() ? std::string_view(DefaultSheetName) : sprite.Sheet;
@@ -41,6 +54,13 @@ const TextSprite* Find(const InlineSprite& sprite)
 float Advance(int size)
 {
     return static_cast<float>(size) + 2 * Margin(size);
+}
+
+float Advance(const TextSprite* sprite, int size)
+{
+    if (!sprite || !sprite->IsCutFromTexture())
+        return Advance(size);
+    return std::max(0.0F, sprite->XAdvance) * static_cast<float>(size) / sprite->Region.Height;
 }
 
 float Margin(int size)
