@@ -69,6 +69,7 @@
 #include "testing/TestSecrets.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/CameraManager.h"
 #include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/startup/SafeAreaHelper.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
@@ -85,6 +86,7 @@
 #include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/PointAtTarget.h"
 #include "ui/widgets/ScreenshotManager.h"
+#include "ui/widgets/SimpleLine.h"
 #include "ui/widgets/SortingLayers.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +287,11 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::TurnsModuleViewModel>(), nullptr);
     EXPECT_FALSE(shell::StartupSeams::MainLobbyContentReady());
     EXPECT_EQ(World().Find("Splash Screen"), nullptr) << "the splash images go once the main scenes are in";
+    // The connector lines' renderer sits on the main camera and is the one in the locator.
+    auto* lines = CommonServiceFactory::GetServiceIfExists<ui::SimpleLineRenderer>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(&lines->GetGameObject(), &shell::CameraManager::MainCamera(World())->GetGameObject());
+    EXPECT_GT(lines->WorldYPerPixel(), 0);
     for (const auto& entry : Console().Entries())
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
     StepFrames(3);

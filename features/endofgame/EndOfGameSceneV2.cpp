@@ -92,12 +92,15 @@ engine::GameObject& Blade(engine::World& world, engine::GameObject& parent, cons
 {
     auto& blade = AddPanel(world, parent, name, Centered(372, 420, x, 0), Palette::White).GetGameObject();
     auto& gradient = blade.AddComponent<UIHorizontalGradient>();
-    gradient.SetColorLeft(left ? color : Palette::Night);
-    gradient.SetColorRight(left ? Palette::Night : color);
+    // The gradient runs from ColorRight at the left edge to ColorLeft at the right edge.
+    gradient.SetColorLeft(left ? Palette::Night : color);
+    gradient.SetColorRight(left ? color : Palette::Night);
     Bind<HorizontalGradientColorBinding>(blade, colours);
     auto& image = AddPanel(world, blade, "Pattern", Stretch(), Palette::White).GetGameObject();
     Bind<ImageBinding>(image, pattern);
-    image.AddComponent<UIHorizontalGradient>();
+    auto& patternGradient = image.AddComponent<UIHorizontalGradient>();
+    patternGradient.SetColorLeft(Palette::White);
+    patternGradient.SetColorRight(Palette::White);
     Bind<HorizontalGradientColorBinding>(image, patternColours);
     return blade;
 }

@@ -45,7 +45,9 @@ void BuildSlot(engine::World& world, engine::GameObject& dice, int index,
     slot.AddComponent<DazuGameboardSlotViewModel>()._index = index;
 
     auto& outline = AddPanel(world, slot, "Outline", Stretch(), Palette::White).GetGameObject();
-    outline.AddComponent<UIVerticalGradientEffect>();
+    auto& outlineGradient = outline.AddComponent<UIVerticalGradientEffect>();
+    outlineGradient.SetColorTop(Palette::White);
+    outlineGradient.SetColorBottom(Palette::White);
     outline.AddComponent<VerticalGradientColorBinding>().propertyName = "OutlineGradient";
     BindActive(outline, "IsHeld");
 

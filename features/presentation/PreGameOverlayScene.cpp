@@ -42,6 +42,13 @@ engine::GameObject& VerticalGradientPanel(engine::World& world, engine::GameObje
     return panel;
 }
 
+// White at both ends: a white panel keeps its look until the first colour map comes.
+void KeepLayoutColour(UIHorizontalGradient& gradient)
+{
+    gradient.SetColorLeft(Palette::White);
+    gradient.SetColorRight(Palette::White);
+}
+
 // A blade: its left/right gradient, its pattern tinted by the image colours, the name and the landing frame.
 engine::GameObject& Blade(engine::World& world, engine::GameObject& parent, std::string name, float y, bool left,
     const char* colours, const char* pattern, const char* patternColours, const char* playerName)
@@ -50,11 +57,11 @@ engine::GameObject& Blade(engine::World& world, engine::GameObject& parent, std:
     auto& blade
         = AddPanel(world, parent, std::move(name), Centered(DesignWidth + 180, BladeHeight, x, y), Palette::White)
               .GetGameObject();
-    blade.AddComponent<UIHorizontalGradient>();
+    KeepLayoutColour(blade.AddComponent<UIHorizontalGradient>());
     Bind<HorizontalGradientColorBinding>(blade, colours);
     auto& image = AddPanel(world, blade, "Pattern", Stretch(), Palette::White).GetGameObject();
     Bind<ImageBinding>(image, pattern);
-    image.AddComponent<UIHorizontalGradient>();
+    KeepLayoutColour(image.AddComponent<UIHorizontalGradient>());
     Bind<HorizontalGradientColorBinding>(image, patternColours);
     const float nameX = left ? 120 : -120;
     auto& label = AddBoundLabel(world, blade, "Name", Centered(420, 70, nameX, -110), playerName, 40, Palette::White);
@@ -85,7 +92,9 @@ PreGameOverlayViewModel& BuildPreGameOverlay(engine::World& world, engine::GameO
         = VerticalGradientPanel(world, root, "Background", Stretch(), Palette::Night, "BackgroundColorGradient");
     auto& backgroundPattern = AddPanel(world, background, "Pattern", Stretch(), Palette::White).GetGameObject();
     Bind<ImageBinding>(backgroundPattern, "BackgroundSprite");
-    backgroundPattern.AddComponent<UIVerticalGradientEffect>();
+    auto& patternGradient = backgroundPattern.AddComponent<UIVerticalGradientEffect>();
+    patternGradient.SetColorTop(Palette::White);
+    patternGradient.SetColorBottom(Palette::White);
     Bind<VerticalGradientColorBinding>(backgroundPattern, "BackgroundImageColorGradient");
 
     Blade(world, root, "PlayerBlade", 300, true, "PlayerBladeColorGradient", "PlayerBladePatternSprite",

@@ -71,6 +71,7 @@
 #include "ui/transitions/ConcreteSegues.h"
 #include "ui/widgets/AudioManager.h"
 #include "ui/widgets/HighlighterViewModel.h"
+#include "ui/widgets/SimpleLine.h"
 #include "ui/widgets/SortingLayers.h"
 #include "ui/widgets/layout/CanvasOrdering.h"
 
@@ -133,6 +134,8 @@ void BuildStart(engine::World& world)
     // popup's deferred show among them) have it from the start.
     world.CreateGameObject("TandriApplication").AddComponent<TandriApplication>();
     auto& main = AddCamera(world, shell::CameraManager::MainCameraName, 0);
+    // The one renderer of the screens' connector lines draws after the camera that draws the interface.
+    main.GetGameObject().AddComponent<ui::SimpleLineRenderer>();
     AddCamera(world, "Top Letterbox", -1).GetGameObject().AddComponent<shell::NotchLetterbox>();
     AddCamera(world, "Bottom Letterbox", -1).GetGameObject().AddComponent<shell::NotchLetterbox>()._isTopLetterbox
         = false;

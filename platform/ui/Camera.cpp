@@ -9,6 +9,13 @@
 
 namespace ruvo::uikit {
 
+void PostRenderLines::DrawLine(Vector3 from, Vector3 to, const std::shared_ptr<Material>& material)
+{
+    if (!material)
+        return;
+    _segments.push_back({from, to, ToColor32(material->GetColor("_Color")), material});
+}
+
 std::vector<Camera*> Camera::AllCameras(const engine::World& world)
 {
     std::vector<Camera*> cameras;

@@ -12,7 +12,36 @@
 
 namespace ruvo::uikit {
 
+class Camera;
+class Material;
 class Texture2D;
+
+// What a camera's post-render step draws with, each frame anew: line segments one pixel wide, in the world space of
+// the screen-space canvases the camera draws (target pixels), each in its material's main colour ("_Color").
+class PostRenderLines {
+public:
+    struct Segment {
+        Vector3 From, To;
+        Color32 Color;
+        std::shared_ptr<const Material> LineMaterial;
+        friend bool operator==(const Segment&, const Segment&) = default;
+    };
+    // Draws nothing without a material.
+    void DrawLine(Vector3 from, Vector3 to, const std::shared_ptr<Material>& material);
+    const std::vector<Segment>& Segments() const { return _segments; }
+
+private:
+    std::vector<Segment> _segments;
+};
+
+// A component on a camera's object that draws immediately after the camera's pass, every frame while it is active
+// and enabled (in component order). What it draws is compared with the last frame's, so a frame where it draws the
+// same does not remake the draw list.
+class ICameraPostRender {
+public:
+    virtual ~ICameraPostRender() = default;
+    virtual void OnPostRender(Camera& camera, PostRenderLines& lines) = 0;
+};
 
 enum class CameraClearFlags { SolidColor, Nothing };
 

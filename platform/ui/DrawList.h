@@ -32,6 +32,10 @@ enum class DrawCommandKind {
     BeginMask,
     // The same shape again: where the stencil equals StencilLevel it goes back to StencilLevel - 1.
     EndMask,
+    // One-pixel line segments, alpha-blended where the stencil equals StencilLevel: the vertices in pairs, each
+    // pair one segment from the first to the second (colour interpolated along it); the texture and the indices are
+    // not used. A camera's post-render step draws these after its pass.
+    Lines,
 };
 
 struct DrawCommand {

@@ -152,30 +152,75 @@ template<class Fragment> void Rasterize(const DrawCommand& command, const Surfac
     }
 }
 
+// Walks each segment (vertex pairs) one pixel per step along its longer axis, calling fragment(x, y, colour) for the
+// pixel each step's point lies in, inside the surface and the scissor. The far end is left out, so two segments
+// that meet draw the shared pixel once.
+template<class Fragment> void RasterizeLines(const DrawCommand& command, const Surface& surface, Fragment fragment)
+{
+    int cx0 = surface.X0, cy0 = surface.Y0, cx1 = surface.X1, cy1 = surface.Y1;
+    if (command.Clip) {
+        cx0 = std::max(cx0, static_cast<int>(std::ceil(command.Clip->XMin() - 0.5f)));
+        cy0 = std::max(cy0, static_cast<int>(std::ceil(command.Clip->YMin() - 0.5f)));
+        cx1 = std::min(cx1, static_cast<int>(std::ceil(command.Clip->XMax() - 0.5f)));
+        cy1 = std::min(cy1, static_cast<int>(std::ceil(command.Clip->YMax() - 0.5f)));
+    }
+    const auto& v = command.Vertices;
+    for (std::size_t s = 0; s + 1 < v.size(); s += 2) {
+        const DrawVertex &a = v[s], &b = v[s + 1];
+        const double dx = static_cast<double>(b.Position.X) - a.Position.X;
+        const double dy = static_cast<double>(b.Position.Y) - a.Position.Y;
+        if (!std::isfinite(dx) || !std::isfinite(dy))
+            continue;
+        // Far off the surface a segment would take unbounded steps: longer ones than the surface's diagonal are
+        // not drawn (no UI line is).
+        const double steps = std::ceil(std::max(std::fabs(dx), std::fabs(dy)));
+        if (steps > 4.0 * Texture2D::MaxSide)
+            continue;
+        const int count = std::max(1, static_cast<int>(steps));
+        for (int i = 0; i < count; ++i) {
+            const double t = steps > 0 ? i / steps : 0;
+            const int x = static_cast<int>(std::floor(a.Position.X + dx * t));
+            const int y = static_cast<int>(std::floor(a.Position.Y + dy * t));
+            if (x < cx0 || x >= cx1 || y < cy0 || y >= cy1)
+                continue;
+            auto channel = [&](std::uint8_t from, std::uint8_t to) {
+                return static_cast<float>(from + (to - from) * t) / 255.0f;
+            };
+            fragment(x, y,
+                ColorF {channel(a.Color.R, b.Color.R), channel(a.Color.G, b.Color.G), channel(a.Color.B, b.Color.B),
+                    channel(a.Color.A, b.Color.A)});
+        }
+    }
+}
+
 void Draw(const DrawCommand& command, const Surface& surface)
 {
     media::RgbaImage& image = surface.Image;
     std::vector<std::uint8_t>& stencil = surface.Stencil;
     auto index = [&](int x, int y) { return static_cast<std::size_t>(image.height - 1 - y) * image.width + x; };
+    auto blendAt = [&](int x, int y, ColorF c) {
+        std::size_t i = index(x, y);
+        if (stencil[i] != command.StencilLevel || c.A <= 0)
+            return;
+        std::uint8_t* d = &image.pixels[i * 4];
+        float da = d[3] / 255.0f;
+        float outA = c.A + da * (1 - c.A);
+        auto blend = [&](float s, std::uint8_t dst) {
+            if (outA <= 0)
+                return 0.0f;
+            return (s * c.A + dst / 255.0f * da * (1 - c.A)) / outA;
+        };
+        d[0] = ToByte(blend(c.R, d[0]));
+        d[1] = ToByte(blend(c.G, d[1]));
+        d[2] = ToByte(blend(c.B, d[2]));
+        d[3] = ToByte(outA);
+    };
     switch (command.Kind) {
     case DrawCommandKind::Triangles:
-        Rasterize(command, surface, [&](int x, int y, ColorF c) {
-            std::size_t i = index(x, y);
-            if (stencil[i] != command.StencilLevel || c.A <= 0)
-                return;
-            std::uint8_t* d = &image.pixels[i * 4];
-            float da = d[3] / 255.0f;
-            float outA = c.A + da * (1 - c.A);
-            auto blend = [&](float s, std::uint8_t dst) {
-                if (outA <= 0)
-                    return 0.0f;
-                return (s * c.A + dst / 255.0f * da * (1 - c.A)) / outA;
-            };
-            d[0] = ToByte(blend(c.R, d[0]));
-            d[1] = ToByte(blend(c.G, d[1]));
-            d[2] = ToByte(blend(c.B, d[2]));
-            d[3] = ToByte(outA);
-        });
+        Rasterize(command, surface, blendAt);
+        return;
+    case DrawCommandKind::Lines:
+        RasterizeLines(command, surface, blendAt);
         return;
     case DrawCommandKind::BeginMask:
     case DrawCommandKind::EndMask: {

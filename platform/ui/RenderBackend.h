@@ -32,7 +32,8 @@ private:
 // Rasterizes the draw list on the processor into an RGBA image of the screen (and into the pixels of target
 // textures): triangles with the top-left fill rule (shared edges are drawn once), colours and UVs interpolated
 // across each triangle, textures sampled bilinearly or by nearest pixel with clamping or repeating, straight-alpha
-// blending, scissor and an 8-bit stencil per pass. Every material draws as the default one.
+// blending, scissor and an 8-bit stencil per pass; line segments one pixel wide. Every material draws as the default
+// one.
 class SoftwareRenderBackend final : public IRenderBackend {
 public:
     void Render(const DrawList& list) override;

@@ -103,5 +103,42 @@ TEST(SoftwareRenderBackend, AbsurdCoordinatesAndIndicesAreSkippedNotRasterized)
     EXPECT_EQ(PixelAt(backend.Frame(), 0, 0), (Color32 {0, 0, 0, 255}));
 }
 
+TEST(SoftwareRenderBackend, LineSegmentsDrawOnePixelPerStepInsideClipAndStencil)
+{
+    auto line = [](Vector3 from, Vector3 to, Color32 a, Color32 b) {
+        DrawCommand command;
+        command.Kind = DrawCommandKind::Lines;
+        command.Texture = Texture2D::WhiteTexture();
+        command.Material = Material::DefaultMaterial();
+        command.Vertices = {{from, {}, {}, a}, {to, {}, {}, b}};
+        return command;
+    };
+    const Color32 white {255, 255, 255, 255}, black {0, 0, 0, 255}, red {255, 0, 0, 255};
+    SoftwareRenderBackend backend;
+    // A horizontal segment from x 1 to 7 at y 2.5, its colour running from white to red; a diagonal one; a clipped
+    // one; one far longer than any surface (not drawn) and one under a stencil level nothing set (not drawn).
+    DrawCommand clipped = line({0, 6.5f, 0}, {10, 6.5f, 0}, white, white);
+    clipped.Clip = Rect {3, 0, 2, 10};
+    DrawCommand masked = line({0, 8.5f, 0}, {10, 8.5f, 0}, white, white);
+    masked.StencilLevel = 1;
+    backend.Render(Screen(10, 10,
+        {line({1, 2.5f, 0}, {7, 2.5f, 0}, white, red), line({0, 0, 0}, {4, 4, 0}, white, white), clipped,
+            line({0, 9.5f, 0}, {1e9f, 9.5f, 0}, white, white), masked}));
+    const auto& frame = backend.Frame();
+    EXPECT_EQ(PixelAt(frame, 0, 2), black);
+    EXPECT_EQ(PixelAt(frame, 1, 2), white) << "from the first end";
+    EXPECT_EQ(PixelAt(frame, 4, 2), (Color32 {255, 128, 128, 255})) << "halfway to red";
+    EXPECT_EQ(PixelAt(frame, 7, 2), black) << "the far end is left out";
+    EXPECT_EQ(PixelAt(frame, 4, 3), black) << "one pixel high";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(PixelAt(frame, i, i), white) << "diagonal " << i;
+    EXPECT_EQ(PixelAt(frame, 1, 0), black);
+    EXPECT_EQ(PixelAt(frame, 2, 6), black);
+    EXPECT_EQ(PixelAt(frame, 3, 6), white) << "inside the scissor";
+    EXPECT_EQ(PixelAt(frame, 5, 6), black);
+    EXPECT_EQ(PixelAt(frame, 0, 9), black) << "an absurdly long segment is skipped";
+    EXPECT_EQ(PixelAt(frame, 5, 8), black) << "stencil level 1 is nowhere";
+}
+
 } // namespace
 } // namespace ruvo::uikit

@@ -146,7 +146,8 @@ void UiSystem::Render()
         }
     }
     ForceUpdateCanvases();
-    if (DrawListChanged())
+    const bool linesChanged = CollectPostRender();
+    if (DrawListChanged() || linesChanged)
         MakeDrawList(_lastList);
     _backend->Render(_lastList);
 }
@@ -165,6 +166,30 @@ bool UiSystem::DrawListChanged()
         _drawnLayers = SortingLayer::Version();
         changed = true;
     }
+    return changed;
+}
+
+bool UiSystem::CollectPostRender()
+{
+    decltype(_postRender) drawn;
+    for (Camera* camera : Camera::AllCameras(_world)) {
+        PostRenderLines lines;
+        for (const auto& component : camera->GetGameObject().Components()) {
+            auto* step = dynamic_cast<ICameraPostRender*>(component.get());
+            if (!step || component->IsDestroyed() || !component->IsActiveAndEnabled())
+                continue;
+            try {
+                step->OnPostRender(*camera, lines);
+            } catch (const std::exception& error) {
+                engine::Console::LogError(std::string("post-render step failed: ") + error.what());
+            }
+        }
+        if (!lines.Segments().empty())
+            drawn.emplace_back(engine::Handle<Camera>(camera), lines.Segments());
+    }
+    auto same = [](const auto& a, const auto& b) { return a.first.Get() == b.first.Get() && a.second == b.second; };
+    const bool changed = !std::equal(drawn.begin(), drawn.end(), _postRender.begin(), _postRender.end(), same);
+    _postRender = std::move(drawn);
     return changed;
 }
 
@@ -404,6 +429,7 @@ void UiSystem::WalkCanvas(Canvas& layer, Walk& walk)
 DrawList UiSystem::BuildDrawList()
 {
     ForceUpdateCanvases();
+    CollectPostRender();
     DrawList list;
     MakeDrawList(list);
     return list;
@@ -445,6 +471,7 @@ void UiSystem::MakeDrawList(DrawList& list)
             if (layer->RenderCamera() == camera)
                 drawn.push_back(layer);
         DrawLayers(drawn, camera, pass.Commands);
+        AppendPostRender(*camera, pass.Commands);
         list.Passes.push_back(std::move(pass));
     }
 
@@ -465,6 +492,23 @@ void UiSystem::MakeDrawList(DrawList& list)
     }
     DrawLayers(drawn, nullptr, overlay.Commands);
     list.Passes.push_back(std::move(overlay));
+}
+
+void UiSystem::AppendPostRender(const Camera& camera, std::vector<DrawCommand>& out) const
+{
+    for (const auto& [handle, segments] : _postRender) {
+        if (handle.Get() != &camera)
+            continue;
+        for (const PostRenderLines::Segment& segment : segments) {
+            DrawCommand command;
+            command.Kind = DrawCommandKind::Lines;
+            command.Texture = Texture2D::WhiteTexture();
+            command.Material = segment.LineMaterial;
+            command.SourceId = camera.InstanceId();
+            command.Vertices = {{segment.From, {}, {}, segment.Color}, {segment.To, {}, {}, segment.Color}};
+            out.push_back(std::move(command));
+        }
+    }
 }
 
 void UiSystem::DrawLayers(const std::vector<Canvas*>& layers, Camera* camera, std::vector<DrawCommand>& out)

@@ -78,8 +78,13 @@ private:
     void MakeDrawList(DrawList& list);
     // The commands of these canvas layers and of the particle systems below them, in drawing order.
     void DrawLayers(const std::vector<Canvas*>& layers, Camera* camera, std::vector<DrawCommand>& out);
-    // Whether the draw list must be made again this frame (the registry's changes, the screen, the sorting layers).
+    // The camera's post-render lines, one command per segment, after its canvases.
+    void AppendPostRender(const Camera& camera, std::vector<DrawCommand>& out) const;
+    // Whether the draw list must be made again this frame (the registry's changes, the screen, the sorting layers,
+    // what the cameras' post-render steps drew).
     bool DrawListChanged();
+    // Runs the cameras' post-render steps into _postRender; true when they drew otherwise than last time.
+    bool CollectPostRender();
 
     engine::World& _world;
     // What the world's slot holds weakly, so that Find answers none once this system has gone.
@@ -95,6 +100,8 @@ private:
     // The particle systems below the canvases at the last draw list, and whether it drew any particle.
     std::vector<engine::Handle<engine::ParticleSystem>> _particleSystems;
     bool _particlesDrawn = false;
+    // What each camera's post-render steps drew this frame, in drawing order of the cameras.
+    std::vector<std::pair<engine::Handle<Camera>, std::vector<PostRenderLines::Segment>>> _postRender;
     ScreenFacts _drawnScreen;
     std::uint64_t _drawnLayers = 0;
 };

@@ -18,8 +18,6 @@
 #include "ui/bindings/TextBindings.h"
 #include "ui/bindings/ToggleAnimationAutoHandler.h"
 #include "ui/bindings/TweenBindings.h"
-#include "ui/widgets/GradientEffects.h"
-#include "ui/widgets/SkipRendering.h"
 #include "ui/widgets/WidgetTypes.h"
 
 #include <typeinfo>
@@ -355,11 +353,6 @@ void BindingLibraryTypes::Register(engine::TypeRegistry& registry)
         .Setting("fillSpeed", &SliderBinding::fillSpeed);
     Define<SliderMinBinding, PropertyBinding>(registry, "SliderMinBinding");
     Define<SliderMaxBinding, PropertyBinding>(registry, "SliderMaxBinding");
-
-    // Effects.
-    Define<SkipRendering, Reflectable>(registry, "SkipRendering");
-    Define<UIHorizontalGradient, Reflectable>(registry, "UIHorizontalGradient");
-    Define<UIVerticalGradientEffect, Reflectable>(registry, "UIVerticalGradientEffect");
 
     RegisterLayoutTypes(registry);
     RegisterAnimationAndEffectTypes(registry);

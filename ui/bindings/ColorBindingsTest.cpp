@@ -107,7 +107,7 @@ TEST_F(ColorBindingsTest, GradientMapsNeedBothKeysAndMaterialsRestore)
     (void)gradient;
     StepFrames(1);
     model.SetShown(Value::Boxed(ColorMap {{"ColorTop", Color {1, 0, 0, 1}}}));
-    ExpectColor(effect.ColorTop(), {1, 1, 1, 1}, "only one key: nothing");
+    ExpectColor(effect.ColorTop(), {0, 0, 0, 1}, "only one key: nothing (the default stays)");
     model.SetShown(Value::Boxed(ColorMap {{"ColorTop", Color {1, 0, 0, 1}}, {"ColorBottom", Color {0, 0, 1, 1}}}));
     ExpectColor(effect.ColorTop(), {1, 0, 0, 1}, "top");
     ExpectColor(effect.ColorBottom(), {0, 0, 1, 1}, "bottom");

@@ -10,7 +10,11 @@ namespace ruvo::ui {
 
 class SkipRendering final : public uikit::BaseMeshEffect {
 public:
-    void ModifyMesh(uikit::VertexHelper& vh) override { vh.Clear(); }
+    void ModifyMesh(uikit::VertexHelper& vh) override
+    {
+        if (Enabled())
+            vh.Clear();
+    }
 
     // The effect on the object, added (enabled) when there is none.
     static SkipRendering& On(engine::GameObject& object);

@@ -10,6 +10,7 @@
 #include "ui/widgets/HighlighterViewModel.h"
 #include "ui/widgets/IntLerpAnimation.h"
 #include "ui/widgets/LoopingMotion.h"
+#include "ui/widgets/MeshEffectTypes.h"
 #include "ui/widgets/MusicBindings.h"
 #include "ui/widgets/PointAtTarget.h"
 #include "ui/widgets/PositionTweens.h"
@@ -340,6 +341,7 @@ void WidgetTypes::Register(engine::TypeRegistry& registry)
     }
     RegisterSizing(registry);
     LoopingMotionTypes::Register(registry);
+    MeshEffectTypes::Register(registry);
     FadesAndGrabbersTypes::Register(registry);
     ColorInterpolatorTypes::Register(registry);
     UiParticlesTypes::Register(registry);
