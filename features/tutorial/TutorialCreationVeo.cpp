@@ -105,6 +105,20 @@ std::shared_ptr<TutorialStep> RollStep(Action execute, Action afterRoll)
     return step;
 }
 
+// After a lesson's first roll: rolling follows the rules again, the roll prompts go and the lesson moves on.
+Action LessonRolled(WeakTurn turn)
+{
+    return [turn] {
+        auto& board = B();
+        RollingByRule(board);
+        board.ClearAllArrows();
+        board.SetForceHideRoll(false);
+        board.StopBounce(Buttons::ROLL);
+        board.SetShowFullWidthButtonPrompt(false);
+        NextStepOf(turn);
+    };
+}
+
 enum class AllHeld { Standard, Bounce, Speech };
 
 struct Speech {
@@ -563,16 +577,7 @@ void TutorialCreationVeo::CreateTurn3(std::function<void()> next)
     PopulateTurnName(*turn, TurnNames[2], true);
     WeakTurn self = turn;
     turn->AddSteps({
-        RollStep([self] { LessonSetup(3, [self] { PlainEnding(self, false); }); },
-            [self] {
-                auto& board = B();
-                RollingByRule(board);
-                board.ClearAllArrows();
-                board.SetForceHideRoll(false);
-                board.StopBounce(Buttons::ROLL);
-                board.SetShowFullWidthButtonPrompt(false);
-                NextStepOf(self);
-            }),
+        RollStep([self] { LessonSetup(3, [self] { PlainEnding(self, false); }); }, LessonRolled(self)),
         HoldStep(
             Dice({1, 4}),
             [] {
@@ -638,16 +643,7 @@ void TutorialCreationVeo::CreateTurn4(std::function<void()> next)
     PopulateTurnName(*turn, TurnNames[3], false);
     WeakTurn self = turn;
     turn->AddSteps({
-        RollStep([self] { LessonSetup(4, [self] { PlainEnding(self, true); }); },
-            [self] {
-                auto& board = B();
-                RollingByRule(board);
-                board.ClearAllArrows();
-                board.SetShowFullWidthButtonPrompt(false);
-                board.SetForceHideRoll(false);
-                board.StopBounce(Buttons::ROLL);
-                NextStepOf(self);
-            }),
+        RollStep([self] { LessonSetup(4, [self] { PlainEnding(self, true); }); }, LessonRolled(self)),
         HoldStep(
             Dice({1, 3, 4}),
             [] {
@@ -791,15 +787,7 @@ void TutorialCreationVeo::CreateTurn5(std::function<void()> next)
                 board.SetShowTutorialMessage(false);
                 board.StartBounce(Buttons::ROLL);
             },
-            [self] {
-                auto& board = B();
-                RollingByRule(board);
-                board.ClearAllArrows();
-                board.SetForceHideRoll(false);
-                board.StopBounce(Buttons::ROLL);
-                board.SetShowFullWidthButtonPrompt(false);
-                NextStepOf(self);
-            }),
+            LessonRolled(self)),
         HoldStep(
             Dice({1, 4}),
             [] {
@@ -876,16 +864,7 @@ void TutorialCreationVeo::CreateTurn6(std::function<void()> next)
     PopulateTurnName(*turn, TurnNames[5], false);
     WeakTurn self = turn;
     turn->AddSteps({
-        RollStep([self] { LessonSetup(6, [self] { PlainEnding(self, true); }); },
-            [self] {
-                auto& board = B();
-                RollingByRule(board);
-                board.ClearAllArrows();
-                board.SetForceHideRoll(false);
-                board.StopBounce(Buttons::ROLL);
-                board.SetShowFullWidthButtonPrompt(false);
-                NextStepOf(self);
-            }),
+        RollStep([self] { LessonSetup(6, [self] { PlainEnding(self, true); }); }, LessonRolled(self)),
         HoldStep(
             Dice({1, 3, 4, 5}),
             [] {
@@ -971,33 +950,7 @@ void TutorialCreationVeo::CreateFreePlayTurn(std::function<void()> next, bool is
     auto play = std::make_shared<TutorialStep>();
     play->Execute = [] {
         auto& board = B();
-        board.HandleTurnStarted();
-        board.FreePlay = true;
-        board.SetCurrentRollSequenceNumber(-1);
-        board.SetHeldDazuArray({0, 0, 0, 0, 0});
-        board.SetSubmitTurnsDisabled(true);
-        board.SetShowOpponentsRoll(false);
-        board.SetHideFullButtons(true);
-        board.SetShowNext(false);
-        RollingOn(board);
-        board.StartDevicePlayerTurn();
-        board.SetShowRoll(true);
-        board.SetRollsRemaining(3);
-        board.StopBounce(Buttons::ROLL);
-        board.StopBounce(Buttons::NEXT);
-        board.StopBounce(Buttons::PLAY);
-        board.SetShowPlay(false);
-        board.SetGameboardCellsAnimated(false, {});
-        board.ClearShades();
-        board.SetLockAllCells(false);
-        board.SetDieHoldLocks(NoDazu);
-        board.SetScoreboardScrolls(true);
-        board.SetShowHeader(false);
-        board.SetShowTutorialMessage(false);
-        board.SetGame(board.GetGame());
-        board.SetForceHideRoll(false);
-        board.SetDetectGameboardClick(true);
-        board.SetShowDazuRoll(true);
+        BeginFreePlayTurn(board);
         std::vector<std::int32_t> queue(20);
         for (auto& face : queue)
             face = RandomFace();

@@ -31,6 +31,37 @@ void RollingOn(Board& board)
     board.SetCanRoll(true, true);
 }
 
+void BeginFreePlayTurn(Board& board)
+{
+    board.HandleTurnStarted();
+    board.FreePlay = true;
+    board.SetCurrentRollSequenceNumber(-1);
+    board.SetHeldDazuArray({0, 0, 0, 0, 0});
+    board.SetSubmitTurnsDisabled(true);
+    board.SetShowOpponentsRoll(false);
+    board.SetHideFullButtons(true);
+    board.SetShowNext(false);
+    RollingOn(board);
+    board.StartDevicePlayerTurn();
+    board.SetShowRoll(true);
+    board.SetRollsRemaining(3);
+    board.StopBounce(Buttons::ROLL);
+    board.StopBounce(Buttons::NEXT);
+    board.StopBounce(Buttons::PLAY);
+    board.SetShowPlay(false);
+    board.SetGameboardCellsAnimated(false, {});
+    board.ClearShades();
+    board.SetLockAllCells(false);
+    board.SetDieHoldLocks(NoDazu);
+    board.SetScoreboardScrolls(true);
+    board.SetShowHeader(false);
+    board.SetShowTutorialMessage(false);
+    board.SetGame(board.GetGame());
+    board.SetForceHideRoll(false);
+    board.SetDetectGameboardClick(true);
+    board.SetShowDazuRoll(true);
+}
+
 void RollingByRule(Board& board)
 {
     board.SetCanRoll(false, true);

@@ -36,6 +36,9 @@ inline constexpr DazuMask NoDazu {};
 
 void RollingOff(Board& board);
 void RollingOn(Board& board);
+// The start of a free turn: the device player's turn with three rolls, nothing held, locked, shaded or bouncing, the
+// header and messages hidden, and taps on the board and the dice detected.
+void BeginFreePlayTurn(Board& board);
 void RollingByRule(Board& board);
 void Locks(Board& board, std::initializer_list<int> numbers);
 void LockAll(Board& board);
