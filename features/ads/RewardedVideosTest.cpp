@@ -47,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -170,6 +172,8 @@ protected:
     void SetUp() override
     {
         GameSettingsFixture::SetUp();
+        // Every frame is drawn: a tenth of a second per frame keeps the waits of seconds to a few frames each.
+        FrameInterval = std::chrono::milliseconds(100);
         ui::TandriApplication::ResetAfterShutdown();
         auto& registry = engine::TypeRegistry::Shared();
         uikit::ToolkitTypes::Register(registry);
@@ -322,7 +326,6 @@ private:
 
 TEST_F(RewardedVideosTest, LoadFailuresRetryWithADoublingWaitUpToItsCap)
 {
-    FrameInterval = std::chrono::milliseconds(100);
     AdvanceTime(6); // the first routine wakes, finds the video loaded and ends
     Sdk->FillsRewardedVideos = false;
     Manager->ShowIncentivizedAd(C::TournamentEntry, AdPlacement::TestHarnessPlacement(), Caller("entry"));
@@ -623,6 +626,7 @@ TEST_F(RewardedVideosTest, WatchingFromThePopupStartsTheVideoOnceItHasHiddenAndI
 
 TEST_F(RewardedVideosTest, ThePopupShowsBonusRollsAndMazeCoins)
 {
+    FrameInterval = std::chrono::nanoseconds(16'666'667); // the references show the popup's sixtieth-second frames
     ui::VideoRewardPopupViewmodel::Show(2, "BonusRoll", 1);
     AdvanceTime(2);
     ASSERT_NE(Loader->Popup, nullptr);
