@@ -70,6 +70,8 @@ void SimpleLineRenderer::OnDestroy()
     _registered = false;
 }
 
+std::size_t SimpleLineRenderer::LineCount() const { return _lines.size(); }
+
 void SimpleLineRenderer::AddLine(SimpleLine& line)
 {
     const bool held = std::any_of(_lines.begin(), _lines.end(), [&](const auto& h) { return h.Get() == &line; });

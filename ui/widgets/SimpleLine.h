@@ -46,7 +46,7 @@ public:
     // keeps the last value.
     void ComputerParameters();
     float WorldYPerPixel() const { return _worldYPerPixel; }
-    std::size_t LineCount() const { return _lines.size(); }
+    std::size_t LineCount() const;
 
     void OnPostRender(uikit::Camera& camera, uikit::PostRenderLines& lines) override;
 
