@@ -388,16 +388,29 @@ StaticImages::SpritePtr StaticImages::GetOtherCommoditySprite(
     return nullptr;
 }
 
+namespace {
+// The commodities whose icons are drawn by the client itself rather than downloaded.
+constexpr std::string_view BuiltInScratcherKeys[] = {"UnknownScratcher", "EndGameScratcherNux",
+    "Scratcher.CommonScratcher", "Scratcher.SuperScratcher", "Scratcher.MegaScratcher", "Scratcher.REZ-Scratcher"};
+constexpr std::string_view BuiltInOtherKeys[]
+    = {"Stars", "BonusRoll", "VanityDazu.GachaTokn", "EventCurrencyCrown", "TournamentXTrophy", "NoAds", "Redeemables"};
+
+template<class Keys> bool Listed(const Keys& keys, std::string_view key)
+{
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+} // namespace
+
+bool StaticImages::IsBuiltInCommodityKey(std::string_view commodityKey)
+{
+    return Listed(BuiltInScratcherKeys, commodityKey) || Listed(BuiltInOtherKeys, commodityKey);
+}
+
 bool StaticImages::IsStaticImage(const std::string& commodityKey) const
 {
     const std::string category = CommodityDefinitions::GetCategoryKey(commodityKey).value_or(std::string());
-    static constexpr std::string_view Scratchers[] = {"UnknownScratcher", "EndGameScratcherNux",
-        "Scratcher.CommonScratcher", "Scratcher.SuperScratcher", "Scratcher.MegaScratcher", "Scratcher.REZ-Scratcher"};
-    static constexpr std::string_view Others[] = {"Stars", "BonusRoll", "VanityDazu.GachaTokn", "EventCurrencyCrown",
-        "TournamentXTrophy", "NoAds", "Redeemables"};
-    const auto listed
-        = [&](const auto& keys) { return std::find(std::begin(keys), std::end(keys), commodityKey) != std::end(keys); };
-    return IsScratcherCategory(category) ? listed(Scratchers) : listed(Others);
+    return IsScratcherCategory(category) ? Listed(BuiltInScratcherKeys, commodityKey)
+                                         : Listed(BuiltInOtherKeys, commodityKey);
 }
 
 StaticImages::SpritePtr StaticImages::GetTimedConsumableSprite(const std::string& iconName) const

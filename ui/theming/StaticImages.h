@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,8 @@ public:
     SpritePtr GetDefaultProfilePictureForName(const std::string& userName) const;
     // Whether a commodity's icon is built in (by its category, then its key).
     bool IsStaticImage(const std::string& commodityKey) const;
+    // Whether the key is one of the commodities whose icon the client draws itself, whatever its category.
+    static bool IsBuiltInCommodityKey(std::string_view commodityKey);
     SpritePtr GetScratcherSprite(const std::string& commodityKey, bool isLarge) const;
     SpritePtr GetOtherCommoditySprite(const std::string& commodityKey, bool isLarge, bool isDark, int quantity) const;
     SpritePtr GetTimedConsumableSprite(const std::string& iconName) const;

@@ -26,7 +26,6 @@
 #include "ui/theming/ITextureManager.h"
 #include "ui/theming/StaticImages.h"
 
-#include <array>
 #include <map>
 
 namespace ruvo::ui {
@@ -76,13 +75,8 @@ std::string RemoveFirst(std::string text, std::string_view part)
 
 bool CommoditySpriteHelper::IsStaticImage(const std::string& commodityKey)
 {
-    static const std::array<std::string_view, 13> keys {"UnknownScratcher", "EndGameScratcherNux",
-        "Scratcher.CommonScratcher", "Scratcher.SuperScratcher", "Scratcher.MegaScratcher", "Scratcher.REZ-Scratcher",
-        "Stars", "BonusRoll", "VanityDazu.GachaTokn", "EventCurrencyCrown", "TournamentXTrophy", "NoAds",
-        "Redeemables"};
-    for (const auto key : keys)
-        if (key == commodityKey)
-            return true;
+    if (StaticImages::IsBuiltInCommodityKey(commodityKey))
+        return true;
     // The rest of the client's built-in art: the pictures drawn for the commodity sprite map.
     return CommodityStringHelper::SpriteMapContainsCommodityKey(commodityKey);
 }
