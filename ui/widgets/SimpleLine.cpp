@@ -70,7 +70,10 @@ void SimpleLineRenderer::OnDestroy()
     _registered = false;
 }
 
-std::size_t SimpleLineRenderer::LineCount() const { return _lines.size(); }
+std::size_t SimpleLineRenderer::LineCount() const
+{
+    return _lines.size();
+}
 
 void SimpleLineRenderer::AddLine(SimpleLine& line)
 {
