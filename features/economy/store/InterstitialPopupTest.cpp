@@ -159,7 +159,7 @@ TEST_F(InterstitialPopupTest, AnInGameOfferIgnoresTapsWhileItsPurchaseIsPendingA
     EXPECT_EQ(contexts.size(), 2U);
 }
 
-TEST_F(InterstitialPopupTest, TheRequestOpensTheStoreOfferForAListingAndThePictureOtherwise)
+TEST_F(InterstitialPopupTest, TheInterstitialRequestsPresenterIsRegisteredOnce)
 {
     EXPECT_TRUE(std::dynamic_pointer_cast<StoreInterstitialPopupDto>(
         std::shared_ptr<PopupDtoBase>(Offer(Rolls("r5", 499, 5)))));
@@ -213,7 +213,8 @@ TEST_F(StoreStaticSkinsTest, TheOverlayMovesToThePublishedPointKeepingItsWidth)
 {
     Launch({{"BonusRollStore", Front("Main Store", {Rolls("r5", 499, 5)})}});
     auto& canvas = scenes::AddScreenCanvas(World(), "Store Canvas", 10);
-    StoreScreenScene::BuildStorefront(World(), canvas.GetGameObject(), false);
+    StoreScreenScene::BuildStorefront(
+        World(), scenes::AddRect(World(), canvas.GetGameObject(), "Storefront", scenes::Stretch()), false);
     Frames(2);
     auto* overlay = canvas.GetGameObject().Find("Storefront/Overlay");
     ASSERT_NE(overlay, nullptr);

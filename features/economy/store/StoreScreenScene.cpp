@@ -199,9 +199,8 @@ engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& t
     return cell;
 }
 
-StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObject& parent, bool main)
+StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObject& root, bool main)
 {
-    auto& root = AddRect(world, parent, "Storefront", Stretch());
     // The skins are set before the component wakes.
     auto& skinsObject = world.CreateGameObject("StoreStaticSkins");
     skinsObject.SetActive(false);

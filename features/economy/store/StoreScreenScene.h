@@ -57,8 +57,9 @@ constexpr const char* StoreInterstitialSceneName = "StoreInterstitialPopup";
 
 void RegisterTypes(engine::TypeRegistry& registry);
 
-// The store screen under the parent; main: it is the main store of the Store page.
-StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObject& parent, bool main);
+// The store screen on the root (the scene's content root: the scene loader finds the view model there); main: it is
+// the main store of the Store page.
+StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObject& root, bool main);
 // A listing cell template (inactive parent expected) and a credit line template.
 engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& templates, const std::string& name);
 engine::GameObject& BuildCreditLine(engine::World& world, engine::GameObject& templates);

@@ -66,7 +66,8 @@ TEST_F(StoreScreenshotTest, TheMainStoreWithAShortfallMessage)
                     {{"Title", "Starter Bundle"}})})}});
     Store->LocalizedPrices = {{"r10", "$1.99"}, {"r80", "$9.99"}, {"bundle", "$4.99"}};
     InitializePurchasing({"r10", "r80", "bundle"});
-    auto& screen = StoreScreenScene::BuildStorefront(World(), *Canvas, false);
+    auto& screen = StoreScreenScene::BuildStorefront(
+        World(), scenes::AddRect(World(), *Canvas, "Storefront", scenes::Stretch()), false);
     Frames(1);
     screen.OnLoaded();
     auto lacking = std::make_shared<InsufficientInventoryMessage>();

@@ -97,7 +97,8 @@ protected:
     StorefrontViewModelVeoV3& Build(bool main = false)
     {
         auto& canvas = scenes::AddScreenCanvas(World(), "Store Canvas", 10);
-        auto& screen = StoreScreenScene::BuildStorefront(World(), canvas.GetGameObject(), main);
+        auto& screen = StoreScreenScene::BuildStorefront(
+            World(), scenes::AddRect(World(), canvas.GetGameObject(), "Storefront", scenes::Stretch()), main);
         Frames(1);
         screen.OnLoaded();
         return screen;
