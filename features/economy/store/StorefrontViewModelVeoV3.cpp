@@ -125,6 +125,7 @@ StorefrontViewModelVeoV3::BuiltListings StorefrontViewModelVeoV3::BuildListings(
 
 void StorefrontViewModelVeoV3::UpdateListings()
 {
+    _missedStorefrontsUpdate = false;
     auto* manager = Manager();
     StorefrontsManager::Listings listings;
     if (manager) {
@@ -246,9 +247,13 @@ void StorefrontViewModelVeoV3::OnLoaded()
 {
     if (auto* manager = Manager(); manager && !_subscribedToStorefronts) {
         _storefrontsToken = manager->SubscribePropertyChanged([this](const std::string& property) {
-            if (property == StorefrontsManager::StoreFrontProperty && GetGameObject().ActiveInHierarchy()
-                && !_storefront.empty())
+            if (property != StorefrontsManager::StoreFrontProperty || _storefront.empty())
+                return;
+            // A hidden page does not rebuild; its next transition in does.
+            if (GetGameObject().ActiveInHierarchy())
                 UpdateListings();
+            else
+                _missedStorefrontsUpdate = true;
         });
         _subscribedToStorefronts = true;
     }
@@ -454,6 +459,8 @@ void StorefrontViewModelVeoV3::OnParentWillTransitionOut()
 void StorefrontViewModelVeoV3::HandleTransitionIn()
 {
     _isShown = true;
+    if (std::exchange(_missedStorefrontsUpdate, false))
+        UpdateListings();
     const bool mazePopup = ads::AdsManager::IsRewardedVideoV3FeatureActive() && IsPopup()
         && _storeFrontPopupDto->Context == StorefrontsManager::GetMazeStoreFrontName();
     const std::string screen = mazePopup ? ads::AdPlacementScreens::MazePopUpStore : ads::AdPlacementScreens::Store;

@@ -215,6 +215,8 @@ private:
     bool _hasAttemptedToPurchase = false;
     // Shown since the last transition in (or Show): a leave is reported once.
     bool _isShown = false;
+    // The catalogue changed while the screen was hidden.
+    bool _missedStorefrontsUpdate = false;
     engine::Handle<ApplicationRootContentViewModel> _rootContentVm;
     StoreListingComparer _storeListingComparer;
     std::optional<sdk::Placement> _pendingShowIncentivizedAdPlacement;

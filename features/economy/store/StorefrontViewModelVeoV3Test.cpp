@@ -170,6 +170,24 @@ TEST_F(StorefrontScreenTest, SplitsTheListingsByNoAdsAndByScratcherKindAndEmptie
     EXPECT_TRUE(screen.ShowListingsMega());
 }
 
+TEST_F(StorefrontScreenTest, TheCatalogueAnnouncingItsStorefrontsRebuildsTheListingsAtOnceOrWhenTheHiddenScreenComesIn)
+{
+    Launch(Catalogue());
+    auto& screen = Build();
+    screen.Show("BonusRollStore");
+    Storefronts->OverrideListingsForStorefront("BonusRollStore", {Rolls("r10", 199, 10), Rolls("r200", 1999, 200)});
+    EXPECT_EQ(Names(screen.CurrentListings()), (std::vector<std::string> {"r200", "r10"}));
+    EXPECT_TRUE(screen.CurrentListings()[0]->IsBestValue);
+
+    // Hidden (its page is not shown), it rebuilds when it next comes in.
+    screen.GetGameObject().SetActive(false);
+    Storefronts->OverrideListingsForStorefront("BonusRollStore", {Rolls("r5", 499, 5)});
+    EXPECT_EQ(Names(screen.CurrentListings()), (std::vector<std::string> {"r200", "r10"}));
+    screen.GetGameObject().SetActive(true);
+    screen.HandleTransitionIn();
+    EXPECT_EQ(Names(screen.CurrentListings()), (std::vector<std::string> {"r5"}));
+}
+
 TEST_F(StorefrontScreenTest, TheHeaderSaysWhatIsLackingOrTheCallersTitle)
 {
     Launch(Catalogue());
