@@ -21,6 +21,7 @@
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
 #include "features/economy/store/StoreListing.h"
+#include "features/economy/store/StorefrontViewModelVeoV3.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gacha/IGachaManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
@@ -34,6 +35,7 @@
 #include "features/presentation/PreGameOverlayViewModel.h"
 #include "features/presentation/PregameAnimationService.h"
 #include "features/rewards/RewardFlowManager.h"
+#include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/HeaderViewModel.h"
 #include "features/root/TabBarViewModel.h"
@@ -76,6 +78,7 @@
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/CountdownAlertViewModel.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
 #include "ui/shell/StartupSeams.h"
@@ -259,9 +262,20 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
     ASSERT_NE(loader, nullptr);
     EXPECT_TRUE(loader->MainScenesLoaded);
-    // The main scenes, and the tutorial board's, which is loaded ahead while nobody has finished the tutorial.
+    // The main scenes, the tutorial board's, which is loaded ahead while nobody has finished the tutorial, and the
+    // main store's, which the storefronts manager loads into the root's Store page once the root is in.
     EXPECT_TRUE(loader->IsSceneLoaded(shell::SceneLoader::TutorialBoardViewModel));
-    EXPECT_EQ(loader->LoadedSceneCount(), loader->ScenesToLoadCount() + 1);
+    EXPECT_TRUE(loader->IsSceneLoaded("StorefrontViewModelVeoV3"));
+    EXPECT_EQ(loader->LoadedSceneCount(), loader->ScenesToLoadCount() + 2);
+    auto* catalogue = CommonServiceFactory::GetServiceIfExists<ui::StorefrontsManager>();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_TRUE(catalogue->IsStoreSceneLoaded());
+    auto* mainStore = World().FindObjectOfType<ui::StorefrontViewModelVeoV3>(true);
+    ASSERT_NE(mainStore, nullptr);
+    EXPECT_TRUE(mainStore->_isMainStorefront);
+    EXPECT_NE(mainStore->GetComponentInParent<ui::ApplicationRootContentViewModel>(true), nullptr)
+        << "docked into the Store page";
+    EXPECT_NE(ui::PopupManager::PresenterFor(ui::PopupType::InterstitialPopup), nullptr);
     // The scripted first game's manager is one of the host's singletons.
     auto* tutorial = CommonServiceFactory::GetServiceIfExists<ui::TutorialManagerVeo>();
     ASSERT_NE(tutorial, nullptr);

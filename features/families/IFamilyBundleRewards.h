@@ -5,18 +5,28 @@
 // IFamilyBundleRewardScreens in the service locator once they are built; until then a gift pool is unknown (its item
 // is still never revealed) and a bundle member's reveal warns and goes straight to the rewards. Main thread.
 
+#include "core/economy/LineItemAdjustmentDto.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo::ui {
 
-// The parts of a family gift pool's definition that the reward flow hands on.
+// One slot of a family gift pool: the gift and how many of it the pool holds.
+struct GiftPoolItemDto {
+    std::shared_ptr<LineItemAdjustmentDto> Gift;
+    std::int32_t QuantityAvailable = 0;
+};
+
+// The parts of a family gift pool's definition that the reward flow and the store hand on.
 struct ClubGiftPoolDto {
     std::optional<std::string> GiftPoolId;
     std::optional<std::string> CommodityKey;
+    std::optional<std::vector<std::shared_ptr<GiftPoolItemDto>>> GiftPool;
 };
 
 class IFamiliesManager {

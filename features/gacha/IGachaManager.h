@@ -48,6 +48,9 @@ public:
     virtual std::shared_ptr<GachaDto> FocusedGacha() const = 0;
 };
 
+// The second scratcher generation became ready; raised by the scratchers service once it is built.
+struct ScratchersV2ReadyEvent { };
+
 class IScratchersV2Manager {
 public:
     virtual ~IScratchersV2Manager() = default;

@@ -38,6 +38,8 @@ public:
     // ready).
     virtual bool HasMazeEvent() const { return false; }
     virtual bool IsCoinStoreActive() const { return false; }
+    // The maze is in its warning period before it ends (the store's countdown sale).
+    virtual bool IsCountdownSale() const { return false; }
     virtual void LoadMazeScreen(std::function<void(ViewModel* screen)> loaded)
     {
         if (loaded)

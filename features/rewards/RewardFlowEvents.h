@@ -46,6 +46,9 @@ struct RewardFlowDismissedEvent {
     std::string StoreSkuId;
 };
 
+// A screen that a reward inventory item can open has finished its incoming transition (the store screens raise it).
+struct RewardItemTransitionCompleteEvent { };
+
 // Asks the prize calendar to show the daily calendar.
 struct RewardCalendarPromptEvent { };
 

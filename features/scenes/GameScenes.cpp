@@ -9,6 +9,8 @@
 #include "features/boards/puzzle/PuzzleScenes.h"
 #include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/boards/stars/StarsBoardScene.h"
+#include "features/economy/store/InterstitialPopupViewModel.h"
+#include "features/economy/store/StoreScreenScene.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -291,7 +293,11 @@ void BuildRoot(engine::World& world)
     AddRootPage(world, pages, RootScreens::Goals, "Goals", Palette::Gold);
     AddRootPage(world, pages, RootScreens::Lobbies, "Events", Palette::Go);
     AddRootPage(world, pages, RootScreens::Pallos, "Friends", Palette::Sky);
-    AddRootPage(world, pages, RootScreens::Store, "Store", Palette::Alert);
+    // The main store's scene docks over the store page's card.
+    AddRect(world, AddRootPage(world, pages, RootScreens::Store, "Store", Palette::Alert), "StorePlacement", Stretch())
+        .AddComponent<shell::LoadDestination>()
+        ._placementTag
+        = StoreScreenScene::StorePagePlacement;
 
     auto& banner = AddPanel(world, root, "BannerSpace", BottomBand(100, 130), Palette::Night).GetGameObject();
     BindActive(banner, "IsBannerActive");
@@ -499,6 +505,25 @@ void BuildRewardFlow(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The main store, docked into the root's Store page; loaded once by the storefronts manager when it starts.
+void BuildStorefrontScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, StoreScreenScene::SceneName);
+    StoreScreenScene::BuildStorefront(world, root, true);
+    auto& source = root.AddComponent<shell::LoadSource>();
+    source._placementTag = StoreScreenScene::StorePagePlacement;
+    source._stayVisibleOnLoad = true;
+}
+
+// An interstitial popup (the plain picture or the store's offer), loaded when the first one is asked for and hidden
+// until pushed.
+void BuildInterstitialPopupScene(engine::World& world, const char* name, bool store)
+{
+    auto& root = ContentRoot(world, name);
+    StoreScreenScene::BuildInterstitialPopup(world, root, store);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The Solitaire board's end-of-board celebration, loaded when a board is finished. It has no placement: its own
 // camera draws it into the texture that the board shows.
 void BuildSolitaireCelebration(engine::World& world)
@@ -674,6 +699,9 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(LobbyScenes::RematchListScene, {"RematchListViewModel"}),
         LazyScene(BannerAdScene::SceneName, {"BannerAdViewModel"}),
         LazyScene(VideoRewardPopupScene::SceneName, {"VideoRewardPopupViewmodel"}),
+        LazyScene(StoreScreenScene::SceneName, {"StorefrontViewModelVeoV3"}),
+        LazyScene(StoreScreenScene::InterstitialSceneName, {"InterstitialPopupViewModel"}),
+        LazyScene(StoreScreenScene::StoreInterstitialSceneName, {"StoreInterstitialPopupViewModel"}),
     };
 }
 
@@ -734,6 +762,15 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(BannerAdScene::SceneName, [](engine::World& w, engine::Scene) { BuildBannerAd(w); });
     world.RegisterScene(
         VideoRewardPopupScene::SceneName, [](engine::World& w, engine::Scene) { BuildVideoRewardPopup(w); });
+    world.RegisterScene(StoreScreenScene::SceneName, [](engine::World& w, engine::Scene) { BuildStorefrontScene(w); });
+    world.RegisterScene(StoreScreenScene::InterstitialSceneName, [](engine::World& w, engine::Scene) {
+        BuildInterstitialPopupScene(w, StoreScreenScene::InterstitialSceneName, false);
+    });
+    world.RegisterScene(StoreScreenScene::StoreInterstitialSceneName, [](engine::World& w, engine::Scene) {
+        BuildInterstitialPopupScene(w, StoreScreenScene::StoreInterstitialSceneName, true);
+    });
+    // Interstitial popup requests go to the store's offer or the plain picture by their payload.
+    InterstitialPopupPresenter::Register();
 #if RUVO_DEVELOPER
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
@@ -803,6 +840,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
     RewardFlowScene::RegisterTypes(registry);
+    StoreScreenScene::RegisterTypes(registry);
     UXV5AnalyticsEventComponent::Register(registry);
 }
 

@@ -4,7 +4,10 @@
 #include "core/common/LogManager.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/wire/Guid.h"
+#include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/store/PurchaseEvents.h"
+#include "features/economy/store/StoreScreenScene.h"
+#include "features/economy/store/StorefrontViewModelVeoV3.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"
 #include "services/account/AuthenticationManager.h"
@@ -17,6 +20,8 @@
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
+#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
+#include "ui/shell/SceneDocking.h"
 
 #include <algorithm>
 #include <utility>
@@ -73,6 +78,7 @@ void StorefrontsManager::Awake()
 void StorefrontsManager::Start()
 {
     StartCoroutine(StartRoutine());
+    StartCoroutine(LoadStoreScene());
 }
 
 void StorefrontsManager::OnDestroy()
@@ -419,6 +425,24 @@ engine::Routine StorefrontsManager::PurgePurchaseCounts()
 }
 
 // ---- presentation
+
+engine::Routine StorefrontsManager::LoadStoreScene()
+{
+    // The main store docks into the root's Store page, so the root has to be there first.
+    const auto ready = [] {
+        return CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>()
+            && shell::LoadDestination::GetParent(StoreScreenScene::StorePagePlacement);
+    };
+    co_await engine::WaitUntil(ready);
+    std::weak_ptr<bool> alive = _alive;
+    CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>()->LoadSceneForViewModel<StorefrontViewModelVeoV3>(
+        [this, alive](StorefrontViewModelVeoV3&) {
+            if (!alive.expired())
+                _isStoreSceneLoaded = true;
+        });
+    if (auto* analytics = CommonServiceFactory::GetServiceIfExists<VavoDidoduzoz>())
+        analytics->SetProfileProperty("is_storev3_enabled", engine::Value(true));
+}
 
 void StorefrontsManager::ShowMainStorefront(const std::string& context)
 {

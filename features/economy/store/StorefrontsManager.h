@@ -197,6 +197,10 @@ public:
     bool ShowRemoveAdsText() const { return false; }
     // The store shown as a popup is on top of the navigation stack.
     bool IsUsingPopupStore() const;
+    // Loads the main store's scene once (from Start), as soon as the scene loader and the root's Store page exist,
+    // and sets the profile property "is_storev3_enabled".
+    engine::Routine LoadStoreScene();
+    bool IsStoreSceneLoaded() const { return _isStoreSceneLoaded; }
     // The store screens are not built yet: these log a warning and open nothing.
     void ShowMainStorefront(const std::string& context) override;
     void ShowStorefrontPopup(const std::string& context) override;
@@ -252,6 +256,7 @@ private:
     std::vector<SaleEntry> _storeSaleEntries;
     std::vector<SaleEntry> _storeFamilyBundleEntries;
     bool _shouldSkipFirstUpdateOnApplicationPause = true;
+    bool _isStoreSceneLoaded = false;
     std::shared_ptr<GenericHandler<PurchaseCreditedEvent>> _purchaseCredited;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
