@@ -10,13 +10,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace ruvo {
+struct LineItemAdjustmentDto;
+}
 
 namespace ruvo::ui {
 
-// The parts of a family gift pool's definition that the reward flow hands on.
+// One slot of a gift pool: the gift and how many of it the pool holds.
+struct GiftPoolItemDto {
+    std::shared_ptr<LineItemAdjustmentDto> Gift;
+    std::int32_t QuantityAvailable = 0;
+};
+
+// The parts of a family gift pool's definition that the reward flow and the bundle popup use.
 struct ClubGiftPoolDto {
     std::optional<std::string> GiftPoolId;
     std::optional<std::string> CommodityKey;
+    std::optional<std::vector<std::shared_ptr<GiftPoolItemDto>>> GiftPool;
 };
 
 class IFamiliesManager {

@@ -9,6 +9,8 @@
 #include "features/boards/puzzle/PuzzleScenes.h"
 #include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/boards/stars/StarsBoardScene.h"
+#include "features/economy/store/PurchaseResultPopups.h"
+#include "features/economy/store/PurchaseResultScenes.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -582,6 +584,32 @@ void BuildBannerAd(engine::World& world)
     Dock(root, OverlaysPlacement, true);
 }
 
+// The store's result popups: the thanks popup listens for credited purchases from start-up; the failed and cancelled
+// purchase popups and the bundle popup load when first asked for. Each hides until it is pushed.
+void BuildPurchaseThanksPopup(engine::World& world)
+{
+    auto& root = ContentRoot(world, PurchaseResultScenes::ThanksSceneName);
+    PurchaseResultScenes::BuildThanksPopup(world, root);
+    Dock(root, PopupsPlacement, true);
+}
+
+void BuildTransactionPopups(engine::World& world)
+{
+    auto& root = ContentRoot(world, PurchaseResultScenes::TransactionSceneName);
+    auto& failed = PurchaseResultScenes::BuildTransactionFailedPopup(world, root);
+    auto& cancelled = PurchaseResultScenes::BuildTransactionCancelledPopup(world, root);
+    failed.GetGameObject().SetActive(false);
+    cancelled.GetGameObject().SetActive(false);
+    Dock(root, PopupsPlacement, true);
+}
+
+void BuildBundlePurchasePopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, PurchaseResultScenes::BundleSceneName);
+    PurchaseResultScenes::BuildBundlePurchasePopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 std::shared_ptr<shell::SceneLoadingOptions> MainScene(const char* name, int importance)
 {
     auto entry = std::make_shared<shell::SceneLoadingOptions>();
@@ -651,6 +679,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         MainScene(LobbyScenes::MainLobbyScene, 1),
         MainScene(SceneNames::Popups, 2),
         MainScene(SceneNames::SplashScreens, 2),
+        MainScene(PurchaseResultScenes::ThanksSceneName, 2),
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
@@ -674,6 +703,9 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(LobbyScenes::RematchListScene, {"RematchListViewModel"}),
         LazyScene(BannerAdScene::SceneName, {"BannerAdViewModel"}),
         LazyScene(VideoRewardPopupScene::SceneName, {"VideoRewardPopupViewmodel"}),
+        LazyScene(PurchaseResultScenes::TransactionSceneName,
+            {"TransactionFailedPopupViewModel", "TransactionCancelledPopupViewModel"}),
+        LazyScene(PurchaseResultScenes::BundleSceneName, {"BundlePurchasePopupViewModel"}),
     };
 }
 
@@ -734,6 +766,13 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(BannerAdScene::SceneName, [](engine::World& w, engine::Scene) { BuildBannerAd(w); });
     world.RegisterScene(
         VideoRewardPopupScene::SceneName, [](engine::World& w, engine::Scene) { BuildVideoRewardPopup(w); });
+    world.RegisterScene(
+        PurchaseResultScenes::ThanksSceneName, [](engine::World& w, engine::Scene) { BuildPurchaseThanksPopup(w); });
+    world.RegisterScene(
+        PurchaseResultScenes::TransactionSceneName, [](engine::World& w, engine::Scene) { BuildTransactionPopups(w); });
+    world.RegisterScene(PurchaseResultScenes::BundleSceneName,
+        [](engine::World& w, engine::Scene) { BuildBundlePurchasePopupScene(w); });
+    PurchaseResultScenes::RegisterPopups();
 #if RUVO_DEVELOPER
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
@@ -763,6 +802,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     }
     BannerAdScene::RegisterTypes(registry);
     VideoRewardPopupScene::RegisterTypes(registry);
+    PurchaseResultScenes::RegisterTypes(registry);
 #if RUVO_DEVELOPER
     if (!registry.Find(typeid(AdsTestHarnessViewModel)))
         AdsTestHarnessViewModel::Register(registry);
