@@ -392,7 +392,7 @@ TEST_F(StorePopupsTest, TheSecondFormShowsAPurchaseCreditedMeanwhileOnlyAfterThe
 
 // ---- the failed and cancelled purchase popups
 
-TEST_F(StorePopupsTest, TheFailedPopupRetriesOnlyOnceItHasClosedAndCloseReportsTheFailureOnce)
+TEST_F(StorePopupsTest, TheFailedPopupRetriesOnlyOnceItHasClosedCloseReportsTheFailureOnceAndTheCancelledOneOnlyCloses)
 {
     PurchaseResultScenes::RegisterPopups();
     Singletons->AddComponent<PopupManager>();
@@ -429,6 +429,21 @@ TEST_F(StorePopupsTest, TheFailedPopupRetriesOnlyOnceItHasClosedAndCloseReportsT
     EXPECT_EQ(Failures[0].Listing, payload->ListingPurchaseToReattempt);
     EXPECT_TRUE(Alerts.empty()) << "nothing is bought again";
     CommonServiceFactory::Unregister<TransactionFailedPopupViewModel>();
+
+    // The cancelled purchase's popup only closes.
+    auto& cancelled = PurchaseResultScenes::BuildTransactionCancelledPopup(World(), *Canvas);
+    cancelled.GetGameObject().SetActive(false);
+    CommonServiceFactory::Register<TransactionCancelledPopupViewModel>(
+        std::shared_ptr<TransactionCancelledPopupViewModel>(std::shared_ptr<void>(), &cancelled));
+    DomainEvents::Raise(
+        PopupEvent {PopupType::TransactionCancelledPopup, std::make_shared<TransactionCancelledPopupDto>()});
+    AdvanceTime(1.5);
+    EXPECT_EQ(Stack->GetViewModelOnTop(), &cancelled);
+    cancelled.Close();
+    AdvanceTime(1.5);
+    EXPECT_NE(Stack->GetViewModelOnTop(), &cancelled);
+    EXPECT_TRUE(Failures.size() == 1U && Alerts.empty());
+    CommonServiceFactory::Unregister<TransactionCancelledPopupViewModel>();
 }
 
 // ---- the bundle popup
