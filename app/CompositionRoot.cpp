@@ -8,6 +8,7 @@
 #include "features/boards/harvest/HarvestBoardScene.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/InAppPurchaseManager.h"
+#include "features/economy/store/InterstitialPopupViewModel.h"
 #include "features/economy/store/StoreListing.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/endofgame/EndOfGameScreens.h"
@@ -184,6 +185,15 @@ void CompositionRoot::BindSeams()
         [](const StoreListingSkuDto& listing) -> std::optional<std::string> {
             const auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>();
             return purchases ? purchases->GetLocalizedPrice(&listing) : std::nullopt;
+        });
+    Bind(_unbind, ui::StoreInterstitialPopupViewModel::BuyWithInGameCommodity,
+        [](std::shared_ptr<StoreListingSkuDto> listing, std::string context, std::function<void()> onPurchaseStart,
+            std::function<void(bool)> onPurchaseComplete) {
+            if (auto* catalogue = ui::StorefrontsManager::Instance())
+                catalogue->BuyWithInGameCommodity(
+                    listing, context, std::move(onPurchaseStart), std::move(onPurchaseComplete));
+            else
+                onPurchaseComplete(false);
         });
     Bind(_unbind, ui::SettingsViewModel::RestorePurchasesHook, [](std::function<void(bool)> onComplete) {
         if (auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>())

@@ -10,7 +10,9 @@
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
+#include "core/economy/InventoryAdjustmentDto.h"
 #include "core/economy/InventoryResponse.h"
+#include "core/economy/LineItemAdjustmentDto.h"
 #include "core/economy/PurchaseRequest.h"
 #include "core/economy/StoreResponseDto.h"
 #include "features/ads/AdsManager.h"
@@ -20,6 +22,7 @@
 #include "features/economy/commodities/CommoditySpritesheetBuilder.h"
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
+#include "features/economy/store/PurchaseResultPopups.h"
 #include "features/economy/store/StoreListing.h"
 #include "features/economy/store/StorefrontViewModelVeoV3.h"
 #include "features/economy/store/StorefrontsManager.h"
@@ -671,6 +674,11 @@ TEST_F(HostStartUpTest, APurchaseGoesFromTheCatalogueThroughTheStandInStoreToThe
     auto rolls = std::make_shared<UserInventoryLineItemDto>();
     rolls->Count = 5;
     credited.Data->TransactionResponse->Inventory->OwnedItems["BonusRoll"] = rolls;
+    auto added = std::make_shared<LineItemAdjustmentDto>();
+    added->CommodityKey = "BonusRoll";
+    added->Quantity = 5;
+    credited.Data->TransactionResponse->Adjustments = std::make_shared<InventoryAdjustmentDto>();
+    credited.Data->TransactionResponse->Adjustments->Adjustments.emplace().push_back(added);
     Http->Set("store/purchase", testing::ScriptedHttp::Protobuf(nettest::Encode(credited)));
     // The server is back: the heartbeat answers, and the routes nobody scripted are refused rather than unreachable.
     testing::ScriptedHttp::Answer alive;
@@ -712,6 +720,18 @@ TEST_F(HostStartUpTest, APurchaseGoesFromTheCatalogueThroughTheStandInStoreToThe
     EXPECT_EQ(store->CallsNamed("ConfirmPendingPurchase").size(), 1U);
     EXPECT_TRUE(store->OpenTransactions().empty());
     EXPECT_EQ(purchases->FindPendingPurchase("bonus_rolls_5"), nullptr);
+
+    // The thanks popup, loaded with the start-up's scenes, shows the credit; the failed and cancelled purchase
+    // popups are the popup manager's to show.
+    auto* thanks = World().FindObjectOfType<ui::PurchaseThanksViewModelV2>(true);
+    ASSERT_NE(thanks, nullptr);
+    auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+    ASSERT_NE(stack, nullptr);
+    for (int frame = 0; frame < 120 && stack->GetViewModelOnTop() != thanks; ++frame)
+        StepFrames(1);
+    EXPECT_EQ(stack->GetViewModelOnTop(), thanks);
+    EXPECT_NE(ui::PopupManager::PresenterFor(ui::PopupType::TransactionFailedPopup), nullptr);
+    EXPECT_NE(ui::PopupManager::PresenterFor(ui::PopupType::TransactionCancelledPopup), nullptr);
 }
 
 } // namespace

@@ -64,6 +64,13 @@ public:
         = 0;
     // Reloads the player's scratchers from the server (the reward reveal asks after granting them).
     virtual void GetCurrentScratchers() { }
+    // The same with the answer: the prize-box type ids of the player's scratchers, or none when the request failed.
+    // The answer comes on the main thread; a service that cannot ask answers none.
+    virtual void GetCurrentScratchers(std::function<void(std::optional<std::vector<std::string>>)> callback)
+    {
+        if (callback)
+            callback(std::nullopt);
+    }
     // Presents the scratchers with these instance ids, unless a redeem is under way.
     virtual void PresentScratcherByIds(const std::vector<std::string>& /*instanceIds*/, bool /*checkFtue*/) { }
     // SingleScratcherRedeemed and MultipleScratchersRedeemed: the handler runs after one or several scratchers were

@@ -11,6 +11,8 @@
 #include "features/boards/stars/StarsBoardScene.h"
 #include "features/economy/store/InterstitialPopupViewModel.h"
 #include "features/economy/store/StoreScreenScene.h"
+#include "features/economy/store/PurchaseResultPopups.h"
+#include "features/economy/store/PurchaseResultScenes.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -607,6 +609,32 @@ void BuildBannerAd(engine::World& world)
     Dock(root, OverlaysPlacement, true);
 }
 
+// The store's result popups: the thanks popup listens for credited purchases from start-up; the failed and cancelled
+// purchase popups and the bundle popup load when first asked for. Each hides until it is pushed.
+void BuildPurchaseThanksPopup(engine::World& world)
+{
+    auto& root = ContentRoot(world, PurchaseResultScenes::ThanksSceneName);
+    PurchaseResultScenes::BuildThanksPopup(world, root);
+    Dock(root, PopupsPlacement, true);
+}
+
+void BuildTransactionPopups(engine::World& world)
+{
+    auto& root = ContentRoot(world, PurchaseResultScenes::TransactionSceneName);
+    auto& failed = PurchaseResultScenes::BuildTransactionFailedPopup(world, root);
+    auto& cancelled = PurchaseResultScenes::BuildTransactionCancelledPopup(world, root);
+    failed.GetGameObject().SetActive(false);
+    cancelled.GetGameObject().SetActive(false);
+    Dock(root, PopupsPlacement, true);
+}
+
+void BuildBundlePurchasePopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, PurchaseResultScenes::BundleSceneName);
+    PurchaseResultScenes::BuildBundlePurchasePopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 std::shared_ptr<shell::SceneLoadingOptions> MainScene(const char* name, int importance)
 {
     auto entry = std::make_shared<shell::SceneLoadingOptions>();
@@ -676,6 +704,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         MainScene(LobbyScenes::MainLobbyScene, 1),
         MainScene(SceneNames::Popups, 2),
         MainScene(SceneNames::SplashScreens, 2),
+        MainScene(PurchaseResultScenes::ThanksSceneName, 2),
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
         LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
@@ -702,6 +731,9 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(StoreScreenScene::SceneName, {"StorefrontViewModelVeoV3"}),
         LazyScene(StoreScreenScene::InterstitialSceneName, {"InterstitialPopupViewModel"}),
         LazyScene(StoreScreenScene::StoreInterstitialSceneName, {"StoreInterstitialPopupViewModel"}),
+        LazyScene(PurchaseResultScenes::TransactionSceneName,
+            {"TransactionFailedPopupViewModel", "TransactionCancelledPopupViewModel"}),
+        LazyScene(PurchaseResultScenes::BundleSceneName, {"BundlePurchasePopupViewModel"}),
     };
 }
 
@@ -771,6 +803,13 @@ void GameScenes::Register(engine::World& world)
     });
     // Interstitial popup requests go to the store's offer or the plain picture by their payload.
     InterstitialPopupPresenter::Register();
+    world.RegisterScene(
+        PurchaseResultScenes::ThanksSceneName, [](engine::World& w, engine::Scene) { BuildPurchaseThanksPopup(w); });
+    world.RegisterScene(
+        PurchaseResultScenes::TransactionSceneName, [](engine::World& w, engine::Scene) { BuildTransactionPopups(w); });
+    world.RegisterScene(PurchaseResultScenes::BundleSceneName,
+        [](engine::World& w, engine::Scene) { BuildBundlePurchasePopupScene(w); });
+    PurchaseResultScenes::RegisterPopups();
 #if RUVO_DEVELOPER
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
@@ -800,6 +839,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     }
     BannerAdScene::RegisterTypes(registry);
     VideoRewardPopupScene::RegisterTypes(registry);
+    PurchaseResultScenes::RegisterTypes(registry);
 #if RUVO_DEVELOPER
     if (!registry.Find(typeid(AdsTestHarnessViewModel)))
         AdsTestHarnessViewModel::Register(registry);

@@ -123,17 +123,6 @@ void StoreInterstitialPopupViewModel::Register(engine::TypeRegistry& registry)
         .Method("BuyListing", &VM::BuyListing);
 }
 
-bool StoreInterstitialPopupViewModel::IsInGameCurrencyPurchase(const StoreListingSkuDto* listing)
-{
-    const auto debit = listing ? FirstDebit(*listing) : nullptr;
-    auto* service = CommonServiceFactory::GetServiceIfExists<CommodityService<VuroDurirozazOzo>>();
-    const auto manifest = service ? service->CommodityManifest() : nullptr;
-    if (!debit || !debit->CommodityKey || !manifest)
-        return false;
-    const auto commodity = manifest->GetCommodity(*debit->CommodityKey);
-    return commodity && !commodity->IsExternal;
-}
-
 void StoreInterstitialPopupViewModel::SetData(const engine::Value& data)
 {
     InterstitialPopupViewModel::SetData(data);
@@ -176,9 +165,7 @@ void StoreInterstitialPopupViewModel::BuyListing()
 {
     if (_pendingPurchase || !_storeListing)
         return;
-    if (!IsInGameCurrencyPurchase(_storeListing.get())) {
-        // The store's context is the main storefront's until the storefronts manager keeps the context it last
-        // opened.
+    if (!StorefrontsManager::IsInGameCurrencyPurchase(_storeListing.get())) {
         if (auto* purchasing = CommonServiceFactory::GetServiceIfExists<InAppPurchaseManager>())
             purchasing->Purchase(
                 _storeListing, StorefrontsManager::GetMainStoreFrontName(), StoreTypeStoreInterstitial);

@@ -68,15 +68,11 @@ public:
     static constexpr const char* StoreTypeStoreInterstitial = "StoreInterstitial";
 
     // Buys a listing with an in-game commodity through the storefronts manager: the start handler runs when the
-    // purchase begins, the completion with its outcome. Bound to the storefronts manager's in-game purchase once it
-    // is built.
+    // purchase begins, the completion with its outcome. The host binds it to the storefronts manager's in-game
+    // purchase.
     static inline engine::Hook<void(std::shared_ptr<StoreListingSkuDto> listing, std::string context,
         std::function<void()> onPurchaseStart, std::function<void(bool)> onPurchaseComplete)>
         BuyWithInGameCommodity {"StoreInterstitialPopupViewModel::BuyWithInGameCommodity"};
-
-    // The listing is paid with an in-game commodity: its first debit commodity is not real money. False without a
-    // listing, a debit or the manifest.
-    static bool IsInGameCurrencyPurchase(const StoreListingSkuDto* listing);
 
     static void Register(engine::TypeRegistry& registry);
 

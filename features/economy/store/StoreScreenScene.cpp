@@ -99,7 +99,7 @@ std::string StoreListingPlainCellViewModel::PriceText() const
 {
     if (!_listing)
         return {};
-    if (StoreInterstitialPopupViewModel::IsInGameCurrencyPurchase(_listing.get())) {
+    if (StorefrontsManager::IsInGameCurrencyPurchase(_listing.get())) {
         const auto debit = FirstDebit(*_listing);
         return debit && debit->CommodityKey ? CreditLineText(*debit->CommodityKey, debit->Quantity.Value()) : "";
     }

@@ -1,25 +1,12 @@
 #pragma once
 
-// The store screens' requests and messages: which storefront the main store is to show (raised by the storefronts
-// manager when it opens the store page), a request that the store run its transition-in steps again, and the store
-// popup's header message with a title of the caller's.
+// A request that the main store run its transition-in steps again. Which storefront it is to show
+// (StorefrontContextChangedEvent) is raised by the storefronts manager and declared with it.
 
-#include "features/economy/store/StoreMessage.h"
-
-#include <optional>
-#include <string>
+#include "features/economy/store/StorefrontsManager.h"
 
 namespace ruvo::ui {
 
-struct StorefrontContextChangedEvent {
-    std::string Context;
-    bool FromDeeplink = false;
-};
-
 struct ForceStoreFrontTransitionInEvent { };
-
-struct CustomDescriptionAndTitleMessage : StoreMessage {
-    std::optional<std::string> title;
-};
 
 } // namespace ruvo::ui

@@ -43,13 +43,6 @@ namespace ruvo::ui {
 
 class IMazeManager;
 
-// The one operation of every store screen that can be opened as a popup.
-class IStorefrontViewModel {
-public:
-    virtual ~IStorefrontViewModel() = default;
-    virtual void Show(const std::string& storefront) = 0;
-};
-
 // The press feedback of the store's cells.
 struct ShrinkOnPressGrowOnReleaseData {
     std::optional<float> Duration;
@@ -57,7 +50,7 @@ struct ShrinkOnPressGrowOnReleaseData {
     float DownScaleY = 0.97F;
 };
 
-class StorefrontViewModelVeoV3 : public ViewModel, public IStorefrontViewModel, public IFullScreenStorefront {
+class StorefrontViewModelVeoV3 : public ViewModel, public IStorefrontScreen, public IFullScreenStorefront {
 public:
     static constexpr const char* ResetScrollPositionTrigger = "ResetScrollPosition";
     static constexpr const char* StoreTypeMain = "main";
@@ -86,7 +79,7 @@ public:
     // ---- operations
 
     void Show(const std::string& storefront) override;
-    void Show(const std::string& storefront, std::shared_ptr<StoreMessage> message);
+    void Show(const std::string& storefront, std::shared_ptr<StoreMessage> message) override;
     void SetData(const engine::Value& data) override;
     // Sets the storefront and builds its listings once purchasing is ready; on the screen itself.
     void PopulateStorefront(const std::string& storefront);

@@ -4,10 +4,7 @@
 #include "core/common/LogManager.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/wire/Guid.h"
-#include "features/analytics/VavoDidoduzoz.h"
 #include "features/economy/store/PurchaseEvents.h"
-#include "features/economy/store/StoreScreenScene.h"
-#include "features/economy/store/StorefrontViewModelVeoV3.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"
 #include "services/account/AuthenticationManager.h"
@@ -18,10 +15,9 @@
 #include "services/network/NetworkService.h"
 #include "services/network/ServerDateTime.h"
 #include "services/network/routes/DuriRazorevAvireveDezuzev.h"
+#include "services/notifications/DeepLinkEvents.h"
 #include "services/settings/ConfigConstants.h"
 #include "services/settings/ConfigManagerV2.h"
-#include "ui/framework/viewmodel/IViewModelSceneLoader.h"
-#include "ui/shell/SceneDocking.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,17 +44,6 @@ struct StorefrontsManager::Attempt {
     bool Succeeded = false;
 };
 
-void StorefrontsManager::ShowStorefrontPopup(const std::string& context, bool showIncentivizedAdButton,
-    const sdk::Placement& adPlacement, std::function<void()> onDismiss)
-{
-    auto payload = std::make_shared<StorefrontPopupDto>();
-    payload->Context = context;
-    payload->ShowIncentivizedAdButton = showIncentivizedAdButton;
-    payload->AdPlacement = adPlacement;
-    payload->OnDismiss = std::move(onDismiss);
-    DomainEvents::Raise(PopupEvent {PopupType::StoreFront, std::move(payload)});
-}
-
 std::string StorefrontsManager::CachedStorefrontsFilename()
 {
     return IOUtility::PersistentDataPath() + "/" + CachedStorefrontsFileName;
@@ -78,7 +63,6 @@ void StorefrontsManager::Awake()
 void StorefrontsManager::Start()
 {
     StartCoroutine(StartRoutine());
-    StartCoroutine(LoadStoreScene());
 }
 
 void StorefrontsManager::OnDestroy()
@@ -87,6 +71,9 @@ void StorefrontsManager::OnDestroy()
     if (_purchaseCredited)
         DomainEvents::UnregisterDomainEventHandler<PurchaseCreditedEvent>(*_purchaseCredited);
     _purchaseCredited.reset();
+    if (_deepLinkRequested)
+        DomainEvents::UnregisterDomainEventHandler<DeepLinkRequestedEvent>(*_deepLinkRequested);
+    _deepLinkRequested.reset();
     if (CommonServiceFactory::GetServiceIfExists<StorefrontsManager>() == this)
         CommonServiceFactory::Unregister<StorefrontsManager>();
     if (CommonServiceFactory::GetServiceIfExists<IStorefrontsManager>() == this)
@@ -120,6 +107,8 @@ engine::Routine StorefrontsManager::StartRoutine()
     });
     _purchaseCredited = DomainEvents::RegisterDomainEventHandler<PurchaseCreditedEvent>(
         [this](const PurchaseCreditedEvent& credited) { OnPurchaseCredited(credited); });
+    _deepLinkRequested = DomainEvents::RegisterDomainEventHandler<DeepLinkRequestedEvent>(
+        [this](const DeepLinkRequestedEvent& evt) { StartCoroutine(HandleDeeplink(evt)); });
     const auto ready = [] {
         const auto* config = CommonServiceFactory::GetServiceIfExists<ConfigManagerV2>();
         return ReadyForUpdates() && config && config->HasSettings();
@@ -128,6 +117,7 @@ engine::Routine StorefrontsManager::StartRoutine()
     StartCoroutine(InitializePurchasingRoutine());
     RequestUpdateStoreListingsListings();
     StartCoroutine(RecurringRefreshStore());
+    LoadStoreScene(nullptr);
 }
 
 engine::Routine StorefrontsManager::InitializeManifestRoutine()
@@ -422,46 +412,6 @@ engine::Routine StorefrontsManager::PurgePurchaseCounts()
         PurchaseState::FilePath(), std::make_shared<PurchaseState>(_purchaseState), [saved] { *saved = true; }, true);
     const auto done = [&saved] { return *saved; };
     co_await engine::WaitUntil(done);
-}
-
-// ---- presentation
-
-engine::Routine StorefrontsManager::LoadStoreScene()
-{
-    // The main store docks into the root's Store page, so the root has to be there first.
-    const auto ready = [] {
-        return CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>()
-            && shell::LoadDestination::GetParent(StoreScreenScene::StorePagePlacement);
-    };
-    co_await engine::WaitUntil(ready);
-    std::weak_ptr<bool> alive = _alive;
-    CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>()->LoadSceneForViewModel<StorefrontViewModelVeoV3>(
-        [this, alive](StorefrontViewModelVeoV3&) {
-            if (!alive.expired())
-                _isStoreSceneLoaded = true;
-        });
-    if (auto* analytics = CommonServiceFactory::GetServiceIfExists<VavoDidoduzoz>())
-        analytics->SetProfileProperty("is_storev3_enabled", engine::Value(true));
-}
-
-void StorefrontsManager::ShowMainStorefront(const std::string& context)
-{
-    Log()->Warn("The store screens are not built yet: store front " + context + " is not opened");
-}
-
-void StorefrontsManager::ShowStorefrontPopup(const std::string& context)
-{
-    Log()->Warn("The store screens are not built yet: the popup of store front " + context + " is not opened");
-}
-
-void StorefrontsManager::ShowStorefrontWithCustomTitleAndMessage(
-    const std::string& actionText, const std::string& titleText, const std::string& context)
-{
-    auto payload = std::make_shared<StorefrontPopupDto>();
-    payload->Context = context;
-    payload->Title = titleText;
-    payload->Message = actionText;
-    DomainEvents::Raise(PopupEvent {PopupType::StoreFront, std::move(payload)});
 }
 
 } // namespace ruvo::ui

@@ -37,6 +37,7 @@
 #include <vector>
 
 namespace ruvo {
+struct DeepLinkRequestedEvent;
 struct PurchaseCountDto;
 struct VuroDurirozazOzo;
 template<class T> class GenericHandler;
@@ -45,13 +46,24 @@ template<class T> class CommodityManifest;
 
 namespace ruvo::ui {
 
+class ApplicationRootViewModelVeo;
 class IMazeManager;
+class StoreListing;
 struct PurchaseCreditedEvent;
+struct StoreMessage;
 
 struct StorefrontPopupDto : PopupDtoBase {
+    // The class name of the store view model that opens (the scene list's name).
+    std::string StoreFrontType;
     std::string Context;
     bool ShowIncentivizedAdButton = false;
     sdk::Placement AdPlacement;
+};
+
+// The main store page was asked to show a storefront; FromDeeplink when a deep link asked for it.
+struct StorefrontContextChangedEvent {
+    std::string Context;
+    bool FromDeeplink = false;
 };
 
 // A rewarded video started from a store front has ended.
@@ -197,13 +209,71 @@ public:
     bool ShowRemoveAdsText() const { return false; }
     // The store shown as a popup is on top of the navigation stack.
     bool IsUsingPopupStore() const;
-    // Loads the main store's scene once (from Start), as soon as the scene loader and the root's Store page exist,
-    // and sets the profile property "is_storev3_enabled".
-    engine::Routine LoadStoreScene();
+
+    // ---- show requests (the current store generation; the older screens are not part of this game)
+
+    static constexpr double StorefrontShownEventTimeOut = 3;
+    // The class names by which the scene list names the store screens' view models.
+    static constexpr const char* StoreViewModelClass = "StorefrontViewModelVeoV3";
+    static constexpr const char* PopupStoreViewModelClass = "StorefrontPopupViewModelVeoV3";
+    static constexpr const char* BundlePopupViewModelClass = "BundlePurchasePopupViewModel";
+    // The context of purchases that a deep link starts.
+    static constexpr const char* DeepLinkContext = "link";
+
+    // Whether the root screen's store page has its content, which a store deep link waits for; none: the root
+    // screen's own answer. Tests replace it.
+    static inline engine::Hook<bool()> IsStorePageReady {
+        "StorefrontsManager::IsStorePageReady", engine::OptionalHook {}};
+    // The running manager, or none.
+    static StorefrontsManager* Instance();
+    // Opens the main store page inside the root screen; a deep link being answered is answered also when there is
+    // no root screen yet.
+    void ShowMainStorefront(const std::string& context, const DeepLinkRequestedEvent* evt);
+    void ShowMainStorefront(const std::string& context) override { ShowMainStorefront(context, nullptr); }
+    void ShowStorefrontPopup(const std::string& context) override
+    {
+        ShowStorefrontPopup(context, false, sdk::Placement::NonePlacement(), nullptr);
+    }
+    void ShowStorefrontPopup(const std::string& context, bool showIncentivizedAdButton) override
+    {
+        ShowStorefrontPopup(context, showIncentivizedAdButton, sdk::Placement::NonePlacement(), nullptr);
+    }
+    // The popup store with the shortage of what the player tried to buy at its top.
+    void ShowStorefrontWithMessage(std::int32_t quantityLacking, const std::string& commodityKeyLacking,
+        const std::string& actionText, const std::string& context);
+    // Loads the store screen's scene, once per process, as soon as the scene loader and the root's Store page
+    // (where the main store docks) exist; the handler runs when it is loaded.
+    void LoadStoreScene(std::function<void()> loadSceneHandler);
     bool IsStoreSceneLoaded() const { return _isStoreSceneLoaded; }
-    // The store screens are not built yet: these log a warning and open nothing.
-    void ShowMainStorefront(const std::string& context) override;
-    void ShowStorefrontPopup(const std::string& context) override;
+    // Raises StoreShownEvent once the context has a mapping, or after StorefrontShownEventTimeOut seconds of the
+    // server clock with the name "fail_loaded".
+    engine::Routine RaiseStoreShownEventOnceStorefrontIsReady(std::string context);
+    // The context last asked to be shown; none before the first request.
+    const std::optional<std::string>& GetContext() const { return _context; }
+    // Answers a store deep link (host "store", the store paths).
+    engine::Routine HandleDeeplink(DeepLinkRequestedEvent evt);
+    // "ScratchersStore" for every context that begins with "Scratchers".
+    static std::string GetContextForDeepLink(const std::string& context);
+
+    // ---- in-game and free purchases
+
+    // A listing with a debit whose first line item costs nothing.
+    static bool IsFreePurchase(const StoreListingSkuDto* listing);
+    // A listing priced in a commodity of the manifest that is not real money.
+    static bool IsInGameCurrencyPurchase(const StoreListingSkuDto* listing);
+    // Both ask the player first and then have the server buy the listing ("store/internal/purchase"). The start
+    // handler runs when the request is about to go, the completion handler exactly once with whether the purchase
+    // was credited; neither runs when there is no commodity manifest yet.
+    void BuyWithInGameCommodity(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& context,
+        std::function<void()> purchaseStartHandler, std::function<void(bool)> purchaseCompletionHandler);
+    void BuyFree(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& context,
+        std::function<void()> purchaseStartHandler, std::function<void(bool)> purchaseCompletionHandler);
+    // The names of what the listing credits, joined with " + "; empty with a warning when none is known.
+    static std::string GetItemText(
+        const StoreListingSkuDto* listing, const std::shared_ptr<CommodityManifest<VuroDurirozazOzo>>& manifest);
+    void ShowInsufficientCurrencyPopup(const std::string& costCommodityKey);
+    // Opens the bundle popup for a family bundle, closing a popup store that is on top.
+    void OpenBundlePurchasePopup(const std::shared_ptr<StoreListing>& listing, bool isPopupStore);
 
     std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> handler) override
     {
@@ -226,6 +296,7 @@ private:
 
     static bool ReadyForUpdates();
     engine::Routine InitializeManifestRoutine();
+    engine::Routine LoadStoreSceneWhenReady(std::function<void()> loadSceneHandler);
     engine::Routine InitializePurchasingRoutine();
     engine::Routine UpdateStoreListingsRoutine();
     engine::Routine QueueStoreUpdateRequest();
@@ -237,6 +308,10 @@ private:
     void FailAttempt(const std::shared_ptr<Attempt>& attempt, const std::string& warning);
     void LogStoreError(const std::string& message);
     void OnPurchaseCredited(const PurchaseCreditedEvent& credited);
+    // Loads the popup store's scene and shows the context with the message there.
+    void ShowPopupStoreWithMessage(std::shared_ptr<StoreMessage> message, const std::string& context);
+    void PurchaseInternal(const std::shared_ptr<StoreListingSkuDto>& listing, std::string costKey, bool isFree,
+        std::function<void(bool)> purchaseCompletionHandler);
 
     Mappings _storefrontMappingsByName;
     std::map<std::string, Listings> _listingsByStorefront;
@@ -256,8 +331,10 @@ private:
     std::vector<SaleEntry> _storeSaleEntries;
     std::vector<SaleEntry> _storeFamilyBundleEntries;
     bool _shouldSkipFirstUpdateOnApplicationPause = true;
-    bool _isStoreSceneLoaded = false;
     std::shared_ptr<GenericHandler<PurchaseCreditedEvent>> _purchaseCredited;
+    std::shared_ptr<GenericHandler<DeepLinkRequestedEvent>> _deepLinkRequested;
+    std::optional<std::string> _context;
+    bool _isStoreSceneLoaded = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

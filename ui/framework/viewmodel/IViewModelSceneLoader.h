@@ -40,6 +40,12 @@ public:
             },
             style, std::move(onFailed));
     }
+    // The same by the scene list's class name, for a caller above which the class is built and that cannot name it.
+    void LoadSceneForViewModelNamed(std::string viewModelClass, ViewModelHandler handler,
+        LoadingStyle style = LoadingStyle::AllowInputNoScrim, std::function<void()> onFailed = {})
+    {
+        RequestViewModel(std::move(viewModelClass), std::move(handler), style, std::move(onFailed));
+    }
     // Unloads the scene that holds the view model (nothing when it is not loaded); with forceUnloadResources the
     // handler runs a frame later, once the scene's resources are released.
     virtual void UnloadSceneForViewModel(ViewModel& viewModel, bool forceUnloadResources, std::function<void()> handler)
