@@ -7,6 +7,8 @@
 #include "features/presentation/DazuSkin.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Png.h"
 #include "platform/ui/Texture.h"
 #include "services/content/AssetBundleManager.h"
@@ -519,6 +521,13 @@ engine::Routine CommodityAssetManager::LoadCommunityEventCurrency(
     }
     if (handler)
         handler(*textures);
+}
+
+// ---- shiny particles
+
+std::shared_ptr<uikit::Texture2D> CommodityAssetManager::GetShinyParticleTexture(const std::string& id)
+{
+    return Decode(GetWorld().GetResources().Load<engine::TextAsset>(id), id);
 }
 
 // ---- Ruvo Master cards

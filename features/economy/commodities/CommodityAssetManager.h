@@ -79,6 +79,8 @@ public:
         std::function<void(std::optional<std::vector<std::shared_ptr<uikit::Texture2D>>>)> handler);
 
     void GetDazuMasterSprite(const std::string& commodityKey, SpriteHandler handler) override;
+    // The built-in resource of that name as a texture (a PNG text asset), at once; none when it is no picture.
+    std::shared_ptr<uikit::Texture2D> GetShinyParticleTexture(const std::string& id);
 
     // ---- vanity gameboard skins
     using GameboardPtr = std::shared_ptr<VanityGameboardSkin>;

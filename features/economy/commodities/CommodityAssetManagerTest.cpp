@@ -207,5 +207,20 @@ TEST_F(CommodityAssetManagerTest, GachaTexturesLoadOnceIntoTheItemsSetAndAMissin
     EXPECT_TRUE(missing);
 }
 
+TEST_F(CommodityAssetManagerTest, AShinyParticleIsTheBuiltInPictureOfItsNameAndNoneForAnythingElse)
+{
+    media::RgbaImage image {3, 2, std::vector<std::uint8_t>(24, 200)};
+    auto png = uikit::Png::Encode(image);
+    ASSERT_TRUE(png);
+    World().GetResources().Add("ShinySparkle", std::make_shared<engine::TextAsset>("ShinySparkle", *png.value));
+    World().GetResources().Add(
+        "NotAPicture", std::make_shared<engine::TextAsset>("NotAPicture", std::vector<std::uint8_t> {1, 2}));
+    const auto texture = Assets->GetShinyParticleTexture("ShinySparkle");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(Assets->GetShinyParticleTexture("NotAPicture"), nullptr);
+    EXPECT_EQ(Assets->GetShinyParticleTexture("Missing"), nullptr);
+}
+
 } // namespace
 } // namespace ruvo::ui

@@ -137,16 +137,6 @@ protected:
         EXPECT_NE(Loader->PopUp, nullptr);
         return *Loader->PopUp;
     }
-    std::string Routes() const
-    {
-        std::string routes;
-        for (const auto& sent : Http->Requests())
-            routes += " " + sent.Route;
-        for (const auto& [level, text] : Logs->Entries())
-            if (level >= LogLevel::Warn)
-                routes += "\n" + text;
-        return routes;
-    }
     void Shot(const std::string& name)
     {
         AdvanceTime(1);
