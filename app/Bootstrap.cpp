@@ -11,7 +11,9 @@
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/commodities/CommoditySpriteHelper.h"
 #include "features/economy/commodities/CommoditySpritesheetBuilder.h"
+#include "features/economy/consumables/ConsumablesManager.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/economy/piggybank/PiggyBankManager.h"
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/gameboard/BonusSectionViewModel.h"
@@ -261,6 +263,11 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         // Found in the locator as the games manager's IVanityItemManager too.
         Manager<ui::VanityItemManager>("VanityItemManager"),
         Manager<ui::CommodityAssetManager>("CommodityAssetManager"),
+        // Feature-gated: created while their feature is on, or when a feature update turns it on.
+        {"PiggyBankManager", "PiggyBank", "",
+            [](engine::GameObject& object) { object.AddComponent<ui::PiggyBankManager>(); }},
+        {"ConsumablesManager", "Consumables", "",
+            [](engine::GameObject& object) { object.AddComponent<ui::ConsumablesManager>(); }},
         // Every screen's commodity icons; no feature gate.
         Manager<ui::CommoditySpriteHelper>("CommoditySpriteHelper"),
         // The dynamic slots of the rich-text sprite sheet, into which downloaded icons are painted for texts.

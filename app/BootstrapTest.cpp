@@ -5,7 +5,9 @@
 #include "core/common/LogManager.h"
 #include "core/common/messages/users/DeviceUserDto.h"
 #include "features/economy/commodities/CommodityAssetManager.h"
+#include "features/economy/consumables/ConsumablesManager.h"
 #include "features/economy/inventory/InventoryManager.h"
+#include "features/economy/piggybank/PiggyBankManager.h"
 #include "features/vanity/VanityItemManager.h"
 #include "game/manager/EndGameManager.h"
 #include "game/manager/EndOfGameRewardFactory.h"
@@ -302,15 +304,35 @@ TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)
     ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
     EXPECT_EQ(CountedManager::Created, 0);
     EXPECT_EQ(bootstrap.SkippedFeatureGatedSingletons(),
-        (std::set<std::string> {"GameNightManager", "OtherBundleManager", "PrizePassManager"}));
+        (std::set<std::string> {
+            "ConsumablesManager", "GameNightManager", "OtherBundleManager", "PiggyBankManager", "PrizePassManager"}));
 
     FeatureService::Instance().SetFeature("FamilyGameNight");
     FeatureService::Instance().SetFeature("PrizePass");
     EXPECT_EQ(CountedManager::Created, 1);
     DomainEvents::Raise(FeaturesUpdatedEvent {});
     EXPECT_EQ(CountedManager::Created, 1);
-    EXPECT_EQ(
-        bootstrap.SkippedFeatureGatedSingletons(), (std::set<std::string> {"OtherBundleManager", "PrizePassManager"}));
+    EXPECT_EQ(bootstrap.SkippedFeatureGatedSingletons(),
+        (std::set<std::string> {"ConsumablesManager", "OtherBundleManager", "PiggyBankManager", "PrizePassManager"}));
+}
+
+TEST_F(BootstrapTest, ThePiggyBankAndTheTimedConsumablesAreCreatedWhileTheirFeaturesAreOn)
+{
+    Preferences().SetString(AppConfig::OverriddenVersionPrefsKey, "6.12.1");
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IPiggyBankManager>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IConsumablesManager>(), nullptr);
+    FeatureService::Instance().SetFeatureVersions({{"PiggyBank", {6, 7, 0}}, {"Consumables", {6, 5, 0}}});
+    FeatureService::Instance().SetFeature("PiggyBank");
+    FeatureService::Instance().SetFeature("Consumables");
+    DomainEvents::Raise(FeaturesUpdatedEvent {});
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IPiggyBankManager>(),
+        static_cast<ui::IPiggyBankManager*>(bootstrap.SingletonsObject()->GetComponent<ui::PiggyBankManager>()));
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::IPiggyBankManager>(), nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IConsumablesManager>(),
+        static_cast<ui::IConsumablesManager*>(bootstrap.SingletonsObject()->GetComponent<ui::ConsumablesManager>()));
+    EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::IConsumablesManager>(), nullptr);
 }
 
 TEST_F(BootstrapTest, ForcedAspectRatioCentresTheViewport)

@@ -6,6 +6,7 @@
 #include "core/economy/StoreListingSkuDto.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
+#include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/InterstitialPopupViewModel.h"
@@ -51,6 +52,7 @@
 #include "ui/shell/NavigationAdapters.h"
 #include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
+#include "ui/shell/SplashSeams.h"
 #include "ui/shell/StartSceneSelector.h"
 #include "ui/shell/StartupSeams.h"
 #include "ui/shell/TabletFrame.h"
@@ -199,6 +201,18 @@ void CompositionRoot::BindSeams()
         if (auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>())
             purchases->RestorePurchases(std::move(onComplete));
     });
+
+    // The splash screen of a vanity gameboard shows the skin download under way.
+    Bind(_unbind, shell::SplashSeams::CurrentVanityGameboardDownload,
+        []() -> std::optional<shell::VanityGameboardDownload> {
+            const auto* assets = dynamic_cast<const ui::CommodityAssetManager*>(
+                CommonServiceFactory::GetServiceIfExists<ui::ICommodityAssetManager>());
+            if (!assets || !assets->IsDownloadingGameboards())
+                return std::nullopt;
+            const auto& current = assets->CurrentVanityGameboardDownload();
+            return shell::VanityGameboardDownload {
+                current.CommodityKey, current.DownloadProgress, current.DownloadSize < 0 ? 0.0F : current.DownloadSize};
+        });
 
     // The navigation stack.
     Bind(_unbind, shell::StartupSeams::ViewsInStack, [] {

@@ -1,5 +1,7 @@
 #include "features/lobby/LobbyScenes.h"
 
+#include "features/economy/piggybank/PiggyBankScenes.h"
+#include "features/economy/piggybank/PiggyBankViewModels.h"
 #include "features/lobby/GameCellCollectionViewModel.h"
 #include "features/lobby/GameCellViewModelVeo.h"
 #include "features/lobby/GameEditDrag.h"
@@ -225,6 +227,8 @@ engine::GameObject& LobbyScenes::BuildMainLobby(engine::World& world, bool dock)
     auto& tag = AddPanel(world, sale, "Tag", TopBand(30), Palette::Alert).GetGameObject();
     AddBoundLabel(world, tag, "Text", Stretch(), "StoreSaleEntryPointTagText", 22, Palette::White);
     BindActive(tag, "EnableStoreSaleEntryPointTag");
+    // The piggy bank's tile takes the sale's corner while it shows (the sale hides then).
+    PiggyBankScenes::BuildSaleEntry(world, root);
     auto& family = corner("FamilyEntryPoint", 20, -320, Palette::Sky, "OnOpenFamily", "EnableFamiliesEntryPoint");
     AddLabel(world, family, "Title", Stretch(), "Family", 30, Palette::White);
     auto& pass = corner("PrizePassEntryPoint", -20, -175, Palette::Sky, "OnOpenPrizePass", "EnablePrizePassEntryPoint");
@@ -432,6 +436,7 @@ void LobbyScenes::RegisterTypes(engine::TypeRegistry& registry)
     // The edit drag derives from the binding library's horizontal drag.
     BindingLibraryTypes::Register(registry);
     MainLobbyViewModel::Register(registry);
+    PiggyBankSaleViewModel::Register(registry);
     TurnsModuleViewModel::Register(registry);
     GameCellViewModel::Register(registry);
     GameCellViewModelVeo::Register(registry);

@@ -13,6 +13,7 @@
 #include "features/economy/store/StoreScreenScene.h"
 #include "features/economy/store/PurchaseResultPopups.h"
 #include "features/economy/store/PurchaseResultScenes.h"
+#include "features/economy/piggybank/PiggyBankScenes.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCellViewModel.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -490,6 +491,23 @@ void BuildVideoRewardPopup(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The piggy bank's purchase popup; loaded when first opened and hidden until pushed.
+void BuildPiggyBankIapPopUp(engine::World& world)
+{
+    auto& root = ContentRoot(world, PiggyBankScenes::PopUpScene);
+    PiggyBankScenes::BuildPopUp(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
+// The piggy bank's drop-down banner, over whatever screen shows; loaded and activated when the piggy bank reads its
+// settings.
+void BuildPiggyBankDropDown(engine::World& world)
+{
+    auto& root = ContentRoot(world, PiggyBankScenes::DropDownScene);
+    PiggyBankScenes::BuildDropDown(world, root);
+    Dock(root, OverlaysPlacement, true);
+}
+
 // The prompt of a Solitaire or Stars event game out of turns, over the board; loaded when first asked for and hidden
 // until it shows.
 void BuildGameModeEndGamePromptScene(engine::World& world)
@@ -734,6 +752,8 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(PurchaseResultScenes::TransactionSceneName,
             {"TransactionFailedPopupViewModel", "TransactionCancelledPopupViewModel"}),
         LazyScene(PurchaseResultScenes::BundleSceneName, {"BundlePurchasePopupViewModel"}),
+        LazyScene(PiggyBankScenes::PopUpScene, {"PiggyBankIapPopUpViewModel"}),
+        LazyScene(PiggyBankScenes::DropDownScene, {"PiggyBankDropDownViewModel"}),
     };
 }
 
@@ -810,6 +830,10 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(PurchaseResultScenes::BundleSceneName,
         [](engine::World& w, engine::Scene) { BuildBundlePurchasePopupScene(w); });
     PurchaseResultScenes::RegisterPopups();
+    world.RegisterScene(
+        PiggyBankScenes::PopUpScene, [](engine::World& w, engine::Scene) { BuildPiggyBankIapPopUp(w); });
+    world.RegisterScene(
+        PiggyBankScenes::DropDownScene, [](engine::World& w, engine::Scene) { BuildPiggyBankDropDown(w); });
 #if RUVO_DEVELOPER
     world.RegisterScene(SceneNames::AdsTestHarness, [](engine::World& w, engine::Scene) { BuildAdsTestHarness(w); });
 #endif
@@ -840,6 +864,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     BannerAdScene::RegisterTypes(registry);
     VideoRewardPopupScene::RegisterTypes(registry);
     PurchaseResultScenes::RegisterTypes(registry);
+    PiggyBankScenes::RegisterTypes(registry);
 #if RUVO_DEVELOPER
     if (!registry.Find(typeid(AdsTestHarnessViewModel)))
         AdsTestHarnessViewModel::Register(registry);

@@ -184,4 +184,18 @@ void VanityItemManager::SetShinyInfoState(bool awaitingShinyConfig, bool imageAs
     _imageAssetsReady = imageAssetsReady;
 }
 
+std::vector<std::shared_ptr<VanityGameboardSkin>> VanityItemManager::GetAllVanityGameboards()
+{
+    std::vector<std::shared_ptr<VanityGameboardSkin>> gameboards;
+    for (const auto& item : _catalogue) {
+        if (item.VanityType != VanityItemType::VanityGameboards)
+            continue;
+        auto& gameboard = _gameboards[item.CommodityKey];
+        if (!gameboard)
+            gameboard = std::make_shared<VanityGameboardSkin>(item.CommodityKey);
+        gameboards.push_back(gameboard);
+    }
+    return gameboards;
+}
+
 } // namespace ruvo::ui

@@ -6,6 +6,7 @@
 // the locator as itself and as the games manager's IVanityItemManager while it lives. Main thread only.
 
 #include "core/economy/VanityItems.h"
+#include "features/vanity/VanityGameboards.h"
 #include "game/manager/GamesManagerCollaborators.h"
 #include "platform/engine/Component.h"
 
@@ -53,6 +54,9 @@ public:
     static bool IsClassicVanityGameboard(const std::string& key);
     // The catalogue is replaced at once, never rebuilt in the background, so it is always loaded.
     bool HasFinishedLoadingItems() const { return true; }
+    // Every gameboard of the catalogue, in its order; one object per key for the manager's life, so that the skin
+    // state the commodity asset manager keeps on it stays with it.
+    std::vector<std::shared_ptr<VanityGameboardSkin>> GetAllVanityGameboards();
     using SpriteHandler = std::function<void(std::shared_ptr<uikit::Sprite>)>;
     // The icon of a vanity item: the large thumbnail of its downloadable content through the texture manager; none
     // for a classic item or an item without content (the built-in vanity pictures are not drawn yet).
@@ -78,6 +82,7 @@ private:
     std::vector<VanityItem> _unlocked;
     std::map<VanityItemType, std::string> _equipped;
     std::map<std::string, std::shared_ptr<VanityDazuConfigDto>> _shinyConfigs;
+    std::map<std::string, std::shared_ptr<VanityGameboardSkin>> _gameboards;
     bool _awaitingShinyConfig = false;
     bool _imageAssetsReady = true;
 };

@@ -294,6 +294,9 @@ StaticImages::StaticImages()
     DefaultProfilePictures = NamedList("DefaultProfilePicture", 12);
     for (int face = 1; face <= 6; ++face)
         DefaultDazuSkinSprite.push_back(CategoryPicture(face - 1, "DefaultDazuSkin" + std::to_string(face)));
+    // The held faces of the built-in dice are the same pictures.
+    for (int face = 1; face <= 6; ++face)
+        DefaultDazuSkinSprite.push_back(CategoryPicture(face - 1, "DefaultDazuSkinSelected" + std::to_string(face)));
     DefaultDazuSkinAtlas = DefaultDazuSkinSprite.front()->Texture();
     DmsChests = NamedList("DmsChest", 5);
     TournamentTrophies = NamedList("TournamentTrophy", 4);
