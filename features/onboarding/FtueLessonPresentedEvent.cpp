@@ -15,6 +15,8 @@ std::string ToString(ScreenTrigger trigger)
         return "DMSHub";
     case ScreenTrigger::Store:
         return "Store";
+    case ScreenTrigger::Rewards:
+        return "Rewards";
     case ScreenTrigger::PuzzleElementIce:
         return "PuzzleElementIce";
     case ScreenTrigger::PuzzleElementFlyingMultiplier:
