@@ -288,11 +288,10 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::TurnsModuleViewModel>(), nullptr);
     EXPECT_FALSE(shell::StartupSeams::MainLobbyContentReady());
     // The rewards tab's scene is docked into the root's Goals page.
-    const auto* rewardsPage = World().Find("RewardsPage");
+    const auto* rewardsPage = World().FindObjectOfType<ui::RewardsPageViewModel>(true);
     ASSERT_NE(rewardsPage, nullptr);
-    EXPECT_NE(rewardsPage->GetComponent<ui::RewardsPageViewModel>(), nullptr);
     std::vector<std::string> above;
-    for (const auto* parent = rewardsPage->Parent(); parent; parent = parent->Parent())
+    for (const auto* parent = rewardsPage->GetGameObject().Parent(); parent; parent = parent->Parent())
         above.push_back(parent->Name());
     EXPECT_NE(std::find(above.begin(), above.end(), "RewardsPagePlacement"), above.end());
     EXPECT_NE(std::find(above.begin(), above.end(), "GoalsPage"), above.end());
