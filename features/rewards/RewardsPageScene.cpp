@@ -80,7 +80,7 @@ engine::GameObject& RewardCardTemplate(engine::World& world, engine::GameObject&
 engine::GameObject& InventoryItemTemplate(engine::World& world, engine::GameObject& templates)
 {
     auto& item
-        = AddPanel(world, templates, "RewardItem", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {110, 0}}, Slot).GetGameObject();
+        = AddPanel(world, templates, "RewardItem", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {120, 0}}, Slot).GetGameObject();
     item.GetComponent<uikit::Image>()->RaycastTarget = true;
     item.AddComponent<TapBinding>().methodName = "OnRewardClick";
     auto& icon = AddPanel(world, item, "Icon", Centered(64, 64, 0, 18), Palette::White);
@@ -88,7 +88,7 @@ engine::GameObject& InventoryItemTemplate(engine::World& world, engine::GameObje
     auto& badge = AddPanel(world, item, "QuantityBadge", {{1, 1}, {1, 1}, {1, 1}, {-4, -4}, {44, 30}}, Palette::Alert)
                       .GetGameObject();
     AddBoundLabel(world, badge, "Quantity", Stretch(), "RewardQuantityValue", 18, Palette::White);
-    AddBoundLabel(world, item, "Name", BottomBand(30, 26), "RewardName", 14, Palette::Ink);
+    AddBoundLabel(world, item, "Name", BottomBand(30, 26), "RewardName", 12, Palette::Ink);
     auto& timer = AddPanel(world, item, "TimerContainer", BottomBand(24, 2), Palette::Ink).GetGameObject();
     timer.AddComponent<ColorBinding>().propertyName = "TimerContainerColor";
     AddBoundLabel(world, timer, "Timer", Stretch(), "Timer", 14, Palette::White);
