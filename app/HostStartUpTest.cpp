@@ -39,6 +39,7 @@
 #include "features/presentation/PregameAnimationService.h"
 #include "features/rewards/RewardFlowManager.h"
 #include "features/root/ApplicationRootContentViewModel.h"
+#include "features/rewards/RewardsPageViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/HeaderViewModel.h"
 #include "features/root/TabBarViewModel.h"
@@ -303,6 +304,14 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     ASSERT_NE(CommonServiceFactory::GetServiceIfExists<ui::MainLobbyViewModel>(), nullptr);
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::TurnsModuleViewModel>(), nullptr);
     EXPECT_FALSE(shell::StartupSeams::MainLobbyContentReady());
+    // The rewards tab's scene is docked into the root's Goals page.
+    const auto* rewardsPage = World().FindObjectOfType<ui::RewardsPageViewModel>(true);
+    ASSERT_NE(rewardsPage, nullptr);
+    std::vector<std::string> above;
+    for (const auto* parent = rewardsPage->GetGameObject().Parent(); parent; parent = parent->Parent())
+        above.push_back(parent->Name());
+    EXPECT_NE(std::find(above.begin(), above.end(), "RewardsPagePlacement"), above.end());
+    EXPECT_NE(std::find(above.begin(), above.end(), "GoalsPage"), above.end());
     EXPECT_EQ(World().Find("Splash Screen"), nullptr) << "the splash images go once the main scenes are in";
     // The connector lines' renderer sits on the main camera and is the one in the locator.
     auto* lines = CommonServiceFactory::GetServiceIfExists<ui::SimpleLineRenderer>();

@@ -2,6 +2,8 @@
 
 namespace ruvo {
 
+RUVO_WIRE_DEFINE(832, TowerRewardModel);
+RUVO_WIRE_DEFINE(827, TierModel);
 RUVO_WIRE_DEFINE(830, TowerModel);
 RUVO_WIRE_DEFINE(829, TowerInfoModel);
 RUVO_WIRE_DEFINE(833, TowersResponse);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The showdown towers as GET "towers" lists them: each tower, the player's status in it, and the
-// player's seasons and defeated-master history. Nested records that no route reads yet (tiers,
-// rewards, skins, schedules, bonus goals, masters) are not carried yet.
+// player's seasons and defeated-master history. Of the tiers and completion rewards only what the rewards
+// tab reads is carried; skins, schedules, bonus goals and masters are not carried yet.
 
 #include "core/common/messages/ClientEffect.h"
 #include "core/common/messages/Response.h"
@@ -18,10 +18,40 @@
 
 namespace ruvo {
 
+// A reward for completing a tower a number of times.
+struct TowerRewardModel {
+    std::int32_t CompletionCount = 0;
+    std::optional<std::vector<std::shared_ptr<RewardModel>>> Rewards;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &TowerRewardModel::CompletionCount), Field(2, &TowerRewardModel::Rewards));
+    }
+};
+RUVO_WIRE_DECLARE(832, TowerRewardModel);
+
+// One tier of a tower: its name and the rewards for completing it (the presentation and the challenges are not
+// carried yet).
+struct TierModel {
+    std::optional<std::string> Name;
+    std::optional<std::vector<std::shared_ptr<RewardModel>>> TierRewards;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        return Fields(Field(1, &TierModel::Name), Field(7, &TierModel::TierRewards));
+    }
+};
+RUVO_WIRE_DECLARE(827, TierModel);
+
 // One tower; the tower routes name it by its Id.
 struct TowerModel {
     std::optional<std::string> Id;
     std::optional<std::string> Name;
+    // Completion rewards, and the tiers bottom tier first; absent when the server sends none.
+    std::optional<std::vector<std::shared_ptr<TowerRewardModel>>> TowerRewards;
+    std::optional<std::vector<std::shared_ptr<TierModel>>> Tiers;
     std::optional<DateTime> StartDate;
     std::optional<DateTime> EndDate;
     ruvo::ClientEffect ClientEffect = ClientEffect::None;
@@ -30,9 +60,9 @@ struct TowerModel {
     static constexpr auto WireFields()
     {
         using namespace wire;
-        return Fields(Field(1, &TowerModel::Id), Field(2, &TowerModel::Name), Field(5, &TowerModel::StartDate),
-            Field(6, &TowerModel::EndDate), Field(10, &TowerModel::ClientEffect),
-            Field(11, &TowerModel::VanityGameboardCommodityKey));
+        return Fields(Field(1, &TowerModel::Id), Field(2, &TowerModel::Name), Field(3, &TowerModel::TowerRewards),
+            Field(4, &TowerModel::Tiers), Field(5, &TowerModel::StartDate), Field(6, &TowerModel::EndDate),
+            Field(10, &TowerModel::ClientEffect), Field(11, &TowerModel::VanityGameboardCommodityKey));
     }
 };
 RUVO_WIRE_DECLARE(830, TowerModel);

@@ -59,6 +59,13 @@ public:
     // ScratchersCountChanged: the handler runs whenever the count changes; the token unsubscribes.
     virtual std::uint64_t SubscribeScratchersCountChanged(std::function<void()> /*handler*/) { return 0; }
     virtual void UnsubscribeScratchersCountChanged(std::uint64_t /*token*/) { }
+    // Scratchers owned of a type (ScratcherV2Type: Common 0, Super 1, Mega 2, Event 3, Unknown 4, REZ 5); the common
+    // count for Common, 0 for the others until the scratchers are built.
+    virtual std::int32_t ScratchersCountOfType(std::int32_t type) const { return type == 0 ? ScratchersCount() : 0; }
+    // A redeem is under way: a scratcher cannot be presented now.
+    virtual bool RedeemingInProgress() const { return false; }
+    // The count the scratcher screen starts from.
+    virtual void SetInitialScratcherCount(std::int32_t /*count*/) { }
     // Opens the scratcher store when no common scratcher is owned, otherwise presents one.
     virtual void PresentScratcherOrStore(bool fromToaster, std::optional<std::int32_t> scratcherType, bool checkFtue)
         = 0;

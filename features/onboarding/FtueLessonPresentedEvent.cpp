@@ -17,6 +17,8 @@ std::string ToString(ScreenTrigger trigger)
         return "Store";
     case ScreenTrigger::ScratchersStore:
         return "ScratchersStore";
+    case ScreenTrigger::Rewards:
+        return "Rewards";
     case ScreenTrigger::PuzzleElementIce:
         return "PuzzleElementIce";
     case ScreenTrigger::PuzzleElementFlyingMultiplier:

@@ -17,6 +17,7 @@ enum class ScreenTrigger : std::int32_t {
     Achievements = 2,
     DMSHub = 3,
     Store = 4,
+    Rewards = 31,
     ScratchersStore = 32,
     PuzzleElementIce = 55,
     PuzzleElementFlyingMultiplier = 56,

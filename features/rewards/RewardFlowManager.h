@@ -55,6 +55,11 @@ public:
     {
         ShowRewardFlow(commodityKeys, Replacements {}, std::move(onRewardFlowComplete), theme, useGachaFlow);
     }
+    void ShowRewardFlowInOrder(Items items, Replacements rezReplacementRewards, Callback onRewardFlowComplete) override
+    {
+        ShowRewardFlow(std::move(items), RewardComparison {}, std::move(rezReplacementRewards),
+            std::move(onRewardFlowComplete), true, std::nullopt, ItemRewardedTheme::Default, false);
+    }
     // Finds the card replacements among the items' metadata, then the default order.
     void FetchRezReplacementsAndShowRewardFlow(
         Items items, Callback onRewardFlowComplete, ItemRewardedTheme theme = ItemRewardedTheme::Default);

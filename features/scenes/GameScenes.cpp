@@ -41,6 +41,7 @@
 #include "features/presentation/PreGameOverlayScene.h"
 #include "features/presentation/PresentationTypes.h"
 #include "features/rewards/RewardFlowScene.h"
+#include "features/rewards/RewardsPageScene.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/RootBarsScene.h"
@@ -293,7 +294,12 @@ void BuildRoot(engine::World& world)
         .AddComponent<shell::LoadDestination>()
         ._placementTag
         = LobbyScenes::MainLobbyPlacement;
-    AddRootPage(world, pages, RootScreens::Goals, "Goals", Palette::Gold);
+    // The rewards tab's scene docks over the Goals page's card.
+    AddRect(
+        world, AddRootPage(world, pages, RootScreens::Goals, "Goals", Palette::Gold), "RewardsPagePlacement", Stretch())
+        .AddComponent<shell::LoadDestination>()
+        ._placementTag
+        = RewardsPageScene::Placement;
     AddRootPage(world, pages, RootScreens::Lobbies, "Events", Palette::Go);
     AddRootPage(world, pages, RootScreens::Pallos, "Friends", Palette::Sky);
     // The main store's scene docks over the store page's card.
@@ -720,6 +726,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         MainScene(SceneNames::Root, 0),
         MainScene(SceneNames::Overlays, 1),
         MainScene(LobbyScenes::MainLobbyScene, 1),
+        MainScene(RewardsPageScene::SceneName, 1),
         MainScene(SceneNames::Popups, 2),
         MainScene(SceneNames::SplashScreens, 2),
         MainScene(PurchaseResultScenes::ThanksSceneName, 2),
@@ -793,6 +800,8 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(RewardFlowScene::SceneName, [](engine::World& w, engine::Scene) { BuildRewardFlow(w); });
+    world.RegisterScene(
+        RewardsPageScene::SceneName, [](engine::World& w, engine::Scene) { RewardsPageScene::BuildScene(w); });
     world.RegisterScene(
         SceneNames::InviteSentPopup, [](engine::World& w, engine::Scene) { BuildInviteSentPopupScene(w); });
     world.RegisterScene(SceneNames::HarvestBoard, [](engine::World& w, engine::Scene) { BuildHarvestBoardScene(w); });
@@ -906,6 +915,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     LobbyScenes::RegisterTypes(registry);
     RewardFlowScene::RegisterTypes(registry);
     StoreScreenScene::RegisterTypes(registry);
+    RewardsPageScene::RegisterTypes(registry);
     UXV5AnalyticsEventComponent::Register(registry);
 }
 

@@ -7,12 +7,15 @@
 #include "features/economy/consumables/FreeEntryEvents.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 struct TournamentXDto;
 struct TournamentXGameModeDto;
+struct LineItemAdjustmentDto;
 } // namespace ruvo
 
 namespace ruvo::ui {
@@ -34,6 +37,18 @@ public:
     {
         return nullptr;
     }
+    // What the rewards tab's tournament card reads: the league's state, the playable tournaments in lobby order, the
+    // line items of a tournament's top leaderboard prize, and the property change "PlayerTournamentsInfo".
+    virtual bool IsLeagueUnavailable() const { return true; }
+    virtual bool IsLeagueEnded() const { return false; }
+    virtual std::vector<std::shared_ptr<TournamentXDto>> OrderedPlayableTournaments() const { return {}; }
+    virtual std::vector<std::shared_ptr<LineItemAdjustmentDto>> GetTournamentTopLeaderboardRewards(
+        const std::string& /*tournamentId*/) const
+    {
+        return {};
+    }
+    virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
+    virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
 };
 
 } // namespace ruvo::ui

@@ -7,6 +7,7 @@
 #include "core/wire/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ public:
     {
         return {};
     }
+    // Property changes ("GameConfigFeatureActivation" when the game-config switch changes); the token unsubscribes.
+    virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
+    virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
 };
 
 } // namespace ruvo::ui

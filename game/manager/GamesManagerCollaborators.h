@@ -6,6 +6,7 @@
 // games manager looks them up at the point of use and does without any that is missing.
 
 #include "core/common/LogManager.h"
+#include "core/economy/GrantedLineItemAdjustmentDto.h"
 #include "core/economy/VanityItems.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
@@ -264,6 +265,16 @@ public:
     }
     virtual std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)> /*handler*/) { return 0; }
     virtual void UnsubscribePropertyChanged(std::uint64_t /*token*/) { }
+    // What the rewards tab reads and claims: the achievements the goals screens show, in display order, and the
+    // completion of the queued achievements (POST "me/achievements/complete"), whose callback gets the granted line
+    // items, or none when the list was empty or the request failed.
+    virtual std::vector<AchievementWithProgress> ShowableAwards() const { return {}; }
+    virtual void RecordQueuedAchievementCompletion(const std::vector<AchievementWithProgress>& /*achievements*/,
+        std::function<void(std::optional<std::vector<std::shared_ptr<GrantedLineItemAdjustmentDto>>>)> callback)
+    {
+        if (callback)
+            callback(std::nullopt);
+    }
 };
 
 } // namespace ruvo

@@ -4,6 +4,7 @@
 // rewards come from, the reward-inbox entry that holds them, the commodities and amounts, and the special
 // rewards shown with a toaster text (scratchers). Plain values, main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -49,6 +50,30 @@ public:
         , Rewards(std::move(rewards))
         , SpecialRewards(std::move(specialRewards))
     { }
+
+    // Adds the amount to the first reward of that key, or appends a reward of that key and amount.
+    void SetReward(const std::string& commodityKey, std::int64_t amount)
+    {
+        const auto index = GetRewardIndex(commodityKey);
+        if (index >= 0)
+            Rewards[static_cast<std::size_t>(index)].Amount += amount;
+        else
+            Rewards.emplace_back(commodityKey, amount);
+    }
+    // The position of the first reward of that key; -1 when there is none.
+    std::int32_t GetRewardIndex(const std::string& commodityKey) const
+    {
+        for (std::size_t index = 0; index < Rewards.size(); ++index)
+            if (Rewards[index].CommodityKey == commodityKey)
+                return static_cast<std::int32_t>(index);
+        return -1;
+    }
+    // The amount of the first reward of that key; 0 when there is none.
+    std::int64_t GetRewardAmount(const std::string& commodityKey) const
+    {
+        const auto index = GetRewardIndex(commodityKey);
+        return index >= 0 ? Rewards[static_cast<std::size_t>(index)].Amount : 0;
+    }
 
     RewardSource Source = RewardSource::Other;
     std::string RewardInboxId;
