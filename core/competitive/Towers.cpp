@@ -2,6 +2,9 @@
 
 namespace ruvo {
 
+RUVO_WIRE_DEFINE(812, MasterModel);
+RUVO_WIRE_DEFINE(810, MasterChallengeModel);
+RUVO_WIRE_DEFINE(827, TierModel);
 RUVO_WIRE_DEFINE(830, TowerModel);
 RUVO_WIRE_DEFINE(829, TowerInfoModel);
 RUVO_WIRE_DEFINE(833, TowersResponse);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The showdown towers as GET "towers" lists them: each tower, the player's status in it, and the
-// player's seasons and defeated-master history. Nested records that no route reads yet (tiers,
-// rewards, skins, schedules, bonus goals, masters) are not carried yet.
+// The showdown towers as GET "towers" lists them: each tower with its tiers, their master challenges and masters,
+// the player's status in it, and the player's seasons and defeated-master history. Nested records that no screen
+// reads yet (tower rewards, skins, schedules, bonus goals, master colours) are not carried yet: they are skipped
+// on reading.
 
 #include "core/common/messages/ClientEffect.h"
 #include "core/common/messages/Response.h"
@@ -18,10 +19,64 @@
 
 namespace ruvo {
 
+// A master, the computer opponent of a challenge.
+struct MasterModel {
+    std::optional<std::string> Id;
+    std::optional<std::string> Name;
+    std::optional<std::string> AvatarPath;
+    // Also the opponent's picture in the master's games.
+    std::optional<std::string> AvatarPathLarge;
+    std::optional<std::string> LockedAvatarPathLarge;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using M = MasterModel;
+        return Fields(Field(1, &M::Id), Field(2, &M::Name), Field(5, &M::AvatarPath), Field(6, &M::AvatarPathLarge),
+            Field(8, &M::LockedAvatarPathLarge));
+    }
+};
+RUVO_WIRE_DECLARE(812, MasterModel);
+
+// One challenge of a tier: a game against one master.
+struct MasterChallengeModel {
+    std::shared_ptr<MasterModel> Master;
+    std::int32_t MinScore = 0;
+    std::int32_t MaxScore = 0;
+    std::optional<std::vector<std::shared_ptr<RewardModel>>> Rewards;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using M = MasterChallengeModel;
+        return Fields(Field(1, &M::Master), Field(2, &M::MinScore), Field(3, &M::MaxScore), Field(4, &M::Rewards));
+    }
+};
+RUVO_WIRE_DECLARE(810, MasterChallengeModel);
+
+// One tier of a tower; its challenges in the order in which they are played.
+struct TierModel {
+    std::optional<std::string> Name;
+    std::optional<std::string> HeaderPathLarge;
+    std::optional<std::vector<std::shared_ptr<MasterChallengeModel>>> MasterChallenges;
+    std::optional<std::vector<std::shared_ptr<RewardModel>>> TierRewards;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using T = TierModel;
+        return Fields(Field(1, &T::Name), Field(4, &T::HeaderPathLarge), Field(6, &T::MasterChallenges),
+            Field(7, &T::TierRewards));
+    }
+};
+RUVO_WIRE_DECLARE(827, TierModel);
+
 // One tower; the tower routes name it by its Id.
 struct TowerModel {
     std::optional<std::string> Id;
     std::optional<std::string> Name;
+    // Climbed in order, the first tier first.
+    std::optional<std::vector<std::shared_ptr<TierModel>>> Tiers;
     std::optional<DateTime> StartDate;
     std::optional<DateTime> EndDate;
     ruvo::ClientEffect ClientEffect = ClientEffect::None;
@@ -30,8 +85,8 @@ struct TowerModel {
     static constexpr auto WireFields()
     {
         using namespace wire;
-        return Fields(Field(1, &TowerModel::Id), Field(2, &TowerModel::Name), Field(5, &TowerModel::StartDate),
-            Field(6, &TowerModel::EndDate), Field(10, &TowerModel::ClientEffect),
+        return Fields(Field(1, &TowerModel::Id), Field(2, &TowerModel::Name), Field(4, &TowerModel::Tiers),
+            Field(5, &TowerModel::StartDate), Field(6, &TowerModel::EndDate), Field(10, &TowerModel::ClientEffect),
             Field(11, &TowerModel::VanityGameboardCommodityKey));
     }
 };

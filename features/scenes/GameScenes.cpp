@@ -10,7 +10,7 @@
 #include "features/boards/solitaire/SolitaireScenes.h"
 #include "features/boards/stars/StarsBoardScene.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
-#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/EndOfGameSceneV2.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -35,6 +35,7 @@
 #include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/PreGameOverlayScene.h"
 #include "features/presentation/PresentationTypes.h"
+#include "features/rewards/EOGRewardViewModelVeo.h"
 #include "features/rewards/RewardFlowScene.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
@@ -785,8 +786,9 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     RegisterStarsBoardTypes(registry);
     if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {
         PVPGameConsequenceViewModelVeo::Register(registry);
-        EndOfGameRewardCellViewModel::Register(registry);
     }
+    if (!registry.Find(typeid(EOGRewardViewModelVeo)))
+        EOGRewardViewModelVeo::Register(registry);
     EndOfGameSceneV2::RegisterTypes(registry);
     EndOfGameRewardCardTemplates::RegisterTypes(registry);
     EndOfTurnPromoCardTemplates::RegisterTypes(registry);

@@ -1,9 +1,19 @@
 #pragma once
 
-// What the tab bar uses of the showdown towers: their free entries, which the events tab counts. Found in the
-// service locator; until the towers are built nothing is registered and they count 0. Main thread.
+// What the screens use of the showdown towers: their free entries, which the events tab counts; the towers and the
+// opening of a tower's screen, which the end-of-turn tower card uses. Found in the service locator; until the towers
+// are built nothing is registered: they count 0 and no card advertises one. Main thread.
+
+#include "core/games/StartContext.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ruvo {
+struct TowerInfoModel;
+}
 
 namespace ruvo::ui {
 
@@ -17,6 +27,13 @@ public:
     virtual bool IsUpdating() const { return false; }
     virtual bool TowersLoaded() const { return false; }
     virtual void SetPopBeforePushingLobby(bool /*pop*/) { }
+    // The towers of the last reply, each with the player's status in it.
+    virtual std::vector<std::shared_ptr<TowerInfoModel>> Towers() const { return {}; }
+    // Opens the tower's screen (landscape), or swaps the towers' view to it (portrait).
+    virtual void PushDMSTower(
+        const std::shared_ptr<TowerInfoModel>& /*tower*/, std::optional<ruvo::StartContext> /*startContext*/)
+    { }
+    virtual void SwapDMSTowerView(const std::shared_ptr<TowerInfoModel>& /*tower*/) { }
 };
 
 } // namespace ruvo::ui
