@@ -3,6 +3,8 @@
 namespace ruvo {
 
 RUVO_WIRE_DEFINE(832, TowerRewardModel);
+RUVO_WIRE_DEFINE(812, MasterModel);
+RUVO_WIRE_DEFINE(810, MasterChallengeModel);
 RUVO_WIRE_DEFINE(827, TierModel);
 RUVO_WIRE_DEFINE(830, TowerModel);
 RUVO_WIRE_DEFINE(829, TowerInfoModel);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The showdown towers as GET "towers" lists them: each tower, the player's status in it, and the
-// player's seasons and defeated-master history. Of the tiers and completion rewards only what the rewards
-// tab reads is carried; skins, schedules, bonus goals and masters are not carried yet.
+// The showdown towers as GET "towers" lists them: each tower with its completion rewards, its tiers, their master
+// challenges and masters, the player's status in it, and the player's seasons and defeated-master history. Nested
+// records that no screen reads yet (skins, schedules, bonus goals, master colours) are not carried yet: they are
+// skipped on reading.
 
 #include "core/common/messages/ClientEffect.h"
 #include "core/common/messages/Response.h"
@@ -18,6 +19,41 @@
 
 namespace ruvo {
 
+// A master, the computer opponent of a challenge.
+struct MasterModel {
+    std::optional<std::string> Id;
+    std::optional<std::string> Name;
+    std::optional<std::string> AvatarPath;
+    // Also the opponent's picture in the master's games.
+    std::optional<std::string> AvatarPathLarge;
+    std::optional<std::string> LockedAvatarPathLarge;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using M = MasterModel;
+        return Fields(Field(1, &M::Id), Field(2, &M::Name), Field(5, &M::AvatarPath), Field(6, &M::AvatarPathLarge),
+            Field(8, &M::LockedAvatarPathLarge));
+    }
+};
+RUVO_WIRE_DECLARE(812, MasterModel);
+
+// One challenge of a tier: a game against one master.
+struct MasterChallengeModel {
+    std::shared_ptr<MasterModel> Master;
+    std::int32_t MinScore = 0;
+    std::int32_t MaxScore = 0;
+    std::optional<std::vector<std::shared_ptr<RewardModel>>> Rewards;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using M = MasterChallengeModel;
+        return Fields(Field(1, &M::Master), Field(2, &M::MinScore), Field(3, &M::MaxScore), Field(4, &M::Rewards));
+    }
+};
+RUVO_WIRE_DECLARE(810, MasterChallengeModel);
+
 // A reward for completing a tower a number of times.
 struct TowerRewardModel {
     std::int32_t CompletionCount = 0;
@@ -31,16 +67,19 @@ struct TowerRewardModel {
 };
 RUVO_WIRE_DECLARE(832, TowerRewardModel);
 
-// One tier of a tower: its name and the rewards for completing it (the presentation and the challenges are not
-// carried yet).
+// One tier of a tower; its challenges in the order in which they are played.
 struct TierModel {
     std::optional<std::string> Name;
+    std::optional<std::string> HeaderPathLarge;
+    std::optional<std::vector<std::shared_ptr<MasterChallengeModel>>> MasterChallenges;
     std::optional<std::vector<std::shared_ptr<RewardModel>>> TierRewards;
 
     static constexpr auto WireFields()
     {
         using namespace wire;
-        return Fields(Field(1, &TierModel::Name), Field(7, &TierModel::TierRewards));
+        using T = TierModel;
+        return Fields(Field(1, &T::Name), Field(4, &T::HeaderPathLarge), Field(6, &T::MasterChallenges),
+            Field(7, &T::TierRewards));
     }
 };
 RUVO_WIRE_DECLARE(827, TierModel);
@@ -49,8 +88,9 @@ RUVO_WIRE_DECLARE(827, TierModel);
 struct TowerModel {
     std::optional<std::string> Id;
     std::optional<std::string> Name;
-    // Completion rewards, and the tiers bottom tier first; absent when the server sends none.
+    // Completion rewards; absent when the server sends none.
     std::optional<std::vector<std::shared_ptr<TowerRewardModel>>> TowerRewards;
+    // Climbed in order, the first tier first.
     std::optional<std::vector<std::shared_ptr<TierModel>>> Tiers;
     std::optional<DateTime> StartDate;
     std::optional<DateTime> EndDate;

@@ -1,6 +1,6 @@
 #include "features/endofgame/EndOfGameScene.h"
 
-#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
 #include "features/scenes/SceneParts.h"
 #include "features/treeclimb/TreeClimbRewardDoober.h"

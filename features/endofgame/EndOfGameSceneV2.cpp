@@ -1,8 +1,9 @@
 #include "features/endofgame/EndOfGameSceneV2.h"
 
-#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeoV2.h"
 #include "features/profile/RivalryProgressViewModelV2.h"
+#include "features/rewards/EOGRewardViewModelVeo.h"
 #include "features/scenes/SceneParts.h"
 #include "features/treeclimb/TreeClimbRewardDoober.h"
 #include "platform/engine/ParticleSystem.h"
@@ -263,8 +264,8 @@ std::shared_ptr<const engine::AnimatorController> EndOfGameSceneV2::AnimatorCont
 void EndOfGameSceneV2::RegisterTypes(engine::TypeRegistry& registry)
 {
     PVPGameConsequenceViewModelVeoV2::Register(registry);
-    if (!registry.Find(typeid(EndOfGameRewardCellViewModel)))
-        EndOfGameRewardCellViewModel::Register(registry);
+    if (!registry.Find(typeid(EOGRewardViewModelVeo)))
+        EOGRewardViewModelVeo::Register(registry);
 }
 
 PVPGameConsequenceViewModelVeoV2& EndOfGameSceneV2::BuildContent(engine::World& world, engine::GameObject& root)

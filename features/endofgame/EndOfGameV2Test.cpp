@@ -3,11 +3,12 @@
 #include "core/competitive/PvPWageringTierDto.h"
 #include "core/economy/VuroDurirozazOzo.h"
 #include "core/progression/RewardedAdsConfig.h"
-#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/endofgame/EndOfGameSceneV2.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeoV2.h"
 #include "features/gameboard/CommonGameboardViewModel.h"
 #include "features/profile/RivalryProgressViewModelV2.h"
+#include "features/rewards/EOGRewardViewModelVeo.h"
 #include "features/rewards/IRewardFlowManager.h"
 #include "game/manager/GameOverEvents.h"
 #include "platform/sdk/Ads.h"
@@ -131,11 +132,11 @@ protected:
         return *_reveals;
     }
 
-    std::vector<EndOfGameRewardCellViewModel*> ListedCells()
+    std::vector<EOGRewardViewModelVeo*> ListedCells()
     {
         return Screen->GetGameObject()
             .Find("RewardPage/RewardRow")
-            ->GetComponentsInChildren<EndOfGameRewardCellViewModel>(true);
+            ->GetComponentsInChildren<EOGRewardViewModelVeo>(true);
     }
 
     // A probe screen with the scene's animator, the tray's track and the trigger recorders.
@@ -392,16 +393,16 @@ TEST_F(EndOfGameV2Test, TheAdvertBonusIsTakenOnlyAfterItsSettingsAnsweredAndTheW
     granted.CommodityKey = "BonusRoll";
     granted.Quantity = 3;
     DomainEvents::Raise(ads::RewardedAdsBonusRewardedEvent(ads::IncentivizedVideoContext::Scratcher, {granted}));
-    EndOfGameRewardCellViewModel* advertCell = nullptr;
+    EOGRewardViewModelVeo* advertCell = nullptr;
     for (auto* cell : ListedCells())
         if (cell->IsRewardedAds())
             advertCell = cell;
     ASSERT_NE(advertCell, nullptr);
-    EXPECT_FALSE(advertCell->IsClaimed()) << "another context's advert grants nothing here";
+    EXPECT_TRUE(advertCell->IsRewardedAdsIncentiveClaimable()) << "another context's advert grants nothing here";
     DomainEvents::Raise(
         ads::RewardedAdsBonusRewardedEvent(ads::IncentivizedVideoContext::EndOfGameBonusRewardPvP, {granted}));
-    EXPECT_TRUE(advertCell->IsClaimed());
-    EXPECT_EQ(advertCell->PrizeText(), "Bonus Rolls");
+    EXPECT_FALSE(advertCell->IsRewardedAdsIncentiveClaimable());
+    EXPECT_EQ(advertCell->RewardName(), "Bonus Rolls");
     CommonServiceFactory::Unregister<ads::RewardedAdsBonusService>();
     CommonServiceFactory::Unregister<sdk::IAdsManager>();
 }

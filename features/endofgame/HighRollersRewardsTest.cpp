@@ -5,6 +5,10 @@
 #include "core/progression/RewardModel.h"
 #include "core/social/Messaging.h"
 #include "features/highrollers/IPVPWageringManager.h"
+#include "features/profile/FirstTimeRivalryViewModel.h"
+#include "features/profile/ProfileEvents.h"
+#include "features/rewards/EOGHRRewardData.h"
+#include "game/model/GameSummaryHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,38 @@ public:
     int Rematches = 0;
     int RematchesWithSuggestedTier = 0;
     int UnusualActivityAlerts = 0;
+};
+
+// The wagering art service: the tier's frame and banner download until the test hands them over.
+class TierArt final : public IPvpWageringAssetsManager {
+public:
+    std::shared_ptr<uikit::Sprite> WagerDecline() const override { return nullptr; }
+    std::shared_ptr<uikit::Sprite> WagerTie() const override { return nullptr; }
+    std::shared_ptr<uikit::Sprite> WagerWinLose() const override { return nullptr; }
+    engine::Color GetTierFrameColor(const std::string& key) const override
+    {
+        return key == "gold" ? engine::Color {1, 0.8f, 0.2f, 1} : engine::Color {0, 0, 0, 1};
+    }
+    std::shared_ptr<uikit::Sprite> GetTierFrame(
+        const std::string& key, std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        FrameKeys.push_back(key);
+        FrameLoaded = std::move(onLoaded);
+        return DefaultFrame;
+    }
+    std::shared_ptr<uikit::Sprite> GetNewTierBanner(
+        const std::string& key, std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        BannerKeys.push_back(key);
+        BannerLoaded = std::move(onLoaded);
+        return nullptr;
+    }
+
+    std::shared_ptr<uikit::Sprite> DefaultFrame = std::make_shared<uikit::Sprite>();
+    std::vector<std::string> FrameKeys;
+    std::vector<std::string> BannerKeys;
+    std::function<void(std::shared_ptr<uikit::Sprite>)> FrameLoaded;
+    std::function<void(std::shared_ptr<uikit::Sprite>)> BannerLoaded;
 };
 
 class HighRollersRewardsTest : public EndOfGameFixture {
@@ -247,6 +283,100 @@ TEST_F(HighRollersRewardsTest, TheRematchButtonAndTheWagerRematchFollowTheTierAn
     WageringService->Suspended = false;
     Screen->WageringRematch();
     EXPECT_EQ(WageringService->RematchesWithSuggestedTier, 1);
+}
+
+} // namespace
+} // namespace ruvo::ui::endofgametest
+
+namespace ruvo::ui::endofgametest {
+namespace {
+
+TEST_F(HighRollersRewardsTest, TheTierArtShowsTheDefaultFrameWhileTheTiersDownloadsAndAnnouncesItsArrival)
+{
+    auto art = std::make_shared<TierArt>();
+    CommonServiceFactory::Register<IPvpWageringAssetsManager>(art);
+    Show(GameOver(Finished(GameStatus::Won, DeviceUserId)));
+    EXPECT_EQ(Screen->TierFrame(), nullptr) << "no tier art outside High Rollers";
+    EXPECT_EQ(Screen->TierFrameColor(), (engine::Color {1, 1, 1, 1}));
+    Screen->Dismiss();
+    Settle();
+
+    Show(GameOver(Wager(GameStatus::Won, DeviceUserId, GameOutcome::Won)));
+    std::vector<std::string> announced;
+    const auto record = [&announced](const char* name) {
+        return MakePropertyChangedListener(
+            [&announced, name](bool, const engine::Value&) { announced.push_back(name); });
+    };
+    const auto frameListener = record("TierFrame");
+    const auto colourListener = record("TierFrameColor");
+    const auto bannerListener = record("TierBanner");
+    Screen->AddOnPropertyChangedListener(frameListener, "TierFrame");
+    Screen->AddOnPropertyChangedListener(colourListener, "TierFrameColor");
+    Screen->AddOnPropertyChangedListener(bannerListener, "TierBanner");
+
+    EXPECT_EQ(Screen->TierFrame(), art->DefaultFrame) << "the default frame while the tier's downloads";
+    EXPECT_EQ(Screen->TierFrame(), art->DefaultFrame);
+    EXPECT_EQ(art->FrameKeys, (std::vector<std::string> {"gold"})) << "asked once";
+    EXPECT_EQ(Screen->TierFrameColor(), (engine::Color {1, 0.8f, 0.2f, 1}));
+    EXPECT_EQ(Screen->TierBanner(), nullptr) << "no banner until it arrives";
+    announced.clear();
+
+    const auto frame = std::make_shared<uikit::Sprite>();
+    const auto banner = std::make_shared<uikit::Sprite>();
+    art->FrameLoaded(frame);
+    art->BannerLoaded(banner);
+    EXPECT_EQ(announced, (std::vector<std::string> {"TierFrame", "TierFrameColor", "TierBanner"}));
+    EXPECT_EQ(Screen->TierFrame(), frame);
+    EXPECT_EQ(Screen->TierBanner(), banner);
+    Screen->RemoveOnPropertyChangedListener(frameListener, "TierFrame");
+    Screen->RemoveOnPropertyChangedListener(colourListener, "TierFrameColor");
+    Screen->RemoveOnPropertyChangedListener(bannerListener, "TierBanner");
+    CommonServiceFactory::Unregister<IPvpWageringAssetsManager>();
+}
+
+TEST_F(HighRollersRewardsTest, TheRivalryOverlaysRunAtTheAnimationsEndOrWhenTheWagerRewardsHaveAllShown)
+{
+    auto& firstTime = scenes::AddRect(World(), Screen->GetGameObject(), "FirstTimeRivalry", scenes::Stretch())
+                          .AddComponent<FirstTimeRivalryViewModel>();
+    std::vector<RivalryBadgeEarnedEvent> earned;
+    auto handler = DomainEvents::RegisterDomainEventHandler<RivalryBadgeEarnedEvent>(
+        std::function<void(const RivalryBadgeEarnedEvent&)>(
+            [&earned](const RivalryBadgeEarnedEvent& event) { earned.push_back(event); }));
+    const auto gameOver = [](std::shared_ptr<GameDto> game, bool trackComplete) {
+        auto rivalry = std::make_shared<RivalryDto>();
+        rivalry->Level = 1;
+        rivalry->Track = std::vector<RivalryTrackDto> {{true, nullptr}, {true, nullptr}, {trackComplete, nullptr}};
+        auto rewards = PvpRewards({Item("BonusRoll", 1)});
+        rewards->RivalryRewards = std::make_shared<RivalryEndGameRewardDto>();
+        rewards->RivalryRewards->BadgesEarned = std::map<std::string, std::int32_t> {{"Wins", 2}};
+        return GameOver(std::move(game), rewards, nullptr, rivalry);
+    };
+
+    // An ordinary rivalry game: at the end of the screen's animation.
+    Show(gameOver(Finished(GameStatus::Won, DeviceUserId), true));
+    ASSERT_TRUE(Screen->IsRivalryGame());
+    Screen->OnAnimationFinish();
+    ASSERT_EQ(earned.size(), 1u);
+    EXPECT_EQ(earned[0].RivalryBadgeType, RivalryBadge::RivalryBadgeType::Wins);
+    EXPECT_EQ(earned[0].BadgeLevel, 2);
+    EXPECT_TRUE(Screen->PendingBadgesEarned().empty());
+    EXPECT_EQ(Stack->Current(), &firstTime) << "the completed track pushes the first-time overlay";
+    Screen->OnAnimationFinish();
+    EXPECT_EQ(earned.size(), 1u) << "each badge once";
+    Stack->Pop();
+    Settle();
+    Screen->Dismiss();
+    Settle();
+
+    // A High Rollers game: not at the animation's end, but when its reward cards have all shown.
+    earned.clear();
+    Show(gameOver(Wager(GameStatus::Won, DeviceUserId, GameOutcome::Won), false));
+    Screen->OnAnimationFinish();
+    EXPECT_TRUE(earned.empty());
+    DomainEvents::Raise(EOGRewardSequenceFinishEvent {});
+    EXPECT_EQ(earned.size(), 1u);
+    EXPECT_NE(Stack->Current(), &firstTime) << "an incomplete track shows no first-time overlay";
+    DomainEvents::UnregisterDomainEventHandler<RivalryBadgeEarnedEvent>(*handler);
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "features/maze/IMazeManager.h"
 #include "features/onboarding/IOnboardingManager.h"
 #include "features/presentation/PreGameAvatarAnimation.h"
+#include "features/profile/FirstTimeRivalryViewModel.h"
+#include "features/profile/ProfileEvents.h"
 #include "features/profile/RivalryManager.h"
 #include "features/rewards/FalseCommodityReward.h"
 #include "features/rewards/RewardModelExtensions.h"
@@ -30,6 +32,7 @@
 #include "features/treeclimb/TreeClimbRewardDoober.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "game/gameboard/IGameboardService.h"
+#include "game/model/GameSummaryHelpers.h"
 #include "game/model/PlayerDtoClientPlayerData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
@@ -93,6 +96,7 @@ void PVPGameConsequenceViewModelVeo::Register(engine::TypeRegistry& registry)
 {
     if (!registry.Find(typeid(PVPGameConsequenceViewModel)))
         PVPGameConsequenceViewModel::Register(registry);
+    FirstTimeRivalryViewModel::Register(registry);
     using P = PVPGameConsequenceViewModelVeo;
     registry.Define<P, PVPGameConsequenceViewModel>("PVPGameConsequenceViewModelVeo")
         .Creatable()
@@ -127,6 +131,9 @@ void PVPGameConsequenceViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("ShowHRRewardBurstAnim", &P::ShowHRRewardBurstAnim)
         .Property("ShowHRTopRewardBurstAnim", &P::ShowHRTopRewardBurstAnim)
         .Property("ShouldShowRematchButton", &P::ShouldShowRematchButton)
+        .Property("TierFrameColor", &P::TierFrameColor)
+        .Property("TierFrame", &P::TierFrame)
+        .Property("TierBanner", &P::TierBanner)
         .Property("AnimationSpeed", &P::AnimationSpeed)
         .Method("RushAnimation", &P::RushAnimation)
         .Method("OnAnimationFinish", &P::OnAnimationFinish);
@@ -464,6 +471,21 @@ void PVPGameConsequenceViewModelVeo::OnAnimationFinish()
 {
     _isAnimationUnderway = false;
     SetAnimationSpeed(1);
+    if (_isRivalryGame && !_isHighRollersGame)
+        CheckAndShowRivalryOverlays();
+}
+
+void PVPGameConsequenceViewModelVeo::CheckAndShowRivalryOverlays()
+{
+    if (auto* firstTime = GetGameObject().GetComponentInChildren<FirstTimeRivalryViewModel>(true)) {
+        firstTime->SetData(_rivalryDto);
+        if (firstTime->ShouldShowFirstTimeRivalryOverlay())
+            if (auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>())
+                stack->Push(firstTime, true, true);
+    }
+    const auto badges = std::exchange(_pendingBadgesEarned, {});
+    for (const auto& [badge, level] : badges)
+        DomainEvents::Raise(RivalryBadgeEarnedEvent {RivalryBadge::GetTypeByString(badge), level});
 }
 
 void PVPGameConsequenceViewModelVeo::SetAvatarLandingPlaces(
@@ -783,6 +805,70 @@ void PVPGameConsequenceViewModelVeo::BuildWageringRewards(const GameDto& game)
     _highRollersTierKey = game.PvPWageringTier && game.PvPWageringTier->TierKey ? *game.PvPWageringTier->TierKey : "";
 }
 
+void PVPGameConsequenceViewModelVeo::ForgetTierArtOfAnotherTier() const
+{
+    if (_tierArtKey == _highRollersTierKey)
+        return;
+    _tierArtKey = _highRollersTierKey;
+    _tierFrame = nullptr;
+    _tierBanner = nullptr;
+    _tierFrameAsked = false;
+    _tierBannerAsked = false;
+}
+
+engine::Color PVPGameConsequenceViewModelVeo::TierFrameColor() const
+{
+    const auto* assets = CommonServiceFactory::GetServiceIfExists<IPvpWageringAssetsManager>();
+    if (!_isHighRollersGame || !assets)
+        return {1, 1, 1, 1};
+    return assets->GetTierFrameColor(_highRollersTierKey);
+}
+
+std::shared_ptr<uikit::Sprite> PVPGameConsequenceViewModelVeo::TierFrame() const
+{
+    auto* assets = CommonServiceFactory::GetServiceIfExists<IPvpWageringAssetsManager>();
+    if (!_isHighRollersGame || !assets)
+        return nullptr;
+    ForgetTierArtOfAnotherTier();
+    if (_tierFrameAsked)
+        return _tierFrame;
+    _tierFrameAsked = true;
+    auto weak = std::weak_ptr<const PVPGameConsequenceViewModelVeo>(
+        std::static_pointer_cast<const PVPGameConsequenceViewModelVeo>(shared_from_this()));
+    const auto key = _highRollersTierKey;
+    _tierFrame = assets->GetTierFrame(key, [weak, key](std::shared_ptr<uikit::Sprite> frame) {
+        auto self = std::const_pointer_cast<PVPGameConsequenceViewModelVeo>(weak.lock());
+        if (!self || self->_tierArtKey != key || !frame)
+            return;
+        self->_tierFrame = std::move(frame);
+        self->RaisePropertyChanged("TierFrame", engine::Value::Boxed(self->_tierFrame));
+        self->RaisePropertyChanged("TierFrameColor", engine::Value::Boxed(self->TierFrameColor()));
+    });
+    return _tierFrame;
+}
+
+std::shared_ptr<uikit::Sprite> PVPGameConsequenceViewModelVeo::TierBanner() const
+{
+    auto* assets = CommonServiceFactory::GetServiceIfExists<IPvpWageringAssetsManager>();
+    if (!_isHighRollersGame || !assets)
+        return nullptr;
+    ForgetTierArtOfAnotherTier();
+    if (_tierBannerAsked)
+        return _tierBanner;
+    _tierBannerAsked = true;
+    auto weak = std::weak_ptr<const PVPGameConsequenceViewModelVeo>(
+        std::static_pointer_cast<const PVPGameConsequenceViewModelVeo>(shared_from_this()));
+    const auto key = _highRollersTierKey;
+    _tierBanner = assets->GetNewTierBanner(key, [weak, key](std::shared_ptr<uikit::Sprite> banner) {
+        auto self = std::const_pointer_cast<PVPGameConsequenceViewModelVeo>(weak.lock());
+        if (!self || self->_tierArtKey != key || !banner)
+            return;
+        self->_tierBanner = std::move(banner);
+        self->RaisePropertyChanged("TierBanner", engine::Value::Boxed(self->_tierBanner));
+    });
+    return _tierBanner;
+}
+
 void PVPGameConsequenceViewModelVeo::MergeRivalryRewardsIntoWagerRewards()
 {
     for (const auto& granted : _grantedRivalryRewards) {
@@ -896,6 +982,7 @@ void PVPGameConsequenceViewModelVeo::Start()
     _unsubscribe.push_back([play] { DomainEvents::UnregisterDomainEventHandler<PlayHRRewardAnimation>(*play); });
     auto finished = DomainEvents::RegisterDomainEventHandler<EOGRewardSequenceFinishEvent>(
         std::function<void(const EOGRewardSequenceFinishEvent&)>([this](const EOGRewardSequenceFinishEvent&) {
+            CheckAndShowRivalryOverlays();
             if (auto* carousel = _rewardCarousel.Get())
                 carousel->SetDisableManualScrolling(false);
         }));

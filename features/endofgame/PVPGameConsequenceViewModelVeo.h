@@ -117,6 +117,12 @@ public:
     bool ShowHRTopRewardBurstAnim() const { return _showHRTopRewardBurstAnim; }
     bool ShouldShowRematchButton() const;
     void WageringRematch();
+    // The tier's art from the wagering art service: its frame colour, its frame (the default frame while the
+    // tier's downloads, then "TierFrame" and "TierFrameColor" are announced) and its banner (none until it arrives,
+    // then "TierBanner" is announced). Outside a High Rollers game: white and none.
+    engine::Color TierFrameColor() const;
+    std::shared_ptr<uikit::Sprite> TierFrame() const;
+    std::shared_ptr<uikit::Sprite> TierBanner() const;
     // Scene fields: the parent the cards tween under, and the reward carousel held still during the reveal.
     void SetTweeningAnimationParent(uikit::RectTransform* parent);
     void SetRewardCarousel(Marquee* carousel);
@@ -131,8 +137,11 @@ public:
     bool IsAnimationUnderway() const { return _isAnimationUnderway; }
     // Command: plays the transition's animation at double speed while it runs.
     void RushAnimation();
-    // Cue at the end of the screen's animation.
+    // Cue at the end of the screen's animation; in a rivalry game outside High Rollers it runs the rivalry overlays.
     void OnAnimationFinish();
+    // The first-time rivalry overlay (pushed once the track is complete) and one badge-earned event per pending
+    // badge, which are then cleared. Also run when a High Rollers reward sequence finishes.
+    void CheckAndShowRivalryOverlays();
     // The temporary avatar objects alive now.
     std::vector<engine::GameObject*> TempAvatarClones() const;
     // Scene fields: where the avatars land, the wait after the flights start, each flight's duration and the
@@ -157,6 +166,7 @@ private:
     void OnPlayHRRewardAnimation(const PlayHRRewardAnimation& event);
     engine::Routine HRRewardEffects(bool isTopReward, bool isBonusRollReward);
     void SetHRFlag(bool& flag, const char* name, bool value);
+    void ForgetTierArtOfAnotherTier() const;
     void ResetHRFlags();
     static engine::Routine AvatarTransition(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
     static engine::Routine AvatarTransitionAnimation(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
@@ -211,6 +221,12 @@ protected:
     std::shared_ptr<RewardModel> _wageringTopReward;
     std::vector<std::shared_ptr<RewardModel>> _wageringSecondaryRewards;
     std::size_t _secondaryRewardCount = 0;
+    // The tier art answered for _tierArtKey; a request in flight is answered once.
+    mutable std::string _tierArtKey;
+    mutable std::shared_ptr<uikit::Sprite> _tierFrame;
+    mutable std::shared_ptr<uikit::Sprite> _tierBanner;
+    mutable bool _tierFrameAsked = false;
+    mutable bool _tierBannerAsked = false;
     mutable HRRewardCards _wageringTopRewardData;
     mutable HRRewardCards _wageringSecondaryRewardsData;
     engine::Handle<uikit::RectTransform> _tweeningAnimationParent;

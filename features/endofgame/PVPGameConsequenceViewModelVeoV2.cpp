@@ -6,9 +6,10 @@
 #include "core/games/GameExtensions.h"
 #include "core/progression/RewardModel.h"
 #include "core/progression/RewardedAdsConfig.h"
-#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/gameboard/CommonGameboardViewModel.h"
 #include "features/profile/RivalryProgressViewModelV2.h"
+#include "features/rewards/EOGRewardViewModelVeo.h"
 #include "features/rewards/IRewardFlowManager.h"
 #include "features/rewards/RewardFlowEvents.h"
 #include "features/treeclimb/ITreeClimbManager.h"
@@ -426,10 +427,10 @@ void PVPGameConsequenceViewModelVeoV2::ProcessAudio(const std::string& clipName)
 
 // --- Rewards appearing
 
-std::vector<EndOfGameRewardCellViewModel*> PVPGameConsequenceViewModelVeoV2::RewardCells() const
+std::vector<EOGRewardViewModelVeo*> PVPGameConsequenceViewModelVeoV2::RewardCells() const
 {
     const auto* row = _rewardRow.Get();
-    return (row ? *row : GetGameObject()).GetComponentsInChildren<EndOfGameRewardCellViewModel>(true);
+    return (row ? *row : GetGameObject()).GetComponentsInChildren<EOGRewardViewModelVeo>(true);
 }
 
 void PVPGameConsequenceViewModelVeoV2::OnShowRewards()
@@ -447,7 +448,7 @@ void PVPGameConsequenceViewModelVeoV2::OnShowRewards()
 
 engine::Routine PVPGameConsequenceViewModelVeoV2::RewardsAppearing()
 {
-    std::vector<engine::Handle<EndOfGameRewardCellViewModel>> cells;
+    std::vector<engine::Handle<EOGRewardViewModelVeo>> cells;
     for (auto* cell : RewardCells())
         cells.emplace_back(cell);
     if (cells.empty()) {

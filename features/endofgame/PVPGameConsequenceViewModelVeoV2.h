@@ -35,7 +35,7 @@ class RewardedAdsBonusRewardedEvent;
 
 namespace ruvo::ui {
 
-class EndOfGameRewardCellViewModel;
+class EOGRewardViewModelVeo;
 class ITextureManager;
 class ITreeClimbManager;
 struct AnimationEndedEvent;
@@ -149,7 +149,7 @@ private:
     void OnAnimationEnded(const AnimationEndedEvent& event);
     void OnRootViewChanged(const RootViewChangedEvent& event);
     void OnRewardedAdsBonusRewarded(const ads::RewardedAdsBonusRewardedEvent& event);
-    std::vector<EndOfGameRewardCellViewModel*> RewardCells() const;
+    std::vector<EOGRewardViewModelVeo*> RewardCells() const;
     std::shared_ptr<PlayerDto> CountUpCheckedPlayer() const;
     bool DevicePlayerIsWinner() const;
     bool DevicePlayerIsCurrentPlayer() const;

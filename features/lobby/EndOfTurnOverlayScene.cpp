@@ -2,11 +2,13 @@
 
 #include "core/games/GameInfoDto.h"
 #include "features/lobby/EndOfTurnOverlayViewModelVeo.h"
+#include "features/lobby/EndOfTurnPromoCards.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/bindings/TapBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/widgets/scroll/ScrollBindings.h"
 
@@ -84,6 +86,7 @@ void EndOfTurnOverlayScene::RegisterTypes(engine::TypeRegistry& registry)
         EndOfTurnOverlayViewModelVeo::Register(registry);
     if (!registry.Find(typeid(EndOfTurnCardViewModel)))
         EndOfTurnCardViewModel::Register(registry);
+    EndOfTurnPromoCardTemplates::RegisterTypes(registry);
 }
 
 EndOfTurnOverlayViewModelVeo& EndOfTurnOverlayScene::Build(engine::World& world, engine::GameObject& parent)
@@ -92,6 +95,19 @@ EndOfTurnOverlayViewModelVeo& EndOfTurnOverlayScene::Build(engine::World& world,
     auto& panelRoot = AddRect(world, overlay, "Content", Stretch());
     auto& scrim = AddPanel(world, panelRoot, "Scrim", Stretch(), {0, 0, 0, 0.55f});
     scrim.RaycastTarget = true;
+    scrim.GetGameObject().AddComponent<EndOfTurnDarkOverlayViewModel>();
+    scrim.GetGameObject().AddComponent<TapBinding>().methodName = "OnClick";
+    // The promo cards stand above the panel, the match of the day first.
+    auto& promos = AddRect(world, panelRoot, "PromoCards", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 540}, {600, 572}});
+    auto& column = promos.AddComponent<uikit::VerticalLayoutGroup>();
+    column.Spacing = 16;
+    column.ChildForceExpandHeight = false;
+    column.ChildControlWidth = false;
+    column.ChildControlHeight = false;
+    column.ChildAlignment = uikit::TextAnchor::LowerCenter;
+    EndOfTurnPromoCardTemplates::BuildMatchCard(world, promos, true);
+    EndOfTurnPromoCardTemplates::BuildMatchCard(world, promos, false);
+    EndOfTurnPromoCardTemplates::BuildDMSCard(world, promos);
     auto& panel = AddPanel(world, panelRoot, "Panel", BottomBand(520), Palette::Night).GetGameObject();
     AddLabel(world, panel, "Title", TopBand(70, 16), "Waiting for you", 36, Palette::Gold);
 

@@ -1,17 +1,22 @@
 #include "features/lobby/EndOfTurnOverlayViewModelVeo.h"
 #include "features/lobby/EndOfTurnOverlayScene.h"
 
+#include "core/competitive/Towers.h"
+#include "features/friends/ISuggestedUsersManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/scenes/SceneParts.h"
+#include "features/showdown/ITowersManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Messages.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
+#include "services/network/ServerDateTime.h"
 #include "testing/ScreenReference.h"
 #include "ui/framework/startup/CameraManager.h"
+#include "ui/theming/ITextureManager.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +247,85 @@ TEST_F(EndOfTurnOverlayScreenshotTest, TheOverlayOverTheBoard)
     ASSERT_TRUE(image);
     ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_LOBBY_SCREENSHOTS) + "/EndOfTurnOverlay.png",
         std::string(RUVO_LOBBY_TESTDATA) + "/EndOfTurnOverlay.png", "EndOfTurnOverlay");
+}
+
+// The promo cards' sources: one suggested player for each match card, one tower, pictures at once.
+class PromoUsers final : public ISuggestedUsersManager {
+public:
+    std::shared_ptr<SuggestedUser> MatchOfTheDayUser() const override { return Of("Mara", 14); }
+    std::vector<std::shared_ptr<SuggestedUser>> NonPromotedUsers() const override { return {Of("Ivo", 27)}; }
+    void StartMatchOfTheDayGame(GameReply, StartContext) override { }
+    std::uint64_t SubscribePropertyChanged(std::function<void(const std::string&)>) override { return 1; }
+    void UnsubscribePropertyChanged(std::uint64_t) override { }
+
+    static std::shared_ptr<SuggestedUser> Of(const char* name, std::int32_t level)
+    {
+        auto user = std::make_shared<SuggestedUser>();
+        user->Id = level;
+        user->DisplayName = name;
+        user->StarLevel = level;
+        user->PictureMedium = std::string("https://pictures.test/") + name + ".png";
+        return user;
+    }
+};
+
+class PromoTowers final : public ITowersManager {
+public:
+    std::int32_t GetFreeEntriesCount() const override { return 0; }
+    std::vector<std::shared_ptr<TowerInfoModel>> Towers() const override
+    {
+        auto master = std::make_shared<MasterModel>();
+        master->Name = "Captain Pips";
+        master->AvatarPathLarge = "https://masters.test/pips.png";
+        auto challenge = std::make_shared<MasterChallengeModel>();
+        challenge->Master = master;
+        auto tier = std::make_shared<TierModel>();
+        tier->MasterChallenges = std::vector<std::shared_ptr<MasterChallengeModel>> {challenge};
+        auto tower = std::make_shared<TowerInfoModel>();
+        tower->Tower = std::make_shared<TowerModel>();
+        tower->Tower->Tiers = std::vector<std::shared_ptr<TierModel>> {tier};
+        tower->Status = std::make_shared<TowerStatusModel>();
+        tower->Status->MasterChallengeStatus = MasterChallengeStatus::InProgress;
+        tower->Status->EntryEndTime = ServerClock::ApproximateServerTime().UtcNow() + TimeSpan::FromHours(5);
+        return {tower};
+    }
+};
+
+class PromoPictures final : public ITextureManager {
+public:
+    void GetSprite(const std::string& url, const void*, bool,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        const bool master = url.find("masters") != std::string::npos;
+        onLoaded(
+            scenes::GradientSprite(master ? engine::Color {0.9f, 0.4f, 0.3f, 1} : engine::Color {0.45f, 0.8f, 0.6f, 1},
+                master ? engine::Color {0.5f, 0.2f, 0.2f, 1} : engine::Color {0.2f, 0.5f, 0.4f, 1}, url));
+    }
+    void ReleaseSprite(const std::shared_ptr<uikit::Sprite>&, const void*) override { }
+    void GetSpriteFromBytes(std::span<const std::uint8_t>, const std::string&, const void*,
+        std::function<void(std::shared_ptr<uikit::Sprite>)> onLoaded) override
+    {
+        onLoaded(nullptr);
+    }
+    void PrefetchToDiskCache(const std::string&) override { }
+};
+
+TEST_F(EndOfTurnOverlayScreenshotTest, ThePromoCardsAboveThePanel)
+{
+    CommonServiceFactory::Register<ISuggestedUsersManager>(std::make_shared<PromoUsers>());
+    CommonServiceFactory::Register<ITowersManager>(std::make_shared<PromoTowers>());
+    CommonServiceFactory::Register<ITextureManager>(std::make_shared<PromoPictures>());
+    World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
+        = {0, 0, 0, 1};
+    Overlay->UpdateEotoVisibility(true);
+    StepFrames(3);
+    const auto image = Backend->ReadScreen();
+    CommonServiceFactory::Unregister<ITextureManager>();
+    CommonServiceFactory::Unregister<ITowersManager>();
+    CommonServiceFactory::Unregister<ISuggestedUsersManager>();
+    ASSERT_TRUE(image);
+    ruvo::testing::ExpectMatchesReference(*image, std::string(RUVO_LOBBY_SCREENSHOTS) + "/EndOfTurnPromoCards.png",
+        std::string(RUVO_LOBBY_TESTDATA) + "/EndOfTurnPromoCards.png", "EndOfTurnPromoCards");
 }
 
 } // namespace

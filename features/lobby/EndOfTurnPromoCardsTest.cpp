@@ -7,6 +7,8 @@
 #include "features/friends/ISuggestedUsersManager.h"
 #include "features/scenes/GameScenes.h"
 #include "features/scenes/SceneParts.h"
+#include "features/showdown/ITowersManager.h"
+#include "features/vanity/VanityItemManager.h"
 #include "game/gameboard/IGameboardService.h"
 #include "game/manager/GamesManagerTestSupport.h"
 #include "game/manager/GamesManagerVeo.h"
@@ -15,11 +17,14 @@
 #include "platform/ui/ToolkitTypes.h"
 #include "platform/ui/UiSystem.h"
 #include "services/core/DomainEvents.h"
+#include "services/network/ServerDateTime.h"
 #include "testing/ScreenReference.h"
 #include "ui/bindings/BindingLibraryTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 #include "ui/framework/popups/PopupEvents.h"
 #include "ui/theming/ITextureManager.h"
+#include "ui/theming/StaticImages.h"
+#include "ui/widgets/TimeSpanExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,57 @@ public:
     void PrefetchToDiskCache(const std::string&) override { }
 };
 
+// Towers as the towers manager lists them; the openings it is asked for are recorded.
+class TowerList final : public ITowersManager {
+public:
+    std::int32_t GetFreeEntriesCount() const override { return 0; }
+    std::vector<std::shared_ptr<TowerInfoModel>> Towers() const override { return List; }
+    void PushDMSTower(const std::shared_ptr<TowerInfoModel>& tower, std::optional<StartContext>) override
+    {
+        Pushed.push_back(tower);
+    }
+    void SwapDMSTowerView(const std::shared_ptr<TowerInfoModel>& tower) override { Swapped.push_back(tower); }
+
+    std::vector<std::shared_ptr<TowerInfoModel>> List;
+    std::vector<std::shared_ptr<TowerInfoModel>> Pushed;
+    std::vector<std::shared_ptr<TowerInfoModel>> Swapped;
+};
+
+DateTime At(std::int64_t minutes)
+{
+    return DateTime(DateTime::UnixEpochTicks + minutes * TimeSpan::TicksPerMinute, DateTimeKind::Utc);
+}
+
+constexpr std::int64_t NowMinutes = 40000;
+
+// A tower whose tiers hold the given numbers of masters, named by tier letter and place ("A0", "A1", "B0" ...), with
+// the player at the given place.
+std::shared_ptr<TowerInfoModel> MakeTower(std::vector<int> mastersPerTier, int tier, int master,
+    MasterChallengeStatus status = MasterChallengeStatus::NotStarted)
+{
+    auto info = std::make_shared<TowerInfoModel>();
+    info->Tower = std::make_shared<TowerModel>();
+    info->Tower->Id = "tower";
+    info->Tower->Tiers.emplace();
+    for (std::size_t t = 0; t < mastersPerTier.size(); ++t) {
+        auto tierModel = std::make_shared<TierModel>();
+        tierModel->MasterChallenges.emplace();
+        for (int m = 0; m < mastersPerTier[t]; ++m) {
+            auto challenge = std::make_shared<MasterChallengeModel>();
+            challenge->Master = std::make_shared<MasterModel>();
+            challenge->Master->Name = std::string(1, static_cast<char>('A' + t)) + std::to_string(m);
+            challenge->Master->AvatarPathLarge = "https://masters.test/" + *challenge->Master->Name + ".png";
+            tierModel->MasterChallenges->push_back(challenge);
+        }
+        info->Tower->Tiers->push_back(tierModel);
+    }
+    info->Status = std::make_shared<TowerStatusModel>();
+    info->Status->TierIndex = tier;
+    info->Status->MasterChallengeIndex = master;
+    info->Status->MasterChallengeStatus = status;
+    return info;
+}
+
 class EndOfTurnPromoCardsTest : public gamestest::GamesManagerFixture {
 protected:
     void SetUp() override
@@ -170,6 +226,27 @@ TEST_F(EndOfTurnPromoCardsTest, TheRematchCardPicksThroughTheRandomSourceAndKeep
     ASSERT_NE(card.MatchUser(), nullptr);
     EXPECT_EQ(card.MatchUser()->Id, 11 + pick);
     EXPECT_EQ(card.OpponentLevel(), 14);
+}
+
+TEST_F(EndOfTurnPromoCardsTest, AMatchCardShowsTheLevelBadgeItsColourAndTheEquippedFrame)
+{
+    const auto& images = CommonServiceFactory::GetService<StaticImages>();
+    auto& empty = Build<EndOfTurnRematchViewModel>(false);
+    EXPECT_EQ(empty.OpponentLevelImage(), nullptr);
+    EXPECT_EQ(empty.OpponentBadgeTitleColor(), (engine::Color {0, 0, 0, 1})) << "black without a user";
+
+    auto& vanity = World().CreateGameObject("Vanity").AddComponent<VanityItemManager>();
+    auto framed = User(21, "Ivo");
+    framed->EquippedVanityItems = std::make_shared<EquippedVanityItems>();
+    (*framed->EquippedVanityItems->Items)["VanityFrames"] = "VanityFrames.Gold";
+    Users->NonPromoted = {framed};
+    auto& card = Build<EndOfTurnRematchViewModel>(false);
+    EXPECT_EQ(card.OpponentLevelImage(), images.LevelBadgeImageSprite(14));
+    EXPECT_EQ(card.OpponentBadgeTitleColor(), images.SilverBadgeTitleColor) << "levels 11 to 20";
+    EXPECT_EQ(card.OpponentVanityFrame(), images.DefaultVanityFrameSprite)
+        << "a frame without downloadable content shows the classic frame";
+    EXPECT_EQ(card.OpponentProfilePicture(), images.AlternateProfilePictureSprite) << "no picture of the player's own";
+    engine::Destroy(&vanity.GetGameObject());
 }
 
 TEST_F(EndOfTurnPromoCardsTest, PlayingTheRematchCreatesTheGameAndOpensItOrAlerts)
@@ -233,6 +310,87 @@ TEST_F(EndOfTurnPromoCardsTest, TheMatchOfTheDayFollowsTheManagerAndPlaysOnlyOnc
     card.OnClickPlay();
     Users->PendingReply(created);
     EXPECT_EQ(Board->Opened, (std::vector<std::string> {"g-motd"}));
+}
+
+TEST_F(EndOfTurnPromoCardsTest, TheTowerCardShowsTheNextMasterOfTheFirstActiveTowerAndNoneAfterTheLast)
+{
+    ServerClock::Reset(At(NowMinutes));
+    auto towers = std::make_shared<TowerList>();
+    CommonServiceFactory::Register<ITowersManager>(towers);
+    CommonServiceFactory::Register<ITextureManager>(std::make_shared<Pictures>());
+    struct Case {
+        const char* Name;
+        std::vector<int> Masters;
+        int Tier;
+        int Master;
+        int ExpectedTier;
+        int ExpectedMaster;
+        const char* ExpectedName;
+    };
+    const Case cases[] = {
+        {"within a tier", {3, 2}, 0, 1, 0, 1, "A1"},
+        {"a beaten tier moves to the next tier's first master", {3, 2}, 0, 3, 1, 0, "B0"},
+        {"every master of the last tier beaten: no master", {3, 2}, 1, 2, 2, -1, ""},
+        {"a place past the last tier: no master", {3, 2}, 5, 0, 6, -1, ""},
+    };
+    for (const auto& c : cases) {
+        auto expired = MakeTower(c.Masters, 0, 0, MasterChallengeStatus::Expired);
+        auto ended = MakeTower(c.Masters, 0, 0);
+        ended->Tower->EndDate = At(NowMinutes - 5);
+        auto shown = MakeTower(c.Masters, c.Tier, c.Master);
+        towers->List = {expired, ended, shown};
+        auto& card = EndOfTurnPromoCardTemplates::BuildDMSCard(World(), *Canvas);
+        Step(2);
+        EXPECT_EQ(card.Tower(), shown) << c.Name << ": the first active tower";
+        EXPECT_EQ(card.TierIndex(), c.ExpectedTier) << c.Name;
+        EXPECT_EQ(card.MasterIndex(), c.ExpectedMaster) << c.Name;
+        EXPECT_EQ(card.MasterName(), c.ExpectedName) << c.Name;
+        EXPECT_EQ(card.MasterImage() != nullptr, c.ExpectedMaster >= 0) << c.Name << ": the large avatar arrives";
+        engine::Destroy(&card.GetGameObject());
+        Step(1);
+    }
+    CommonServiceFactory::Unregister<ITextureManager>();
+    CommonServiceFactory::Unregister<ITowersManager>();
+}
+
+TEST_F(EndOfTurnPromoCardsTest, TheTowerCardCountsDownAndOpensTheTowerOncePerEnable)
+{
+    ServerClock::Reset(At(NowMinutes));
+    auto towers = std::make_shared<TowerList>();
+    CommonServiceFactory::Register<ITowersManager>(towers);
+    auto tower = MakeTower({2}, 0, 0, MasterChallengeStatus::InProgress);
+    towers->List = {tower};
+    auto& card = EndOfTurnPromoCardTemplates::BuildDMSCard(World(), *Canvas);
+    Step(2);
+    EXPECT_FALSE(card.HasTimer()) << "no entry end time";
+    EXPECT_EQ(card.TimeRemaining(), std::nullopt);
+
+    tower->Status->EntryEndTime = At(NowMinutes + 3 * 60 + 20);
+    int ticks = 0;
+    const auto listener = MakePropertyChangedListener([&ticks](bool, const engine::Value&) { ++ticks; });
+    card.AddOnPropertyChangedListener(listener, "TimeRemaining");
+    AdvanceTime(1.1);
+    EXPECT_EQ(ticks, 1) << "announced every second";
+    card.RemoveOnPropertyChangedListener(listener, "TimeRemaining");
+    ASSERT_TRUE(card.HasTimer());
+    const auto left = *tower->Status->EntryEndTime - ServerClock::ApproximateServerTime().UtcNow();
+    EXPECT_EQ(card.TimeRemaining().value_or(""), TimeSpanExtensions::FriendlyText(left, 0) + " left");
+    EXPECT_EQ(card.TimeRemaining().value_or("").rfind("3h ", 0), 0u) << *card.TimeRemaining();
+
+    card.OnClickPlay();
+    card.OnClickPlay();
+    EXPECT_EQ(towers->Swapped.size(), 1u) << "portrait swaps to the tower, once until the card is enabled again";
+    EXPECT_TRUE(towers->Pushed.empty());
+    card.GetGameObject().SetActive(false);
+    card.GetGameObject().SetActive(true);
+    card.OnClickPlay();
+    EXPECT_EQ(towers->Swapped.size(), 2u);
+
+    towers->List.clear();
+    card.GetGameObject().SetActive(false);
+    card.GetGameObject().SetActive(true);
+    EXPECT_EQ(card.Tower(), tower) << "without an active tower the previous one stays";
+    CommonServiceFactory::Unregister<ITowersManager>();
 }
 
 TEST_F(EndOfTurnPromoCardsTest, TheDarkBackdropReportsItsTap)

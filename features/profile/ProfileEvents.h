@@ -2,6 +2,9 @@
 
 // The domain events of the player's profile, raised on the bus and handled synchronously on the main thread.
 
+#include "features/profile/RivalryBadge.h"
+
+#include <cstdint>
 #include <string>
 
 namespace ruvo::ui {
@@ -13,5 +16,11 @@ struct UsernameChangedEvent {
 
 // The player's profile picture changed.
 struct ProfilePictureUpdatedEvent { };
+
+// A finished game earned a rivalry badge; the badge-earned overlay shows it.
+struct RivalryBadgeEarnedEvent {
+    RivalryBadge::RivalryBadgeType RivalryBadgeType = RivalryBadge::RivalryBadgeType::Unknown;
+    std::int32_t BadgeLevel = 0;
+};
 
 } // namespace ruvo::ui

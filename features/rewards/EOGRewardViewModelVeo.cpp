@@ -16,6 +16,8 @@
 #include "features/rewards/RewardModelExtensions.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
 #include "services/ads/RewardedAdsBonusService.h"
 #include "services/economy/CommodityDefinitions.h"
 #include "services/features/FeatureService.h"
@@ -109,17 +111,30 @@ void EOGRewardViewModelVeo::SetData(const engine::Value& data)
 {
     RewardViewModel::SetData(data);
     _isRewardedAds = false;
-    if (const auto* falseReward = data.TryGet<std::shared_ptr<FalseCommodityReward>>(); falseReward && *falseReward) {
-        _falseCommodityReward = *falseReward;
+    // The end-of-game screens list every kind of reward as a boxed ICommodityReward; the display-only and the
+    // rewarded-ads ones are told apart by their class.
+    const auto* any = data.TryGet<std::shared_ptr<ICommodityReward>>();
+    std::shared_ptr<FalseCommodityReward> falseReward;
+    if (const auto* boxed = data.TryGet<std::shared_ptr<FalseCommodityReward>>())
+        falseReward = *boxed;
+    else if (any)
+        falseReward = std::dynamic_pointer_cast<FalseCommodityReward>(*any);
+    if (falseReward) {
+        _falseCommodityReward = falseReward;
         BoostStep(data, _falseCommodityReward->GetCommodityKey().value_or(""));
         RaiseAllPropertiesChanged();
         return;
     }
-    if (const auto* bonus = data.TryGet<std::shared_ptr<ads::RewardedAdsCommodityReward>>(); bonus && *bonus) {
+    std::shared_ptr<ads::RewardedAdsCommodityReward> bonus;
+    if (const auto* boxed = data.TryGet<std::shared_ptr<ads::RewardedAdsCommodityReward>>())
+        bonus = *boxed;
+    else if (any)
+        bonus = std::dynamic_pointer_cast<ads::RewardedAdsCommodityReward>(*any);
+    if (bonus) {
         _isRewardedAds = true;
-        _commodityReward = *bonus;
+        _commodityReward = bonus;
         InitRewardImage();
-        BoostStep(data, (*bonus)->GetCommodityKey().value_or(""));
+        BoostStep(data, bonus->GetCommodityKey().value_or(""));
         RaiseAllPropertiesChanged();
         return;
     }
@@ -335,8 +350,15 @@ bool EOGRewardViewModelVeo::ShouldShowQuantity() const
     return _isRewardedAds && _commodityReward && _commodityReward->GetQuantity() > 1 && !IsVanityItem();
 }
 
+engine::GameObject* EOGRewardViewModelVeo::Contents() const
+{
+    return GetGameObject().Find(ContentsName);
+}
+
 void EOGRewardViewModelVeo::SetHideContents(bool hide)
 {
+    if (auto* contents = Contents())
+        contents->SetActive(!hide);
     if (_hideContents == hide)
         return;
     _hideContents = hide;
@@ -345,12 +367,41 @@ void EOGRewardViewModelVeo::SetHideContents(bool hide)
 
 void EOGRewardViewModelVeo::PlayAnimator()
 {
-    auto* animator = GetGameObject().GetComponent<engine::Animator>();
-    if (!animator || !GetGameObject().ActiveInHierarchy())
+    if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) {
+        if (!GetGameObject().ActiveInHierarchy())
+            return;
+        animator->SetTrigger("EoG");
+        if (IsConsumablesActive())
+            animator->SetBool("Boost", QuantityBoosted() > 0);
         return;
-    animator->SetTrigger("EoG");
-    if (IsConsumablesActive())
-        animator->SetBool("Boost", QuantityBoosted() > 0);
+    }
+    // A cell without an animator fades its contents in.
+    if (_appear.IsRunning())
+        StopCoroutine(_appear);
+    auto* contents = Contents();
+    auto* group = contents ? contents->GetComponent<uikit::CanvasGroup>() : nullptr;
+    if (!group)
+        return;
+    if (!GetGameObject().ActiveInHierarchy()) {
+        group->Alpha = 1;
+        return;
+    }
+    group->Alpha = 0;
+    _appear = StartCoroutine(FadeIn());
+}
+
+engine::Routine EOGRewardViewModelVeo::FadeIn()
+{
+    double elapsed = 0;
+    while (elapsed < AppearSeconds) {
+        co_await engine::WaitForNextFrame {};
+        elapsed += GetWorld().GetTime().DeltaTime();
+        auto* contents = Contents();
+        auto* group = contents ? contents->GetComponent<uikit::CanvasGroup>() : nullptr;
+        if (!group)
+            co_return;
+        group->Alpha = static_cast<float>(std::min(1.0, elapsed / AppearSeconds));
+    }
 }
 
 void EOGRewardViewModelVeo::StartWiggle()
@@ -404,6 +455,15 @@ void EOGRewardViewModelVeo::UpdateRewardUIWithClaimedPrizeBoxReward(
     BoostStep(engine::Value::Boxed(_commodityReward),
         _commodityReward ? _commodityReward->GetCommodityKey().value_or("") : "");
     RaiseAllPropertiesChanged();
+}
+
+void EOGRewardViewModelVeo::UpdateRewardUIWithClaimedPrizeBoxReward(const std::vector<LineItemAdjustmentDto>& items)
+{
+    std::vector<std::shared_ptr<LineItemAdjustmentDto>> shared;
+    shared.reserve(items.size());
+    for (const auto& item : items)
+        shared.push_back(std::make_shared<LineItemAdjustmentDto>(item));
+    UpdateRewardUIWithClaimedPrizeBoxReward(shared);
 }
 
 void EOGRewardViewModelVeo::OnDestroy()

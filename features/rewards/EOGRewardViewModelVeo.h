@@ -5,7 +5,8 @@
 // reward's own key holds the quantity before the boost, "TimedConsumables.XPBoost.1" what it added; a value that is
 // not an integer gives no boost), second-generation scratchers that wiggle 2.5 s after binding and open when tapped
 // (until one is redeemed), display-only rewards (FalseCommodityReward) and the rewarded-ads bonus. The host reveals
-// it with PlayAnimator (animator trigger "EoG", bool "Boost"). Main thread.
+// it with PlayAnimator (animator trigger "EoG", bool "Boost"; a cell without an animator fades its "Contents" child
+// in), after hiding its contents (HideContents, which also switches "Contents" off). Main thread.
 
 #include "features/rewards/RewardViewModel.h"
 #include "platform/engine/Routine.h"
@@ -38,6 +39,8 @@ class EOGRewardViewModelVeo : public RewardViewModel {
 public:
     static constexpr const char* XPBoostKey = "TimedConsumables.XPBoost.1";
     static constexpr double WiggleDelaySeconds = 2.5;
+    static constexpr const char* ContentsName = "Contents";
+    static constexpr double AppearSeconds = 0.25;
 
     static void Register(engine::TypeRegistry& registry);
     // Whether timed consumables (the experience boost) are on.
@@ -57,6 +60,7 @@ public:
     void SetHideContents(bool hide);
     // A rewarded-ads prize box was claimed: the bonus shows the first granted item and is no longer claimable.
     void UpdateRewardUIWithClaimedPrizeBoxReward(const std::vector<std::shared_ptr<LineItemAdjustmentDto>>& items);
+    void UpdateRewardUIWithClaimedPrizeBoxReward(const std::vector<LineItemAdjustmentDto>& items);
     void OnClickRewardedAdsButton();
     bool IsClaimed = false;
 
@@ -93,6 +97,8 @@ private:
     void BoostStep(const engine::Value& data, const std::string& key);
     void StartWiggle();
     engine::Routine Wiggle();
+    engine::GameObject* Contents() const;
+    engine::Routine FadeIn();
     // On the framework host: it outlives the cell's deactivation, and ends when the cell is gone.
     static engine::Routine LoadMazeBackground(engine::Handle<EOGRewardViewModelVeo> self);
     std::string DisplayText(std::int32_t quantity) const;
@@ -108,6 +114,7 @@ private:
     bool _mazeBackgroundLoading = false;
     BoostData _boostData;
     std::uint64_t _scratcherToken = 0;
+    engine::Coroutine _appear;
 };
 
 } // namespace ruvo::ui

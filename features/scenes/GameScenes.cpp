@@ -15,7 +15,7 @@
 #include "features/economy/store/PurchaseResultScenes.h"
 #include "features/economy/piggybank/PiggyBankScenes.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
-#include "features/endofgame/EndOfGameRewardCellViewModel.h"
+#include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/endofgame/EndOfGameScene.h"
 #include "features/endofgame/EndOfGameSceneV2.h"
 #include "features/endofgame/PVPGameConsequenceViewModelVeo.h"
@@ -40,6 +40,7 @@
 #include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/PreGameOverlayScene.h"
 #include "features/presentation/PresentationTypes.h"
+#include "features/rewards/EOGRewardViewModelVeo.h"
 #include "features/rewards/RewardFlowScene.h"
 #include "features/rewards/RewardsPageScene.h"
 #include "features/root/ApplicationRootContentViewModel.h"
@@ -896,8 +897,9 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     RegisterStarsBoardTypes(registry);
     if (!registry.Find(typeid(PVPGameConsequenceViewModelVeo))) {
         PVPGameConsequenceViewModelVeo::Register(registry);
-        EndOfGameRewardCellViewModel::Register(registry);
     }
+    if (!registry.Find(typeid(EOGRewardViewModelVeo)))
+        EOGRewardViewModelVeo::Register(registry);
     EndOfGameSceneV2::RegisterTypes(registry);
     EndOfGameRewardCardTemplates::RegisterTypes(registry);
     EndOfTurnPromoCardTemplates::RegisterTypes(registry);

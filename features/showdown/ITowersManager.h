@@ -1,14 +1,17 @@
 #pragma once
 
-// What the tab bar uses of the showdown towers: their free entries, which the events tab counts, and the towers
-// themselves, whose prizes the rewards tab advertises. Found in the
-// service locator; until the towers are built nothing is registered and they count 0. Main thread.
+// What the screens use of the showdown towers: their free entries, which the events tab counts; the towers, whose
+// prizes the rewards tab advertises; and the opening of a tower's screen, which the end-of-turn tower card uses. Found
+// in the service locator; until the towers are built nothing is registered: they count 0 and no card advertises one.
+// Main thread.
 
 #include "core/competitive/Towers.h"
+#include "core/games/StartContext.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ruvo::ui {
@@ -23,8 +26,13 @@ public:
     virtual bool IsUpdating() const { return false; }
     virtual bool TowersLoaded() const { return false; }
     virtual void SetPopBeforePushingLobby(bool /*pop*/) { }
-    // The towers, in the manager's order (the rewards tab's prize cards read their rewards and tiers).
+    // The towers of the last reply in the manager's order, each with the player's status in it.
     virtual std::vector<std::shared_ptr<TowerInfoModel>> Towers() const { return {}; }
+    // Opens the tower's screen (landscape), or swaps the towers' view to it (portrait).
+    virtual void PushDMSTower(
+        const std::shared_ptr<TowerInfoModel>& /*tower*/, std::optional<ruvo::StartContext> /*startContext*/)
+    { }
+    virtual void SwapDMSTowerView(const std::shared_ptr<TowerInfoModel>& /*tower*/) { }
 };
 
 } // namespace ruvo::ui

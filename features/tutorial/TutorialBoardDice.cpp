@@ -6,15 +6,22 @@
 #include "core/games/ClientGameState.h"
 #include "core/games/LocalGameData.h"
 #include "core/games/PlayerDto.h"
+#include "features/economy/commodities/ICommodityAssetManager.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/PlayerActionsViewModel.h"
+#include "features/presentation/Dazu3D.h"
+#include "features/presentation/DazuSkin.h"
+#include "features/presentation/RollPlayAnimationViewModel.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
+#include "game/gameboard/Gameboard.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "game/manager/GamesManager.h"
+#include "game/manager/GamesManagerCollaborators.h"
 #include "game/model/Game.h"
 #include "platform/engine/Messages.h"
 #include "services/core/DomainEvents.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 
 #include <algorithm>
@@ -382,6 +389,7 @@ bool Board::RollLogic()
     rolled.IsDevicePlayer = true;
     rolled.RolledQuintara = rolledQuintara;
     rolled.Rolls = CurrentDazuValues();
+    rolled.DieSkin = _dieSkin;
     rolled.SkipAnimation = false;
     rolled.RollNumber = _currentRollSequenceNumber;
     SendToChildren("PlayerRolled", engine::Value::Boxed(rolled));
@@ -441,6 +449,7 @@ void Board::LoadGameRollData(const std::shared_ptr<GameRollData>& record)
         PlayerRolledEvent rolled;
         rolled.IsDevicePlayer = true;
         rolled.Rolls = CurrentDazuValues();
+        rolled.DieSkin = _dieSkin;
         rolled.SkipAnimation = true;
         SendToChildren("PlayerRolled", engine::Value::Boxed(rolled));
     }
@@ -472,10 +481,50 @@ void Board::UpdateRollPlayAnimationState(bool useTransitions)
         actions->OnPlayButtonStateChanged(button);
 }
 
-void Board::SetRollState(const std::string& state, bool)
+void Board::SetRollState(const std::string& state, bool useTransitions)
 {
     _rollState = state;
     RaisePropertyChanged("RollState", engine::Value(_rollState));
+    if (auto* prompt = ActiveRollPlayAnimationViewModel())
+        prompt->SetState(state, useTransitions);
+}
+
+RollPlayAnimationViewModel* Board::ActiveRollPlayAnimationViewModel() const
+{
+    if (shell::ScreenManager::ForceLandscape)
+        if (auto* tablet = _tabletPortraitRollPlayAnimationViewModel.Get())
+            return tablet;
+    return _rollPlayAnimationViewModel.Get();
+}
+
+bool Board::Is3dDazuEnabled() const
+{
+    return Dazu3DManager::Is3dDazuEnabled();
+}
+
+void Board::LoadDazuSkin()
+{
+    const auto* vanity = CommonServiceFactory::GetServiceIfExists<IVanityItemManager>();
+    const auto equipped = vanity ? vanity->GetEquippedVanityItem(VanityItemType::VanityDazu) : std::nullopt;
+    const std::string key
+        = equipped ? equipped->CommodityKey : std::string(ruvo::Gameboard::ClassicVanityDazuCommodityKey);
+    auto* assets = CommonServiceFactory::GetSeam<ICommodityAssetManager>();
+    if (!assets) {
+        _hasLoadedPlayerDieSkin = true;
+        return;
+    }
+    // A later game's request replaces an earlier one's answer.
+    _skinRequest = std::make_shared<bool>(true);
+    assets->GetDazuSkinTexture(
+        key, false, [this, request = std::weak_ptr<bool>(_skinRequest), key](std::shared_ptr<DazuSkin> skin) {
+            if (request.expired())
+                return;
+            if (skin && skin->IsValid())
+                _dieSkin = std::move(skin);
+            else
+                Log()->Warn("Failed to load dice skin " + key + " so vanity dice won't be visible");
+            _hasLoadedPlayerDieSkin = true;
+        });
 }
 
 void Board::UpdatePlayerActionValues()

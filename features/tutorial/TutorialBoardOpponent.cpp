@@ -10,6 +10,7 @@
 #include "core/games/PlayerDto.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/presentation/DazuPresentationEvents.h"
+#include "features/presentation/SectionBonusSequencers.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "game/gameboard/GameboardTexts.h"
@@ -27,6 +28,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/RollCategoryLocalizedNames.h"
 #include "ui/widgets/AnimationEvents.h"
+#include "ui/widgets/Sequenceable.h"
 
 #include <algorithm>
 #include <string>
@@ -92,6 +94,12 @@ void Board::RegisterTurnHandlers()
                 return;
             SetShouldShowCellScoreAnimation(false);
             SetShouldShowCellScoreAnimation(true);
+            const auto category = static_cast<int>(counted.RollCategory);
+            auto* sequencer = _sectionBonusSequencer.Get();
+            if (sequencer && _lastSubmittedScore > 0 && category >= 0
+                && category <= static_cast<int>(RollCategory::Sixes))
+                sequencer->StartSequence(category, _previousBonusScore, _previousBonusScore + _lastSubmittedScore,
+                    _rulesService ? _rulesService->UpperScoreNeededForBonus() : 63);
             UpdatePreviousBonusScore(false);
         }));
     keep(DomainEvents::RegisterDomainEventHandler<AnimationEndedEvent>([this](const AnimationEndedEvent& ended) {
@@ -105,6 +113,13 @@ void Board::RegisterTurnHandlers()
 
 // --- Script operations
 
+void Board::SetBonusAchievedMessageSequenceable(engine::GameObject& themedTemplate)
+{
+    auto* message = themedTemplate.GetComponent<Sequenceable>();
+    if (auto* sequencer = _sectionBonusSequencer.Get(); sequencer && message)
+        sequencer->SetBonusAchievedMessageSequenceable(message);
+}
+
 void Board::SetOpponentName(const std::string& name)
 {
     if (auto opponent = _game ? _game->OpponentPlayer() : nullptr) {
@@ -112,6 +127,7 @@ void Board::SetOpponentName(const std::string& name)
         opponent->DisplayName = name;
     }
     RaisePropertyChanged("OpponentName", engine::Value(OpponentName()));
+    RaisePropertyChanged("OpponentNameWithPresence", engine::Value(OpponentName()));
 }
 
 void Board::SetOpponentLastRoll(std::shared_ptr<LastRollDto> lastRoll)
@@ -124,6 +140,7 @@ void Board::SetOpponentLastRoll(std::shared_ptr<LastRollDto> lastRoll)
     rolled.IsDevicePlayer = false;
     if (opponent->LastRoll && opponent->LastRoll->Ruvo)
         rolled.Rolls.assign(opponent->LastRoll->Ruvo->begin(), opponent->LastRoll->Ruvo->end());
+    _lastOpponentRoll.assign(rolled.Rolls.begin(), rolled.Rolls.end());
     rolled.SkipAnimation = false;
     SendToChildren("PlayerRolled", engine::Value::Boxed(rolled));
     RaisePropertyChanged("LastTurnPlayed", engine::Value(LastTurnPlayed()));

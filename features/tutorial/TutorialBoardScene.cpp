@@ -3,17 +3,21 @@
 #include "features/gameboard/DevicePlayerScoreAnimationAdapter.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/ScoreTips.h"
+#include "features/presentation/RollPlayAnimationViewModel.h"
+#include "features/presentation/SectionBonusSequencers.h"
 #include "features/presentation/TweeningIntOverRichText.h"
 #include "features/scenes/SceneParts.h"
 #include "features/tutorial/TutorialMenu.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "features/tutorial/TutorialSideViewModels.h"
 #include "features/tutorial/TutorialSubmitToolViewModel.h"
+#include "platform/engine/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/bindings/ForwardingBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TapBindings.h"
 #include "ui/bindings/TextBindings.h"
+#include "ui/widgets/Sequenceable.h"
 
 #include <string>
 
@@ -207,6 +211,7 @@ void BuildFooter(engine::World& world, engine::GameObject& screen)
     AddPrompt(world, footer, "PlayPrompt", Centered(200, 44, 220, 85), "TAP TO PLAY", "ShowPlayButtonPrompt");
     AddPrompt(world, footer, "SubmitPrompt", Centered(200, 44, 220, -75), "SUBMIT", "ShowSubmitButtonPrompt");
     AddPrompt(world, footer, "RollArrow", Centered(50, 50, -120, 120), "v", "ShowRollArrows");
+    BuildRollPlayPrompt(world, footer, "RollPlayPrompt");
     auto& message = AddLabel(world, screen, "FooterMessage", BottomBand(50, 185), "", 30, Palette::White);
     message.GetGameObject().AddComponent<TextBinding>().propertyName = "TutorialFooterMessage";
     BindActive(message.GetGameObject(), "ShowTutorialFooterMessage");
@@ -229,7 +234,51 @@ void BuildSpeechBubble(engine::World& world, engine::GameObject& screen, Tutoria
     BindActive(bubble, "ShowTutorialMessageGameboard");
 }
 
+// The left-section bonus: a serial run of steps; reaching the bonus shows its message for a second.
+SectionBonusSequencer& BuildSectionBonus(engine::World& world, engine::GameObject& screen)
+{
+    auto& steps = AddRect(world, screen, "SectionBonusSteps", Stretch());
+    // Built inactive: the sequencer wakes with its steps in place.
+    steps.SetActive(false);
+    auto& serial = world.CreateGameObject("Serial", &steps).AddComponent<SequenceableSerialSequence>();
+    auto& wait = world.CreateGameObject("Wait", &steps).AddComponent<SequenceableTimer>();
+    wait.duration = 0.3f;
+    auto& message = AddPanel(world, steps, "BonusAchievedMessage", Centered(520, 120), Palette::Gold).GetGameObject();
+    AddLabel(world, message, "Text", Stretch(), "UPPER BONUS!", 56, Palette::Ink);
+    auto& shown = message.AddComponent<SequenceableActivateTimer>();
+    shown.duration = 1.0f;
+    shown._deactivateOnComplete = true;
+    message.SetActive(false);
+    auto& sequencer = steps.AddComponent<SectionBonusSequencer>();
+    sequencer._serialSequence = engine::Handle<SequenceableSerialSequence>(&serial);
+    sequencer._waitSequencable = engine::Handle<Sequenceable>(&wait);
+    sequencer._isTutorial = true;
+    sequencer.SetBonusAchievedMessageSequenceable(&shown);
+    steps.SetActive(true);
+    return sequencer;
+}
+
 } // namespace
+
+RollPlayAnimationViewModel& BuildRollPlayPrompt(engine::World& world, engine::GameObject& parent, const char* name)
+{
+    auto& prompt = AddRect(world, parent, name, Stretch());
+    auto controller = std::make_shared<engine::AnimatorController>("TutorialRollPlayPrompt");
+    engine::AnimatorControllerLayer layer;
+    layer.Name = "Base";
+    for (const char* state : {"RollFull", "RollPlay", "PlayFull"}) {
+        engine::AnimatorState entry;
+        entry.Name = state;
+        layer.States.push_back(entry);
+    }
+    controller->Layers = {layer};
+    auto& animator = prompt.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    auto& model = prompt.AddComponent<RollPlayAnimationViewModel>();
+    model._rollPlayPopupAnimator = engine::Handle<engine::Animator>(&animator);
+    model._possibleStates = {"RollFull", "RollPlay", "PlayFull"};
+    return model;
+}
 
 TutorialNewGameboardViewModelVeo& BuildTutorialBoardScreen(engine::World& world, engine::GameObject& parent)
 {
@@ -255,6 +304,10 @@ TutorialNewGameboardViewModelVeo& BuildTutorialBoardContent(engine::World& world
     BuildGrid(world, board, opponentTarget, vm);
     BuildDice(world, board);
     BuildFooter(world, screen);
+    if (auto* prompt = screen.Find("Footer/RollPlayPrompt"))
+        vm._rollPlayAnimationViewModel
+            = engine::Handle<RollPlayAnimationViewModel>(prompt->GetComponent<RollPlayAnimationViewModel>());
+    vm._sectionBonusSequencer = engine::Handle<SectionBonusSequencer>(&BuildSectionBonus(world, screen));
     BuildSpeechBubble(world, screen, vm);
     BuildOpponentDicePopup(world, screen);
     BuildScoreTip(world, screen);

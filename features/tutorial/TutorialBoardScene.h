@@ -7,7 +7,10 @@
 // three shades; the dice ("Dice/Die1" to "Die5", each with its hold "Prompt" and "Arrow"); the footer with the roll,
 // play and next buttons and the four button prompts; the talking character ("Character") with its speech bubble
 // ("SpeechBubble/Text"); the footer message line; the speech-bubble anchors ("DialogAnchors"); the opponent-dice
-// popup ("OpponentDice"); the cells' score tip ("ScoreTip"); and, on the screen itself, the sheet's theming, the
+// popup ("OpponentDice"); the cells' score tip ("ScoreTip"); the roll-and-play prompt ("Footer/RollPlayPrompt", an
+// animator with the states "RollFull", "RollPlay" and "PlayFull"); the left-section bonus animation
+// ("SectionBonusSteps": its "UPPER BONUS!" message shows for a second when a count reaches the bonus); and, on the
+// screen itself, the sheet's theming, the
 // upper-bonus tip and the speech bubble's character holder. Each overlay is switched by the board property of the same
 // idea (ShowDie3Prompt, ShowUpperShade, ShowTutorialMessageGameboard ...). Main thread.
 
@@ -19,6 +22,7 @@ namespace ruvo::ui {
 class TutorialNewGameboardViewModelVeo;
 class TutorialOpponentDazuRollsViewModel;
 class TutorialResumePopUpViewModel;
+class RollPlayAnimationViewModel;
 
 TutorialNewGameboardViewModelVeo& BuildTutorialBoardScreen(engine::World& world, engine::GameObject& parent);
 // The same screen built on an object that exists (a scene's root, whose view model the scene loader finds).
@@ -32,5 +36,7 @@ void BuildTutorialScoreTipContent(engine::World& world, engine::GameObject& tip)
 TutorialOpponentDazuRollsViewModel& BuildTutorialOpponentDicePopupContent(
     engine::World& world, engine::GameObject& popup);
 TutorialResumePopUpViewModel& BuildTutorialResumePopUpContent(engine::World& world, engine::GameObject& root);
+// The roll-and-play prompt on the given parent: its animator and view model.
+RollPlayAnimationViewModel& BuildRollPlayPrompt(engine::World& world, engine::GameObject& parent, const char* name);
 
 } // namespace ruvo::ui

@@ -1,17 +1,24 @@
 #include "core/games/ClientGameState.h"
 #include "core/games/GameStatus.h"
 #include "core/games/PlayerDto.h"
+#include "features/economy/commodities/ICommodityAssetManager.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
+#include "features/presentation/DazuSkin.h"
 #include "features/presentation/PresentationTestSupport.h"
+#include "features/presentation/RollPlayAnimationViewModel.h"
+#include "features/presentation/SectionBonusSequencers.h"
 #include "features/scenes/GameScenes.h"
+#include "features/tutorial/TutorialBoardScene.h"
 #include "features/tutorial/TutorialNewGameboardViewModelVeo.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/model/Game.h"
 #include "testing/CapturedLog.h"
 #include "ui/framework/popups/PopupEvents.h"
+#include "ui/framework/startup/ScreenManager.h"
+#include "ui/widgets/Sequenceable.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +90,91 @@ protected:
     Board* Screen = nullptr;
     std::shared_ptr<TutorialStep> Step = std::make_shared<TutorialStep>();
 };
+
+// Dice looks as the asset manager hands them out: the default skin, at once; the keys asked are recorded.
+class Skins final : public ICommodityAssetManager {
+public:
+    void GetDazuSkinTexture(const std::string& skin, bool opponentDazu, DazuSkinHandler handler) override
+    {
+        Asked.emplace_back(skin, opponentDazu);
+        handler(Answer);
+    }
+    std::vector<std::pair<std::string, bool>> Asked;
+    std::shared_ptr<DazuSkin> Answer = DazuSkin::GetDefault();
+};
+
+TEST_F(TutorialBoardTurnTest, TheRollPromptTakesItsTabletFormWhereLandscapeIsForcedAndRollsCarryTheDiceLook)
+{
+    auto& regular = BuildRollPlayPrompt(World(), Screen->GetGameObject(), "RollPlayPrompt");
+    auto& tablet = BuildRollPlayPrompt(World(), Screen->GetGameObject(), "TabletRollPlayPrompt");
+    Screen->_rollPlayAnimationViewModel = engine::Handle<RollPlayAnimationViewModel>(&regular);
+    EXPECT_EQ(Screen->ActiveRollPlayAnimationViewModel(), &regular);
+    Screen->_tabletPortraitRollPlayAnimationViewModel = engine::Handle<RollPlayAnimationViewModel>(&tablet);
+    EXPECT_EQ(Screen->ActiveRollPlayAnimationViewModel(), &regular) << "the tablet form only where landscape is forced";
+
+    auto skins = std::make_shared<Skins>();
+    CommonServiceFactory::Register<ICommodityAssetManager>(skins);
+    Screen->SetPlayerRolledDie({1, 2, 3, 4, 5});
+    Screen->SetGame(Screen->GetGame());
+    EXPECT_EQ(regular.CurrentState(), "RollFull") << "a new game resets the prompt";
+    ASSERT_EQ(skins->Asked.size(), 1u);
+    EXPECT_EQ(skins->Asked[0].first, "Classic.FakeVanityDazu") << "nothing equipped: the classic dice";
+    EXPECT_FALSE(skins->Asked[0].second);
+    EXPECT_TRUE(Screen->HasLoadedPlayerDieSkin());
+    EXPECT_EQ(Screen->DieSkin(), DazuSkin::GetDefault());
+    Roll();
+    EXPECT_EQ(regular.CurrentState(), "RollPlay");
+
+    shell::ScreenManager::ForceLandscape = true;
+    EXPECT_EQ(Screen->ActiveRollPlayAnimationViewModel(), &tablet);
+    Screen->SetRollState("PlayFull", false);
+    EXPECT_EQ(tablet.CurrentState(), "PlayFull");
+    EXPECT_EQ(regular.CurrentState(), "RollPlay");
+    shell::ScreenManager::ForceLandscape = false;
+
+    // A skin that cannot be drawn is kept out, with the warning that says why.
+    ruvo::testing::CapturedLog log;
+    skins->Answer = std::make_shared<DazuSkin>();
+    Screen->SetGame(Screen->GetGame());
+    EXPECT_EQ(Screen->DieSkin(), DazuSkin::GetDefault());
+    EXPECT_EQ(
+        log.Count(LogLevel::Warn, "Failed to load dice skin Classic.FakeVanityDazu so vanity dice won't be visible"),
+        1u);
+    CommonServiceFactory::Unregister<ICommodityAssetManager>();
+}
+
+TEST_F(TutorialBoardTurnTest, AScoredUpperCellRunsTheSectionBonusOnceItHasCountedUp)
+{
+    auto& steps = World().CreateGameObject("SectionBonusSteps", &Screen->GetGameObject());
+    steps.SetActive(false);
+    auto& serial = World().CreateGameObject("Serial", &steps).AddComponent<SequenceableSerialSequence>();
+    auto& sequencer = steps.AddComponent<SectionBonusSequencer>();
+    sequencer._serialSequence = engine::Handle<SequenceableSerialSequence>(&serial);
+    steps.SetActive(true);
+    Screen->_sectionBonusSequencer = engine::Handle<SectionBonusSequencer>(&sequencer);
+    auto& message = World().CreateGameObject("ThemedMessage", &steps);
+    auto& shown = message.AddComponent<SequenceableTimer>();
+    Screen->SetBonusAchievedMessageSequenceable(message);
+    EXPECT_EQ(sequencer._bonusAchievedMessageSequenceable.Get(), &shown);
+
+    Journal<BonusSectionAchievedEvent> achieved;
+    Screen->SetPlayerGameboard(Grid({{RollCategory::Sixes, 30}, {RollCategory::Fives, 25}}));
+    RollFaces({6, 5, 5, 1, 2});
+    Screen->PlayDazu(RollCategory::Chance);
+    Screen->SubmitTurn();
+    DomainEvents::Raise(GameboardCellScoreFinishedCountingEvent(true, RollCategory::Chance, 12));
+    EXPECT_FALSE(sequencer.IsAnimating()) << "a lower cell";
+    StepFrames(2);
+
+    RollFaces({4, 4, 4, 1, 2});
+    Screen->PlayDazu(RollCategory::Fours);
+    Screen->SubmitTurn();
+    DomainEvents::Raise(GameboardCellScoreFinishedCountingEvent(false, RollCategory::Fours, 3));
+    EXPECT_FALSE(sequencer.IsAnimating()) << "another board's count";
+    DomainEvents::Raise(GameboardCellScoreFinishedCountingEvent(true, RollCategory::Fours, 3));
+    EXPECT_TRUE(sequencer.IsAnimating()) << "55 to 67";
+    EXPECT_EQ(achieved.Events.size(), 1u) << "the count crosses 63";
+}
 
 TEST_F(TutorialBoardTurnTest, RollsDrawTheQueueInOrderAcrossHoldsAndReleasesInFreePlay)
 {
@@ -367,6 +459,8 @@ TEST_F(TutorialBoardTurnTest, TheOpponentsRollSheetTotalsBannerAndBonus)
     roll->Ruvo = std::vector<std::int32_t> {4, 4, 4, 1, 2};
     game->LastMove = "12 in Fours";
     Screen->SetOpponentLastRoll(roll);
+    EXPECT_EQ(Screen->LastOpponentRoll(), (std::vector<std::int32_t> {4, 4, 4, 1, 2}));
+    EXPECT_EQ(Screen->OpponentNameWithPresence(), "Vuvu Vereradi") << "no presence tags on this board";
     EXPECT_EQ(Screen->LastOpponentTurnPlayed(), "Vuvu Vereradi played 12, Fours");
     EXPECT_EQ(Screen->LastTurnPlayed(), "Vuvu Vereradi played 12 in Fours");
     EXPECT_TRUE(bonus.Events.empty());

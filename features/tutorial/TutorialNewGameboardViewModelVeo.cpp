@@ -12,6 +12,7 @@
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/onboarding/NewUserExperienceManager.h"
+#include "features/presentation/RollPlayAnimationViewModel.h"
 #include "features/tutorial/TutorialManagerVeo.h"
 #include "game/gameboard/GameboardEvents.h"
 #include "game/model/Game.h"
@@ -163,6 +164,7 @@ void TutorialNewGameboardViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("ForceHideRoll", &B::ForceHideRoll)
         .Property("IsPlayerTurn", &B::IsPlayerTurn)
         .Property("IsFirstFiveOfKind", &B::IsFirstFiveOfKind)
+        .Property("Is3dDazuEnabled", &B::Is3dDazuEnabled)
         .Property("CanSubmit", &B::CanSubmit)
         .Property("HasScored", &B::HasScored)
         .Property("SubmitTurnsDisabled", &B::SubmitTurnsDisabled)
@@ -188,6 +190,7 @@ void TutorialNewGameboardViewModelVeo::Register(engine::TypeRegistry& registry)
         .Property("IsGameOver", &B::IsGameOver)
         .Property("TotalOpponentScore", &B::TotalOpponentScore)
         .Property("OpponentName", &B::OpponentName)
+        .Property("OpponentNameWithPresence", &B::OpponentNameWithPresence)
         .Property("OpponentUpperSubtotal", &B::OpponentUpperSubtotal)
         .Property("OpponentUpperBonus", &B::OpponentUpperBonus)
         .Property("OpponentUpperTotal", &B::OpponentUpperTotal)
@@ -260,6 +263,8 @@ void TutorialNewGameboardViewModelVeo::RegisterHandlers()
         if (event.Flow == "core_onboarding" && event.Step == "lets_go")
             _isIntroStagesEnded = true;
     }));
+    RegisterVersionChangeHandler(
+        [this](const VersionUpdatedEvent&) { RaisePropertyChanged("OpponentNameWithPresence", OpponentName()); });
     keep(DomainEvents::RegisterDomainEventHandler<QuintaraSkippedEvent>(
         [this](const QuintaraSkippedEvent&) { _quintaraAnimationSkipped = true; }));
     keep(DomainEvents::RegisterDomainEventHandler<UserLoggedInEvent>([this](const UserLoggedInEvent&) {
@@ -769,10 +774,14 @@ void TutorialNewGameboardViewModelVeo::SetGame(std::shared_ptr<ruvo::Game> game)
     _submitFlightUnderway = false;
     RaiseHeldDazuChanged();
     _scoreType.reset();
+    if (auto* prompt = ActiveRollPlayAnimationViewModel(); prompt && IsActiveAndEnabled())
+        prompt->ResetAnimState();
     // The roll cache keeps nothing for a game without an id, which every scripted game is: its answer is none.
     _loadedCachedRolls = false;
     LoadGameRollData(nullptr);
     ClearAllScores();
+    if (_game && IsActiveAndEnabled())
+        LoadDazuSkin();
     RaiseAllPropertiesChanged();
 }
 

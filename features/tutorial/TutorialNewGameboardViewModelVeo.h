@@ -13,6 +13,8 @@
 #include "core/games/LastRollDto.h"
 #include "core/games/RollCategory.h"
 #include "features/gameboard/GameBoardCellTutorialViewModel.h"
+#include "features/presentation/RollPlayAnimationViewModel.h"
+#include "features/presentation/SectionBonusSequencers.h"
 #include "features/tutorial/TutorialEvents.h"
 #include "features/tutorial/TutorialFlow.h"
 #include "game/gameboard/GameboardServiceCollaborators.h"
@@ -52,7 +54,9 @@ void ShowKeepPlayingDialog(TutorialNewGameboardViewModelVeo& board);
 void LeaveTutorialEndOfFlow(TutorialNewGameboardViewModelVeo& board);
 } // namespace tutorialboard
 
+class DazuSkin;
 class PlayerActionsViewModel;
+class Sequenceable;
 
 class TutorialNewGameboardViewModelVeo final : public ViewModel, public IGameboardScreen {
 public:
@@ -124,6 +128,11 @@ public:
     // The score sheet whose cell spawners make the 13 cells when the scene has loaded. A scene keeps it inactive
     // until then, so that the cells' bindings find the cells' view models when they start.
     engine::Handle<engine::GameObject> _grid;
+    // The roll-and-play prompt, and its tablet-portrait form used where the landscape layout is forced.
+    engine::Handle<RollPlayAnimationViewModel> _rollPlayAnimationViewModel;
+    engine::Handle<RollPlayAnimationViewModel> _tabletPortraitRollPlayAnimationViewModel;
+    // The upper-section progress animation run when a scored upper cell has counted up.
+    engine::Handle<SectionBonusSequencer> _sectionBonusSequencer;
     // Seconds a roll animation is waited for, and seconds the roll-first notice stays.
     float _dieRollAnimationDuration = 0.2f;
     float _beforeRollMsgDuration = 2.0f;
@@ -268,6 +277,13 @@ public:
     // The roll cache's answer for the board's game (none for a scripted game).
     void LoadGameRollData(const std::shared_ptr<GameRollData>& record);
     bool IsFirstFiveOfKind() const;
+    RollPlayAnimationViewModel* ActiveRollPlayAnimationViewModel() const;
+    bool Is3dDazuEnabled() const;
+    // The device player's dice look, once loaded (the equipped vanity dice, else the classic one).
+    const std::shared_ptr<DazuSkin>& DieSkin() const { return _dieSkin; }
+    bool HasLoadedPlayerDieSkin() const { return _hasLoadedPlayerDieSkin; }
+    // The themed bonus-achieved message: the template's Sequenceable goes to the section bonus sequencer.
+    void SetBonusAchievedMessageSequenceable(engine::GameObject& themedTemplate);
     bool HasQuintaraBonus() const { return _hasQuintaraBonus; }
     // How many values of the queue the earlier rolls took (held dice give theirs back when released).
     int NumDieUsed() const { return _numDieUsed; }
@@ -357,6 +373,10 @@ public:
     bool IsGameOver() const;
     int TotalOpponentScore() const { return OpponentScore(); }
     std::string OpponentName() const;
+    // The presence tags come with the profile screens; until then the name stands alone.
+    std::string OpponentNameWithPresence() const { return OpponentName(); }
+    // The dice of the opponent's last roll as the scripts set it.
+    const std::vector<std::int32_t>& LastOpponentRoll() const { return _lastOpponentRoll; }
     int OpponentUpperSubtotal() const;
     int OpponentUpperBonus() const;
     int OpponentUpperTotal() const;
@@ -562,6 +582,7 @@ private:
     bool RollLogic();
     void UpdateCachedRolls();
     PlayerActionsViewModel* PlayerActions() const;
+    void LoadDazuSkin();
     void PassCanRoll();
     void PassCanSubmit();
     // The roll, scoring, submission and opponent handlers the board registers when it starts.
@@ -609,6 +630,9 @@ private:
     bool _showRollCount = true;
     bool _hasQuintaraBonus = false;
     std::string _rollState = RollStateType::RollFull;
+    std::shared_ptr<DazuSkin> _dieSkin;
+    bool _hasLoadedPlayerDieSkin = false;
+    std::shared_ptr<bool> _skinRequest;
     std::function<void()> _rollReset;
     engine::Coroutine _rollResetDelay;
     engine::Coroutine _rollAnimWait;
@@ -623,6 +647,7 @@ private:
     std::shared_ptr<IRulesService> _rulesService;
 
     bool _opponentBonusAnimationPlayed = false;
+    std::vector<std::int32_t> _lastOpponentRoll;
     bool _waitingForDMSTurn = false;
     bool _showHeader = false;
     bool _showOpponentsRoll = false;

@@ -4,6 +4,7 @@
 #include "core/common/LogManager.h"
 #include "services/content/DownloadableContentService.h"
 #include "ui/theming/ITextureManager.h"
+#include "ui/theming/StaticImages.h"
 
 #include <algorithm>
 
@@ -84,6 +85,29 @@ void VanityItemManager::LoadVanityItemSpriteFromCommodityKey(
         return;
     }
     textures->GetSprite(*item->ThumbnailLargeUrl, requester, false, std::move(handler));
+}
+
+void VanityItemManager::LoadVanityFrameSprite(
+    const void* requester, const std::shared_ptr<EquippedVanityItems>& equipped, SpriteHandler handler)
+{
+    if (!handler)
+        return;
+    const auto classic = [] {
+        const auto* images = CommonServiceFactory::GetServiceIfExists<StaticImages>();
+        return images ? images->DefaultVanityFrameSprite : nullptr;
+    };
+    std::string key;
+    if (equipped && equipped->Items)
+        if (const auto found = equipped->Items->find("VanityFrames"); found != equipped->Items->end() && found->second)
+            key = *found->second;
+    if (key.empty() || IsClassicKey(key)) {
+        handler(classic());
+        return;
+    }
+    LoadVanityItemSpriteFromCommodityKey(
+        requester, key, [handler = std::move(handler), classic](std::shared_ptr<uikit::Sprite> sprite) {
+            handler(sprite ? std::move(sprite) : classic());
+        });
 }
 
 void VanityItemManager::GetDefaultVanityGameboardIcon(SpriteHandler handler)

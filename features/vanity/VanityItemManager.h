@@ -5,6 +5,7 @@
 // screens) is not built yet: until then the catalogue is empty and every type shows its classic item. Registered in
 // the locator as itself and as the games manager's IVanityItemManager while it lives. Main thread only.
 
+#include "core/economy/EquippedVanityItems.h"
 #include "core/economy/VanityItems.h"
 #include "features/vanity/VanityGameboards.h"
 #include "game/manager/GamesManagerCollaborators.h"
@@ -61,6 +62,10 @@ public:
     // The icon of a vanity item: the large thumbnail of its downloadable content through the texture manager; none
     // for a classic item or an item without content (the built-in vanity pictures are not drawn yet).
     void LoadVanityItemSpriteFromCommodityKey(const void* requester, const std::string& key, SpriteHandler handler);
+    // The frame of a player's equipped items: the equipped frame's icon, else (no frame equipped, a classic frame, or
+    // a frame without content) the classic frame's built-in picture.
+    void LoadVanityFrameSprite(
+        const void* requester, const std::shared_ptr<EquippedVanityItems>& equipped, SpriteHandler handler);
     // The current theme's default gameboard icon; none while themes bring none.
     void GetDefaultVanityGameboardIcon(SpriteHandler handler);
 

@@ -7,6 +7,7 @@
 #include "core/games/GameModeTypeDto.h"
 #include "core/games/GameType.h"
 #include "game/model/GameDataUpdateEvent.h"
+#include "platform/engine/Value.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,7 +38,8 @@ struct GameInfoComparer {
 };
 
 // The wagering art service: the pictures that mark a declined, a tied and a decided wagering game in the games
-// list. The wagering feature registers it in the service locator; without it a game has no such picture.
+// list, and each tier's art (frame, frame colour, banner). The wagering feature registers it in the service locator;
+// without it a game has no such picture.
 class IPvpWageringAssetsManager {
 public:
     virtual ~IPvpWageringAssetsManager() = default;
@@ -47,6 +49,22 @@ public:
     // The tier's gameboard turn slider when it is loaded; otherwise none while the tier's image downloads, handed
     // to onLoaded when it arrives (a manager without tier art answers none and never calls back).
     virtual std::shared_ptr<uikit::Sprite> GetGameboardTurnSliders(
+        const std::string& /*tierKey*/, std::function<void(std::shared_ptr<uikit::Sprite>)> /*onLoaded*/)
+    {
+        return nullptr;
+    }
+    // The colour of the tier's frame (white for a tier without art).
+    virtual engine::Color GetTierFrameColor(const std::string& /*tierKey*/) const { return {1, 1, 1, 1}; }
+    // The tier's frame when it is loaded; otherwise the default frame now, and the tier's frame handed to onLoaded
+    // when its download ends.
+    virtual std::shared_ptr<uikit::Sprite> GetTierFrame(
+        const std::string& /*tierKey*/, std::function<void(std::shared_ptr<uikit::Sprite>)> /*onLoaded*/)
+    {
+        return nullptr;
+    }
+    // The tier's new-tier banner when it is loaded; otherwise none, and the banner handed to onLoaded when it
+    // arrives.
+    virtual std::shared_ptr<uikit::Sprite> GetNewTierBanner(
         const std::string& /*tierKey*/, std::function<void(std::shared_ptr<uikit::Sprite>)> /*onLoaded*/)
     {
         return nullptr;
