@@ -38,8 +38,8 @@
 #include "features/presentation/PreGameOverlayViewModel.h"
 #include "features/presentation/PregameAnimationService.h"
 #include "features/rewards/RewardFlowManager.h"
-#include "features/root/ApplicationRootContentViewModel.h"
 #include "features/rewards/RewardsPageViewModel.h"
+#include "features/root/ApplicationRootContentViewModel.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/HeaderViewModel.h"
 #include "features/root/TabBarViewModel.h"
@@ -266,13 +266,17 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
     ASSERT_NE(loader, nullptr);
     EXPECT_TRUE(loader->MainScenesLoaded);
-    // The main scenes, the tutorial board's, which is loaded ahead while nobody has finished the tutorial, and the
-    // main store's, which the storefronts manager loads into the root's Store page once the root is in.
+    // The main scenes and the tutorial board's, which is loaded ahead while nobody has finished the tutorial.
     EXPECT_TRUE(loader->IsSceneLoaded(shell::SceneLoader::TutorialBoardViewModel));
-    EXPECT_TRUE(loader->IsSceneLoaded("StorefrontViewModelVeoV3"));
-    EXPECT_EQ(loader->LoadedSceneCount(), loader->ScenesToLoadCount() + 2);
+    EXPECT_EQ(loader->LoadedSceneCount(), loader->ScenesToLoadCount() + 1);
+    // The storefronts manager loads the main store at the end of its own start-up, once the player is ready to play
+    // and the settings are in (which this scripted start-up does not reach); the store then docks into the root's
+    // Store page.
     auto* catalogue = CommonServiceFactory::GetServiceIfExists<ui::StorefrontsManager>();
     ASSERT_NE(catalogue, nullptr);
+    catalogue->LoadStoreScene(nullptr);
+    StepFrames(5);
+    EXPECT_TRUE(loader->IsSceneLoaded("StorefrontViewModelVeoV3"));
     EXPECT_TRUE(catalogue->IsStoreSceneLoaded());
     auto* mainStore = World().FindObjectOfType<ui::StorefrontViewModelVeoV3>(true);
     ASSERT_NE(mainStore, nullptr);

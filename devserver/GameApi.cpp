@@ -525,7 +525,8 @@ struct GameApi::Impl {
             {"tree_climb_turns_to_show_ads", Turns}, {"wagering_turns_to_show_ads", Turns},
             {"tournament_x_turns_to_show_ads", Turns}, {"feast_turns_to_show_ads", Turns},
             {"family_games_turns_to_show_ads", Turns}, {"dazu_world_turns_to_show_ads", Turns},
-            {"victory_rush_turns_to_show_ads", Turns}};
+            {"victory_rush_turns_to_show_ads", Turns}, {"store_ordering_descending", "true"},
+            {"vanity-gameboard-cache-capacity-low-end", "3"}, {"vanity-gameboard-cache-capacity-high-end", "5"}};
         return Ok(reply);
     }
 

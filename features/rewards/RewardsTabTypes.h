@@ -7,6 +7,7 @@
 #include "core/economy/VanityItems.h"
 #include "core/progression/AchievementWithProgress.h"
 #include "core/wire/DateTime.h"
+#include "features/rewards/RewardFlowEvents.h"
 
 #include <cstdint>
 #include <memory>
@@ -114,8 +115,8 @@ struct RewardsPageAnimatingEvent { };
 // The maze reward dialog showed a completion reward: the maze screen refreshes its reward list.
 struct UpdateRewardsEvent { };
 
-// A screen that an inventory item can open finished its incoming transition: the item releases its input block.
-struct RewardItemTransitionCompleteEvent { };
+// A screen that an inventory item can open finishing its incoming transition is RewardItemTransitionCompleteEvent
+// (RewardFlowEvents.h): the item releases its input block.
 
 // One achievement card of the rewards tab was claimed by its cell.
 struct RewardAchievementClaimedEvent {

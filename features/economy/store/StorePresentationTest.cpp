@@ -8,6 +8,7 @@
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
 #include "features/economy/store/StoreMessage.h"
+#include "features/economy/store/StoreScreenScene.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/economy/store/TransactionPopups.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/ViewModel.h"
 #include "ui/popups/IndeterminateOperation.h"
+#include "ui/shell/SceneDocking.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,14 @@ TEST_F(StorePresentationTest, ShowRequestsWithAMessageLoadThePopupStoreAndShowTh
     bool loaded = false;
     Manager->LoadStoreScene([&loaded] { loaded = true; });
     Manager->LoadStoreScene(nullptr);
+    AdvanceTime(0.1);
+    EXPECT_TRUE(Loader->Asked.empty()) << "the main store docks into the root's Store page, which is not there yet";
+    // A destination registers its tag when it wakes, so the tag is set on an inactive object first.
+    auto& page = World().CreateGameObject("StorePage");
+    page.SetActive(false);
+    page.AddComponent<shell::LoadDestination>()._placementTag = StoreScreenScene::StorePagePlacement;
+    page.SetActive(true);
+    AdvanceTime(0.1);
     EXPECT_EQ(Loader->Asked, std::vector<std::string> {"StorefrontViewModelVeoV3"}) << "once per process";
     EXPECT_TRUE(loaded);
 }

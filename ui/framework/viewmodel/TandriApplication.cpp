@@ -185,6 +185,9 @@ engine::Coroutine TandriApplication::StartApplicationCoroutine(engine::Routine r
 
 void TandriApplication::StopApplicationCoroutine(const engine::Coroutine& routine, std::string_view name)
 {
+    // A routine that has ended (or ended with its host when the application shut down) has nothing to stop.
+    if (!routine.IsRunning())
+        return;
     TandriApplication* host = IsActive() ? Live() : nullptr;
     if (!host) {
         engine::Console::LogWarning(
