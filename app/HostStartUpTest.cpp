@@ -99,6 +99,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -724,7 +725,9 @@ TEST_F(HostStartUpTest, APurchaseGoesFromTheCatalogueThroughTheStandInStoreToThe
     auto handle = DomainEvents::RegisterDomainEventHandler<ui::PurchaseCreditedEvent>(
         [&credits](const ui::PurchaseCreditedEvent& event) { credits.push_back(event); });
     purchases->Purchase(storefronts->GetListingById("bonus_rolls_5"), "BonusRollStore", "main");
-    for (int frame = 0; frame < 600 && credits.empty(); ++frame)
+    // The receipt goes out on the request thread: wait by the clock, not by frames, so a loaded machine has time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (credits.empty() && std::chrono::steady_clock::now() < deadline)
         StepFrames(1);
     DomainEvents::UnregisterDomainEventHandler<ui::PurchaseCreditedEvent>(*handle);
     ASSERT_EQ(credits.size(), 1U);
