@@ -1,4 +1,4 @@
-// The software back end's fill rate on a phone-sized screen (1080 x 1920 by default), against the physical limit
+// The software back end's fill rate on a phone-sized screen (1080 x 1920), against the physical limit
 // of the same machine: a memcpy of a frame buffer of the same size. Each frame is one pass with one full-screen
 // quad (two triangles): flat colour opaque and alpha-blended (the white texture, as an image without a sprite),
 // a bilinear texture stretched over the screen, the quad inside a stencil mask the size of the screen, and the
