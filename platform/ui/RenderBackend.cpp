@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace ruvo::uikit {
 
@@ -22,50 +24,175 @@ struct ColorF {
     float R = 0, G = 0, B = 0, A = 0;
 };
 
-ColorF Sample(const Texture2D& texture, float u, float v)
+// A byte as a fraction of 255: the same floats as the division (both correctly rounded), looked up.
+constexpr std::array<float, 256> ByteFraction = [] {
+    std::array<float, 256> fractions {};
+    for (int i = 0; i < 256; ++i)
+        fractions[i] = static_cast<float>(i) / 255.0f;
+    return fractions;
+}();
+
+// std::floor as an integer, without the library call for the values a texture coordinate takes; absurd ones (and
+// NaN) are clamped so that the neighbouring texel's index cannot overflow.
+int FloorToInt(float v)
+{
+    if (!(std::fabs(v) < 1e9f))
+        return v > 0 ? 1'000'000'000 : -1'000'000'000;
+    int i = static_cast<int>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+
+[[gnu::always_inline]] inline ColorF Sample(const Texture2D& texture, float u, float v)
 {
     const media::RgbaImage& image = texture.Image();
     int w = image.width, h = image.height;
     if (w <= 0 || h <= 0)
         return {1, 1, 1, 1};
+    const std::array<float, 256>& fraction = ByteFraction;
+    const bool repeat = texture.Wrap == TextureWrapMode::Repeat;
+    auto column = [&](int x) { return repeat ? ((x % w) + w) % w : std::clamp(x, 0, w - 1); };
+    auto line = [&](int y) { return repeat ? ((y % h) + h) % h : std::clamp(y, 0, h - 1); };
     auto texel = [&](int x, int y) {
-        if (texture.Wrap == TextureWrapMode::Repeat) {
-            x = ((x % w) + w) % w;
-            y = ((y % h) + h) % h;
-        } else {
-            x = std::clamp(x, 0, w - 1);
-            y = std::clamp(y, 0, h - 1);
-        }
         // Rows run from the top, v from the bottom.
         const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4];
-        return ColorF {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+        return ColorF {fraction[p[0]], fraction[p[1]], fraction[p[2]], fraction[p[3]]};
     };
     float fx = u * w - 0.5f, fy = v * h - 0.5f;
     if (texture.Filter == FilterMode::Point)
-        return texel(static_cast<int>(std::floor(fx + 0.5f)), static_cast<int>(std::floor(fy + 0.5f)));
-    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+        return texel(column(FloorToInt(fx + 0.5f)), line(FloorToInt(fy + 0.5f)));
+    int x0 = FloorToInt(fx), y0 = FloorToInt(fy);
     float tx = fx - x0, ty = fy - y0;
-    ColorF a = texel(x0, y0), b = texel(x0 + 1, y0), c = texel(x0, y0 + 1), d = texel(x0 + 1, y0 + 1);
+    // x0 + 1 and y0 + 1 wrapped or clamped as the texel itself would be.
+    int left = column(x0), right = column(x0 + 1), bottom = line(y0), top = line(y0 + 1);
+    ColorF a = texel(left, bottom), b = texel(right, bottom), c = texel(left, top), d = texel(right, top);
+    // As steps from one texel to the next, so that equal texels (an opaque texture's alpha) give exactly their value.
     auto mix = [&](float p, float q, float r, float s) {
-        return (p * (1 - tx) + q * tx) * (1 - ty) + (r * (1 - tx) + s * tx) * ty;
+        float bottomRow = p + (q - p) * tx, topRow = r + (s - r) * tx;
+        return bottomRow + (topRow - bottomRow) * ty;
     };
     return {mix(a.R, b.R, c.R, d.R), mix(a.G, b.G, c.G, d.G), mix(a.B, b.B, c.B, d.B), mix(a.A, b.A, c.A, d.A)};
 }
 
+// The pass's stencil: none allocated until a mask is drawn, all zero until then.
+struct PassStencil {
+    std::vector<std::uint8_t>& Buffer;
+    std::size_t Size;
+    bool Allocated = false;
+
+    std::uint8_t At(std::size_t i) const { return Allocated ? Buffer[i] : 0; }
+    std::uint8_t* Make()
+    {
+        if (!Allocated) {
+            Buffer.assign(Size, 0);
+            Allocated = true;
+        }
+        return Buffer.data();
+    }
+};
+
 struct Surface {
     media::RgbaImage& Image;
-    std::vector<std::uint8_t>& Stencil;
+    PassStencil& Stencil;
     // Pixels drawn: the viewport, cut to the image.
     int X0, Y0, X1, Y1;
 };
 
-std::uint8_t ToByte(float v)
+// Exactly std::lround of the clamped value times 255 (the sum in double cannot round up across a half); not a
+// number counts as 0.
+inline std::uint8_t ToByte(float v)
 {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    v = v > 0 ? (v < 1 ? v : 1) : 0;
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v * 255.0f) + 0.5));
 }
 
-// Rasterizes one command's triangles, calling fragment(x, y, colour) for every covered pixel (y from the bottom).
-template<class Fragment> void Rasterize(const DrawCommand& command, const Surface& surface, Fragment fragment)
+// One edge of a triangle, from vertex a to b, as an edge function of a pixel centre: positive inside. In double:
+// coordinates far off the surface must not overflow into infinities.
+struct Edge {
+    double AX = 0, AY = 0, DX = 0, DY = 0;
+    // A pixel centre exactly on the edge belongs to the triangle only when the edge points one way (below), so two
+    // triangles sharing it never both draw it.
+    bool Owned = false;
+
+    Edge() = default;
+    Edge(const Vector3& a, const Vector3& b)
+        : AX(a.X)
+        , AY(a.Y)
+        , DX(static_cast<double>(b.X) - a.X)
+        , DY(static_cast<double>(b.Y) - a.Y)
+    {
+        float dy = b.Y - a.Y, dx = b.X - a.X;
+        Owned = dy < 0 || (dy == 0 && dx > 0);
+    }
+    double At(double px, double py) const { return DX * (py - AY) - DY * (px - AX); }
+    bool Covers(double px, double py) const
+    {
+        double e = At(px, py);
+        return e > 0 || (e == 0 && Owned);
+    }
+};
+
+struct Triangle {
+    std::array<const DrawVertex*, 3> P {};
+    std::array<Edge, 3> E;
+    double Area = 0;
+    // One colour at every vertex, drawn with the plain white texture: every fragment has the same colour.
+    bool Flat = false;
+    // Pixels of its bounding box inside the surface.
+    std::int64_t BoxPixels = 0;
+};
+
+// Along a row an edge function only grows or only falls with x (each rounding step keeps the order), so the pixels
+// it covers are a prefix or a suffix of [x0, x1): the row's run is found by bisection, with the very test each
+// pixel would have taken.
+bool RowRun(const Triangle& t, double py, int& x0, int& x1)
+{
+    for (const Edge& edge : t.E) {
+        if (edge.DY == 0) {
+            if (!edge.Covers(x0 + 0.5, py))
+                return false;
+            continue;
+        }
+        // DY < 0: the function grows with x, the covered pixels are a suffix; DY > 0: a prefix.
+        const bool suffix = edge.DY < 0;
+        // The first pixel whose coverage differs from the run's start lies in [lo, hi]: narrowed first around where
+        // the edge crosses the row (a guess that each side's own test confirms), then bisected.
+        int lo = x0, hi = x1;
+        const double crossing = edge.AX + edge.DX * (py - edge.AY) / edge.DY - 0.5;
+        if (crossing > lo && crossing < hi) {
+            const int guess = static_cast<int>(crossing);
+            if (guess - 1 > lo && edge.Covers(guess - 1 + 0.5, py) != suffix)
+                lo = guess;
+            if (guess + 2 < hi && edge.Covers(guess + 2 + 0.5, py) == suffix)
+                hi = guess + 2;
+        }
+        while (lo < hi) {
+            int mid = lo + (hi - lo) / 2;
+            if (edge.Covers(mid + 0.5, py) == suffix)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (suffix)
+            x0 = lo;
+        else
+            x1 = lo;
+        if (x0 >= x1)
+            return false;
+    }
+    return true;
+}
+
+bool IsPlainWhite(const Texture2D& texture)
+{
+    if (&texture != Texture2D::WhiteTexture().get())
+        return false;
+    const auto& pixels = texture.Image().pixels;
+    return std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t v) { return v == 255; });
+}
+
+// Rasterizes one command's triangles: span(triangle, y, x0, x1) for each row's run of covered pixels (y from the
+// bottom, pixels x0 up to x1).
+template<class Span> void Rasterize(const DrawCommand& command, const Surface& surface, Span span)
 {
     int cx0 = surface.X0, cy0 = surface.Y0, cx1 = surface.X1, cy1 = surface.Y1;
     // Pixel bounds from coordinates that may be anything: clamped to the surface before they become integers.
@@ -86,69 +213,83 @@ template<class Fragment> void Rasterize(const DrawCommand& command, const Surfac
     if (cx0 >= cx1 || cy0 >= cy1)
         return;
     const Texture2D& texture = command.Texture ? *command.Texture : *Texture2D::WhiteTexture();
+    const bool white = IsPlainWhite(texture);
     const auto& v = command.Vertices;
-    for (std::size_t t = 0; t + 2 < command.Indices.size(); t += 3) {
-        std::array<const DrawVertex*, 3> p {};
+    for (std::size_t i = 0; i + 2 < command.Indices.size(); i += 3) {
+        Triangle t;
         bool valid = true;
         for (int k = 0; k < 3; ++k) {
-            std::uint32_t index = command.Indices[t + k];
+            std::uint32_t index = command.Indices[i + k];
             valid = valid && index < v.size();
-            p[k] = valid ? &v[index] : nullptr;
+            t.P[k] = valid ? &v[index] : nullptr;
         }
         if (!valid)
             continue;
-        // Edge functions in double: coordinates far off the surface must not overflow into infinities.
-        auto cross = [](const Vector3& a, const Vector3& b, double px, double py) {
-            return (static_cast<double>(b.X) - a.X) * (py - a.Y) - (static_cast<double>(b.Y) - a.Y) * (px - a.X);
-        };
-        double area = cross(p[0]->Position, p[1]->Position, p[2]->Position.X, p[2]->Position.Y);
-        if (!std::isfinite(area) || std::fabs(area) < 1e-12)
+        t.Area = Edge(t.P[0]->Position, t.P[1]->Position).At(t.P[2]->Position.X, t.P[2]->Position.Y);
+        if (!std::isfinite(t.Area) || std::fabs(t.Area) < 1e-12)
             continue;
-        if (area < 0) {
-            std::swap(p[1], p[2]);
-            area = -area;
+        if (t.Area < 0) {
+            std::swap(t.P[1], t.P[2]);
+            t.Area = -t.Area;
         }
-        float minX = std::min({p[0]->Position.X, p[1]->Position.X, p[2]->Position.X});
-        float maxX = std::max({p[0]->Position.X, p[1]->Position.X, p[2]->Position.X});
-        float minY = std::min({p[0]->Position.Y, p[1]->Position.Y, p[2]->Position.Y});
-        float maxY = std::max({p[0]->Position.Y, p[1]->Position.Y, p[2]->Position.Y});
+        for (int k = 0; k < 3; ++k)
+            t.E[k] = Edge(t.P[k]->Position, t.P[(k + 1) % 3]->Position);
+        auto same = [](Color32 a, Color32 b) { return a.R == b.R && a.G == b.G && a.B == b.B && a.A == b.A; };
+        t.Flat = white && same(t.P[0]->Color, t.P[1]->Color) && same(t.P[0]->Color, t.P[2]->Color);
+        float minX = std::min({t.P[0]->Position.X, t.P[1]->Position.X, t.P[2]->Position.X});
+        float maxX = std::max({t.P[0]->Position.X, t.P[1]->Position.X, t.P[2]->Position.X});
+        float minY = std::min({t.P[0]->Position.Y, t.P[1]->Position.Y, t.P[2]->Position.Y});
+        float maxY = std::max({t.P[0]->Position.Y, t.P[1]->Position.Y, t.P[2]->Position.Y});
         int x0 = pixel(minX, cx0, cx1, floorf), x1 = pixel(maxX, cx0, cx1, ceilf);
         int y0 = pixel(minY, cy0, cy1, floorf), y1 = pixel(maxY, cy0, cy1, ceilf);
-        // Edge k runs from vertex k to k+1; a pixel centre exactly on an edge belongs to the triangle only when the
-        // edge points one way (below), so two triangles sharing it never both draw it.
-        auto owns = [&](int k) {
-            const Vector3& a = p[k]->Position;
-            const Vector3& b = p[(k + 1) % 3]->Position;
-            float dy = b.Y - a.Y, dx = b.X - a.X;
-            return dy < 0 || (dy == 0 && dx > 0);
+        t.BoxPixels = static_cast<std::int64_t>(std::max(0, x1 - x0)) * std::max(0, y1 - y0);
+        for (int y = y0; y < y1; ++y) {
+            int from = x0, to = x1;
+            if (from < to && RowRun(t, y + 0.5, from, to))
+                span(t, y, from, to);
+        }
+    }
+}
+
+// The colour of each pixel of a run, colours and UVs interpolated across the triangle and the texture sampled:
+// fragment(x, y, colour) for each pixel that skip(x) does not rule out first.
+template<class Skip, class Fragment>
+void Shade(const Triangle& t, const Texture2D& texture, int y, int x0, int x1, Skip skip, Fragment fragment)
+{
+    const auto& p = t.P;
+    if (t.Flat) {
+        const Color32 c = p[0]->Color;
+        const ColorF flat {c.R / 255.0f, c.G / 255.0f, c.B / 255.0f, c.A / 255.0f};
+        for (int x = x0; x < x1; ++x)
+            if (!skip(x))
+                fragment(x, y, flat);
+        return;
+    }
+    const double py = y + 0.5, inverseArea = 1 / t.Area;
+    // A channel with one value at every vertex is that value (interpolating it would only add rounding: opaque
+    // vertices stay exactly opaque).
+    auto same = [](std::uint8_t a, std::uint8_t b, std::uint8_t c) { return a == b && a == c; };
+    const Color32 &c0 = p[0]->Color, &c1 = p[1]->Color, &c2 = p[2]->Color;
+    const bool sameR = same(c0.R, c1.R, c2.R), sameG = same(c0.G, c1.G, c2.G), sameB = same(c0.B, c1.B, c2.B),
+               sameA = same(c0.A, c1.A, c2.A);
+    for (int x = x0; x < x1; ++x) {
+        if (skip(x))
+            continue;
+        double px = x + 0.5;
+        double w[3];
+        for (int k = 0; k < 3; ++k)
+            w[(k + 2) % 3] = t.E[k].At(px, py);
+        auto l0 = static_cast<float>(w[0] * inverseArea), l1 = static_cast<float>(w[1] * inverseArea),
+             l2 = static_cast<float>(w[2] * inverseArea);
+        float u = l0 * p[0]->Uv0.X + l1 * p[1]->Uv0.X + l2 * p[2]->Uv0.X;
+        float vv = l0 * p[0]->Uv0.Y + l1 * p[1]->Uv0.Y + l2 * p[2]->Uv0.Y;
+        auto channel = [&](bool constant, std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+            return constant ? ByteFraction[a] : (l0 * a + l1 * b + l2 * c) / 255.0f;
         };
-        bool owned[3] = {owns(0), owns(1), owns(2)};
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                double px = x + 0.5, py = y + 0.5;
-                double w[3];
-                bool inside = true;
-                for (int k = 0; k < 3 && inside; ++k) {
-                    double e = cross(p[k]->Position, p[(k + 1) % 3]->Position, px, py);
-                    inside = e > 0 || (e == 0 && owned[k]);
-                    w[(k + 2) % 3] = e;
-                }
-                if (!inside)
-                    continue;
-                auto l0 = static_cast<float>(w[0] / area), l1 = static_cast<float>(w[1] / area),
-                     l2 = static_cast<float>(w[2] / area);
-                float u = l0 * p[0]->Uv0.X + l1 * p[1]->Uv0.X + l2 * p[2]->Uv0.X;
-                float vv = l0 * p[0]->Uv0.Y + l1 * p[1]->Uv0.Y + l2 * p[2]->Uv0.Y;
-                auto channel = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c) {
-                    return (l0 * a + l1 * b + l2 * c) / 255.0f;
-                };
-                ColorF tex = Sample(texture, u, vv);
-                ColorF c {tex.R * channel(p[0]->Color.R, p[1]->Color.R, p[2]->Color.R),
-                    tex.G * channel(p[0]->Color.G, p[1]->Color.G, p[2]->Color.G),
-                    tex.B * channel(p[0]->Color.B, p[1]->Color.B, p[2]->Color.B),
-                    tex.A * channel(p[0]->Color.A, p[1]->Color.A, p[2]->Color.A)};
-                fragment(x, y, c);
-            }
+        ColorF tex = Sample(texture, u, vv);
+        ColorF c {tex.R * channel(sameR, c0.R, c1.R, c2.R), tex.G * channel(sameG, c0.G, c1.G, c2.G),
+            tex.B * channel(sameB, c0.B, c1.B, c2.B), tex.A * channel(sameA, c0.A, c1.A, c2.A)};
+        fragment(x, y, c);
     }
 }
 
@@ -193,47 +334,163 @@ template<class Fragment> void RasterizeLines(const DrawCommand& command, const S
     }
 }
 
+// A colour blended over a pixel, straight alpha.
+[[gnu::always_inline]] inline void Blend(std::uint8_t* d, ColorF c)
+{
+    if (c.A == 1) {
+        // What the arithmetic below gives for an opaque colour (its destination terms are exactly zero).
+        d[0] = ToByte(c.R);
+        d[1] = ToByte(c.G);
+        d[2] = ToByte(c.B);
+        d[3] = 255;
+        return;
+    }
+    float da = d[3] / 255.0f;
+    float outA = c.A + da * (1 - c.A);
+    auto blend = [&](float s, std::uint8_t dst) {
+        if (outA <= 0)
+            return 0.0f;
+        return (s * c.A + dst / 255.0f * da * (1 - c.A)) / outA;
+    };
+    d[0] = ToByte(blend(c.R, d[0]));
+    d[1] = ToByte(blend(c.G, d[1]));
+    d[2] = ToByte(blend(c.B, d[2]));
+    d[3] = ToByte(outA);
+}
+
+// What Blend makes of one translucent colour over an opaque pixel, by the pixel's byte in each channel: worked out
+// once for a large flat triangle instead of once per pixel (the same arithmetic, so the same bytes).
+class OpaqueBlendTable {
+public:
+    void Prepare(ColorF c)
+    {
+        if (_ready && c.R == _color.R && c.G == _color.G && c.B == _color.B && c.A == _color.A)
+            return;
+        std::uint8_t pixel[4] = {0, 0, 0, 255};
+        for (int dst = 0; dst < 256; ++dst) {
+            pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>(dst);
+            pixel[3] = 255;
+            Blend(pixel, c);
+            for (int k = 0; k < 3; ++k)
+                _channels[k][dst] = pixel[k];
+            _alpha = pixel[3];
+        }
+        _color = c;
+        _ready = true;
+    }
+    void Apply(std::uint8_t* d) const
+    {
+        d[0] = _channels[0][d[0]];
+        d[1] = _channels[1][d[1]];
+        d[2] = _channels[2][d[2]];
+        d[3] = _alpha;
+    }
+
+private:
+    std::array<std::array<std::uint8_t, 256>, 3> _channels {};
+    std::uint8_t _alpha = 0;
+    ColorF _color;
+    bool _ready = false;
+};
+
+// Flat triangles larger than this (pixels of their bounding box) blend through the table.
+constexpr std::int64_t BlendTableMinPixels = 4096;
+
 void Draw(const DrawCommand& command, const Surface& surface)
 {
     media::RgbaImage& image = surface.Image;
-    std::vector<std::uint8_t>& stencil = surface.Stencil;
-    auto index = [&](int x, int y) { return static_cast<std::size_t>(image.height - 1 - y) * image.width + x; };
-    auto blendAt = [&](int x, int y, ColorF c) {
-        std::size_t i = index(x, y);
-        if (stencil[i] != command.StencilLevel || c.A <= 0)
-            return;
-        std::uint8_t* d = &image.pixels[i * 4];
-        float da = d[3] / 255.0f;
-        float outA = c.A + da * (1 - c.A);
-        auto blend = [&](float s, std::uint8_t dst) {
-            if (outA <= 0)
-                return 0.0f;
-            return (s * c.A + dst / 255.0f * da * (1 - c.A)) / outA;
-        };
-        d[0] = ToByte(blend(c.R, d[0]));
-        d[1] = ToByte(blend(c.G, d[1]));
-        d[2] = ToByte(blend(c.B, d[2]));
-        d[3] = ToByte(outA);
-    };
+    PassStencil& stencil = surface.Stencil;
+    auto row = [&](int y) { return static_cast<std::size_t>(image.height - 1 - y) * image.width; };
+    const Texture2D& texture = command.Texture ? *command.Texture : *Texture2D::WhiteTexture();
     switch (command.Kind) {
     case DrawCommandKind::Triangles:
-        Rasterize(command, surface, blendAt);
+    case DrawCommandKind::Lines: {
+        const int level = command.StencilLevel;
+        // Before any mask the stencil is zero everywhere.
+        if (!stencil.Allocated && level != 0)
+            return;
+        const std::uint8_t* levels = stencil.Allocated ? stencil.Buffer.data() : nullptr;
+        if (command.Kind == DrawCommandKind::Lines) {
+            RasterizeLines(command, surface, [&](int x, int y, ColorF c) {
+                std::size_t i = row(y) + x;
+                if ((levels && levels[i] != level) || c.A <= 0)
+                    return;
+                Blend(&image.pixels[i * 4], c);
+            });
+            return;
+        }
+        OpaqueBlendTable table;
+        Rasterize(command, surface, [&](const Triangle& t, int y, int x0, int x1) {
+            const std::size_t base = row(y);
+            std::uint8_t* pixels = &image.pixels[base * 4];
+            auto skip = [&](int x) { return levels && levels[base + x] != level; };
+            if (!t.Flat) {
+                Shade(t, texture, y, x0, x1, skip, [&](int x, int, ColorF c) {
+                    if (c.A > 0)
+                        Blend(pixels + static_cast<std::size_t>(x) * 4, c);
+                });
+                return;
+            }
+            const Color32 k = t.P[0]->Color;
+            const ColorF c {k.R / 255.0f, k.G / 255.0f, k.B / 255.0f, k.A / 255.0f};
+            if (k.A == 0)
+                return;
+            if (k.A == 255) {
+                // Opaque: the pixel becomes the colour, whatever was there.
+                const std::uint8_t bytes[4] = {ToByte(c.R), ToByte(c.G), ToByte(c.B), 255};
+                if (levels) {
+                    for (int x = x0; x < x1; ++x)
+                        if (!skip(x))
+                            std::memcpy(pixels + static_cast<std::size_t>(x) * 4, bytes, 4);
+                    return;
+                }
+                // No stencil to ask: the run is filled by copies of itself, doubling.
+                std::uint8_t* run = pixels + static_cast<std::size_t>(x0) * 4;
+                const std::size_t size = static_cast<std::size_t>(x1 - x0) * 4;
+                std::memcpy(run, bytes, 4);
+                for (std::size_t done = 4; done < size;) {
+                    const std::size_t step = std::min(done, size - done);
+                    std::memcpy(run + done, run, step);
+                    done += step;
+                }
+                return;
+            }
+            const bool tabled = t.BoxPixels >= BlendTableMinPixels;
+            if (tabled)
+                table.Prepare(c);
+            for (int x = x0; x < x1; ++x) {
+                if (skip(x))
+                    continue;
+                std::uint8_t* d = pixels + static_cast<std::size_t>(x) * 4;
+                if (tabled && d[3] == 255)
+                    table.Apply(d);
+                else
+                    Blend(d, c);
+            }
+        });
         return;
-    case DrawCommandKind::Lines:
-        RasterizeLines(command, surface, blendAt);
-        return;
+    }
     case DrawCommandKind::BeginMask:
     case DrawCommandKind::EndMask: {
         bool begin = command.Kind == DrawCommandKind::BeginMask;
         int level = std::clamp(command.StencilLevel, 1, 255);
-        Rasterize(command, surface, [&](int x, int y, ColorF c) {
-            std::size_t i = index(x, y);
-            if (c.A <= 0)
-                return;
-            if (begin && stencil[i] == level - 1)
-                stencil[i] = static_cast<std::uint8_t>(level);
-            else if (!begin && stencil[i] == level)
-                stencil[i] = static_cast<std::uint8_t>(level - 1);
+        // Ending a mask where none began changes nothing.
+        if (!begin && !stencil.Allocated)
+            return;
+        std::uint8_t* levels = stencil.Make();
+        Rasterize(command, surface, [&](const Triangle& t, int y, int x0, int x1) {
+            const std::size_t base = row(y);
+            Shade(
+                t, texture, y, x0, x1, [](int) { return false; },
+                [&](int x, int, ColorF c) {
+                    std::size_t i = base + x;
+                    if (c.A <= 0)
+                        return;
+                    if (begin && levels[i] == level - 1)
+                        levels[i] = static_cast<std::uint8_t>(level);
+                    else if (!begin && levels[i] == level)
+                        levels[i] = static_cast<std::uint8_t>(level - 1);
+                });
         });
         return;
     }
@@ -242,22 +499,27 @@ void Draw(const DrawCommand& command, const Surface& surface)
 
 void RenderPass(const DrawPass& pass, media::RgbaImage& image)
 {
-    std::vector<std::uint8_t> stencil(static_cast<std::size_t>(image.width) * image.height, 0);
+    // The stencil's memory is kept for the thread's next pass with a mask (passes are drawn one at a time).
+    thread_local std::vector<std::uint8_t> stencilBuffer;
+    PassStencil stencil {stencilBuffer, static_cast<std::size_t>(image.width) * image.height};
     Rect whole {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
     Rect viewport = pass.Viewport.Intersect(whole);
     Surface surface {image, stencil, static_cast<int>(std::lround(viewport.XMin())),
         static_cast<int>(std::lround(viewport.YMin())), static_cast<int>(std::lround(viewport.XMax())),
         static_cast<int>(std::lround(viewport.YMax()))};
-    if (pass.ClearColor) {
+    if (pass.ClearColor && surface.X0 < surface.X1) {
         Color32 c = ToColor32(*pass.ClearColor);
+        // One row made once, copied into each row of the viewport.
+        std::vector<std::uint8_t> line(static_cast<std::size_t>(surface.X1 - surface.X0) * 4);
+        for (std::size_t i = 0; i < line.size(); i += 4) {
+            line[i] = c.R;
+            line[i + 1] = c.G;
+            line[i + 2] = c.B;
+            line[i + 3] = c.A;
+        }
         for (int y = surface.Y0; y < surface.Y1; ++y)
-            for (int x = surface.X0; x < surface.X1; ++x) {
-                std::uint8_t* d = &image.pixels[(static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4];
-                d[0] = c.R;
-                d[1] = c.G;
-                d[2] = c.B;
-                d[3] = c.A;
-            }
+            std::memcpy(&image.pixels[(static_cast<std::size_t>(image.height - 1 - y) * image.width + surface.X0) * 4],
+                line.data(), line.size());
     }
     for (const DrawCommand& command : pass.Commands)
         Draw(command, surface);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
 
 namespace ruvo::uikit {
@@ -138,6 +140,79 @@ TEST(SoftwareRenderBackend, LineSegmentsDrawOnePixelPerStepInsideClipAndStencil)
     EXPECT_EQ(PixelAt(frame, 5, 6), black);
     EXPECT_EQ(PixelAt(frame, 0, 9), black) << "an absurdly long segment is skipped";
     EXPECT_EQ(PixelAt(frame, 5, 8), black) << "stencil level 1 is nowhere";
+}
+
+TEST(SoftwareRenderBackend, SlantedEdgesCoverExactlyThePixelCentresInside)
+{
+    // A diamond around (6.25, 6.25) with a half-diagonal of 4.1, as two half-transparent triangles sharing the
+    // vertical diagonal: no pixel centre lies on its outline, so the covered pixels are those whose centre is inside.
+    const float cx = 6.25f, cy = 6.25f, r = 4.1f;
+    const Color32 color {255, 255, 255, 128};
+    DrawCommand diamond = Quad({0, 0, 1, 1}, color);
+    diamond.Vertices = {{{cx, cy - r, 0}, {0, 0}, {}, color}, {{cx - r, cy, 0}, {0, 0}, {}, color},
+        {{cx, cy + r, 0}, {0, 0}, {}, color}, {{cx + r, cy, 0}, {0, 0}, {}, color}};
+    diamond.Indices = {0, 1, 2, 2, 3, 0};
+    SoftwareRenderBackend backend;
+    backend.Render(Screen(13, 13, {diamond}));
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x) {
+            const bool inside = std::fabs(x + 0.5f - cx) + std::fabs(y + 0.5f - cy) < r;
+            EXPECT_EQ(PixelAt(backend.Frame(), x, y).R, inside ? 128 : 0) << x << ", " << y;
+        }
+}
+
+TEST(SoftwareRenderBackend, FlatColouredTrianglesDrawTheBytesOfTheGeneralPath)
+{
+    // The same quads through the white texture (one colour everywhere: the flat paths) and through a white texture
+    // of their own (sampled per pixel), over a background with every byte value and a translucent part; the flat
+    // paths: opaque, a table per colour for large triangles over opaque pixels, the blend per pixel otherwise.
+    auto ownWhite = std::make_shared<Texture2D>(4, 4, "Also white");
+    ownWhite->Fill({255, 255, 255, 255});
+    std::vector<DrawCommand> background;
+    for (int i = 0; i < 256; ++i)
+        background.push_back(Quad({static_cast<float>(i % 128), static_cast<float>(i / 128) * 40, 1, 40},
+            {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i / 2),
+                static_cast<std::uint8_t>(i < 200 ? 255 : i)}));
+    for (Color32 color : {Color32 {200, 120, 40, 128}, Color32 {10, 250, 90, 255}, Color32 {90, 0, 255, 3}})
+        for (Rect area : {Rect {0, 0, 128, 80}, Rect {3, 5, 9, 7}}) {
+            // Drawn into textures, which start transparent, so that the translucent background stays translucent.
+            auto draw = [&](std::shared_ptr<const Texture2D> texture) {
+                DrawList list = Screen(128, 80, background);
+                list.Passes[0].ClearColor.reset();
+                list.Passes[0].Target = std::make_shared<Texture2D>(128, 80, "Target");
+                list.Passes[0].Commands.push_back(Quad(area, color));
+                list.Passes[0].Commands.back().Texture = std::move(texture);
+                SoftwareRenderBackend backend;
+                backend.Render(list);
+                return list.Passes[0].Target->Image().pixels;
+            };
+            // Within one step of a byte: the general path's interpolated colour and sampled white may be a rounding
+            // off the flat colour.
+            const auto flat = draw(Texture2D::WhiteTexture()), sampled = draw(ownWhite);
+            ASSERT_EQ(flat.size(), sampled.size());
+            int differing = 0;
+            for (std::size_t i = 0; i < flat.size(); ++i)
+                differing += std::abs(flat[i] - sampled[i]) > 1;
+            EXPECT_EQ(differing, 0) << "alpha " << int(color.A) << ", width " << area.Width;
+        }
+}
+
+TEST(SoftwareRenderBackend, EachPassStartsWithAClearStencil)
+{
+    SoftwareRenderBackend backend;
+    DrawList list = Screen(8, 8,
+        {Quad({0, 0, 8, 8}, {255, 255, 255, 255}, DrawCommandKind::BeginMask, 1),
+            Quad({0, 0, 8, 8}, {255, 0, 0, 255}, DrawCommandKind::Triangles, 1)});
+    DrawPass second = list.Passes[0];
+    second.ClearColor.reset();
+    second.Commands
+        = {Quad({0, 0, 4, 8}, {0, 255, 0, 255}, DrawCommandKind::Triangles, 1), Quad({4, 0, 4, 8}, {0, 0, 255, 255})};
+    list.Passes.push_back(second);
+    backend.Render(list);
+    EXPECT_EQ(PixelAt(backend.Frame(), 1, 1), (Color32 {255, 0, 0, 255})) << "level 1 of the first pass is gone";
+    EXPECT_EQ(PixelAt(backend.Frame(), 5, 1), (Color32 {0, 0, 255, 255}));
+    backend.Render(Screen(8, 8, {Quad({0, 0, 8, 8}, {0, 255, 0, 255}, DrawCommandKind::Triangles, 1)}));
+    EXPECT_EQ(PixelAt(backend.Frame(), 1, 1), (Color32 {0, 0, 0, 255})) << "nor is it there in the next frame";
 }
 
 } // namespace
