@@ -450,6 +450,7 @@ TEST_F(RewardCalendarManagerTest, ThePopupShowsOncePerCalendarDayAndAClaimCancel
     EXPECT_EQ(popup.CalendarEntry(), manager.TodaysData());
     EXPECT_EQ(popup.InterstitialDeeplink(), "ruvo://rewards");
     EXPECT_TRUE(popup.ShowPopup());
+    Settle();
     EXPECT_TRUE(Exists(RewardCalendarManager::SeenDateFilePath("1")));
 
     AdvanceTime(0.5);
