@@ -21,6 +21,7 @@
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
+#include "features/rewards/RewardCalendarManager.h"
 #include "features/rewards/RewardFlowManager.h"
 #include "features/vanity/VanityItemManager.h"
 #include "game/gameboard/DynamicGameboardService.h"
@@ -277,6 +278,9 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
             }},
         // Every feature reveals granted rewards through it; no feature gate.
         Manager<ui::RewardFlowManager>("RewardFlowManager"),
+        // The daily prize calendar: created while "RewardCalendar" is on.
+        {"RewardCalendarManager", ui::RewardCalendarManager::FeatureName, "",
+            [](engine::GameObject& object) { object.AddComponent<ui::RewardCalendarManager>(); }},
     };
     return registry;
 }

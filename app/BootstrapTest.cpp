@@ -8,6 +8,7 @@
 #include "features/economy/consumables/ConsumablesManager.h"
 #include "features/economy/inventory/InventoryManager.h"
 #include "features/economy/piggybank/PiggyBankManager.h"
+#include "features/rewards/RewardCalendarManager.h"
 #include "features/vanity/VanityItemManager.h"
 #include "game/manager/EndGameManager.h"
 #include "game/manager/EndOfGameRewardFactory.h"
@@ -304,8 +305,8 @@ TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)
     ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
     EXPECT_EQ(CountedManager::Created, 0);
     EXPECT_EQ(bootstrap.SkippedFeatureGatedSingletons(),
-        (std::set<std::string> {
-            "ConsumablesManager", "GameNightManager", "OtherBundleManager", "PiggyBankManager", "PrizePassManager"}));
+        (std::set<std::string> {"ConsumablesManager", "GameNightManager", "OtherBundleManager", "PiggyBankManager",
+            "PrizePassManager", "RewardCalendarManager"}));
 
     FeatureService::Instance().SetFeature("FamilyGameNight");
     FeatureService::Instance().SetFeature("PrizePass");
@@ -313,7 +314,8 @@ TEST_F(BootstrapTest, GatedSingletonsAreCreatedOnceWhenTheirFeatureTurnsOn)
     DomainEvents::Raise(FeaturesUpdatedEvent {});
     EXPECT_EQ(CountedManager::Created, 1);
     EXPECT_EQ(bootstrap.SkippedFeatureGatedSingletons(),
-        (std::set<std::string> {"ConsumablesManager", "OtherBundleManager", "PiggyBankManager", "PrizePassManager"}));
+        (std::set<std::string> {"ConsumablesManager", "OtherBundleManager", "PiggyBankManager", "PrizePassManager",
+            "RewardCalendarManager"}));
 }
 
 TEST_F(BootstrapTest, ThePiggyBankAndTheTimedConsumablesAreCreatedWhileTheirFeaturesAreOn)
@@ -333,6 +335,20 @@ TEST_F(BootstrapTest, ThePiggyBankAndTheTimedConsumablesAreCreatedWhileTheirFeat
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IConsumablesManager>(),
         static_cast<ui::IConsumablesManager*>(bootstrap.SingletonsObject()->GetComponent<ui::ConsumablesManager>()));
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::IConsumablesManager>(), nullptr);
+}
+
+TEST_F(BootstrapTest, ThePrizeCalendarManagerIsCreatedWhileItsFeatureIsOn)
+{
+    Preferences().SetString(AppConfig::OverriddenVersionPrefsKey, "6.12.1");
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::RewardCalendarManager>(), nullptr);
+    FeatureService::Instance().SetFeature(ui::RewardCalendarManager::FeatureName);
+    DomainEvents::Raise(FeaturesUpdatedEvent {});
+    auto* manager = bootstrap.SingletonsObject()->GetComponent<ui::RewardCalendarManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::RewardCalendarManager>(), manager);
+    EXPECT_FALSE(bootstrap.SkippedFeatureGatedSingletons().contains("RewardCalendarManager"));
 }
 
 TEST_F(BootstrapTest, ForcedAspectRatioCentresTheViewport)

@@ -14,6 +14,8 @@ RUVO_WIRE_DEFINE(923, TreeClimbAcknowledgeResponse);
 RUVO_WIRE_DEFINE(924, Response<TreeClimbAcknowledgeResponse>);
 RUVO_WIRE_DEFINE(930, TreeClimbRewardResponse);
 RUVO_WIRE_DEFINE(931, Response<TreeClimbRewardResponse>);
+RUVO_WIRE_DEFINE(1093, PrizeCalendarDayStatus);
+RUVO_WIRE_DEFINE(1092, PrizeCalendarDayDto);
 RUVO_WIRE_DEFINE(1095, PrizeCalendarResponse);
 RUVO_WIRE_DEFINE(1096, Response<PrizeCalendarResponse>);
 RUVO_WIRE_DEFINE(972, MazeEventDetailsResponse);

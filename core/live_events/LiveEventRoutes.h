@@ -1,10 +1,11 @@
 #pragma once
 
 // The bodies and replies of the weekly challenge, tree climb, prize calendar and maze routes.
-// Replies are carried empty until the live-event messages complete them.
+// Replies are carried empty until the live-event messages complete them (the prize calendar's is complete).
 
 #include "core/common/messages/Request.h"
 #include "core/common/messages/Response.h"
+#include "core/economy/LineItemAdjustmentDto.h"
 #include "core/wire/DateTime.h"
 #include "core/wire/Record.h"
 
@@ -58,9 +59,57 @@ struct TreeClimbRewardResponse {
 RUVO_WIRE_DECLARE(930, TreeClimbRewardResponse);
 RUVO_WIRE_DECLARE(931, Response<TreeClimbRewardResponse>);
 
-// The daily prize calendar after a claim (completed later).
+// Where the player stands on the current day of a prize calendar. The values travel in the reply.
+enum class PrizeCalendarDayStatus : std::int32_t {
+    Unknown = 0,
+    NoPrize = 1,
+    PrizeToClaim = 2,
+    PrizeAlreadyClaimed = 3,
+};
+
+constexpr auto RuvoWireEnum(PrizeCalendarDayStatus)
+{
+    using enum PrizeCalendarDayStatus;
+    return wire::MakeEnumTable<PrizeCalendarDayStatus>(wire::EnumMode::Strict,
+        {{Unknown, "Unknown"}, {NoPrize, "NoPrize"}, {PrizeToClaim, "PrizeToClaim"},
+            {PrizeAlreadyClaimed, "PrizeAlreadyClaimed"}});
+}
+RUVO_WIRE_DECLARE(1093, PrizeCalendarDayStatus);
+
+// One numbered day of a prize calendar: its prize, and the picture (with the link behind it) of the day's popup.
+// The picture's field keeps the server's spelling.
+struct PrizeCalendarDayDto {
+    std::int32_t DayNumber = 0;
+    std::shared_ptr<LineItemAdjustmentDto> Reward;
+    std::optional<std::string> InterstitialDeeplink;
+    std::optional<std::string> InterstialImageUrl;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using D = PrizeCalendarDayDto;
+        return Fields(Field(1, &D::DayNumber), Field(2, &D::Reward), Field(3, &D::InterstitialDeeplink),
+            Field(4, &D::InterstialImageUrl));
+    }
+};
+RUVO_WIRE_DECLARE(1092, PrizeCalendarDayDto);
+
+// The daily prize calendar after a claim: the player's day (1 for the first entry of the list) and its status, the
+// calendar's days and id, and whether the current day holds the calendar's last prize.
 struct PrizeCalendarResponse {
-    static constexpr auto WireFields() { return wire::Fields(); }
+    std::optional<std::int32_t> PlayerDayNumber;
+    PrizeCalendarDayStatus PlayerDayStatus = PrizeCalendarDayStatus::Unknown;
+    std::optional<std::vector<std::shared_ptr<PrizeCalendarDayDto>>> CalendarDays;
+    std::optional<std::string> CalendarId;
+    bool IsLastClaim = false;
+
+    static constexpr auto WireFields()
+    {
+        using namespace wire;
+        using R = PrizeCalendarResponse;
+        return Fields(Field(1, &R::PlayerDayNumber), Field(2, &R::PlayerDayStatus), Field(3, &R::CalendarDays),
+            Field(4, &R::CalendarId), Field(5, &R::IsLastClaim));
+    }
 };
 RUVO_WIRE_DECLARE(1095, PrizeCalendarResponse);
 RUVO_WIRE_DECLARE(1096, Response<PrizeCalendarResponse>);

@@ -41,6 +41,7 @@
 #include "features/presentation/PreGameOverlayScene.h"
 #include "features/presentation/PresentationTypes.h"
 #include "features/rewards/EOGRewardViewModelVeo.h"
+#include "features/rewards/RewardCalendarScenes.h"
 #include "features/rewards/RewardFlowScene.h"
 #include "features/rewards/RewardsPageScene.h"
 #include "features/root/ApplicationRootContentViewModel.h"
@@ -532,6 +533,22 @@ void BuildRewardFlow(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The prize calendar's daily popup and the overlay of the account-connect rewards; each loaded when first shown and
+// hidden until pushed.
+void BuildRewardCalendarPopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, RewardCalendarScenes::PopupSceneName);
+    RewardCalendarScenes::BuildPopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
+void BuildIncentiveOverlayScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, RewardCalendarScenes::IncentiveOverlaySceneName);
+    RewardCalendarScenes::BuildIncentiveOverlay(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // The main store, docked into the root's Store page; loaded once by the storefronts manager when it starts.
 void BuildStorefrontScene(engine::World& world)
 {
@@ -741,6 +758,8 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(EndOfGameSceneV2::SceneName, {"PVPGameConsequenceViewModelVeoV2"}),
         LazyScene(SceneNames::GameModeEndGamePrompt, {"GameModeEndGamePromptViewModel"}),
         LazyScene(RewardFlowScene::SceneName, {"RewardFlowViewModel"}),
+        LazyScene(RewardCalendarScenes::PopupSceneName, {"RewardCalendarPopupViewModel"}),
+        LazyScene(RewardCalendarScenes::IncentiveOverlaySceneName, {"IncentiveOverlayViewModel"}),
         LazyScene(SceneNames::InviteSentPopup, {"InviteSentViewModel"}),
         LazyScene(SceneNames::HarvestBoard, {"HarvestScoreSheetViewModel"}),
         LazyScene(SceneNames::GameplayPopups, {"GameplayPopupsViewModel"}),
@@ -801,6 +820,10 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         SceneNames::GameModeEndGamePrompt, [](engine::World& w, engine::Scene) { BuildGameModeEndGamePromptScene(w); });
     world.RegisterScene(RewardFlowScene::SceneName, [](engine::World& w, engine::Scene) { BuildRewardFlow(w); });
+    world.RegisterScene(RewardCalendarScenes::PopupSceneName,
+        [](engine::World& w, engine::Scene) { BuildRewardCalendarPopupScene(w); });
+    world.RegisterScene(RewardCalendarScenes::IncentiveOverlaySceneName,
+        [](engine::World& w, engine::Scene) { BuildIncentiveOverlayScene(w); });
     world.RegisterScene(
         RewardsPageScene::SceneName, [](engine::World& w, engine::Scene) { RewardsPageScene::BuildScene(w); });
     world.RegisterScene(
@@ -918,6 +941,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     RewardFlowScene::RegisterTypes(registry);
     StoreScreenScene::RegisterTypes(registry);
     RewardsPageScene::RegisterTypes(registry);
+    RewardCalendarScenes::RegisterTypes(registry);
     UXV5AnalyticsEventComponent::Register(registry);
 }
 
