@@ -285,6 +285,8 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     EXPECT_NE(mainStore->GetComponentInParent<ui::ApplicationRootContentViewModel>(true), nullptr)
         << "docked into the Store page";
     EXPECT_NE(ui::PopupManager::PresenterFor(ui::PopupType::InterstitialPopup), nullptr);
+    // Store popup requests open the popup store.
+    EXPECT_NE(ui::PopupManager::PresenterFor(ui::PopupType::StoreFront), nullptr);
     // The scripted first game's manager is one of the host's singletons.
     auto* tutorial = CommonServiceFactory::GetServiceIfExists<ui::TutorialManagerVeo>();
     ASSERT_NE(tutorial, nullptr);

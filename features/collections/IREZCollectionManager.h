@@ -30,6 +30,10 @@ struct RezReplacementReward {
     std::shared_ptr<RewardModel> Reward;
 };
 
+// A request for the player's card albums has ended, whether it succeeded or not (the store's card listings re-check
+// whether they may still be shown). Raised by the card collections once they are built.
+struct REZUserAlbumsRefreshedEvent { };
+
 // Asks for the preview of a Ruvo Master card.
 struct ShowRezPreviewEvent {
     explicit ShowRezPreviewEvent(std::string commodityKey)

@@ -21,6 +21,13 @@ class ViewModel;
 struct MazeSkinGlobal {
     std::shared_ptr<uikit::Sprite> MazeCurrencyIcon;
     std::shared_ptr<uikit::Sprite> PrizeBoxSprite;
+    // The store entries' maze coin packs, smallest first.
+    std::shared_ptr<uikit::Sprite> PileofCoinsExtraExtraSmallBundle;
+    std::shared_ptr<uikit::Sprite> PileofCoinsExtraSmallBundle;
+    std::shared_ptr<uikit::Sprite> PileofCoinsSmallBundle;
+    std::shared_ptr<uikit::Sprite> PileofCoinsMediumBundle;
+    std::shared_ptr<uikit::Sprite> PileofCoinsLargeBundle;
+    std::shared_ptr<uikit::Sprite> PileofCoinsExtraLargeBundle;
 };
 
 class IMazeManager {

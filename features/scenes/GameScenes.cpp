@@ -14,6 +14,7 @@
 #include "features/economy/store/PurchaseResultPopups.h"
 #include "features/economy/store/PurchaseResultScenes.h"
 #include "features/economy/store/StoreScreenScene.h"
+#include "features/economy/store/StorefrontPopupViewModelVeoV3.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -559,6 +560,14 @@ void BuildStorefrontScene(engine::World& world)
     source._stayVisibleOnLoad = true;
 }
 
+// The popup store, over the popups' placement; loaded when a store popup is first asked for and hidden until shown.
+void BuildStorefrontPopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, StoreScreenScene::PopupSceneName);
+    StoreScreenScene::BuildStorefrontPopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // An interstitial popup (the plain picture or the store's offer), loaded when the first one is asked for and hidden
 // until pushed.
 void BuildInterstitialPopupScene(engine::World& world, const char* name, bool store)
@@ -774,6 +783,7 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(BannerAdScene::SceneName, {"BannerAdViewModel"}),
         LazyScene(VideoRewardPopupScene::SceneName, {"VideoRewardPopupViewmodel"}),
         LazyScene(StoreScreenScene::SceneName, {"StorefrontViewModelVeoV3"}),
+        LazyScene(StoreScreenScene::PopupSceneName, {"StorefrontPopupViewModelVeoV3"}),
         LazyScene(StoreScreenScene::InterstitialSceneName, {"InterstitialPopupViewModel"}),
         LazyScene(StoreScreenScene::StoreInterstitialSceneName, {"StoreInterstitialPopupViewModel"}),
         LazyScene(PurchaseResultScenes::TransactionSceneName,
@@ -848,6 +858,10 @@ void GameScenes::Register(engine::World& world)
     world.RegisterScene(
         VideoRewardPopupScene::SceneName, [](engine::World& w, engine::Scene) { BuildVideoRewardPopup(w); });
     world.RegisterScene(StoreScreenScene::SceneName, [](engine::World& w, engine::Scene) { BuildStorefrontScene(w); });
+    world.RegisterScene(
+        StoreScreenScene::PopupSceneName, [](engine::World& w, engine::Scene) { BuildStorefrontPopupScene(w); });
+    // Store popup requests load the popup store and show their storefront in it.
+    StorefrontPopupPresenter::Register();
     world.RegisterScene(StoreScreenScene::InterstitialSceneName, [](engine::World& w, engine::Scene) {
         BuildInterstitialPopupScene(w, StoreScreenScene::InterstitialSceneName, false);
     });

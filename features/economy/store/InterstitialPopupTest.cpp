@@ -87,7 +87,7 @@ TEST_F(InterstitialPopupTest, ShowsThePictureOnlyWhenThePayloadHasOne)
 TEST_F(InterstitialPopupTest, DismissingOutsideTheStackPopsNothingButStillRunsOnDismissOnce)
 {
     auto& stack = World().CreateGameObject("Stack").AddComponent<RootViewStack>();
-    auto& bottom = World().CreateGameObject("Bottom").AddComponent<StoreListingPlainCellViewModel>();
+    auto& bottom = World().CreateGameObject("Bottom").AddComponent<ViewModel>();
     stack.Push(&bottom, false, false);
     Frames(2);
     auto& popup = Popup<InterstitialPopupViewModel>();
@@ -157,6 +157,20 @@ TEST_F(InterstitialPopupTest, AnInGameOfferIgnoresTapsWhileItsPurchaseIsPendingA
     popup.BuyListing();
     EXPECT_FALSE(popup.IsPendingPurchase());
     EXPECT_EQ(contexts.size(), 2U);
+}
+
+TEST_F(InterstitialPopupTest, ARealMoneyOfferIsBoughtInTheContextOfTheStoreLastOpened)
+{
+    Launch({{"BonusRollStore", Front("Main Store", {Rolls("r5", 499, 5)})}});
+    InitializePurchasing({"r5"});
+    StorefrontsManager::ShowStorefrontPopup("HolidaySale", false, sdk::Placement::NonePlacement(), nullptr);
+    auto& popup = Popup<StoreInterstitialPopupViewModel>();
+    popup.SetData(AsPopupData(Offer(Rolls("r5", 499, 5))));
+    popup.BuyListing();
+    const auto record = Purchasing->FindPendingPurchase("r5");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Context, std::optional<std::string>("HolidaySale"));
+    EXPECT_EQ(record->StoreType, std::optional<std::string>("StoreInterstitial"));
 }
 
 TEST_F(InterstitialPopupTest, TheInterstitialRequestsPresenterIsRegisteredOnce)

@@ -166,9 +166,12 @@ void StoreInterstitialPopupViewModel::BuyListing()
     if (_pendingPurchase || !_storeListing)
         return;
     if (!StorefrontsManager::IsInGameCurrencyPurchase(_storeListing.get())) {
+        // The context of the store the offer was shown over; the main storefront before any store was opened.
+        const auto* storefronts = StorefrontsManager::Instance();
+        const auto context = storefronts && storefronts->GetContext() ? *storefronts->GetContext()
+                                                                      : StorefrontsManager::GetMainStoreFrontName();
         if (auto* purchasing = CommonServiceFactory::GetServiceIfExists<InAppPurchaseManager>())
-            purchasing->Purchase(
-                _storeListing, StorefrontsManager::GetMainStoreFrontName(), StoreTypeStoreInterstitial);
+            purchasing->Purchase(_storeListing, context, StoreTypeStoreInterstitial);
         return;
     }
     _pendingPurchase = true;

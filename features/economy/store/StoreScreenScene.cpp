@@ -1,12 +1,13 @@
 #include "features/economy/store/StoreScreenScene.h"
 
-#include "core/common/CommonServiceFactory.h"
-#include "features/economy/store/DisplayDetails.h"
-#include "features/economy/store/InAppPurchaseManager.h"
+#include "features/economy/commodities/CommodityImageBinding.h"
 #include "features/economy/store/InterstitialPopupViewModel.h"
 #include "features/economy/store/StoreCreditItems.h"
-#include "features/economy/store/StoreListing.h"
+#include "features/economy/store/StoreListingViewModelVeoV3.h"
+#include "features/economy/store/StorePromotions.h"
 #include "features/economy/store/StoreStaticSkins.h"
+#include "features/economy/store/StorefrontEntryViewModelVeoV3.h"
+#include "features/economy/store/StorefrontPopupViewModelVeoV3.h"
 #include "features/economy/store/StorefrontViewModelVeoV3.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,7 @@
 #include "ui/bindings/ColorBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
-#include "ui/localization/LocalizationManager.h"
+#include "ui/framework/bindings/library/ComparisonBindings.h"
 
 namespace ruvo::ui {
 
@@ -25,23 +26,20 @@ namespace {
 
 constexpr engine::Color CellBacking {0.93F, 0.79F, 0.63F, 1};
 constexpr engine::Color Dim {0, 0, 0, 0.6F};
-
-std::shared_ptr<LineItemAdjustmentDto> FirstDebit(const StoreListing& listing)
-{
-    if (!listing.Debit || !listing.Debit->Adjustments || listing.Debit->Adjustments->empty())
-        return nullptr;
-    return listing.Debit->Adjustments->front();
-}
+constexpr engine::Color Shade {0.8F, 0.43F, 0.22F, 1};
 
 engine::GameObject& AddList(engine::World& world, engine::GameObject& parent, const char* name,
-    const char* listProperty, engine::GameObject& cellTemplate, const RectSpec& spec)
+    const char* listProperty, engine::GameObject& cellTemplate)
 {
-    auto& content = AddRect(world, parent, name, spec);
+    auto& content = AddRect(world, parent, name, {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 0}});
     auto& layout = content.AddComponent<uikit::VerticalLayoutGroup>();
-    layout.Spacing = 14;
+    layout.Spacing = 12;
     layout.ChildForceExpandHeight = false;
-    layout.ChildControlHeight = false;
+    layout.ChildControlHeight = true;
     layout.ChildControlWidth = true;
+    // The list is as tall as its cells, so that the lists stack in the store's column.
+    auto& fitter = content.AddComponent<uikit::ContentSizeFitter>();
+    fitter.VerticalFit = uikit::ContentSizeFitter::FitMode::PreferredSize;
     auto& binding = content.AddComponent<CollectionBinding>();
     binding.propertyName = listProperty;
     binding.itemPrefab = engine::Handle<engine::GameObject>(&cellTemplate);
@@ -50,90 +48,6 @@ engine::GameObject& AddList(engine::World& world, engine::GameObject& parent, co
 
 } // namespace
 
-// ---- the plain listing cell
-
-void StoreListingPlainCellViewModel::Register(engine::TypeRegistry& registry)
-{
-    using VM = StoreListingPlainCellViewModel;
-    registry.Define<VM, ViewModel>("StoreListingPlainCellViewModel")
-        .Creatable()
-        .Property("ListingName", &VM::ListingName)
-        .Property("PriceText", &VM::PriceText)
-        .Property("IsBestValue", &VM::IsBestValue)
-        .Property("CreditItems", &VM::CreditItems);
-}
-
-void StoreListingPlainCellViewModel::SetData(const engine::Value& data)
-{
-    ViewModel::SetData(data);
-    const auto* held = data.TryGet<std::shared_ptr<StoreListing>>();
-    _listing = held ? *held : nullptr;
-    RaiseAllPropertiesChanged();
-    const auto* purchasing = CommonServiceFactory::GetServiceIfExists<InAppPurchaseManager>();
-    if (_listing && !(purchasing && purchasing->IsInitialized()) && !_priceRoutine.IsRunning())
-        _priceRoutine = StartCoroutine(AnnouncePriceWhenPurchasingIsReady());
-}
-
-engine::Routine StoreListingPlainCellViewModel::AnnouncePriceWhenPurchasingIsReady()
-{
-    const auto ready = [] {
-        const auto* purchasing = CommonServiceFactory::GetServiceIfExists<InAppPurchaseManager>();
-        return purchasing && purchasing->IsInitialized();
-    };
-    co_await engine::WaitUntil(ready);
-    RaisePropertyChanged("PriceText", engine::Value(PriceText()));
-}
-
-std::string StoreListingPlainCellViewModel::ListingName() const
-{
-    if (!_listing)
-        return {};
-    if (_listing->DisplayDetails)
-        if (const auto title = _listing->DisplayDetails->find("Title");
-            title != _listing->DisplayDetails->end() && title->second && !title->second->empty())
-            return *title->second;
-    return _listing->Name.value_or("");
-}
-
-std::string StoreListingPlainCellViewModel::PriceText() const
-{
-    if (!_listing)
-        return {};
-    if (StorefrontsManager::IsInGameCurrencyPurchase(_listing.get())) {
-        const auto debit = FirstDebit(*_listing);
-        return debit && debit->CommodityKey ? CreditLineText(*debit->CommodityKey, debit->Quantity.Value()) : "";
-    }
-    const auto* purchasing = CommonServiceFactory::GetServiceIfExists<InAppPurchaseManager>();
-    const auto price = purchasing ? purchasing->GetLocalizedPrice(_listing.get()) : std::nullopt;
-    if (price && !price->empty())
-        return *price;
-    return LocalizationManager::GetString(
-        "Loading", std::string("Loading"), std::string("A store price that has not arrived yet"))
-        .value_or("Loading");
-}
-
-bool StoreListingPlainCellViewModel::IsBestValue() const
-{
-    return _listing && _listing->IsBestValue;
-}
-
-engine::Value StoreListingPlainCellViewModel::CreditItems() const
-{
-    engine::Sequence elements;
-    if (_listing && _listing->Credit && _listing->Credit->Adjustments) {
-        const auto& items = *_listing->Credit->Adjustments;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            auto element = std::make_shared<StoreCreditItemElement>();
-            element->dtoData = items[i];
-            element->isFirstInDisplay = i == 0;
-            element->isLastInDisplay = i + 1 == items.size();
-            element->backgroundColor = CellBacking;
-            elements.push_back(engine::Value::Boxed(std::move(element)));
-        }
-    }
-    return engine::Value(std::move(elements));
-}
-
 namespace StoreScreenScene {
 
 void RegisterTypes(engine::TypeRegistry& registry)
@@ -141,65 +55,257 @@ void RegisterTypes(engine::TypeRegistry& registry)
     if (registry.Find(typeid(StorefrontViewModelVeoV3)))
         return;
     StorefrontViewModelVeoV3::Register(registry);
-    StoreListingPlainCellViewModel::Register(registry);
+    StorefrontPopupViewModelVeoV3::Register(registry);
+    StoreListingViewModelVeoV3::Register(registry);
+    StorefrontEntryViewModelVeoV3::Register(registry);
+    StorePromoMarqueeViewModel::Register(registry);
+    StorePromoBannerViewModel::Register(registry);
     StoreCreditItemV3::Register(registry);
     StoreCreditItemV2::Register(registry);
     StoreFamilyGiftEntryViewModel::Register(registry);
     InterstitialPopupViewModel::Register(registry);
     StoreInterstitialPopupViewModel::Register(registry);
     StoreOverlayPositionBinding::Register(registry);
+    // The entry cells' bonus icons; cells are copied from their templates, so the binding must be creatable.
+    if (!registry.Find(typeid(CommodityImageBinding)))
+        CommodityImageBinding::Register(registry);
 }
 
 engine::GameObject& BuildCreditLine(engine::World& world, engine::GameObject& templates)
 {
-    auto& line = AddRect(world, templates, "CreditLine", {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 52}});
+    auto& line = AddRect(world, templates, "CreditLine", {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 46}});
     auto& highlight = AddPanel(world, line, "Highlight", Stretch(), Palette::White);
     highlight.GetGameObject().AddComponent<ColorBinding>().propertyName = "HighlightElementBackgroundColor";
     BindActive(highlight.GetGameObject(), "IsHighlightElement");
-    auto& icon = AddRect(world, line, "Icon", {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {12, 0}, {44, 44}});
+    auto& icon = AddRect(world, line, "Icon", {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {8, 0}, {38, 38}});
     icon.AddComponent<uikit::Image>();
     icon.AddComponent<ImageBinding>().propertyName = "CommoditySprite";
-    AddBoundLabel(world, line, "Quantity", {{0, 0}, {1, 1}, {0, 0.5F}, {70, 0}, {-80, 0}}, "Quantity", 28, Palette::Ink,
+    AddBoundLabel(world, line, "Quantity", {{0, 0}, {1, 1}, {0, 0.5F}, {56, 0}, {-64, 0}}, "Quantity", 24, Palette::Ink,
         uikit::TextAnchor::MiddleLeft);
     auto& separator
-        = AddPanel(world, line, "Separator", {{0, 0}, {1, 0}, {0.5F, 0}, {0, 0}, {-24, 2}}, {0.1F, 0.11F, 0.18F, 0.3F});
+        = AddPanel(world, line, "Separator", {{0, 0}, {1, 0}, {0.5F, 0}, {0, 0}, {-16, 2}}, {0.1F, 0.11F, 0.18F, 0.3F});
     BindActive(separator.GetGameObject(), "ShowSeparator");
     line.AddComponent<StoreCreditItemV3>();
     return line;
 }
 
+engine::GameObject& BuildFamilyGiftEntry(engine::World& world, engine::GameObject& templates)
+{
+    auto& giftEntry = AddRect(world, templates, "FamilyGiftEntry", {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 40}});
+    auto& giftIcon = AddRect(world, giftEntry, "Icon", {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {8, 0}, {34, 34}});
+    giftIcon.AddComponent<uikit::Image>();
+    giftIcon.AddComponent<ImageBinding>().propertyName = "CommoditySprite";
+    AddBoundLabel(world, giftEntry, "Name", {{0, 0}, {1, 1}, {0, 0.5F}, {50, 0}, {-58, 0}}, "CommodityName", 22,
+        Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    giftEntry.AddComponent<StoreFamilyGiftEntryViewModel>();
+    return giftEntry;
+}
+
 engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& templates, const std::string& name)
 {
-    auto& cell
-        = AddPanel(world, templates, name, {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 230}}, CellBacking).GetGameObject();
-    AddBoundLabel(world, cell, "Name", {{0, 1}, {1, 1}, {0, 1}, {24, -8}, {-220, 56}}, "ListingName", 34, Palette::Ink,
-        uikit::TextAnchor::MiddleLeft);
-    auto& badge = AddPanel(world, cell, "BestValue", {{1, 1}, {1, 1}, {1, 1}, {-12, -10}, {190, 48}}, Palette::Alert)
+    constexpr float Height = 300;
+    auto& shading
+        = AddPanel(world, templates, name, {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, Height}}, Shade).GetGameObject();
+    shading.AddComponent<ColorBinding>().propertyName = "ShadingColor";
+    shading.AddComponent<uikit::LayoutElement>().PreferredHeightValue = Height;
+    auto& panel = AddPanel(world, shading, "Panel", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 3}, {-6, -6}}, CellBacking)
                       .GetGameObject();
-    AddLabel(world, badge, "Text", Stretch(), "BEST VALUE", 24, Palette::White);
-    BindActive(badge, "IsBestValue");
+    panel.AddComponent<ColorBinding>().propertyName = "TopBackgroundColor";
 
-    auto& credits = AddRect(world, cell, "Credits", {{0, 0}, {1, 1}, {0, 1}, {16, -70}, {-250, -80}});
-    auto& layout = credits.AddComponent<uikit::VerticalLayoutGroup>();
-    layout.Spacing = 0;
-    layout.ChildForceExpandHeight = false;
-    layout.ChildControlHeight = false;
-    layout.ChildControlWidth = true;
-    auto& lineTemplates = AddRect(world, cell, "Templates", Stretch());
+    auto& header = AddPanel(world, panel, "Header", TopBand(54), Palette::Sky).GetGameObject();
+    header.AddComponent<ColorBinding>().propertyName = "HeaderColor";
+    AddBoundLabel(world, header, "DisplayName", {{0, 0}, {1, 1}, {0, 0.5F}, {16, 0}, {-180, 0}}, "DisplayName", 28,
+        Palette::White, uikit::TextAnchor::MiddleLeft);
+    auto& featured = AddRect(world, panel, "FeaturedBanner", {{0, 1}, {1, 1}, {0.5F, 0}, {0, 0}, {0, 30}});
+    featured.AddComponent<uikit::Image>();
+    featured.AddComponent<ImageBinding>().propertyName = "FeaturedBannerImage";
+    BindActive(featured, "ShowFeaturedBannerImage");
+
+    auto& icon = AddRect(world, panel, "Icon", {{0, 1}, {0, 1}, {0, 1}, {12, -66}, {84, 84}});
+    icon.AddComponent<uikit::Image>();
+    icon.AddComponent<ImageBinding>().propertyName = "IconImage";
+    BindActive(icon, "IsNullIconImage", true);
+
+    // What it grants: the credit lines, then the family gifts of a family bundle.
+    auto& contents = AddRect(world, panel, "Contents", {{0, 0}, {1, 1}, {0, 1}, {104, -62}, {-340, -130}});
+    auto& contentLayout = contents.AddComponent<uikit::VerticalLayoutGroup>();
+    contentLayout.Spacing = 0;
+    contentLayout.ChildForceExpandHeight = false;
+    contentLayout.ChildControlHeight = false;
+    contentLayout.ChildControlWidth = true;
+    auto& lineTemplates = AddRect(world, panel, "Templates", Stretch());
     auto& line = BuildCreditLine(world, lineTemplates);
+    auto& gift = BuildFamilyGiftEntry(world, lineTemplates);
     lineTemplates.SetActive(false);
+    auto& credits = AddRect(world, contents, "Credits", {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 140}});
+    auto& creditLayout = credits.AddComponent<uikit::VerticalLayoutGroup>();
+    creditLayout.ChildForceExpandHeight = false;
+    creditLayout.ChildControlHeight = false;
+    creditLayout.ChildControlWidth = true;
     auto& lines = credits.AddComponent<CollectionBinding>();
     lines.propertyName = "CreditItems";
     lines.itemPrefab = engine::Handle<engine::GameObject>(&line);
+    auto& gifts = AddRect(world, contents, "FamilyGifts", {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 80}});
+    auto& giftLayout = gifts.AddComponent<uikit::VerticalLayoutGroup>();
+    giftLayout.ChildForceExpandHeight = false;
+    giftLayout.ChildControlHeight = false;
+    giftLayout.ChildControlWidth = true;
+    auto& giftList = gifts.AddComponent<CollectionBinding>();
+    giftList.propertyName = "FamilyGifts";
+    giftList.itemPrefab = engine::Handle<engine::GameObject>(&gift);
 
-    auto& price
-        = AddPanel(world, cell, "Price", {{1, 0}, {1, 0}, {1, 0}, {-16, 20}, {210, 80}}, Palette::Go).GetGameObject();
-    AddBoundLabel(world, price, "Text", Stretch(), "PriceText", 30, Palette::Ink);
-    cell.AddComponent<StoreListingPlainCellViewModel>();
-    return cell;
+    // The sale stamp, the limit and the countdown.
+    auto& stamp = AddRect(world, panel, "Stamp", {{1, 1}, {1, 1}, {1, 1}, {-8, -60}, {170, 64}});
+    stamp.AddComponent<uikit::Image>();
+    stamp.AddComponent<ImageBinding>().propertyName = "StampImage";
+    BindActive(stamp, "ShowStamp");
+    AddBoundLabel(world, stamp, "StampText", Stretch(), "StampText", 26, Palette::White);
+    auto& display = AddRect(world, panel, "Display", {{0, 0}, {0, 0}, {0, 0}, {12, 12}, {300, 64}});
+    BindActive(display, "ShowDisplay");
+    auto& timer
+        = AddPanel(world, display, "Timer", {{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 30}}, Palette::White).GetGameObject();
+    timer.AddComponent<ColorBinding>().propertyName = "TimerBackingColor";
+    BindActive(timer, "ShouldShowTimer");
+    AddBoundLabel(world, timer, "RemainingTime", Stretch(), "RemainingTime", 20, Palette::Ink);
+    auto& limit = AddBoundLabel(world, display, "PurchaseLimit", {{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 30}},
+        "PurchaseLimit", 20, Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    BindActive(limit.GetGameObject(), "HasPurchaseLimit");
+
+    // The price: real money, bonus rolls or free, the old price above it.
+    auto& original = AddBoundLabel(world, panel, "OriginalPrice", {{1, 0}, {1, 0}, {1, 0}, {-16, 90}, {210, 30}},
+        "OriginalPrice", 22, Palette::Alert);
+    BindActive(original.GetGameObject(), "IsSale");
+    auto& buy
+        = AddButton(world, panel, "Buy", {{1, 0}, {1, 0}, {1, 0}, {-16, 14}, {210, 72}}, "", Palette::Go, "BuyListing");
+    auto& price = AddBoundLabel(world, buy, "Price", Stretch(), "Price", 30, Palette::Ink);
+    BindActive(price.GetGameObject(), "CostsBonusRolls", true);
+    auto& rolls = AddBoundLabel(world, buy, "BonusRollsPrice", Stretch(), "BonusRollsPrice", 30, Palette::Ink);
+    BindActive(rolls.GetGameObject(), "CostsBonusRolls");
+
+    // The shine that crosses an enabled listing when it appears.
+    auto& shine = AddPanel(world, panel, "Shine", Stretch(), {1, 1, 1, 0.3F}).GetGameObject();
+    auto& sweep = shine.AddComponent<ActiveTriggerBinding>();
+    sweep.bindingTag = StoreListingViewModelVeoV3::PlayShineAnimationTrigger;
+    sweep._deactivateAfterSeconds = 0.5F;
+
+    auto& cell = shading.AddComponent<StoreListingViewModelVeoV3>();
+    cell._defaultStampSprite = GradientSprite(Palette::Alert, {0.62F, 0.1F, 0.12F, 1}, "StoreDefaultStamp");
+    return shading;
 }
 
-StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObject& root, bool main)
+engine::GameObject& BuildEntryCell(engine::World& world, engine::GameObject& templates, const std::string& name)
+{
+    auto& entry
+        = AddPanel(world, templates, name, {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 170}}, CellBacking).GetGameObject();
+    entry.AddComponent<ColorBinding>().propertyName = "BackgroundColour";
+    entry.AddComponent<uikit::LayoutElement>();
+    auto& shadow = AddPanel(world, entry, "Shadow", {{0, 0}, {1, 0}, {0.5F, 0}, {0, 0}, {0, 6}}, Shade).GetGameObject();
+    shadow.AddComponent<ColorBinding>().propertyName = "EntryShadowColor";
+
+    auto& icon = AddRect(world, entry, "Icon", {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {10, 0}, {110, 110}});
+    icon.AddComponent<uikit::Image>();
+    icon.AddComponent<ImageBinding>().propertyName = "Icon";
+    AddBoundLabel(world, entry, "ListingName", {{0, 1}, {1, 1}, {0, 1}, {132, -10}, {-360, 40}}, "ListingName", 30,
+        Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    AddBoundLabel(world, entry, "ListingNameType", {{0, 1}, {1, 1}, {0, 1}, {132, -48}, {-360, 30}}, "ListingNameType",
+        22, Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    AddBoundLabel(world, entry, "Quantity", {{0, 1}, {1, 1}, {0, 1}, {132, -80}, {-360, 34}}, "Quantity", 28,
+        Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    auto& extra = AddBoundLabel(world, entry, "ExtraCredits", {{0, 0}, {1, 1}, {0, 1}, {132, -116}, {-360, -120}},
+        "ExtraCredits", 20, {0.16F, 0.45F, 0.2F, 1}, uikit::TextAnchor::UpperLeft);
+    BindActive(extra.GetGameObject(), "HasExtraCreditsInfo");
+    auto& bonus = AddRect(world, entry, "Bonus1", {{0, 0}, {0, 0}, {0, 0}, {94, 8}, {36, 36}});
+    bonus.AddComponent<uikit::Image>();
+    bonus.AddComponent<CommodityImageBinding>().propertyName = "Bonus1Sprite";
+    BindActive(bonus, "HasBonusItem");
+
+    // The banners: the server's text, else limited time for a sale, else the best value.
+    const RectSpec tag {{1, 1}, {1, 1}, {1, 1}, {-10, -8}, {200, 34}};
+    auto& banner = AddPanel(world, entry, "Banner", tag, Palette::Alert).GetGameObject();
+    banner.AddComponent<ColorBinding>().propertyName = "BadgeColor";
+    BindActive(banner, "ShouldBannerTextShow");
+    AddBoundLabel(world, banner, "Text", Stretch(), "BannerText", 20, Palette::White);
+    auto& limited = AddPanel(world, entry, "LimitedTime", tag, Palette::Alert).GetGameObject();
+    BindActive(limited, "ShouldShowLimitedTimeBanner");
+    AddLabel(world, limited, "Text", Stretch(), "LIMITED TIME", 20, Palette::White);
+    auto& best = AddPanel(world, entry, "BestValue", tag, Palette::Alert).GetGameObject();
+    BindActive(best, "ShouldShowBestValueBanner");
+    AddLabel(world, best, "Text", Stretch(), "BEST VALUE", 20, Palette::White);
+    auto& savings = AddBoundLabel(world, entry, "Savings", {{1, 1}, {1, 1}, {1, 1}, {-10, -46}, {200, 28}},
+        "SavingsText", 22, {0.16F, 0.45F, 0.2F, 1});
+    BindActive(savings.GetGameObject(), "ShouldShowLimitedTimeBanner", true);
+
+    // The price, the old price and the sale's countdown and discount.
+    auto& buy
+        = AddButton(world, entry, "Buy", {{1, 0}, {1, 0}, {1, 0}, {-10, 14}, {200, 64}}, "", Palette::Go, "BuyListing");
+    AddBoundLabel(world, buy, "Price", Stretch(), "DisplayPrice", 28, Palette::Ink);
+    AddBoundLabel(world, entry, "OriginalPrice", {{1, 0}, {1, 0}, {1, 0}, {-10, 80}, {200, 26}}, "OriginalPrice", 20,
+        Palette::Alert);
+    auto& timer = AddBoundLabel(world, entry, "RemainingTime", {{0, 0}, {1, 0}, {0, 0}, {132, 6}, {-360, 26}},
+        "RemainingTime", 20, Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    BindActive(timer.GetGameObject(), "ShouldShowTimer");
+    auto& discount = AddBoundLabel(world, entry, "Discount", {{0, 0}, {1, 0}, {0, 0}, {132, 32}, {-360, 26}},
+        "DiscountedTextValue", 20, Palette::Alert, uikit::TextAnchor::MiddleLeft);
+    BindActive(discount.GetGameObject(), "ShouldShowLimitedTime");
+
+    auto& cell = entry.AddComponent<StorefrontEntryViewModelVeoV3>();
+    cell._normalEntryHeight = 170;
+    cell._withAdsEntryHeight = 170;
+    cell._expandedEntryHeight = 210;
+    cell._noBonusCardHeight = 210;
+    return entry;
+}
+
+namespace {
+
+// The marquee of promotions with its banner template.
+void BuildMarquee(engine::World& world, engine::GameObject& parent, const RectSpec& spec)
+{
+    auto& marquee = AddRect(world, parent, "Marquee", spec);
+    BindActive(marquee, "ShouldShowMarquee");
+    auto& templates = AddRect(world, marquee, "Templates", Stretch());
+    auto& banner = AddButton(world, templates, "PromoBanner", {{0, 0}, {0, 1}, {0, 0.5F}, {0, 0}, {320, 0}}, "",
+        Palette::Gold, "OnClickPromo");
+    AddBoundLabel(world, banner, "Title", Stretch(), "Title", 26, Palette::Ink);
+    banner.AddComponent<uikit::LayoutElement>().PreferredWidthValue = 320;
+    banner.AddComponent<StorePromoBannerViewModel>();
+    templates.SetActive(false);
+    auto& row = AddRect(world, marquee, "Promos", Stretch());
+    auto& layout = row.AddComponent<uikit::HorizontalLayoutGroup>();
+    layout.Spacing = 10;
+    layout.ChildForceExpandWidth = false;
+    layout.ChildControlWidth = true;
+    layout.ChildControlHeight = true;
+    auto& promos = row.AddComponent<CollectionBinding>();
+    promos.propertyName = "StorePromos";
+    promos.itemPrefab = engine::Handle<engine::GameObject>(&banner);
+    marquee.AddComponent<StorePromoMarqueeViewModel>();
+}
+
+// The earn buttons under the lists: a rewarded video for the storefront's commodity and the offerwall.
+void BuildEarnButtons(engine::World& world, engine::GameObject& parent)
+{
+    auto& earn = AddRect(world, parent, "Earn", BottomBand(80, 16));
+    BindActive(earn, "IsAnyEarningAvailable");
+    auto& video = AddButton(world, earn, "WatchVideo", {{0, 0}, {0.5F, 1}, {0.5F, 0.5F}, {0, 0}, {-16, 0}}, "",
+        Palette::Paper, "WatchVideo");
+    video.AddComponent<ColorBinding>().propertyName = "WatchVideoButtonColor";
+    AddBoundLabel(world, video, "Text", Stretch(), "IncentivizedVideoButtonText", 26, Palette::White);
+    BindActive(video, "ShowBonusRollOrMazeVideoButton");
+    auto& scratcher = AddButton(world, earn, "ScratcherVideo", {{0, 0}, {0.5F, 1}, {0.5F, 0.5F}, {0, 0}, {-16, 0}}, "",
+        Palette::Paper, "WatchVideo");
+    scratcher.AddComponent<ColorBinding>().propertyName = "WatchVideoButtonColor";
+    AddBoundLabel(world, scratcher, "Text", Stretch(), "EarnScratchersText", 26, Palette::White);
+    BindActive(scratcher, "ShowScratcherVideoButton");
+    auto& offerwall = AddButton(world, earn, "Offerwall", {{0.5F, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-16, 0}}, "",
+        Palette::Gold, "VisitOfferwall");
+    AddBoundLabel(world, offerwall, "Text", Stretch(), "OfferwallButtonText", 26, Palette::Ink);
+    BindActive(offerwall, "IsOfferwallAvailable");
+}
+
+// The store's body: title, message, tabs, the lists with their cells, the overlay, the vanity information, the
+// earn buttons; the main store also shows the marquee.
+void BuildStoreBody(engine::World& world, engine::GameObject& root, bool popup)
 {
     // The skins are set before the component wakes.
     auto& skinsObject = world.CreateGameObject("StoreStaticSkins");
@@ -210,15 +316,15 @@ StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObje
     auto& backing = AddPanel(world, root, "Backing", Stretch(), Palette::White);
     backing.SetSprite(GradientSprite(Palette::Sky, Palette::Deep, "StoreBacking"));
 
-    AddBoundLabel(world, root, "TitleText", TopBand(110, 10), "TitleText", 56, Palette::Gold);
-    auto& info = AddPanel(world, root, "AdditionalInfo", TopBand(110, 120), Palette::Paper).GetGameObject();
+    AddBoundLabel(world, root, "TitleText", TopBand(90, 10), "TitleText", 50, Palette::Gold);
+    auto& info = AddPanel(world, root, "AdditionalInfo", TopBand(90, 100), Palette::Paper).GetGameObject();
     AddBoundLabel(
-        world, info, "Text", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-40, -10}}, "AdditionalInfo", 28, Palette::Ink)
+        world, info, "Text", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-40, -10}}, "AdditionalInfo", 26, Palette::Ink)
         .SetHorizontalOverflow(uikit::HorizontalWrapMode::Wrap);
     BindActive(info, "ShouldShowAdditionalInfo");
 
     // The storefront tabs.
-    auto& tabs = AddRect(world, root, "Tabs", TopBand(80, 240));
+    auto& tabs = AddRect(world, root, "Tabs", TopBand(64, 196));
     AddButton(world, tabs, "BonusRolls", {{0, 0}, {0.33F, 1}, {0.5F, 0.5F}, {0, 0}, {-16, 0}}, "Bonus Rolls",
         Palette::Gold, "ShowBonusRolls");
     auto& scratchers = AddButton(world, tabs, "Scratchers", {{0.33F, 0}, {0.66F, 1}, {0.5F, 0.5F}, {0, 0}, {-16, 0}},
@@ -228,27 +334,34 @@ StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObje
         "Maze Coins", Palette::Paper, "ShowMazeCoins");
     BindActive(mazeCoins, "IsMazeActive");
 
+    float top = 270;
+    if (!popup) {
+        BuildMarquee(world, root, TopBand(70, top));
+        top += 80;
+    }
+
     auto& templates = AddRect(world, root, "Templates", Stretch());
-    auto& listingCell = BuildListingCell(world, templates, "ListingCell");
+    auto& entryCell = BuildEntryCell(world, templates, "EntryCell");
     auto& bundleCell = BuildListingCell(world, templates, "BundleCell");
-    auto& giftEntry = AddRect(world, templates, "FamilyGiftEntry", {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 52}});
-    auto& giftIcon = AddRect(world, giftEntry, "Icon", {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {12, 0}, {44, 44}});
-    giftIcon.AddComponent<uikit::Image>();
-    giftIcon.AddComponent<ImageBinding>().propertyName = "CommoditySprite";
-    AddBoundLabel(world, giftEntry, "Name", {{0, 0}, {1, 1}, {0, 0.5F}, {70, 0}, {-80, 0}}, "CommodityName", 28,
-        Palette::White, uikit::TextAnchor::MiddleLeft);
-    giftEntry.AddComponent<StoreFamilyGiftEntryViewModel>();
     templates.SetActive(false);
 
-    // The lists: the plain listings (not on the scratchers storefront), the scratchers in the server's order, the
-    // bundles.
-    const RectSpec listArea {{0, 0}, {1, 1}, {0.5F, 1}, {0, -340}, {-48, -380}};
-    AddList(world, root, "NonScratcherListings", "NonScratcherStoreListings", listingCell, listArea);
-    auto& scratcherList = AddList(world, root, "ScratcherListings", "Listings", listingCell, listArea);
-    BindActive(scratcherList, "ShowNewScratchersStore");
-    auto& family = AddList(world, root, "FamilyBundles", "FamilyBundles", bundleCell, listArea);
+    // One scrolling column: the featured and family bundles, the plain listings (not on the scratchers storefront),
+    // the scratchers in the server's order.
+    auto& column = AddRect(world, root, "Listings", {{0, 0}, {1, 1}, {0.5F, 1}, {0, -top}, {-32, -top - 110}});
+    auto& columnLayout = column.AddComponent<uikit::VerticalLayoutGroup>();
+    columnLayout.Spacing = 12;
+    columnLayout.ChildForceExpandHeight = false;
+    columnLayout.ChildControlHeight = false;
+    columnLayout.ChildControlWidth = true;
+    auto& featured = AddList(world, column, "FeaturedBundles", "FeaturedBundles", bundleCell);
+    BindActive(featured, "ShowFeaturedBundles");
+    auto& family = AddList(world, column, "FamilyBundles", "FamilyBundles", bundleCell);
     BindActive(family, "ShowFamilyBundles");
-    AddList(world, root, "FeaturedBundles", "FeaturedBundles", bundleCell, listArea);
+    AddList(world, column, "NonScratcherListings", "NonScratcherStoreListings", entryCell);
+    auto& scratcherList = AddList(world, column, "ScratcherListings", "Listings", entryCell);
+    BindActive(scratcherList, "ShowNewScratchersStore");
+
+    BuildEarnButtons(world, root);
 
     // The overlay the store screen places at its published point.
     auto& overlay = AddRect(world, root, "Overlay", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 60}});
@@ -261,12 +374,39 @@ StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObje
     BindActive(vanityInfo, "IsVanityInfoPopupActivated");
 
     auto& close = AddButton(
-        world, root, "Dismiss", {{1, 1}, {1, 1}, {1, 1}, {-16, -16}, {84, 84}}, "X", Palette::Paper, "Dismiss");
+        world, root, "Dismiss", {{1, 1}, {1, 1}, {1, 1}, {-12, -12}, {72, 72}}, "X", Palette::Paper, "Dismiss");
     BindActive(close, "IsPopup");
+}
 
+} // namespace
+
+StorefrontViewModelVeoV3& BuildStorefront(engine::World& world, engine::GameObject& root, bool main)
+{
+    BuildStoreBody(world, root, false);
     auto& screen = root.AddComponent<StorefrontViewModelVeoV3>();
     screen._isMainStorefront = main;
     return screen;
+}
+
+StorefrontPopupViewModelVeoV3& BuildStorefrontPopup(engine::World& world, engine::GameObject& root)
+{
+    AddPanel(world, root, "Dim", Stretch(), Dim).RaycastTarget = true;
+    auto& contents = AddRect(world, root, "Contents", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-24, -60}});
+    BuildStoreBody(world, contents, true);
+    // The popup's own rewarded videos, above the earn buttons.
+    auto& ads = AddRect(world, contents, "PopupAds", BottomBand(70, 104));
+    auto& rolls
+        = AddButton(world, ads, "WatchBonusRollsAd", Stretch(), "", Palette::Gold, "WatchIncentivizedBonusRollsAd");
+    AddBoundLabel(world, rolls, "Text", Stretch(), "IncentivizedBonusRollsAdButtonText", 26, Palette::Ink);
+    BindActive(rolls, "ShowIncentivizedAdButton");
+    auto& coins
+        = AddButton(world, ads, "WatchMazeCoinsAd", Stretch(), "", Palette::Gold, "WatchIncentivizedMazeCoinsAd");
+    AddBoundLabel(world, coins, "Text", Stretch(), "IncentivizedMazeCoinsAdButtonText", 26, Palette::Ink);
+    BindActive(coins, "ShowIncentivizedMazeCoinsAdButton");
+    auto& body = contents.AddComponent<ViewModel>();
+    auto& popup = root.AddComponent<StorefrontPopupViewModelVeoV3>();
+    popup._contents = engine::Handle<ViewModel>(&body);
+    return popup;
 }
 
 InterstitialPopupViewModel& BuildInterstitialPopup(engine::World& world, engine::GameObject& root, bool store)

@@ -206,6 +206,23 @@ void StorefrontViewModelVeoV3::Register(engine::TypeRegistry& registry)
         .Property("ShowListLayout", &VM::ShowListLayout)
         .Property("RefreshScrollIndicator", &VM::RefreshScrollIndicator)
         .Property("ShrinkOnPressGrowOnReleaseData", &VM::ShrinkOnPressGrowOnReleaseDataValue)
+        .Property("StoreHasEarnButtons", &VM::StoreHasEarnButtons)
+        .Property("IsBonusRollIncentivizedVideoAvailable", &VM::IsBonusRollIncentivizedVideoAvailable)
+        .Property("ShowScratcherVideoButton", &VM::ShowScratcherVideoButton)
+        .Property("IsMazeIncentivizedVideoAvailable", &VM::IsMazeIncentivizedVideoAvailable)
+        .Property("IsOfferwallAvailable", &VM::IsOfferwallAvailable)
+        .Property("ShowBonusRollOrMazeVideoButton", &VM::ShowBonusRollOrMazeVideoButton)
+        .Property("IsAnyEarningAvailable", &VM::IsAnyEarningAvailable)
+        .Property("ScrollIndicatorBottomPosition", &VM::ScrollIndicatorBottomPosition)
+        .Property("IncentivizedVideoButtonText", &VM::IncentivizedVideoButtonText)
+        .Property("OfferwallButtonText", &VM::OfferwallButtonText)
+        .Property("WatchVideoButtonColor", &VM::WatchVideoButtonColor)
+        .Property("EarnScratchersText", &VM::EarnScratchersText)
+        .Property("ShowIncentivizedAdButton", &VM::ShowIncentivizedAdButton)
+        .Property("ShowIncentivizedMazeCoinsAdButton", &VM::ShowIncentivizedMazeCoinsAdButton)
+        .Property("IsIncentivizedMazeCoinsAdLoaded", &VM::IsIncentivizedMazeCoinsAdLoaded)
+        .Method("WatchVideo", &VM::WatchVideo)
+        .Method("VisitOfferwall", &VM::VisitOfferwall)
         .Method("ShowBonusRolls", &VM::ShowBonusRolls)
         .Method("OpenScratchers", &VM::OpenScratchers)
         .Method("ShowMazeCoins", &VM::ShowMazeCoins)
@@ -258,8 +275,15 @@ void StorefrontViewModelVeoV3::OnLoaded()
         _subscribedToStorefronts = true;
     }
     Handle<ForceStoreFrontTransitionInEvent>([this](const ForceStoreFrontTransitionInEvent&) { HandleTransitionIn(); });
-    Handle<ScratchersV2ReadyEvent>([this](const ScratchersV2ReadyEvent&) { Announce("ScratcherSprite"); });
-    Handle<ConnectivityChangedEvent>([this](const ConnectivityChangedEvent& changed) { _isOnline = changed.IsOnline; });
+    Handle<ScratchersV2ReadyEvent>([this](const ScratchersV2ReadyEvent&) {
+        Announce("ScratcherSprite");
+        Announce("EarnScratchersText");
+    });
+    Handle<ConnectivityChangedEvent>([this](const ConnectivityChangedEvent& changed) {
+        _isOnline = changed.IsOnline;
+        UpdateEarnButtons();
+    });
+    Handle<ads::AdsAvailabilityChangedEvent>([this](const ads::AdsAvailabilityChangedEvent&) { UpdateEarnButtons(); });
     Handle<MyFamilyUpdatedEvent>([this](const MyFamilyUpdatedEvent&) {
         Announce("ShowFamilyBundles");
         Announce("FamilyBundles");
@@ -360,6 +384,7 @@ void StorefrontViewModelVeoV3::SetData(const engine::Value& data)
         _storeFrontPopupDto = std::dynamic_pointer_cast<StorefrontPopupDto>(*shared);
     else if (const auto* payload = data.TryGet<std::shared_ptr<StorefrontPopupDto>>())
         _storeFrontPopupDto = *payload;
+    SetUpPopupAdButtons();
 }
 
 void StorefrontViewModelVeoV3::SetVanityInfoPopupInfos(const std::string& itemCommodityKey, const std::string& itemName)
@@ -503,26 +528,6 @@ void StorefrontViewModelVeoV3::HandleSegueComplete()
 {
     ViewModel::HandleSegueComplete();
     Announce("CanPurchase");
-}
-
-// Reports the rewarded-video opportunity of the storefront (scratchers or bonus rolls), and on bonus rolls the
-// offerwall's unless one is pending.
-void StorefrontViewModelVeoV3::ReportAdOpportunities()
-{
-    auto* adverts = CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
-    if (!adverts || !(IsOnBonusRolls() || IsOnScratchers()))
-        return;
-    const auto context
-        = IsOnScratchers() ? ads::IncentivizedVideoContext::Scratcher : ads::IncentivizedVideoContext::BonusRoll;
-    if (!_pendingShowIncentivizedAdPlacement) {
-        _pendingShowIncentivizedAdPlacement
-            = ads::AdPlacement::IncentivizedVideoRewardPlacement(context, ads::AdPlacementScreens::Store);
-        adverts->ReachedShowIncentivizedAdOpportunity(*_pendingShowIncentivizedAdPlacement);
-    }
-    if (IsOnBonusRolls() && !_pendingShowOfferwallPlacement) {
-        _pendingShowOfferwallPlacement = ads::AdPlacement::OfferwallPlacement(_storefront);
-        adverts->ReachedShowOfferwallOpportunity(*_pendingShowOfferwallPlacement);
-    }
 }
 
 void StorefrontViewModelVeoV3::ExpireAdOpportunities(bool rewardedVideo, bool offerwall)

@@ -146,6 +146,44 @@ public:
     bool RefreshScrollIndicator() const { return true; }
     engine::Value ShrinkOnPressGrowOnReleaseDataValue() const;
 
+    // ---- earning instead of buying (StorefrontEarnButtons.cpp)
+
+    bool StoreHasEarnButtons() const { return IsOnScratchers() || IsOnBonusRolls(); }
+    bool IsBonusRollIncentivizedVideoAvailable() const;
+    bool ShowScratcherVideoButton() const;
+    bool IsMazeIncentivizedVideoAvailable() const;
+    bool IsOfferwallAvailable() const;
+    bool ShowBonusRollOrMazeVideoButton() const
+    {
+        return IsBonusRollIncentivizedVideoAvailable() || IsMazeIncentivizedVideoAvailable();
+    }
+    bool IsAnyEarningAvailable() const
+    {
+        return IsOfferwallAvailable() || ShowScratcherVideoButton() || ShowBonusRollOrMazeVideoButton();
+    }
+    virtual uikit::Vector2 ScrollIndicatorBottomPosition() const;
+    std::string IncentivizedVideoButtonText() const;
+    std::string OfferwallButtonText() const;
+    engine::Color WatchVideoButtonColor() const;
+    std::string EarnScratchersText() const;
+    bool ShowIncentivizedAdButton() const { return _showIncentivizedAdButton; }
+    bool ShowIncentivizedMazeCoinsAdButton() const { return _showIncentivizedMazeCoinsAdButton; }
+    bool IsIncentivizedMazeCoinsAdLoaded() const { return _isIncentivizedMazeCoinsAdLoaded; }
+    void SetShowIncentivizedAdButton(bool show);
+    void SetShowIncentivizedMazeCoinsAdButton(bool show);
+    void SetIsIncentivizedMazeCoinsAdLoaded(bool loaded);
+    void WatchVideo();
+    void VisitOfferwall();
+    bool IsWaitingForAdToEnd() const { return _waitingForAdToEnd; }
+    const std::optional<sdk::Placement>& PendingShowIncentivizedAdPlacement() const
+    {
+        return _pendingShowIncentivizedAdPlacement;
+    }
+    const std::optional<sdk::Placement>& PendingShowOfferwallPlacement() const
+    {
+        return _pendingShowOfferwallPlacement;
+    }
+
     // ---- state the tests and the popup subclass read
 
     const std::string& Storefront() const { return _storefront; }
@@ -183,6 +221,15 @@ protected:
     StorefrontsManager* Manager() const;
     IMazeManager* Maze() const;
     template<class E> void Handle(std::function<void(const E&)> handler);
+    // The earn buttons' update: after a change of ad availability or connectivity and after a video or the
+    // offerwall ended.
+    void UpdateEarnButtons();
+    // Which rewarded-video buttons a popup store offers.
+    void SetUpPopupAdButtons();
+    void ForgetPendingRewardedVideo() { _pendingShowIncentivizedAdPlacement.reset(); }
+    // Raises the store's button analytics for a tap on an earn button.
+    static void RaiseStoreButtonAnalytics(const std::string& buttonName);
+    void Announce(const char* property);
 
     std::shared_ptr<StorefrontPopupDto> _storeFrontPopupDto;
     std::string _storefront;
@@ -196,7 +243,6 @@ private:
     void ReportAdOpportunities();
     void ExpireAdOpportunities(bool rewardedVideo, bool offerwall);
     bool IsRootOnStorePage() const;
-    void Announce(const char* property);
 
     std::string _popupItemCommodityKey;
     std::string _popupItemName;
@@ -204,6 +250,10 @@ private:
     std::vector<std::string> _commodityListingOrder;
     std::shared_ptr<StoreMessage> _message;
     bool _isOnline = true;
+    bool _waitingForAdToEnd = false;
+    bool _showIncentivizedAdButton = false;
+    bool _showIncentivizedMazeCoinsAdButton = false;
+    bool _isIncentivizedMazeCoinsAdLoaded = false;
     bool _vanityInfoPopupActivated = false;
     bool _hasAttemptedToPurchase = false;
     // Shown since the last transition in (or Show): a leave is reported once.

@@ -3,6 +3,7 @@
 #include "features/economy/commodities/CommodityStringHelper.h"
 #include "features/economy/inventory/InventoryEvents.h"
 #include "features/economy/store/StoreScreenTestSupport.h"
+#include "features/economy/store/StorefrontEntryViewModelVeoV3.h"
 #include "features/economy/store/StorefrontEvents.h"
 #include "features/scenes/SceneParts.h"
 #include "features/store/StoreAnalyticsEvents.h"
@@ -313,9 +314,9 @@ TEST_F(StorefrontScreenTest, AStoreShownBeforePurchasingIsReadyListsAtOnceAndAga
     const auto early = screen.CurrentListings();
     const auto prices = [&screen] {
         std::vector<std::string> texts;
-        auto* list = screen.GetGameObject().Find("NonScratcherListings");
-        for (auto* cell : list->GetComponentsInChildren<StoreListingPlainCellViewModel>())
-            texts.push_back(cell->GetGameObject().Find("Price/Text")->GetComponent<uikit::Text>()->GetText());
+        auto* list = screen.GetGameObject().Find("Listings/NonScratcherListings");
+        for (auto* cell : list->GetComponentsInChildren<StorefrontEntryViewModelVeoV3>())
+            texts.push_back(cell->GetGameObject().Find("Buy/Price")->GetComponent<uikit::Text>()->GetText());
         return texts;
     };
     EXPECT_EQ(prices(), (std::vector<std::string> {"Loading", "Loading", "Loading"}));

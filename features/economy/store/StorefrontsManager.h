@@ -263,10 +263,11 @@ public:
     static bool IsInGameCurrencyPurchase(const StoreListingSkuDto* listing);
     // Both ask the player first and then have the server buy the listing ("store/internal/purchase"). The start
     // handler runs when the request is about to go, the completion handler exactly once with whether the purchase
-    // was credited; neither runs when there is no commodity manifest yet.
-    void BuyWithInGameCommodity(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& context,
+    // was credited; neither runs when there is no commodity manifest yet (or no listing), and then the answer is
+    // false, so that a caller waiting for the completion knows that none will come.
+    bool BuyWithInGameCommodity(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& context,
         std::function<void()> purchaseStartHandler, std::function<void(bool)> purchaseCompletionHandler);
-    void BuyFree(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& context,
+    bool BuyFree(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& context,
         std::function<void()> purchaseStartHandler, std::function<void(bool)> purchaseCompletionHandler);
     // The names of what the listing credits, joined with " + "; empty with a warning when none is known.
     static std::string GetItemText(

@@ -140,7 +140,7 @@ std::string StorefrontsManager::GetItemText(
     return {};
 }
 
-void StorefrontsManager::BuyWithInGameCommodity(const std::shared_ptr<StoreListingSkuDto>& listing,
+bool StorefrontsManager::BuyWithInGameCommodity(const std::shared_ptr<StoreListingSkuDto>& listing,
     const std::string& context, std::function<void()> purchaseStartHandler,
     std::function<void(bool)> purchaseCompletionHandler)
 {
@@ -149,7 +149,7 @@ void StorefrontsManager::BuyWithInGameCommodity(const std::shared_ptr<StoreListi
     const auto cost = debit ? debit->Quantity.Value() : 0;
     if (!_commodityManifest || !listing) {
         ShowFailure();
-        return;
+        return false;
     }
     auto completion = Once(std::move(purchaseCompletionHandler));
     const auto* inventoryService = CommonServiceFactory::GetServiceIfExists<InventoryService>();
@@ -161,7 +161,7 @@ void StorefrontsManager::BuyWithInGameCommodity(const std::shared_ptr<StoreListi
                 "Shown as the action text when the user doesn't have enough inventory to purchase"),
             context);
         completion(false);
-        return;
+        return true;
     }
     std::weak_ptr<bool> alive = _alive;
     Confirm(
@@ -177,14 +177,15 @@ void StorefrontsManager::BuyWithInGameCommodity(const std::shared_ptr<StoreListi
             PurchaseInternal(listing, costKey, false, completion);
         },
         [completion] { completion(false); });
+    return true;
 }
 
-void StorefrontsManager::BuyFree(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& /*context*/,
+bool StorefrontsManager::BuyFree(const std::shared_ptr<StoreListingSkuDto>& listing, const std::string& /*context*/,
     std::function<void()> purchaseStartHandler, std::function<void(bool)> purchaseCompletionHandler)
 {
     if (!_commodityManifest || !listing) {
         ShowFailure();
-        return;
+        return false;
     }
     auto completion = Once(std::move(purchaseCompletionHandler));
     std::weak_ptr<bool> alive = _alive;
@@ -201,6 +202,7 @@ void StorefrontsManager::BuyFree(const std::shared_ptr<StoreListingSkuDto>& list
             PurchaseInternal(listing, {}, true, completion);
         },
         [completion] { completion(false); });
+    return true;
 }
 
 void StorefrontsManager::PurchaseInternal(const std::shared_ptr<StoreListingSkuDto>& listing, std::string costKey,
