@@ -29,6 +29,7 @@ enum OptionId : int {
     Autoplay,
     Challenge,
     Games,
+    Probe,
     WindowOption,
     DeviceOption,
     ScreenshotOption,
@@ -54,6 +55,7 @@ const option LongOptions[] = {
     {"autoplay", required_argument, nullptr, Autoplay},
     {"challenge", required_argument, nullptr, Challenge},
     {"games", required_argument, nullptr, Games},
+    {"probe", required_argument, nullptr, Probe},
 #endif
     {nullptr, 0, nullptr, 0},
 };
@@ -305,6 +307,9 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
             options.AutoplayGames = count;
             break;
         }
+        case Probe:
+            options.ProbeFile = value;
+            break;
 #endif
         default:
             return fail("unknown option " + Quoted(current));
@@ -349,6 +354,8 @@ std::string AppUsage()
            "                     ours is played to the end, one line per turn on stdout\n"
            "  --challenge NAME   with --autoplay: start games against the player NAME, then play them\n"
            "  --games N          with --challenge: how many games to start (default 1)\n"
+           "  --probe FILE       keep FILE up to date with what the screen shows: each button and text that is\n"
+           "                     on screen, with its place (for tests that click through the window)\n"
 #endif
            "  --version          print the version and exit\n"
            "  --help, -h         print this text and exit\n"

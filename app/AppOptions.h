@@ -48,6 +48,8 @@ struct AppOptions {
     std::string AutoplayAccount;
     std::string AutoplayChallenge;
     int AutoplayGames = 1;
+    // Developer builds: a file kept up to date with the buttons and texts on the screen (ScreenProbe), empty: none.
+    std::string ProbeFile;
     // Screenshots (PNG) of the screen into this folder (empty: none), at the moments of ScreenshotAt.
     std::string ScreenshotFolder;
     std::vector<ScreenshotMoment> ScreenshotAt;

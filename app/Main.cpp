@@ -4,6 +4,7 @@
 #include "app/HostLog.h"
 #include "app/HostScreenshots.h"
 #if RUVO_DEVELOPER
+#include "app/automation/ScreenProbe.h"
 #include "app/automation/ScriptedPlayer.h"
 #endif
 #include "core/common/LogManager.h"
@@ -197,6 +198,9 @@ int main(int argc, char** argv)
         playerOptions.Games = options.AutoplayGames;
         player->Configure(std::move(playerOptions), std::cout);
     }
+    std::unique_ptr<ruvo::app::ScreenProbe> probe;
+    if (!options.ProbeFile.empty())
+        probe = std::make_unique<ruvo::app::ScreenProbe>(world, options.ProbeFile);
 #endif
 
     std::optional<std::int64_t> frames;

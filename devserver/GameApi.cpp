@@ -231,6 +231,8 @@ struct GameApi::Impl {
     // Runs work on the realtime hub's thread.
     std::function<void(std::function<void()>)> OnRealtimeThread;
     std::uint64_t TurnsApplied = 0;
+    // When each player last synchronised their games list: who is online, for smart matches.
+    std::map<std::int32_t, std::chrono::steady_clock::time_point> LastListed;
     // Password hashes the request being handled may still cost.
     int PasswordChecksLeft = PasswordChecksPerRequest;
     // The refusals of unreadable requests are written on the I/O thread, with a serializer of their own.
@@ -263,6 +265,7 @@ struct GameApi::Impl {
         {"POST pusher/authenticate", &Impl::AuthorizeChannel},
         {"POST games", &Impl::ListGames},
         {"POST games/pvp", &Impl::CreatePvpGame},
+        {"POST games/random", &Impl::CreateRandomGame},
         {"POST games/turn", &Impl::SubmitTurn},
         {"GET stats/pvp", &Impl::PvpStatistics},
     };
@@ -526,7 +529,9 @@ struct GameApi::Impl {
             {"tournament_x_turns_to_show_ads", Turns}, {"feast_turns_to_show_ads", Turns},
             {"family_games_turns_to_show_ads", Turns}, {"dazu_world_turns_to_show_ads", Turns},
             {"victory_rush_turns_to_show_ads", Turns}, {"store_ordering_descending", "true"},
-            {"vanity-gameboard-cache-capacity-low-end", "3"}, {"vanity-gameboard-cache-capacity-high-end", "5"}};
+            {"vanity-gameboard-cache-capacity-low-end", "3"}, {"vanity-gameboard-cache-capacity-high-end", "5"},
+            // The scripted first game's prompt after a few idle seconds (the client's default).
+            {"tutorial_inactivity_interval", "5"}};
         return Ok(reply);
     }
 
@@ -863,13 +868,46 @@ struct GameApi::Impl {
             return Fail(Errors::Games::OpponentNameNotFound(), "no such opponent");
         if (opponent->Id == call.Caller->Id)
             return Fail(Errors::Games::CannotPlaySelf(), "opponent is the caller");
+        if (HaveOpenGame(call.Caller->Id, opponent->Id))
+            return Fail(Errors::Games::AlreadyHaveAnActiveGameWithUser(), "an open game exists");
+        return StartGame(call, *opponent, request->StartContext.value_or(0));
+    }
+
+    // A smart match pairs the caller with a player who is online now: the one who synchronised their games list
+    // most recently, other than the caller and without an open game against them. There are no bots here.
+    Outcome CreateRandomGame(Call& call)
+    {
+        auto request = Decode<DazuCreateRandomGameRequest>(call);
+        if (!request)
+            return Fail(Errors::General::SerializationError(), "game creation body");
+        std::vector<std::pair<std::chrono::steady_clock::time_point, std::int32_t>> online;
+        for (const auto& [id, seen] : LastListed)
+            if (id != call.Caller->Id)
+                online.emplace_back(seen, id);
+        std::sort(online.rbegin(), online.rend());
+        for (const auto& [seen, id] : online) {
+            if (HaveOpenGame(call.Caller->Id, id))
+                continue;
+            if (auto opponent = UserBy(UserKey::Id, std::int64_t(id)))
+                return StartGame(call, *opponent, request->StartContext.value_or(0));
+        }
+        return Fail(Errors::Games::OpponentNameNotFound(), "nobody online to match");
+    }
+
+    bool HaveOpenGame(std::int32_t one, std::int32_t other)
+    {
         for (const auto& row : Db.Query("SELECT id FROM games WHERE (player1 = ?1 AND player2 = ?2) OR "
                                         "(player1 = ?2 AND player2 = ?1)",
-                 {std::int64_t(call.Caller->Id), std::int64_t(opponent->Id)})) {
+                 {std::int64_t(one), std::int64_t(other)})) {
             auto existing = LoadGame(row.Text(0));
             if (existing && IsOpen(existing->Status))
-                return Fail(Errors::Games::AlreadyHaveAnActiveGameWithUser(), "an open game exists");
+                return true;
         }
+        return false;
+    }
+
+    Outcome StartGame(Call& call, const User& opponent, std::int32_t startContext)
+    {
         GameDto game;
         game.GameId = Guid::NewGuid().ToString();
         game.CreatedDate = FromUnix(UnixNow());
@@ -877,8 +915,8 @@ struct GameApi::Impl {
         game.GameMode = GameMode::PvP;
         game.CurrentPlayerId = call.Caller->Id;
         game.Player1 = NewPlayer(*call.Caller);
-        game.Player2 = NewPlayer(*opponent);
-        game.StartContext = static_cast<ruvo::StartContext>(request->StartContext.value_or(0));
+        game.Player2 = NewPlayer(opponent);
+        game.StartContext = static_cast<ruvo::StartContext>(startContext);
         game.Version = 1;
         SaveGame(game, true);
         Log->Info("game " + *game.GameId + " created");
@@ -904,6 +942,7 @@ struct GameApi::Impl {
         auto request = Decode<GameListRequest>(call);
         if (!request)
             return Fail(Errors::General::SerializationError(), "games list body");
+        LastListed[call.Caller->Id] = std::chrono::steady_clock::now();
         std::map<std::string, std::uint64_t> known;
         for (const auto& existing : request->ExistingGames.value_or(std::vector<GameVersionDto> {}))
             if (existing.GameId)

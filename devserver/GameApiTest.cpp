@@ -527,6 +527,42 @@ TEST_F(GameApiRoutes, PlaysTurnsValidatedAgainstTheIssuedDiceAndTheRules)
     EXPECT_EQ(peek.Error->ErrorCode, Errors::Games::NotYourGame()->ErrorCode);
 }
 
+TEST_F(GameApiRoutes, ASmartMatchPairsTheCallerWithThePlayerOnlineMostRecently)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto carol = SignUp("carol");
+    const auto listGames = [](Player& player) {
+        GameListRequest list;
+        EXPECT_TRUE(player.Client.Call<GameListResponse>("POST", "games", &list).Succeeded());
+    };
+    const auto smartMatch = [](Player& player) {
+        DazuCreateRandomGameRequest request;
+        request.StartContext = 0;
+        return player.Client.Call<GameGetResponse>("POST", "games/random", &request, true);
+    };
+    // Nobody else has been seen: there is nobody to play.
+    listGames(alice);
+    auto alone = smartMatch(alice);
+    ASSERT_TRUE(alone.Error);
+    EXPECT_EQ(alone.Error->ErrorCode, Errors::Games::OpponentNameNotFound()->ErrorCode);
+
+    // Carol, then Bob synchronise their lists: Bob is the one online most recently.
+    listGames(carol);
+    listGames(bob);
+    auto first = smartMatch(alice);
+    ASSERT_TRUE(first.Succeeded()) << first.Error->ToString();
+    const auto& game = *first.Data->Game;
+    EXPECT_EQ(game.CurrentPlayerId, alice.Id);
+    EXPECT_EQ(game.GameMode, GameMode::PvP);
+    EXPECT_EQ(game.Player2->UserId, bob.Id);
+    // With a game open against Bob, the next match goes to Carol, and then there is nobody left.
+    auto second = smartMatch(alice);
+    ASSERT_TRUE(second.Succeeded());
+    EXPECT_EQ(second.Data->Game->Player2->UserId, carol.Id);
+    EXPECT_TRUE(smartMatch(alice).Error);
+}
+
 TEST_F(GameApiRoutes, CountsFinishedGamesAndTheRunOfWinsAndHidesAFinishedGameForItsCallerOnly)
 {
     auto alice = SignUp("alice");

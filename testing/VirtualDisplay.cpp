@@ -245,6 +245,14 @@ void XSession::Sync()
         XSync(_display, False);
 }
 
+std::pair<int, int> XSession::WindowSize(unsigned long window) const
+{
+    XWindowAttributes attributes {};
+    if (!_display || !XGetWindowAttributes(_display, window, &attributes))
+        return {0, 0};
+    return {attributes.width, attributes.height};
+}
+
 media::RgbaImage XSession::Capture(unsigned long window) const
 {
     media::RgbaImage out;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct _XDisplay;
 
@@ -61,6 +62,9 @@ public:
     void RequestClose(unsigned long window);
     // Everything sent so far has reached the server.
     void Sync();
+
+    // The window's size in pixels; 0 x 0 when there is no such window.
+    std::pair<int, int> WindowSize(unsigned long window) const;
 
     // The window's pixels as the server shows them (RGBA rows from the top, alpha 255).
     media::RgbaImage Capture(unsigned long window) const;

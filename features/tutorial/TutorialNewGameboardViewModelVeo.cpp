@@ -29,6 +29,7 @@
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/shell/IntroMovie.h"
+#include "ui/shell/Preloader.h"
 #include "ui/shell/SceneLoader.h"
 
 #include <algorithm>
@@ -447,6 +448,9 @@ void TutorialNewGameboardViewModelVeo::HandleSegueComplete()
         ReplayLastDiceAndEndFinishedGame();
         OnEnteredFirstTutorial();
     }
+    // A new player comes here straight from the login: the loading screen is still over the board.
+    if (auto* preloader = CommonServiceFactory::GetServiceIfExists<shell::PreloaderViewModel>())
+        preloader->TweenOutBackground();
     DomainEvents::Raise(TutorialSegueCompletedEvent {shown, TutorialVersion});
 }
 

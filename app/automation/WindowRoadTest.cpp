@@ -1,0 +1,840 @@
+// A person's road through the window, played with the mouse only: the real `ruvo --window` on a private X
+// server, against a fresh development server and the scripted opponent (`--autoplay`). The test reads where
+// things are on the screen from the host's probe file (`--probe`, developer builds) and clicks there through
+// the X server; it never calls into the client. It logs in as a guest, starts a smart match from the lobby,
+// rolls, holds and releases dice, scores every turn, sees the opponent's turns arrive, plays to the end of
+// the game and its end-of-game screen, and then compares the sheets the board showed with the server's.
+// Skipped, with the reason, where no X server can start.
+
+#include "testing/EngineFixture.h"
+#include "testing/TestSecrets.h"
+#include "testing/VirtualDisplay.h"
+
+#include "platform/ui/Png.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Tail(const fs::path& file, std::size_t lines = 40)
+{
+    const auto text = ReadFile(file);
+    std::size_t at = text.size();
+    for (std::size_t n = 0; n <= lines && at != std::string::npos && at > 0; ++n)
+        at = text.rfind('\n', at - 1);
+    return file.filename().string() + ":\n"
+        + (at == std::string::npos || at >= text.size() ? text : text.substr(at + 1));
+}
+
+// A program started for the test with its output and errors in files; stopped (SIGTERM, then SIGKILL) when it
+// goes out of scope.
+class Program {
+public:
+    Program(const std::vector<std::string>& arguments, const fs::path& out, const fs::path& err,
+        const std::vector<std::pair<std::string, std::string>>& environment)
+    {
+        _pid = ::fork();
+        if (_pid != 0)
+            return;
+        const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ::dup2(outFd, STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        ::unsetenv("RUVO_PLATFORM_SDK_CONFIG");
+        for (const auto& [name, value] : environment)
+            ::setenv(name.c_str(), value.c_str(), 1);
+        std::vector<char*> argv;
+        for (const auto& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ~Program() { Stop(); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool Running()
+    {
+        if (_status)
+            return false;
+        int status = 0;
+        if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+            _status = status;
+            return false;
+        }
+        return true;
+    }
+    void Signal(int signal)
+    {
+        if (Running())
+            ::kill(_pid, signal);
+    }
+    // The wait status once the program has ended within the time-out.
+    std::optional<int> Wait(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = Clock::now() + timeout;
+        while (Running() && Clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        return _status;
+    }
+    void Stop()
+    {
+        if (_pid <= 0 || !Running())
+            return;
+        ::kill(_pid, SIGTERM);
+        if (!Wait(30s)) {
+            ::kill(_pid, SIGKILL);
+            Wait(5s);
+        }
+    }
+
+private:
+    pid_t _pid = -1;
+    std::optional<int> _status;
+};
+
+bool WaitForText(const fs::path& file, const std::string& text, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    do {
+        if (ReadFile(file).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    } while (Clock::now() < deadline);
+    return false;
+}
+
+// One line of the probe file (app/automation/ScreenProbe.h).
+struct Shown {
+    std::string Kind;
+    std::string Path;
+    int X = 0, Y = 0, W = 0, H = 0;
+    bool Interactable = false;
+    bool Hit = false;
+    std::string Text;
+
+    bool Named(std::string_view name) const
+    {
+        return Path.size() >= name.size() && Path.compare(Path.size() - name.size(), name.size(), name) == 0
+            && (Path.size() == name.size() || Path[Path.size() - name.size() - 1] == '/');
+    }
+    bool Under(std::string_view part) const { return Path.find(part) != std::string::npos; }
+    bool Clickable() const { return Kind == "button" && Interactable && Hit; }
+};
+
+struct Screen {
+    int Width = 0, Height = 0;
+    std::int64_t Frame = 0;
+    std::vector<Shown> Items;
+
+    const Shown* Button(std::string_view name, std::string_view under = {}) const
+    {
+        for (const auto& item : Items)
+            if (item.Clickable() && item.Named(name) && (under.empty() || item.Under(under)))
+                return &item;
+        return nullptr;
+    }
+    const Shown* Text(std::string_view name, std::string_view under = {}) const
+    {
+        for (const auto& item : Items)
+            if (item.Kind == "text" && item.Named(name) && (under.empty() || item.Under(under)))
+                return &item;
+        return nullptr;
+    }
+    std::vector<const Shown*> All(std::string_view kind, std::string_view under) const
+    {
+        std::vector<const Shown*> found;
+        for (const auto& item : Items)
+            if (item.Kind == kind && item.Under(under))
+                found.push_back(&item);
+        return found;
+    }
+    bool Says(std::string_view text) const
+    {
+        return std::any_of(
+            Items.begin(), Items.end(), [&](const Shown& item) { return item.Text.find(text) != std::string::npos; });
+    }
+    std::string Dump() const
+    {
+        std::ostringstream out;
+        for (const auto& item : Items)
+            out << item.Kind << " " << item.Path << " " << item.X << "," << item.Y << " " << item.W << "x" << item.H
+                << (item.Kind == "button" ? (item.Clickable() ? " [click]" : " [no]") : "") << " " << item.Text << "\n";
+        return out.str();
+    }
+};
+
+Screen ReadProbe(const fs::path& file)
+{
+    Screen screen;
+    std::istringstream in(ReadFile(file));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (;;) {
+            const auto tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        if (fields[0] == "screen" && fields.size() >= 5) {
+            screen.Width = std::atoi(fields[1].c_str());
+            screen.Height = std::atoi(fields[2].c_str());
+            screen.Frame = std::atoll(fields[4].c_str());
+        } else if (fields[0] == "button" && fields.size() >= 9) {
+            screen.Items.push_back({"button", fields[1], std::atoi(fields[2].c_str()), std::atoi(fields[3].c_str()),
+                std::atoi(fields[4].c_str()), std::atoi(fields[5].c_str()), fields[6] == "1", fields[7] == "1",
+                fields[8]});
+        } else if (fields[0] == "text" && fields.size() >= 7) {
+            screen.Items.push_back({"text", fields[1], std::atoi(fields[2].c_str()), std::atoi(fields[3].c_str()),
+                std::atoi(fields[4].c_str()), std::atoi(fields[5].c_str()), false, false, fields[6]});
+        }
+    }
+    return screen;
+}
+
+} // namespace
+
+namespace {
+
+// The deployment settings of the run, shared by the server and both clients.
+std::vector<std::pair<std::string, std::string>> Settings()
+{
+    return {{"RUVO_SIGNING_SECRET", ruvo::testing::TestSecrets::SigningSecret},
+        {"RUVO_DEFAULT_SESSION_TOKEN", ruvo::testing::TestSecrets::DefaultSessionToken},
+        {"RUVO_SCRAMBLE_MASK", "0xA7"}};
+}
+
+enum class Fault { None, DropRealtime, RestartServer };
+
+// The development server, the scripted opponent and the window of one run, in a folder of their own.
+class Road {
+public:
+    static constexpr const char* Opponent = "robin";
+
+    explicit Road(const ruvo::testing::VirtualDisplay& display)
+        : _x(display.Name())
+    {
+        _shots = fs::current_path() / "screenshots" / "window-road";
+        fs::create_directories(_shots);
+    }
+
+    const fs::path& Folder() const { return _folder.Path(); }
+    const fs::path& Shots() const { return _shots; }
+
+    // Starts the server on the port (0: a free one) and waits for it to say which.
+    ::testing::AssertionResult StartServer(int port = 0)
+    {
+        const int starts = _serverStarts++;
+        _server = std::make_unique<Program>(std::vector<std::string> {RUVO_DEVSERVER_EXECUTABLE, "--data",
+                                                (Folder() / "server").string(), "--port", std::to_string(port)},
+            Folder() / "server.out", Folder() / "server.log", Settings());
+        const auto deadline = Clock::now() + 30s;
+        while (Clock::now() < deadline) {
+            std::istringstream out(ReadFile(Folder() / "server.out"));
+            std::string line;
+            int seen = 0;
+            while (std::getline(out, line))
+                if (line.rfind("port ", 0) == 0 && seen++ == starts)
+                    _port = std::atoi(line.c_str() + 5);
+            if (seen > starts)
+                return ::testing::AssertionSuccess();
+            if (!_server->Running())
+                break;
+            std::this_thread::sleep_for(50ms);
+        }
+        return ::testing::AssertionFailure() << "the server did not start\n" << Tail(Folder() / "server.log");
+    }
+    Program& Server() { return *_server; }
+    int Port() const { return _port; }
+
+    std::vector<std::pair<std::string, std::string>> ClientSettings() const
+    {
+        auto settings = Settings();
+        settings.emplace_back("RUVO_REALTIME_HOST", "127.0.0.1:" + std::to_string(_port));
+        return settings;
+    }
+    std::vector<std::string> ClientOptions(const std::string& data) const
+    {
+        return {RUVO_HOST_EXECUTABLE, "--data", (Folder() / data).string(), "--server",
+            "https://127.0.0.1:" + std::to_string(_port), "--trust-ca", (Folder() / "server" / "ca.pem").string(),
+            "--log-file"};
+    }
+
+    // The scripted opponent answers the game the window starts.
+    ::testing::AssertionResult StartOpponent()
+    {
+        auto options = ClientOptions("opponent");
+        options.insert(options.end(), {"--headless", "--autoplay", Opponent});
+        _opponent = std::make_unique<Program>(
+            options, Folder() / "opponent.out", Folder() / "opponent.log", ClientSettings());
+        if (WaitForText(Folder() / "opponent.out", std::string("ready ") + Opponent + " ", 120s))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the opponent never got ready\n" << Tail(Folder() / "opponent.log");
+    }
+
+    ::testing::AssertionResult OpenWindow()
+    {
+        auto options = ClientOptions("player");
+        options.insert(options.end(), {"--window", "540x960", "--probe", (Folder() / "probe.txt").string()});
+        _window
+            = std::make_unique<Program>(options, Folder() / "player.out", Folder() / "player.log", ClientSettings());
+        if (!WaitForText(Folder() / "player.log", "Host: services started", 120s))
+            return ::testing::AssertionFailure() << "the host did not start\n" << Tail(Folder() / "player.log");
+        _windowId = _x.WaitForWindow("ruvo", 60s);
+        if (!_windowId)
+            return ::testing::AssertionFailure() << "no window\n" << Tail(Folder() / "player.log");
+        return ::testing::AssertionSuccess();
+    }
+    Program& Window() { return *_window; }
+
+    Screen Look() const { return ReadProbe(Folder() / "probe.txt"); }
+
+    // Presses and releases the mouse at the centre of the element, as a person clicks.
+    void Click(const Shown& item)
+    {
+        const auto screen = Look();
+        const auto [width, height] = _x.WindowSize(_windowId);
+        if (screen.Width <= 0 || screen.Height <= 0 || width <= 0 || height <= 0)
+            return;
+        const int x = (item.X * 2 + item.W) * width / (2 * screen.Width);
+        const int y = (item.Y * 2 + item.H) * height / (2 * screen.Height);
+        _x.MovePointer(_windowId, x, y);
+        std::this_thread::sleep_for(60ms);
+        _x.Button(true);
+        std::this_thread::sleep_for(80ms);
+        _x.Button(false);
+        _x.Sync();
+        _log << "click " << item.Path << " (" << item.Text << ")\n";
+    }
+
+    // Waits until the screen shows what `ready` looks for; the last screen seen either way.
+    std::optional<Screen> WaitFor(const std::function<bool(const Screen&)>& ready, std::chrono::milliseconds timeout)
+    {
+        const auto deadline = Clock::now() + timeout;
+        do {
+            auto screen = Look();
+            if (ready(screen))
+                return screen;
+            if (_window && !_window->Running())
+                return std::nullopt;
+            std::this_thread::sleep_for(100ms);
+        } while (Clock::now() < deadline);
+        return std::nullopt;
+    }
+
+    // The window as the X server shows it, into the screenshots folder of the build.
+    void Shoot(const std::string& name)
+    {
+        const auto image = _x.Capture(_windowId);
+        if (image.width > 0)
+            (void)ruvo::uikit::Png::WriteFile(_shots / (name + ".png"), image);
+    }
+
+    std::string Log() const { return _log.str(); }
+    std::ostringstream& Note() { return _log; }
+
+    // What the server keeps of every game (`ruvo-devserver --print-games`).
+    std::string ServerGames()
+    {
+        Program print({RUVO_DEVSERVER_EXECUTABLE, "--data", (Folder() / "server").string(), "--print-games"},
+            Folder() / "games.txt", Folder() / "games.log", Settings());
+        print.Wait(60s);
+        return ReadFile(Folder() / "games.txt");
+    }
+
+private:
+    ruvo::testing::XSession _x;
+    ruvo::testing::TemporaryFolder _folder;
+    fs::path _shots;
+    int _port = 0;
+    int _serverStarts = 0;
+    std::unique_ptr<Program> _server;
+    std::unique_ptr<Program> _opponent;
+    std::unique_ptr<Program> _window;
+    unsigned long _windowId = 0;
+    std::ostringstream _log;
+};
+
+} // namespace
+
+namespace {
+
+// The sheet's categories as the board titles them, in the order of the server's sheets.
+const std::vector<std::string>& SheetTitles()
+{
+    static const std::vector<std::string> titles {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
+        "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Quintara", "Chance"};
+    return titles;
+}
+
+// One sheet as a line of the server's report: the cells in order, "-" for an open one.
+std::string SheetLine(const std::map<std::string, std::string>& cells)
+{
+    std::string line;
+    for (const auto& title : SheetTitles()) {
+        if (!line.empty())
+            line += ',';
+        auto found = cells.find(title);
+        line += found == cells.end() || found->second.empty() ? "-" : found->second;
+    }
+    return line;
+}
+
+// The person at the window: looks at the screen, decides one thing and clicks it, like a person playing.
+class Person {
+public:
+    explicit Person(Road& road)
+        : _road(road)
+    { }
+
+    // The whole road: log in as a guest, start a game, play it to its end and the end-of-game screen.
+    // `meanwhile` runs between two looks at the screen (the faults of a run).
+    ::testing::AssertionResult PlayAGame(std::chrono::seconds limit, const std::function<void()>& meanwhile)
+    {
+        const auto deadline = Clock::now() + limit;
+        Screen last;
+        while (Clock::now() < deadline) {
+            if (!_road.Window().Running())
+                return Failed("the window's host ended", last);
+            if (meanwhile)
+                meanwhile();
+            last = _road.Look();
+            if (Step(last)) {
+                // Give the screen its answer before looking again.
+                std::this_thread::sleep_for(_pause);
+            } else {
+                std::this_thread::sleep_for(150ms);
+            }
+            if (_gameOverSeen)
+                return ::testing::AssertionSuccess();
+        }
+        return Failed("the game did not end in time", last);
+    }
+
+    // Goes on playing (without the run's faults) until `done` or the time-out.
+    void PlayUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+    {
+        const auto deadline = Clock::now() + timeout;
+        while (!done() && Clock::now() < deadline && _road.Window().Running()) {
+            const auto screen = _road.Look();
+            std::this_thread::sleep_for(Step(screen) ? _pause : 150ms);
+        }
+    }
+
+    // The sheets the board showed at the device player's last turn: ours, complete, and the opponent's.
+    std::string OurSheet() const { return SheetLine(_ourCells); }
+    std::string TheirSheet() const { return SheetLine(_theirCells); }
+    const std::string& OurTotal() const { return _ourTotal; }
+    const std::string& TheirTotal() const { return _theirTotal; }
+    int TurnsPlayed() const { return _turnsPlayed; }
+    bool SawHeldDice() const { return _sawHeld; }
+    bool SawOpponentReplay() const { return _sawReplay; }
+    bool SawOffline() const { return _sawOffline; }
+
+    ::testing::AssertionResult Failed(const std::string& why, const Screen& screen) const
+    {
+        return ::testing::AssertionFailure() << why << "\nclicks:\n"
+                                             << _road.Log() << "\nlast screen:\n"
+                                             << screen.Dump() << "\n"
+                                             << Tail(_road.Folder() / "player.log") << "\n"
+                                             << Tail(_road.Folder() / "opponent.log", 10) << "\n"
+                                             << Tail(_road.Folder() / "server.log", 10);
+    }
+
+private:
+    bool Click(const Shown* item)
+    {
+        if (!item)
+            return false;
+        _road.Click(*item);
+        return true;
+    }
+
+    void ShootOnce(const std::string& name)
+    {
+        if (_shot.insert(name).second)
+            _road.Shoot(name);
+    }
+
+    // One decision; true when something was clicked.
+    bool Step(const Screen& s)
+    {
+        if (s.Says("No connection. Reconnecting...") && s.Text("Text", "Offline/Banner"))
+            _sawOffline = true;
+        // A first start asks for consent before anything else.
+        if (Click(s.Button("Accept")))
+            return true;
+        if (const auto* guest = s.Button("Guest")) {
+            ShootOnce("01-login");
+            return Click(guest);
+        }
+        if (s.Button("RematchOrContinue")) {
+            // The counts run up for a while; the shot shows them when they have settled.
+            std::this_thread::sleep_for(3s);
+            const auto settled = _road.Look();
+            if (const auto* mine = settled.Text("Score", "Players/Player"))
+                _ourTotal = mine->Text;
+            if (const auto* theirs = settled.Text("Score", "Players/Opponent"))
+                _theirTotal = theirs->Text;
+            ShootOnce("05-end-of-game");
+            _gameOverSeen = true;
+            return false;
+        }
+        // The scripted first game of a new player: this person leaves it through its menu for a game of their own.
+        if (const auto* menu = s.Button("Button", "TutorialMenuButton")) {
+            ShootOnce("01b-first-game");
+            for (const auto* title : s.All("text", "TutorialMenu/Panel/Rows")) {
+                if (title->Named("Title") && title->Text.find("Exit") != std::string::npos) {
+                    const auto row = title->Path.substr(0, title->Path.size() - std::string("/Title").size());
+                    if (Click(s.Button("Tap", row)))
+                        return true;
+                }
+            }
+            if (!s.Button("Close", "TutorialMenu/Panel"))
+                return Click(menu);
+        }
+        if (OnBoard(s))
+            return PlayBoard(s);
+        if (const auto* start = s.Button("StartGames")) {
+            ShootOnce("02-lobby");
+            if (!_gameStarted) {
+                _gameStarted = true;
+                return Click(start);
+            }
+        }
+        if (Click(s.Button("SmartMatchButton")))
+            return true;
+        // A game whose turn is ours opens from its card.
+        if (Click(s.Button("ActionButton", "YourTurn")))
+            return true;
+        // Notices that only need to be acknowledged.
+        for (const char* dismiss : {"DismissButton", "Ok", "OK", "Continue"})
+            if (Click(s.Button(dismiss)))
+                return true;
+        return false;
+    }
+
+    static bool OnBoard(const Screen& s)
+    {
+        return s.Button("RollFull") || s.Button("PlaySide") || s.Text("Score", "DynamicGameboard/Board");
+    }
+
+    bool PlayBoard(const Screen& s)
+    {
+        // The opponent's last scored roll, shown when the board opens on our turn.
+        if (s.Text("OpponentName", "OpponentDazuTray") || !s.All("button", "OpponentDazuTray").empty()) {
+            _sawReplay = true;
+            ShootOnce("04-opponent-replay");
+        }
+        const auto pending = PendingCells(s);
+        const auto* roll = s.Button("RollFull");
+        const auto* submit = s.Button("PlaySide");
+        ReadOpponentSheet(s);
+        if (_selected && submit) {
+            _selected = false;
+            _rolls = 0;
+            ++_turnsPlayed;
+            return Click(submit);
+        }
+        if (pending.empty()) {
+            if (roll) {
+                ++_rolls;
+                return Click(roll);
+            }
+            // The opponent's turn: back to the lobby, whose list shows when it is ours again.
+            if (Click(s.Button("Home")))
+                return true;
+            return Click(s.Button("Back", "DynamicGameboard"));
+        }
+        if (_rolls == 1 && roll && !_heldThisTurn) {
+            // Hold two dice, let one go again, and roll the other three.
+            const auto* first = s.Button("Die", "Slot0");
+            const auto* second = s.Button("Die", "Slot1");
+            if (first && second) {
+                Click(first);
+                std::this_thread::sleep_for(_pause);
+                Click(second);
+                std::this_thread::sleep_for(_pause);
+                ShootOnce("03-board-held-dice");
+                _sawHeld = true;
+                Click(second);
+                std::this_thread::sleep_for(_pause);
+            }
+            _heldThisTurn = true;
+            ++_rolls;
+            return Click(roll);
+        }
+        // Score the cell that is worth the most now.
+        const Shown* best = nullptr;
+        std::string bestCell;
+        int bestScore = -1;
+        for (const auto& [cell, points] : pending) {
+            const auto* area = s.Button("ScoreArea", cell + "/");
+            if (area && points > bestScore) {
+                bestScore = points;
+                best = area;
+                bestCell = cell;
+            }
+        }
+        if (!best)
+            return false;
+        const auto titles = Titles(s);
+        if (const auto title = titles.find(bestCell); title != titles.end())
+            _ourCells[title->second] = std::to_string(bestScore);
+        _selected = true;
+        _heldThisTurn = false;
+        return Click(best);
+    }
+
+    // The cells with a pending score (path of the cell, points).
+    static std::vector<std::pair<std::string, int>> PendingCells(const Screen& s)
+    {
+        std::vector<std::pair<std::string, int>> cells;
+        for (const auto* text : s.All("text", "DynamicGameboard/Board")) {
+            if (!text->Named("PendingScore"))
+                continue;
+            const auto cut = text->Path.find("/Content/");
+            if (cut == std::string::npos)
+                continue;
+            cells.emplace_back(text->Path.substr(0, cut), std::atoi(text->Text.c_str()));
+        }
+        return cells;
+    }
+
+    // The titles of the board's cells, by the cell's path.
+    static std::map<std::string, std::string> Titles(const Screen& s)
+    {
+        std::map<std::string, std::string> titles;
+        for (const auto* text : s.All("text", "DynamicGameboard/Board")) {
+            const auto cut = text->Path.find("/Content/");
+            if (cut != std::string::npos && text->Named("Title"))
+                titles[text->Path.substr(0, cut)] = text->Text;
+        }
+        return titles;
+    }
+
+    // The opponent's cells as the board shows them.
+    void ReadOpponentSheet(const Screen& s)
+    {
+        const auto titles = Titles(s);
+        for (const auto* text : s.All("text", "DynamicGameboard/Board")) {
+            const auto cut = text->Path.find("/Content/");
+            if (cut == std::string::npos || !text->Named("OpponentScore"))
+                continue;
+            if (const auto title = titles.find(text->Path.substr(0, cut)); title != titles.end())
+                _theirCells[title->second] = text->Text;
+        }
+    }
+
+    Road& _road;
+    std::chrono::milliseconds _pause {700};
+    std::set<std::string> _shot;
+    bool _gameStarted = false;
+    bool _gameOverSeen = false;
+    bool _selected = false;
+    bool _heldThisTurn = false;
+    int _rolls = 0;
+    int _turnsPlayed = 0;
+    bool _sawHeld = false;
+    bool _sawReplay = false;
+    bool _sawOffline = false;
+    std::map<std::string, std::string> _ourCells;
+    std::map<std::string, std::string> _theirCells;
+    std::string _ourTotal;
+    std::string _theirTotal;
+};
+
+} // namespace
+
+namespace {
+
+// The server's report of the one game: "player NAME score S sheet ..." lines by name.
+std::map<std::string, std::pair<std::string, std::string>> ServerSheets(const std::string& report)
+{
+    std::map<std::string, std::pair<std::string, std::string>> sheets;
+    std::istringstream in(report);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string player, name, scoreWord, score, sheetWord, sheet;
+        if (words >> player >> name >> scoreWord >> score >> sheetWord >> sheet && player == "player")
+            sheets[name] = {score, sheet};
+    }
+    return sheets;
+}
+
+void PlayTheRoad(Fault fault)
+{
+    std::string whyNot;
+    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
+    if (!display)
+        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
+    Road road(*display);
+    ASSERT_TRUE(road.StartServer());
+    ASSERT_TRUE(road.StartOpponent());
+    ASSERT_TRUE(road.OpenWindow());
+
+    Person person(road);
+    // Mid-game, once the opponent has played its third turn, the fault of the run.
+    bool faulted = fault == Fault::None;
+    const auto meanwhile = [&] {
+        if (faulted)
+            return;
+        const auto out = ReadFile(road.Folder() / "opponent.out");
+        int turns = 0;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            turns += line.rfind("turn ", 0) == 0 ? 1 : 0;
+        if (turns < 3)
+            return;
+        faulted = true;
+        if (fault == Fault::DropRealtime) {
+            road.Server().Signal(SIGUSR1);
+            road.Note() << "the server dropped the realtime connections\n";
+            return;
+        }
+        // The server goes down once it has applied the next turn, without answering it, and comes back on the same
+        // port and data a few seconds later; meanwhile the screen says the connection is gone.
+        road.Server().Signal(SIGUSR2);
+        road.Note() << "the server stops after the next turn it applies\n";
+        person.PlayUntil([&] { return !road.Server().Running(); }, 120s);
+        road.Note() << "the server stopped after applying a turn\n";
+        person.PlayUntil([] { return false; }, 4s);
+        road.Note() << (road.StartServer(road.Port()) ? "the server is back\n" : "the server did not come back\n");
+    };
+    const auto played = person.PlayAGame(std::chrono::seconds(240), meanwhile);
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(person.SawHeldDice()) << road.Log();
+    EXPECT_TRUE(person.SawOpponentReplay()) << road.Log();
+    EXPECT_GE(person.TurnsPlayed(), 13) << road.Log();
+
+    // What the board and the end-of-game screen showed is what the server keeps.
+    const auto report = road.ServerGames();
+    const auto sheets = ServerSheets(report);
+    ASSERT_EQ(sheets.size(), 2u) << report;
+    std::string guest;
+    for (const auto& [name, sheet] : sheets)
+        if (name != Road::Opponent)
+            guest = name;
+    ASSERT_TRUE(sheets.contains(Road::Opponent)) << report;
+    EXPECT_EQ(person.OurSheet(), sheets.at(guest).second) << report;
+    EXPECT_EQ(person.OurTotal(), sheets.at(guest).first) << report;
+    EXPECT_EQ(person.TheirTotal(), sheets.at(Road::Opponent).first) << report;
+    // The opponent's sheet as the board last showed it lacks at most the opponent's last turn.
+    const auto theirs = person.TheirSheet();
+    const auto& server = sheets.at(Road::Opponent).second;
+    int differing = 0;
+    std::istringstream a(theirs), b(server);
+    for (std::string x, y; std::getline(a, x, ',') && std::getline(b, y, ',');)
+        differing += x != y ? 1 : 0;
+    EXPECT_LE(differing, 1) << theirs << " against " << server;
+    if (fault == Fault::RestartServer) {
+        EXPECT_TRUE(person.SawOffline()) << "the connectivity banner never showed while the server was down";
+    }
+    // A healthy run says nothing is wrong.
+    if (fault == Fault::None) {
+        const auto log = ReadFile(road.Folder() / "player.log");
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(" WARN ") != std::string::npos || line.find(" ERROR ") != std::string::npos)
+                if (line.find("is not bound") == std::string::npos)
+                    ADD_FAILURE() << line;
+    }
+}
+
+// The start of the road, which the window plays today: the consent notice, "Play now", and the scripted first game
+// of a new player on the screen, its roll button answering a click.
+TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScreen)
+{
+    std::string whyNot;
+    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
+    if (!display)
+        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
+    Road road(*display);
+    ASSERT_TRUE(road.StartServer());
+    ASSERT_TRUE(road.OpenWindow());
+    Person person(road);
+    const auto loginSeen = road.WaitFor([](const Screen& s) { return s.Button("Accept") || s.Button("Guest"); }, 120s);
+    ASSERT_TRUE(loginSeen) << person.Failed("no login", road.Look()).message();
+    const auto consent = road.Look();
+    if (const auto* accept = consent.Button("Accept"))
+        road.Click(*accept);
+    const auto guest = road.WaitFor([](const Screen& s) { return s.Button("Guest") != nullptr; }, 60s);
+    ASSERT_TRUE(guest) << person.Failed("no guest login", road.Look()).message();
+    road.Shoot("01-login");
+    // A click while the screen is still settling may go unanswered; a person clicks again.
+    std::optional<Screen> board;
+    for (int attempt = 0; attempt < 8 && !board; ++attempt) {
+        const auto now = road.Look();
+        if (const auto* button = now.Button("Guest"))
+            road.Click(*button);
+        // The first game's board, with the loading screen gone from over it.
+        board = road.WaitFor(
+            [](const Screen& s) {
+                return s.Button("Roll", "TutorialGameboard/Footer") && !s.Text("Title", "Preloader");
+            },
+            15s);
+    }
+    ASSERT_TRUE(board) << person.Failed("the first game's board did not come up", road.Look()).message();
+    road.Shoot("02-first-game");
+    road.Click(*board->Button("Roll", "TutorialGameboard/Footer"));
+    const auto rolled = road.WaitFor(
+        [](const Screen& s) {
+            const auto* left = s.Text("RollsRemaining", "TutorialGameboard/Footer");
+            return left && left->Text == "2";
+        },
+        60s);
+    EXPECT_TRUE(rolled) << person.Failed("the roll did not count", road.Look()).message();
+    road.Shoot("03-first-game-rolled");
+}
+
+// The whole road needs the first game's dice on its board (their area stays hidden after a roll), so these wait.
+TEST(WindowRoad, DISABLED_AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
+{
+    PlayTheRoad(Fault::None);
+}
+
+TEST(WindowRoad, DISABLED_TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
+{
+    PlayTheRoad(Fault::DropRealtime);
+}
+
+TEST(WindowRoad, DISABLED_TheGameGoesOnWhenTheServerRestartsMidGame)
+{
+    PlayTheRoad(Fault::RestartServer);
+}
+
+} // namespace
