@@ -74,6 +74,7 @@
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/SimpleDoober.h"
 #include "ui/overlays/Toasts.h"
 #include "ui/overlays/VideoPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -277,6 +278,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
             }},
         // Every feature reveals granted rewards through it; no feature gate.
         Manager<ui::RewardFlowManager>("RewardFlowManager"),
+        // The targets of the simple doobers' flights by id; no feature gate.
+        Manager<ui::SimpleDooberManager>("SimpleDooberManager"),
     };
     return registry;
 }

@@ -41,6 +41,7 @@
 #include "features/presentation/PreGameOverlayScene.h"
 #include "features/presentation/PresentationTypes.h"
 #include "features/rewards/EOGRewardViewModelVeo.h"
+#include "features/rewards/RewardAnimationTypes.h"
 #include "features/rewards/RewardFlowScene.h"
 #include "features/rewards/RewardsPageScene.h"
 #include "features/root/ApplicationRootContentViewModel.h"
@@ -916,6 +917,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
     RewardFlowScene::RegisterTypes(registry);
+    RewardAnimationTypes::Register(registry);
     StoreScreenScene::RegisterTypes(registry);
     RewardsPageScene::RegisterTypes(registry);
     UXV5AnalyticsEventComponent::Register(registry);
