@@ -75,6 +75,7 @@
 #include "ui/framework/startup/ScreenManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/SimpleDoober.h"
 #include "ui/overlays/Toasts.h"
 #include "ui/overlays/VideoPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -281,6 +282,8 @@ std::vector<RegisteredSingleton>& Bootstrap::Registry()
         // The daily prize calendar: created while "RewardCalendar" is on.
         {"RewardCalendarManager", ui::RewardCalendarManager::FeatureName, "",
             [](engine::GameObject& object) { object.AddComponent<ui::RewardCalendarManager>(); }},
+        // The targets of the simple doobers' flights by id; no feature gate.
+        Manager<ui::SimpleDooberManager>("SimpleDooberManager"),
     };
     return registry;
 }

@@ -81,6 +81,7 @@
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
 #include "ui/navigation/RootViewStack.h"
+#include "ui/overlays/SimpleDoober.h"
 #include "ui/popups/CountdownAlertViewModel.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/shell/Preloader.h"
@@ -394,6 +395,10 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
         nullptr);
     // Every feature reveals its granted rewards through the reward flow manager, a singleton of the start-up.
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<ui::RewardFlowManager>(), nullptr);
+    // The simple doobers find their targets through the doober manager, a singleton of the start-up.
+    auto* doobers = CommonServiceFactory::GetServiceIfExists<ui::SimpleDooberManager>();
+    ASSERT_NE(doobers, nullptr);
+    EXPECT_EQ(&doobers->GetGameObject(), Root->StartUp().SingletonsObject());
 
     // The game's ads manager is a singleton of start-up; it serves the root screen's banner and the push opt-in's
     // interstitials, and once the player is ready to play it has started the SDK (which has no ad networks here).

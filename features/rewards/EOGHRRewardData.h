@@ -22,6 +22,27 @@ struct EOGHRRewardData {
     bool WagerReturned = false;
 };
 
+// The same record for a tournament reward card (the tournament result screen builds one per reward).
+struct EOGTXRewardData {
+    double RewardAnimationDelay = 0;
+    std::shared_ptr<ICommodityReward> CommodityReward;
+    bool IsTopReward = false;
+    engine::Handle<uikit::RectTransform> AnimationStateParent;
+    double AnimationDuration = 0;
+    bool WagerReturned = false;
+};
+
+// Raised by the result screen when its reward panel shows: the flying cards start their flights.
+struct EOGRewardSequenceStartEvent { };
+
+// Raised by the tournament result screen when its trophy animation starts.
+struct EOGTrophySequenceStartEvent { };
+
+// Raised by a tournament reward card when its flight begins: the screen answers with its own effects.
+struct PlayTXRewardAnimation {
+    bool IsTopReward = false;
+};
+
 // Raised by a High Rollers reward card once its delay has passed: the screen answers with the card's scrim, burst
 // and sound. IsBonusRollReward: a top reward of bonus rolls (it bursts dice).
 struct PlayHRRewardAnimation {
@@ -29,7 +50,7 @@ struct PlayHRRewardAnimation {
     bool IsBonusRollReward = false;
 };
 
-// Raised by the last card of an end-of-game reward sequence half a second after its animation.
+// Raised by the top reward's card of an end-of-game reward sequence half a second after it has landed.
 struct EOGRewardSequenceFinishEvent { };
 
 } // namespace ruvo::ui

@@ -149,8 +149,14 @@ void EOGRewardViewModelVeo::SetData(const engine::Value& data)
     InitRewardImage();
     if (_commodityReward)
         BoostStep(data, _commodityReward->GetCommodityKey().value_or(""));
+    HookScratchers(true);
+    RaiseAllPropertiesChanged();
+}
+
+void EOGRewardViewModelVeo::HookScratchers(bool startWiggle)
+{
     if (IsScratcher() && !_scratcherHandlersRegistered && CanOpenScratcher()) {
-        if (GetGameObject().ActiveInHierarchy())
+        if (startWiggle && GetGameObject().ActiveInHierarchy())
             StartWiggle();
         if (auto* scratchers = CommonServiceFactory::GetServiceIfExists<IScratchersV2Manager>()) {
             const engine::Handle<EOGRewardViewModelVeo> self(this);
@@ -163,7 +169,6 @@ void EOGRewardViewModelVeo::SetData(const engine::Value& data)
         }
         _scratcherHandlersRegistered = true;
     }
-    RaiseAllPropertiesChanged();
 }
 
 void EOGRewardViewModelVeo::InitRewardImage()

@@ -92,6 +92,11 @@ protected:
     // The plain reward cell's behaviour, for derived cells.
     void OnEnableBase() { ViewModel::OnEnable(); }
     void BaseOnClick() { RewardViewModel::OnClick(); }
+    // Registers the scratcher-redeemed handlers once, for a scratcher that can be opened (with the wiggle routine
+    // when asked and the cell is active).
+    void HookScratchers(bool startWiggle);
+    // The hide-contents flag without its notification (the caller announces it with the other properties).
+    void SetHideContentsFlag(bool hide) { _hideContents = hide; }
 
 private:
     void BoostStep(const engine::Value& data, const std::string& key);

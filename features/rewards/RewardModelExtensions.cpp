@@ -3,6 +3,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/progression/GrantedRewardDto.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
+#include "features/rewards/EOGHRRewardData.h"
 #include "services/economy/CommodityDefinitions.h"
 
 #include <algorithm>
@@ -116,6 +117,11 @@ int RewardModelExtensions::CompareByCategory(const ICommodityDecimalReward* a, c
     const int first = a ? SortOrder(a->Key()) : RewardLowPriority;
     const int second = b ? SortOrder(b->Key()) : RewardLowPriority;
     return first - second;
+}
+
+int RewardModelExtensions::CompareByCategory(const EOGHRRewardData& a, const EOGHRRewardData& b)
+{
+    return CompareByCategory(a.CommodityReward.get(), b.CommodityReward.get());
 }
 
 int RewardModelExtensions::ReverseCompareByCategory(const ICommodityReward* a, const ICommodityReward* b)

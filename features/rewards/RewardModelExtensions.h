@@ -17,6 +17,8 @@
 
 namespace ruvo::ui {
 
+struct EOGHRRewardData;
+
 struct RewardModelExtensions {
     using RewardPtr = std::shared_ptr<ICommodityReward>;
 
@@ -35,6 +37,8 @@ struct RewardModelExtensions {
     static int CompareByCategory(const ICommodityReward* a, const ICommodityReward* b);
     static int CompareByCategory(const LineItemAdjustmentDto* a, const LineItemAdjustmentDto* b);
     static int CompareByCategory(const ICommodityDecimalReward* a, const ICommodityDecimalReward* b);
+    // Two High Rollers reward records by their rewards.
+    static int CompareByCategory(const EOGHRRewardData& a, const EOGHRRewardData& b);
     // Rank of b minus rank of a: unknown commodities first, cards last.
     static int ReverseCompareByCategory(const ICommodityReward* a, const ICommodityReward* b);
     static int CompareByEventCategory(const ICommodityReward* a, const ICommodityReward* b);

@@ -43,6 +43,7 @@
 #include "features/presentation/PresentationTypes.h"
 #include "features/rewards/EOGRewardViewModelVeo.h"
 #include "features/rewards/RewardCalendarScenes.h"
+#include "features/rewards/RewardAnimationTypes.h"
 #include "features/rewards/RewardFlowScene.h"
 #include "features/rewards/RewardsPageScene.h"
 #include "features/root/ApplicationRootContentViewModel.h"
@@ -953,6 +954,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     SettingsScenes::RegisterTypes(registry);
     LobbyScenes::RegisterTypes(registry);
     RewardFlowScene::RegisterTypes(registry);
+    RewardAnimationTypes::Register(registry);
     StoreScreenScene::RegisterTypes(registry);
     RewardsPageScene::RegisterTypes(registry);
     RewardCalendarScenes::RegisterTypes(registry);

@@ -8,16 +8,20 @@
 #include "platform/engine/Handle.h"
 
 #include <cstdint>
+#include <string>
 
 namespace ruvo {
 
 enum class EndGameControlType : std::int32_t { Skip = 0, Continue = 1, Rematch = 2, RewardShelf = 3, Close = 4 };
 
-// The taps of the overlay's controls (the rematch tap is RematchEndOfGameEvent). Carry nothing.
+// The taps of the overlay's controls (the rematch tap is RematchEndOfGameEvent). Carry nothing but the reward that
+// an open asks for (CommodityKey: a reward shelf element's commodity; empty from the overlay's own control).
 struct SkipEndOfGameEvent { };
 struct CloseEndOfGameEvent { };
 struct ContinueEndOfGameEvent { };
-struct OpenEndOfGameEvent { };
+struct OpenEndOfGameEvent {
+    std::string CommodityKey;
+};
 
 class EndGameControlsManager : public engine::Component {
 public:

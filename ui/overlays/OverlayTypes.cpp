@@ -4,6 +4,7 @@
 #include "ui/overlays/CyclingPopup.h"
 #include "ui/overlays/FirstDMSGameOverlayViewModel.h"
 #include "ui/overlays/SilhouetteTooltip.h"
+#include "ui/overlays/SimpleDoober.h"
 #include "ui/overlays/StackView.h"
 #include "ui/overlays/TactileFeedback.h"
 #include "ui/overlays/ToastBroadcast.h"
@@ -40,6 +41,9 @@ void OverlayTypes::Register(engine::TypeRegistry& registry)
         CyclingPopupItemViewModel::Register(registry);
     if (Missing<StackView>(registry))
         StackView::Register(registry);
+    SimpleDooberTarget::Register(registry);
+    SimpleDoober::Register(registry);
+    SimpleDooberTriggerBinding::Register(registry);
     if (Missing<ToastBroadcastViewModel>(registry))
         ToastBroadcastViewModel::Register(registry);
     if (Missing<VideoPopupViewModel>(registry))

@@ -8,9 +8,9 @@
 #include "platform/engine/Reflection.h"
 #include "services/core/IDomainEventHandler.h"
 #include "ui/framework/viewmodel/ViewModel.h"
+#include "ui/overlays/SimpleDoober.h"
 #include "ui/widgets/AnimationEvents.h"
 #include "ui/widgets/EmblemViewData.h"
-#include "ui/widgets/SimpleDoober.h"
 
 #include <functional>
 #include <memory>
