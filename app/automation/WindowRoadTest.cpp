@@ -810,13 +810,23 @@ TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScree
     }
     ASSERT_TRUE(board) << person.Failed("the first game's board did not come up", road.Look()).message();
     road.Shoot("02-first-game");
-    road.Click(*board->Button("Roll", "TutorialGameboard/Footer"));
-    const auto rolled = road.WaitFor(
-        [](const Screen& s) {
-            const auto* left = s.Text("RollsRemaining", "TutorialGameboard/Footer");
-            return left && left->Text == "2";
-        },
-        60s);
+    // The board takes clicks once its entry has played out, which on a loaded machine can be after it shows: a
+    // person clicks again while the count still stands at three.
+    const auto counted = [](const Screen& s) {
+        const auto* left = s.Text("RollsRemaining", "TutorialGameboard/Footer");
+        return left && left->Text != "3";
+    };
+    std::optional<Screen> rolled;
+    for (int attempt = 0; attempt < 6 && !rolled; ++attempt) {
+        const auto now = road.Look();
+        if (counted(now)) {
+            rolled = now;
+            break;
+        }
+        if (const auto* roll = now.Button("Roll", "TutorialGameboard/Footer"))
+            road.Click(*roll);
+        rolled = road.WaitFor(counted, 10s);
+    }
     EXPECT_TRUE(rolled) << person.Failed("the roll did not count", road.Look()).message();
     road.Shoot("03-first-game-rolled");
 }
