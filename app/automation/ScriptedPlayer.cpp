@@ -43,6 +43,8 @@ constexpr auto RefreshInterval = std::chrono::milliseconds(500);
 // A board that does not come up for a game, or a submission that does not end, is given up on and
 // tried again from the list.
 constexpr auto BoardLimit = std::chrono::seconds(30);
+// How long a submission past that limit still runs before it is given up on.
+constexpr auto OverdueGrace = std::chrono::seconds(3);
 
 template<class T> std::string Joined(const T& values)
 {
@@ -439,8 +441,18 @@ void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
 void ScriptedPlayer::PlayStep(Gameboard& board)
 {
     if (_submitted) {
-        if (board.IsSubmittingTurn() && std::chrono::steady_clock::now() - _submittedAt < BoardLimit)
-            return;
+        if (board.IsSubmittingTurn()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - _submittedAt < BoardLimit)
+                return;
+            // A machine that stalls every process (memory short, say) wakes them past the limit with the answer
+            // already on its way: a submission is given up on only once it has also run on after the limit.
+            if (!_overdueSince)
+                _overdueSince = now;
+            if (now - *_overdueSince < OverdueGrace)
+                return;
+        }
+        _overdueSince.reset();
         const auto rtt
             = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _submittedAt);
         // Applied: the cell is scored and the turn has passed; otherwise the server refused it (the
@@ -514,6 +526,7 @@ void ScriptedPlayer::PlayStep(Gameboard& board)
     _turnLine = line.str();
     Emit("submitting " + board.GameId() + " " + std::to_string(turn) + " " + _options.Account);
     _submittedAt = std::chrono::steady_clock::now();
+    _overdueSince.reset();
     _submittedCell = choice.CellId;
     _submitted = true;
     board.TrySubmitTurn(true);

@@ -107,6 +107,7 @@ private:
     // summary from before the turn does not reopen the game.
     bool _needsSync = false;
     std::chrono::steady_clock::time_point _submittedAt;
+    std::optional<std::chrono::steady_clock::time_point> _overdueSince;
     std::string _turnLine;
     // The turn in progress as the record shows it: "roll ..." and "keep ..." in order.
     std::vector<std::string> _turnRecord;
