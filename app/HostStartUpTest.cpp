@@ -110,6 +110,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace ruvo::app {
 namespace {
@@ -546,12 +547,11 @@ TEST_F(HostStartUpTest, TheEarlierStoreScreensLoadByTheNamesOfTheStorefrontsMana
     auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>();
     ASSERT_NE(loader, nullptr);
     using Manager = ui::StorefrontsManager;
-    for (const std::string name :
-        {Manager::GetStorefrontViewModelClass(false), Manager::GetStorefrontViewModelClass(true),
-            Manager::GetPopupStorefrontViewModelClass(false), Manager::GetPopupStorefrontViewModelClass(true),
-            std::string(Manager::FirstGenerationPopupStoreViewModelClass),
-            Manager::GetInsufficientInventoryViewModelClass(false),
-            Manager::GetInsufficientInventoryViewModelClass(true)}) {
+    const std::vector<std::string> names {Manager::GetStorefrontViewModelClass(false),
+        Manager::GetStorefrontViewModelClass(true), Manager::GetPopupStorefrontViewModelClass(false),
+        Manager::GetPopupStorefrontViewModelClass(true), Manager::FirstGenerationPopupStoreViewModelClass,
+        Manager::GetInsufficientInventoryViewModelClass(false), Manager::GetInsufficientInventoryViewModelClass(true)};
+    for (const auto& name : names) {
         std::string loaded;
         loader->LoadSceneForViewModelNamed(
             name,

@@ -302,7 +302,7 @@ engine::GameObject& BuildLegacyEntryCell(engine::World& world, engine::GameObjec
     AddBoundLabel(world, entry, "InfoColumn", {{0, 0}, {1, 1}, {0, 0.5F}, {112, 0}, {-330, -12}}, "InfoColumn", 24,
         Palette::Ink, uikit::TextAnchor::MiddleLeft)
         .SetHorizontalOverflow(uikit::HorizontalWrapMode::Wrap);
-    AddBoundLabel(world, entry, "Savings", {{1, 1}, {1, 1}, {1, 1}, {-12, -8}, {180, 56}}, "SavingsText", 20, Bonus);
+    AddBoundLabel(world, entry, "Savings", {{1, 1}, {1, 1}, {1, 1}, {-12, -6}, {200, 64}}, "SavingsText", 18, Bonus);
     AddBoundLabel(
         world, entry, "Price", {{1, 0}, {1, 0}, {1, 0}, {-12, 10}, {180, 44}}, "LocalizedPrice", 28, Palette::Ink);
     auto& cell = entry.AddComponent<StorefrontEntryLegacyViewModel>();
@@ -377,7 +377,8 @@ InsufficientInventoryLegacyViewModel& BuildShortfall(engine::World& world, engin
     AddPanel(world, root, "Dim", Stretch(), Dim).RaycastTarget = true;
     auto& card = AddPanel(world, root, "Card", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-24, -60}}, Palette::Paper)
                      .GetGameObject();
-    auto& needs = AddBoundLabel(world, card, "YourNeedsText", TopBand(110, 16), "YourNeedsText", 30, Palette::Ink);
+    auto& needs = AddBoundLabel(world, card, "YourNeedsText", {{0, 1}, {1, 1}, {0, 1}, {20, -16}, {-110, 110}},
+        "YourNeedsText", 30, Palette::Ink);
     needs.SetHorizontalOverflow(uikit::HorizontalWrapMode::Wrap);
     auto& diamonds
         = AddLabel(world, card, "DiamondPrompt", TopBand(50, 130), "Diamonds are sold in the store.", 24, Palette::Ink);

@@ -50,6 +50,10 @@ void StorefrontScratcherGroupViewModelVeo::Register(engine::TypeRegistry& regist
         return;
     registry.Define<VM, ViewModel>("StorefrontScratcherGroupViewModelVeo")
         .Creatable()
+        .Setting("_REZBanner", &VM::_REZBanner)
+        .Setting("_superBanner", &VM::_superBanner)
+        .Setting("_megaBanner", &VM::_megaBanner)
+        .Setting("_commonBanner", &VM::_commonBanner)
         .Property("Banner", &VM::Banner)
         .Property("BannerText", &VM::BannerText)
         .Property("REZBannerActive", &VM::REZBannerActive)
