@@ -110,6 +110,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace ruvo::app {
 namespace {
@@ -530,6 +531,41 @@ TEST_F(HostStartUpTest, TheSettingsScreenLoadsOnDemandAndGoesBackWithItsButton)
     back->GetComponent<ui::TapBinding>()->Invoke();
     StepFrames(120);
     EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+}
+
+// The earlier store generations' screens are in the game's scene list under the names the storefronts manager's
+// lookups give, so that whatever asks for one by that name gets it.
+TEST_F(HostStartUpTest, TheEarlierStoreScreensLoadByTheNamesOfTheStorefrontsManagersLookups)
+{
+    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
+    uikit::UiSystem ui(World(), backend);
+    uikit::EventSystem events(World(), ui);
+    testing::TestPointer finger(*this, events);
+    StartHost();
+    RunUntilStartUpIsDone(finger, *backend);
+    ASSERT_EQ(Finished, 1);
+    auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>();
+    ASSERT_NE(loader, nullptr);
+    using Manager = ui::StorefrontsManager;
+    const std::vector<std::string> names {Manager::GetStorefrontViewModelClass(false),
+        Manager::GetStorefrontViewModelClass(true), Manager::GetPopupStorefrontViewModelClass(false),
+        Manager::GetPopupStorefrontViewModelClass(true), Manager::FirstGenerationPopupStoreViewModelClass,
+        Manager::GetInsufficientInventoryViewModelClass(false), Manager::GetInsufficientInventoryViewModelClass(true)};
+    for (const auto& name : names) {
+        std::string loaded;
+        loader->LoadSceneForViewModelNamed(
+            name,
+            [&loaded](ui::ViewModel& screen) {
+                const auto* type = engine::TypeRegistry::Shared().Find(typeid(screen));
+                loaded = type ? type->Name() : "?";
+            },
+            ui::IViewModelSceneLoader::LoadingStyle::AllowInputNoScrim);
+        for (int frame = 0; frame < 120 && loaded.empty(); ++frame)
+            StepFrames(1);
+        EXPECT_EQ(loaded, name);
+    }
+    for (const auto& entry : Console().Entries())
+        EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
 }
 
 // The first tutorial's resume popup comes with the board's first request, from its own lazy scene.

@@ -13,8 +13,10 @@
 #include "features/economy/store/InterstitialPopupViewModel.h"
 #include "features/economy/store/PurchaseResultPopups.h"
 #include "features/economy/store/PurchaseResultScenes.h"
+#include "features/economy/store/StoreEarlierScenes.h"
 #include "features/economy/store/StoreScreenScene.h"
 #include "features/economy/store/StorefrontPopupViewModelVeoV3.h"
+#include "features/economy/store/StorefrontsManager.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCells.h"
 #include "features/endofgame/EndOfGameScene.h"
@@ -569,6 +571,39 @@ void BuildStorefrontPopupScene(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// A screen of the earlier store generations, over the popups' placement and hidden until shown; loaded only when
+// something asks for its view model by the name the storefronts manager's lookups give.
+void BuildEarlierStoreScene(
+    engine::World& world, const char* name, void (*build)(engine::World&, engine::GameObject& root))
+{
+    auto& root = ContentRoot(world, name);
+    build(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
+void RegisterEarlierStoreScenes(engine::World& world)
+{
+    using namespace StoreEarlierScenes;
+    using Kind = FirstGeneration;
+    const std::pair<const char*, void (*)(engine::World&, engine::GameObject&)> scenes[] = {
+        {StorefrontSceneName,
+            [](engine::World& w, engine::GameObject& r) { BuildStorefront(w, r, Kind::Page, false); }},
+        {StorefrontPopupSceneName,
+            [](engine::World& w, engine::GameObject& r) { BuildStorefront(w, r, Kind::Popup, false); }},
+        {StorefrontListSceneName,
+            [](engine::World& w, engine::GameObject& r) { BuildStorefront(w, r, Kind::ListPage, false); }},
+        {StorefrontListPopupSceneName,
+            [](engine::World& w, engine::GameObject& r) { BuildStorefront(w, r, Kind::ListPopup, false); }},
+        {LegacySceneName, [](engine::World& w, engine::GameObject& r) { BuildLegacyStorefront(w, r, false); }},
+        {LegacyPopupSceneName, [](engine::World& w, engine::GameObject& r) { BuildLegacyStorefront(w, r, true); }},
+        {ShortfallSceneName, [](engine::World& w, engine::GameObject& r) { BuildShortfall(w, r); }},
+        {DiamondShortfallSceneName, [](engine::World& w, engine::GameObject& r) { BuildDiamondShortfall(w, r); }},
+    };
+    for (const auto& [name, build] : scenes)
+        world.RegisterScene(name,
+            [name = name, build = build](engine::World& w, engine::Scene) { BuildEarlierStoreScene(w, name, build); });
+}
+
 // An interstitial popup (the plain picture or the store's offer), loaded when the first one is asked for and hidden
 // until pushed.
 void BuildInterstitialPopupScene(engine::World& world, const char* name, bool store)
@@ -785,6 +820,19 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(VideoRewardPopupScene::SceneName, {"VideoRewardPopupViewmodel"}),
         LazyScene(StoreScreenScene::SceneName, {"StorefrontViewModelVeoV3"}),
         LazyScene(StoreScreenScene::PopupSceneName, {"StorefrontPopupViewModelVeoV3"}),
+        LazyScene(StoreEarlierScenes::StorefrontSceneName, {StorefrontsManager::GetStorefrontViewModelClass(false)}),
+        LazyScene(StoreEarlierScenes::StorefrontPopupSceneName,
+            {StorefrontsManager::GetPopupStorefrontViewModelClass(false)}),
+        LazyScene(StoreEarlierScenes::StorefrontListSceneName, {"StorefrontViewModelVeo"}),
+        LazyScene(StoreEarlierScenes::StorefrontListPopupSceneName,
+            {StorefrontsManager::FirstGenerationPopupStoreViewModelClass}),
+        LazyScene(StoreEarlierScenes::LegacySceneName, {StorefrontsManager::GetStorefrontViewModelClass(true)}),
+        LazyScene(
+            StoreEarlierScenes::LegacyPopupSceneName, {StorefrontsManager::GetPopupStorefrontViewModelClass(true)}),
+        LazyScene(
+            StoreEarlierScenes::ShortfallSceneName, {StorefrontsManager::GetInsufficientInventoryViewModelClass(true)}),
+        LazyScene(StoreEarlierScenes::DiamondShortfallSceneName,
+            {StorefrontsManager::GetInsufficientInventoryViewModelClass(false)}),
         LazyScene(StoreScreenScene::InterstitialSceneName, {"InterstitialPopupViewModel"}),
         LazyScene(StoreScreenScene::StoreInterstitialSceneName, {"StoreInterstitialPopupViewModel"}),
         LazyScene(PurchaseResultScenes::TransactionSceneName,
@@ -863,6 +911,7 @@ void GameScenes::Register(engine::World& world)
         StoreScreenScene::PopupSceneName, [](engine::World& w, engine::Scene) { BuildStorefrontPopupScene(w); });
     // Store popup requests load the popup store and show their storefront in it.
     StorefrontPopupPresenter::Register();
+    RegisterEarlierStoreScenes(world);
     world.RegisterScene(StoreScreenScene::InterstitialSceneName, [](engine::World& w, engine::Scene) {
         BuildInterstitialPopupScene(w, StoreScreenScene::InterstitialSceneName, false);
     });
@@ -956,6 +1005,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     RewardFlowScene::RegisterTypes(registry);
     RewardAnimationTypes::Register(registry);
     StoreScreenScene::RegisterTypes(registry);
+    StoreEarlierScenes::RegisterTypes(registry);
     RewardsPageScene::RegisterTypes(registry);
     RewardCalendarScenes::RegisterTypes(registry);
     UXV5AnalyticsEventComponent::Register(registry);

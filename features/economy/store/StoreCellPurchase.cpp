@@ -72,13 +72,14 @@ void StoreCellPurchase::BuyListing(engine::GameObject& cell, const std::shared_p
             else
                 HandleCommodityPurchaseBegin();
         };
+        const bool reopenPopupStore = inPopupStore && routes.ReopenPopupStore;
         auto complete
-            = [this, alive, onCompletion = std::move(handlers.OnCompletion), inPopupStore, context](bool success) {
+            = [this, alive, onCompletion = std::move(handlers.OnCompletion), reopenPopupStore, context](bool success) {
                   if (alive.expired())
                       return;
                   if (onCompletion)
                       onCompletion(success);
-                  HandleCommodityPurchaseCompletion(success, inPopupStore, context);
+                  HandleCommodityPurchaseCompletion(success, reopenPopupStore, context);
               };
         _pendingPurchaseDialog = true;
         // These routes always name the main storefront: the in-game purchase's record is the main store's.

@@ -35,6 +35,8 @@ public:
     struct Routes {
         bool FamilyBundle = true;
         bool Free = true;
+        // A failed in-game or free purchase started in the popup store reopens it (not in the earlier cells).
+        bool ReopenPopupStore = true;
     };
     // The start and completion of the free and in-game routes, as the cell's own handlers.
     struct Handlers {

@@ -395,6 +395,40 @@ bool IsTimedSaleRunning(bool isSale, const StoreFrontMappingDto* mapping)
     return isSale && mapping && mapping->EndDate && *mapping->EndDate > ServerClock::ApproximateServerTime().UtcNow();
 }
 
+std::optional<TimeSpan> TimeLeft(const StoreFrontMappingDto* mapping)
+{
+    if (!mapping || !mapping->EndDate)
+        return std::nullopt;
+    return *mapping->EndDate - ServerClock::ApproximateServerTime().UtcNow();
+}
+
+std::string ExtraCredits(const StoreListingSkuDto* listing, const CreditText& creditText, const WarningSink& warn)
+{
+    const auto* lines = listing ? CreditLines(*listing) : nullptr;
+    if (!lines || lines->size() < 2)
+        return {};
+    std::string text;
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const auto& line = (*lines)[i];
+        if (!line)
+            continue;
+        const auto key = line->CommodityKey.value_or("");
+        if (key == NoAdsKey)
+            continue;
+        const auto commodity = ManifestCommodity(key);
+        if (!commodity) {
+            if (warn)
+                warn("Item provides credit for unrecognized CommodityKey [" + key + "]");
+            continue;
+        }
+        if (commodity->CategoryKey == "Scratchers")
+            continue;
+        const auto credit = creditText(key, line->Quantity.Value());
+        text += text.empty() ? "+ " + credit : "\n + " + credit;
+    }
+    return text;
+}
+
 std::string RemainingTimeText(const StoreFrontMappingDto* mapping, const char* key, const char* english)
 {
     if (!mapping || !mapping->EndDate)

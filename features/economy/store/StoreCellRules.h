@@ -11,6 +11,7 @@
 
 #include "core/economy/LineItemAdjustmentDto.h"
 #include "core/economy/StoreListingSkuDto.h"
+#include "core/wire/TimeSpan.h"
 #include "features/economy/store/DisplayDetails.h"
 #include "features/economy/store/StoreCreditItems.h"
 #include "features/economy/store/StoreListing.h"
@@ -133,6 +134,12 @@ std::vector<std::shared_ptr<GiftPoolItemDto>> FamilyGifts(
 // The sum of QuantityAvailable over every entry of every family-gift pool, as plain digits; empty when 0.
 std::string NumberOfFamilyGifts(const StoreListingSkuDto* listing, const IFamiliesManager* families);
 
+// The entry cells' text of a listing's extra credits: none with fewer than two credit lines; else each line from the
+// second on that is neither "NoAds" nor of category "Scratchers", as creditText writes it, "+ " before the first and
+// a line break and " + " before each further one. A commodity the manifest does not know is skipped with a warning.
+using CreditText = std::function<std::string(const std::string& commodityKey, std::int32_t quantity)>;
+std::string ExtraCredits(const StoreListingSkuDto* listing, const CreditText& creditText, const WarningSink& warn);
+
 // ---- limit and countdown
 
 // The localized "OfferLimit" with the purchases left; empty without a listing or limit.
@@ -141,6 +148,8 @@ std::string PurchaseLimitText(const StoreListingSkuDto* listing, const Storefron
 bool IsTimedSaleRunning(bool isSale, const StoreFrontMappingDto* mapping);
 // The localized countdown (key, English default) to the mapping's end, at most two units.
 std::string RemainingTimeText(const StoreFrontMappingDto* mapping, const char* key, const char* english);
+// The time left until the mapping's end, by the server clock; none without a mapping or end.
+std::optional<TimeSpan> TimeLeft(const StoreFrontMappingDto* mapping);
 
 // ---- announcing
 

@@ -7,6 +7,7 @@
 #include "features/economy/commodities/CommodityAssetManager.h"
 #include "features/economy/commodities/CommoditySpriteHelper.h"
 #include "features/economy/store/PurchaseEvents.h"
+#include "features/economy/store/StorefrontViewModel.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/families/IFamilyBundleRewards.h"
 #include "platform/engine/GameObject.h"
@@ -445,7 +446,14 @@ void StoreListingViewModelVeoV3::BuyListing()
 {
     StoreCellPurchase::Handlers handlers;
     handlers.OnBegin = [this] { HandleCommodityPurchaseBegin(); };
-    _purchase.BuyListing(GetGameObject(), _listing, {}, std::move(handlers));
+    // A real-money purchase refused before it reaches the phone's store closes an enclosing first-generation store.
+    const engine::Handle<StoreListingViewModelVeoV3> self(this);
+    auto onRealMoneyError = [self] {
+        const auto* cell = self.Get();
+        if (auto* store = cell ? cell->GetComponentInParent<StorefrontViewModel>(true) : nullptr)
+            store->Dismiss();
+    };
+    _purchase.BuyListing(GetGameObject(), _listing, {}, std::move(handlers), std::move(onRealMoneyError));
 }
 
 void StoreListingViewModelVeoV3::HandleCommodityPurchaseBegin()

@@ -5,12 +5,12 @@
 #include "core/common/CommonServiceFactory.h"
 #include "features/ads/AdsManager.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
+#include "features/economy/store/StoreScreenRules.h"
 #include "features/economy/store/StorefrontViewModelVeoV3.h"
 #include "features/gacha/IGachaManager.h"
 #include "features/survivor/SurvivorGameScreenKind.h"
 #include "services/ads/AdContexts.h"
 #include "services/ads/AdPlacement.h"
-#include "services/analytics/UXV5AnalyticsEvent.h"
 #include "services/core/DomainEvents.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
@@ -202,27 +202,13 @@ void StorefrontViewModelVeoV3::ReportAdOpportunities()
     const auto context = IsOnScratchers() ? IncentivizedVideoContext::Scratcher : IncentivizedVideoContext::BonusRoll;
     // An opportunity already pending was reported when it was reached; it is reported again once it has expired.
     if (!_pendingShowIncentivizedAdPlacement) {
-        const auto placement
-            = ads::AdPlacement::IncentivizedVideoRewardPlacement(context, ads::AdPlacementScreens::Store);
         const bool available = IsOnScratchers() ? ShowScratcherVideoButton() : IsBonusRollIncentivizedVideoAvailable();
-        if (available) {
-            _pendingShowIncentivizedAdPlacement = placement;
-            adverts->ReachedShowIncentivizedAdOpportunity(placement);
-        } else {
-            std::string reason;
-            adverts->IsIncentivizedAdAvailable(context, reason);
-            adverts->SkipShowIncentivizedAdOpportunity(placement, reason);
-        }
+        StoreScreenRules::ReportRewardedVideoOpportunity(
+            *adverts, context, available, _pendingShowIncentivizedAdPlacement);
     }
-    if (IsOnBonusRolls() && !_pendingShowOfferwallPlacement) {
-        const auto placement = ads::AdPlacement::OfferwallPlacement(_storefront);
-        if (IsOfferwallAvailable()) {
-            _pendingShowOfferwallPlacement = placement;
-            adverts->ReachedShowOfferwallOpportunity(placement);
-        } else {
-            adverts->SkipShowOfferwallOpportunity(placement, ads::AdPlacementSkipReasons::OfferwallNotLoaded);
-        }
-    }
+    if (IsOnBonusRolls() && !_pendingShowOfferwallPlacement)
+        StoreScreenRules::ReportOfferwallOpportunity(
+            *adverts, _storefront, IsOfferwallAvailable(), _pendingShowOfferwallPlacement);
 }
 
 // ---- earning
@@ -282,12 +268,7 @@ void StorefrontViewModelVeoV3::VisitOfferwall()
 
 void StorefrontViewModelVeoV3::RaiseStoreButtonAnalytics(const std::string& buttonName)
 {
-    UXV5AnalyticsEvent tap;
-    tap.ScreenType = UXV5AnalyticsEvent::ScreenTypeStore;
-    tap.ModuleName = UXV5AnalyticsEvent::ModuleNameStore;
-    tap.CardType = buttonName;
-    tap.ActionType = UXV5AnalyticsEvent::ActionTypeClick;
-    DomainEvents::Raise(tap);
+    StoreScreenRules::RaiseStoreButtonAnalytics(buttonName);
 }
 
 void StorefrontViewModelVeoV3::UpdateEarnButtons()

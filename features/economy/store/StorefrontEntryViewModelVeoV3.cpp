@@ -242,7 +242,7 @@ void StorefrontEntryViewModelVeoV3::SetData(const engine::Value& data)
     RaiseAllPropertiesChanged();
     if (ShouldShowTimer())
         RestartCountdown();
-    if (const auto* skins = CommonServiceFactory::GetServiceIfExists<StoreStaticSkins>())
+    if (const auto* skins = CommonServiceFactory::GetServiceIfExists<StoreStaticSkins>(); skins && WearsSkins())
         EquipSkin(skins->GetDefaultSkinDataForType(GetStoreType()));
     Announce("Bonus1Sprite");
 }
@@ -251,14 +251,9 @@ void StorefrontEntryViewModelVeoV3::ChooseIcon()
 {
     const auto value = _listing ? DisplayDetails::Text(_listing->DisplayDetails, "Icon") : std::nullopt;
     if (value) {
-        const auto* images = &CommonServiceFactory::GetService<StaticImages>();
         const std::vector<std::pair<const char*, std::shared_ptr<uikit::Sprite>>> fixed
-            = {{"DumptruckOfRolls", images ? images->DumptruckOfRollsSprite : nullptr},
-                {"BasketOfRolls", images ? images->BasketOfRollsSprite : nullptr},
-                {"ScoopOfRolls", images ? images->ScoopOfRollsSprite : nullptr},
-                {"PileOfRolls", images ? images->PileOfRollsSprite : nullptr},
-                {"BarrelOfRolls", images ? images->BarrelOfRollsSprite : nullptr},
-                {"HandfulOfRolls", images ? images->HandfulOfRollsSprite : nullptr},
+            = {{"DumptruckOfRolls", RollSprite(0)}, {"BasketOfRolls", RollSprite(1)}, {"ScoopOfRolls", RollSprite(2)},
+                {"PileOfRolls", RollSprite(3)}, {"BarrelOfRolls", RollSprite(4)}, {"HandfulOfRolls", RollSprite(5)},
                 {"DumptruckOfDiamonds", _dumptruckOfDiamondsSprite}, {"BasketOfDiamonds", _basketOfDiamondsSprite},
                 {"ScoopOfDiamonds", _scoopOfDiamondsSprite}, {"PileOfDiamonds", _pileOfDiamondsSprite},
                 {"BarrelOfDiamonds", _barrelOfDiamondsSprite}, {"HandfulOfDiamonds", _handfulOfDiamondsSprite},
@@ -291,7 +286,7 @@ void StorefrontEntryViewModelVeoV3::ChooseIcon()
             });
         }
     }
-    if (_icon || !_listing || !_commoditySpriteHelper)
+    if (_icon || !_listing || !_commoditySpriteHelper || !HasBuffsIcon())
         return;
     const auto key = StoreCellRules::CommodityKeyOfCredit(_listing.get(), 0);
     if (key.empty() || CommodityStringHelper::GetCategoryKey(key) != std::optional<std::string>("Buffs"))
@@ -336,9 +331,10 @@ void StorefrontEntryViewModelVeoV3::BuildBonusItems()
 {
     _bonusItems.clear();
     const auto* lines = _listing ? StoreCellRules::CreditLines(*_listing) : nullptr;
-    if (!lines || lines->size() < 2)
+    const std::size_t first = FirstBonusLine();
+    if (!lines || lines->size() < first + 1)
         return;
-    for (std::size_t i = 1; i < lines->size(); ++i) {
+    for (std::size_t i = first; i < lines->size(); ++i) {
         const auto& line = (*lines)[i];
         if (!line)
             continue;
@@ -444,7 +440,7 @@ engine::Routine StorefrontEntryViewModelVeoV3::Countdown()
 
 void StorefrontEntryViewModelVeoV3::BuyListing()
 {
-    _purchase.BuyListing(GetGameObject(), _listing, {false, false});
+    _purchase.BuyListing(GetGameObject(), _listing, {false, false, ReopensPopupStore()});
 }
 
 void StorefrontEntryViewModelVeoV3::EditVanityInfoPopupInfos(std::int32_t bonus)
@@ -452,10 +448,26 @@ void StorefrontEntryViewModelVeoV3::EditVanityInfoPopupInfos(std::int32_t bonus)
     if (bonus < 0 || static_cast<std::size_t>(bonus) >= _bonusItems.size() || !_bonusItems[bonus])
         return;
     const auto key = _bonusItems[bonus]->CommodityKey.value_or("");
-    const auto commodity = StoreCellRules::ManifestCommodity(key);
-    const auto name = VanityName(key, commodity.get(), 1);
+    const auto name = VanityItemName(key);
     if (auto* screen = GetComponentInParent<StorefrontViewModelVeoV3>(true))
         screen->SetVanityInfoPopupInfos(key, name);
+}
+
+std::string StorefrontEntryViewModelVeoV3::VanityItemName(const std::string& key)
+{
+    const auto commodity = StoreCellRules::ManifestCommodity(key);
+    return VanityName(key, commodity.get(), 1);
+}
+
+std::shared_ptr<uikit::Sprite> StorefrontEntryViewModelVeoV3::RollSprite(std::size_t index) const
+{
+    const auto* images = CommonServiceFactory::GetServiceIfExists<StaticImages>();
+    if (!images)
+        return nullptr;
+    const std::shared_ptr<uikit::Sprite> rolls[]
+        = {images->DumptruckOfRollsSprite, images->BasketOfRollsSprite, images->ScoopOfRollsSprite,
+            images->PileOfRollsSprite, images->BarrelOfRollsSprite, images->HandfulOfRollsSprite};
+    return index < std::size(rolls) ? rolls[index] : nullptr;
 }
 
 void StorefrontEntryViewModelVeoV3::ReleaseTextures()
@@ -470,7 +482,7 @@ void StorefrontEntryViewModelVeoV3::ReleaseTextures()
 void StorefrontEntryViewModelVeoV3::SetIconCallback(std::shared_ptr<uikit::Sprite> icon)
 {
     if (!icon)
-        icon = CommonServiceFactory::GetService<StaticImages>().DumptruckOfRollsSprite;
+        icon = RollSprite(0);
     _icon = std::move(icon);
     Announce("Icon");
 }
@@ -622,30 +634,12 @@ bool StorefrontEntryViewModelVeoV3::IsFeaturedItem() const
 
 std::string StorefrontEntryViewModelVeoV3::ExtraCredits() const
 {
-    const auto* lines = _listing ? StoreCellRules::CreditLines(*_listing) : nullptr;
-    if (!lines || lines->size() < 2)
-        return {};
-    std::string text;
-    for (std::size_t i = 1; i < lines->size(); ++i) {
-        const auto& line = (*lines)[i];
-        if (!line)
-            continue;
-        const auto key = line->CommodityKey.value_or("");
-        if (key == StoreCellRules::NoAdsKey)
-            continue;
-        const auto commodity = StoreCellRules::ManifestCommodity(key);
-        if (!commodity) {
-            Log()->Warn("Item provides credit for unrecognized CommodityKey [" + key + "]");
-            continue;
-        }
-        if (commodity->CategoryKey == "Scratchers")
-            continue;
-        const auto quantity = line->Quantity.Value();
-        const auto credit
-            = GetCreditText(CommodityStringHelper::GetCommodityName(key, quantity).value_or(""), quantity);
-        text += text.empty() ? "+ " + credit : "\n + " + credit;
-    }
-    return text;
+    return StoreCellRules::ExtraCredits(
+        _listing.get(),
+        [](const std::string& key, std::int32_t quantity) {
+            return GetCreditText(CommodityStringHelper::GetCommodityName(key, quantity).value_or(""), quantity);
+        },
+        [](const std::string& warning) { Log()->Warn(warning); });
 }
 
 std::optional<std::string> StorefrontEntryViewModelVeoV3::FormatedDiamondsValue() const

@@ -64,11 +64,11 @@ public:
     // ---- operations
 
     void SetData(const engine::Value& data) override;
-    void BuyListing();
+    virtual void BuyListing();
     void EquipSkin(std::shared_ptr<StoreSkinData> skin);
     StoreType GetStoreType() const;
     static std::string GetCreditText(const std::string& commodityName, std::int32_t quantity);
-    void EditVanityInfoPopupInfos(std::int32_t bonus);
+    virtual void EditVanityInfoPopupInfos(std::int32_t bonus);
     void ReleaseTextures();
     void SetIconCallback(std::shared_ptr<uikit::Sprite> icon);
     void InitState();
@@ -85,7 +85,7 @@ public:
     std::string Quantity() const;
     std::optional<std::string> OriginalQuantity() const;
     engine::Value OriginalQuantityValue() const;
-    std::string QuantitySprite() const;
+    virtual std::string QuantitySprite() const;
     bool IsCommodityFromScratchersV2() const;
     bool IsOnSale() const { return _listing && _listing->OriginalListing != nullptr; }
     std::string LocalizedPrice() const;
@@ -97,7 +97,7 @@ public:
     std::optional<std::string> SavingsText() const;
     engine::Value SavingsTextValue() const;
     std::string BannerText() const;
-    bool ShouldBannerTextShow() const { return !BannerText().empty(); }
+    virtual bool ShouldBannerTextShow() const { return !BannerText().empty(); }
     bool IsBestValue() const { return _listing && _listing->IsBestValue; }
     bool ShouldShowLimitedTimeBanner() const { return IsOnSale() && BannerText().empty(); }
     bool ShouldShowBestValueBanner() const
@@ -113,11 +113,11 @@ public:
     std::string DiscountedTextValue() const;
     bool ShouldShowTimer() const;
     bool ShouldShowLimitedTime() const { return ShouldShowTimer() && IsOnSale() && DiscountedValue() > 0; }
-    std::string RemainingTime() const;
+    virtual std::string RemainingTime() const;
     bool IsThereBonus() const { return !_bonusItems.empty(); }
     bool ShouldFooterExist() const { return IsThereBonus() || (IsOnSale() && ShouldShowTimer()); }
     bool IsRemoveAds() const { return _isRemoveAds; }
-    bool ShouldShowNoAdsText() const;
+    virtual bool ShouldShowNoAdsText() const;
     bool IsAnyBonus() const { return !_bonusItems.empty() || (IsRemoveAds() && ShouldShowNoAdsText()); }
     bool HaveNoAdsAndMoreBonus() const { return IsRemoveAds() && !_bonusItems.empty(); }
     const std::string& NoAdsPrefixText() const { return _noAdsPrefixText; }
@@ -184,6 +184,20 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
+
+    // What the earlier generations' cells (StorefrontEntryViewModel) do differently.
+    // The roll bundle icon of the index (dumptruck, basket, scoop, pile, barrel, handful): the sprite registry's.
+    virtual std::shared_ptr<uikit::Sprite> RollSprite(std::size_t index) const;
+    // The first credit line examined for bonus items (the live cell starts at the second, when there are two).
+    virtual std::size_t FirstBonusLine() const { return 1; }
+    // A "Buffs" listing without an icon takes its commodity's picture.
+    virtual bool HasBuffsIcon() const { return true; }
+    // The cell wears the store skin of its type.
+    virtual bool WearsSkins() const { return true; }
+    // A failed in-game purchase started in the popup store reopens it.
+    virtual bool ReopensPopupStore() const { return true; }
+    const std::vector<std::shared_ptr<LineItemAdjustmentDto>>& Bonuses() const { return _bonusItems; }
+    static std::string VanityItemName(const std::string& key);
 
 private:
     void ChooseIcon();

@@ -5,11 +5,11 @@
 #include "features/ads/AdsManager.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
 #include "features/economy/store/PurchaseResultPopups.h"
+#include "features/economy/store/StoreScreenRules.h"
 #include "platform/engine/GameObject.h"
 #include "services/ads/AdContexts.h"
 #include "services/ads/AdPlacement.h"
 #include "services/core/DomainEvents.h"
-#include "ui/framework/popups/TactileFeedbackEvent.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
@@ -143,13 +143,7 @@ void StorefrontPopupViewModelVeoV3::WatchIncentivizedBonusRollsAd()
 void StorefrontPopupViewModelVeoV3::WatchIncentivizedMazeCoinsAd()
 {
     if (!IsIncentivizedMazeCoinsAdLoaded()) {
-        // The maze service's toast that no video is available (raised here: the maze service is not built).
-        TactileFeedbackEvent toast;
-        toast.Message = LocalizationManager::GetString("NoInventivizedVideosAvailable",
-            std::string("No videos available right now"), std::string("Shown when no rewarded video can be watched"))
-                            .value_or("No videos available right now");
-        toast.GenerateTimeAutomatically = true;
-        DomainEvents::Raise(toast);
+        StoreScreenRules::ShowNoVideosAvailableToast();
         return;
     }
     const bool ownPlacement

@@ -2,10 +2,10 @@
 
 #include "core/common/CommonServiceFactory.h"
 #include "features/ads/AdsManager.h"
-#include "features/economy/commodities/CommodityStringHelper.h"
 #include "features/economy/inventory/InventoryEvents.h"
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
+#include "features/economy/store/StoreScreenRules.h"
 #include "features/economy/store/StorefrontEvents.h"
 #include "features/families/FamilyEvents.h"
 #include "features/gacha/IGachaManager.h"
@@ -26,7 +26,6 @@
 #include "ui/framework/bindings/InstanceBindings.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
 #include "ui/framework/viewmodel/TandriApplication.h"
-#include "ui/localization/LocalizationManager.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/theming/StaticImages.h"
 
@@ -533,16 +532,10 @@ void StorefrontViewModelVeoV3::HandleSegueComplete()
 void StorefrontViewModelVeoV3::ExpireAdOpportunities(bool rewardedVideo, bool offerwall)
 {
     auto* adverts = CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
-    if (rewardedVideo && _pendingShowIncentivizedAdPlacement) {
-        if (adverts)
-            adverts->ExpiredShowIncentivizedAdOpportunity(*_pendingShowIncentivizedAdPlacement);
-        _pendingShowIncentivizedAdPlacement.reset();
-    }
-    if (offerwall && _pendingShowOfferwallPlacement) {
-        if (adverts)
-            adverts->ExpiredShowOfferwallOpportunity(*_pendingShowOfferwallPlacement);
-        _pendingShowOfferwallPlacement.reset();
-    }
+    if (rewardedVideo)
+        StoreScreenRules::ExpireRewardedVideoOpportunity(adverts, _pendingShowIncentivizedAdPlacement);
+    if (offerwall)
+        StoreScreenRules::ExpireOfferwallOpportunity(adverts, _pendingShowOfferwallPlacement);
 }
 
 // ---- properties
@@ -567,18 +560,12 @@ IMazeManager* StorefrontViewModelVeoV3::Maze() const
 
 std::string StorefrontViewModelVeoV3::Title() const
 {
-    return LocalizationManager::GetString(
-        "StorefrontTitle" + _storefront, std::string("Title"), std::string("The title of a store front"))
-        .value_or("Title");
+    return StoreScreenRules::Title(_storefront);
 }
 
 std::string StorefrontViewModelVeoV3::TitleText() const
 {
-    if (const auto* custom = dynamic_cast<const CustomDescriptionAndTitleMessage*>(_message.get()))
-        return custom->title.value_or("");
-    return LocalizationManager::GetString(
-        "BonusRollsMainHeaderLabel", std::string("Get More"), std::string("The store's header"))
-        .value_or("Get More");
+    return StoreScreenRules::TitleText(_message.get());
 }
 
 bool StorefrontViewModelVeoV3::ShouldShowAdditionalInfo() const
@@ -594,18 +581,7 @@ bool StorefrontViewModelVeoV3::ShouldShowAdditionalInfo() const
 
 std::string StorefrontViewModelVeoV3::AdditionalInfo() const
 {
-    if (!ShouldShowAdditionalInfo())
-        return {};
-    if (dynamic_cast<const CustomDescriptionAndTitleMessage*>(_message.get()))
-        return _message->actionText.value_or("");
-    const auto& lacking = dynamic_cast<const InsufficientInventoryMessage&>(*_message);
-    const std::int32_t quantity = lacking.quantity.value_or(0);
-    const std::string sprite = CommodityStringHelper::GetSprite(lacking.commodityKey).value_or("");
-    return LocalizationManager::GetFormattedString("YouNeedAdditionalv2",
-        std::string("You need an additional {0:n0} {1} to {2}. Get some now!"),
-        std::string("The store's header when the player lacks a commodity: amount, its icon, what it is for"), quantity,
-        sprite, lacking.actionText.value_or(""))
-        .value_or("");
+    return ShouldShowAdditionalInfo() ? StoreScreenRules::AdditionalInfo(_message.get()) : std::string();
 }
 
 engine::Value StorefrontViewModelVeoV3::ToValue(const std::vector<std::shared_ptr<StoreListing>>& listings)

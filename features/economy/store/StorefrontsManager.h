@@ -217,6 +217,23 @@ public:
     static constexpr const char* StoreViewModelClass = "StorefrontViewModelVeoV3";
     static constexpr const char* PopupStoreViewModelClass = "StorefrontPopupViewModelVeoV3";
     static constexpr const char* BundlePopupViewModelClass = "BundlePurchasePopupViewModel";
+    // The earlier store generations' screens by the legacy flag, as the scene list names their view models: the main
+    // store, the popup store and the shortfall screen. Only those generations' show requests read them; this
+    // generation's open the live store instead.
+    static const char* GetStorefrontViewModelClass(bool legacy)
+    {
+        return legacy ? "StorefrontLegacyViewModel" : "StorefrontViewModel";
+    }
+    static const char* GetPopupStorefrontViewModelClass(bool legacy)
+    {
+        return legacy ? "StorefrontPopupLegacyViewModel" : "StorefrontPopupViewModel";
+    }
+    static const char* GetInsufficientInventoryViewModelClass(bool legacy)
+    {
+        return legacy ? "InsufficientInventoryLegacyViewModel" : "InsufficientInventoryViewModel";
+    }
+    // The first generation's popup store with a message, when neither later generation is switched on.
+    static constexpr const char* FirstGenerationPopupStoreViewModelClass = "StorefrontPopupViewModelVeo";
     // The context of purchases that a deep link starts.
     static constexpr const char* DeepLinkContext = "link";
 

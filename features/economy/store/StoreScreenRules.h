@@ -1,0 +1,66 @@
+#pragma once
+
+// StoreScreenRules: what every store screen generation shows and reports in the same way, as plain functions: the
+// storefront's title, the header above the listings (the caller's title or "Get More", and the action text or the
+// shortfall sentence of the message), and the ad opportunities a store reports when the player reaches a storefront
+// whose earn buttons are offered or not (the ads service counts reached, skipped and expired ones per placement).
+//
+// Stateless; main thread (the localized texts and the ads manager are read there).
+
+#include "platform/sdk/Ads.h"
+#include "services/ads/AdContexts.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ruvo::ads {
+class AdsManager;
+} // namespace ruvo::ads
+
+namespace ruvo::ui {
+
+struct StoreMessage;
+
+namespace StoreScreenRules {
+
+// ---- texts
+
+// The localized "StorefrontTitle" followed by the storefront's name; "Title" without a text.
+std::string Title(const std::string& storefront);
+// The caller's title of a CustomDescriptionAndTitleMessage; otherwise the localized "BonusRollsMainHeaderLabel"
+// ("Get More").
+std::string TitleText(const StoreMessage* message);
+// The header's text: a CustomDescriptionAndTitleMessage's action text, an InsufficientInventoryMessage's shortfall
+// sentence; empty for no message or any other.
+std::string AdditionalInfo(const StoreMessage* message);
+// "You need an additional {0:n0} {1} to {2}. Get some now!" (localized "YouNeedAdditionalv2"): the quantity with group
+// separators, the commodity's inline sprite tag and the action.
+std::string ShortfallSentence(std::int32_t quantity, const std::string& commodityKey, const std::string& actionText);
+
+// The toast that no rewarded video can be watched now (localized "NoInventivizedVideosAvailable"), shown for the
+// maze service, which owns it.
+void ShowNoVideosAvailableToast();
+
+// The store's analytics of a tap on an earn button (UXV5AnalyticsEvent: screen and module "store", the button's
+// name as the card, action "click").
+void RaiseStoreButtonAnalytics(const std::string& buttonName);
+
+// ---- ad opportunities
+
+// Reports the rewarded-video opportunity of the context at the store's reward placement: reached when offered (it is
+// then pending, replacing any earlier one), else skipped with the ads manager's reason.
+void ReportRewardedVideoOpportunity(ads::AdsManager& adverts, ads::IncentivizedVideoContext context, bool offered,
+    std::optional<sdk::Placement>& pending);
+// Reports the offerwall opportunity of the storefront: reached when offered (then pending), else skipped as not
+// loaded.
+void ReportOfferwallOpportunity(
+    ads::AdsManager& adverts, const std::string& storefront, bool offered, std::optional<sdk::Placement>& pending);
+// Reports a pending opportunity expired and forgets it; nothing without one.
+void ExpireRewardedVideoOpportunity(ads::AdsManager* adverts, std::optional<sdk::Placement>& pending);
+void ExpireOfferwallOpportunity(ads::AdsManager* adverts, std::optional<sdk::Placement>& pending);
+
+} // namespace StoreScreenRules
+
+} // namespace ruvo::ui
