@@ -544,7 +544,12 @@ bool SettingsViewModel::IsQAService() const
 
 bool SettingsViewModel::ShowDeveloperCommands() const
 {
-    return RUVO_DEVELOPER != 0;
+    // Builds without developer features do not define the macro at all.
+#if RUVO_DEVELOPER
+    return true;
+#else
+    return false;
+#endif
 }
 
 const std::string& SettingsViewModel::BuildInfo() const

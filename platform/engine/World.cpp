@@ -889,11 +889,23 @@ void World::Step()
     }
     _startQueue.clear();
 
+    // The world's list holds every component through its Update and LateUpdate (an entry leaves the list only in
+    // Compact, at the end of the frame), so these calls take no reference of their own as Invoke does: two atomic
+    // counts per component and phase, most of a frame in which nothing changes.
+    const auto callHeld = [this](Component& component, const char* callbackName, void (Component::*callback)()) {
+        RunningWorld running(*this);
+        try {
+            (component.*callback)();
+        } catch (...) {
+            LogCallbackException(component, callbackName, std::current_exception());
+        }
+    };
+
     // 4. update (components added during the phase have not started and are skipped)
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();
         if (component->_started && component->_enableDelivered && !component->IsDestroyed())
-            Invoke(*component, "Update", [&] { component->Update(); });
+            callHeld(*component, "Update", &Component::Update);
     }
 
     // 5. routines
@@ -903,7 +915,7 @@ void World::Step()
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();
         if (component->_started && component->_enableDelivered && !component->IsDestroyed())
-            Invoke(*component, "LateUpdate", [&] { component->LateUpdate(); });
+            callHeld(*component, "LateUpdate", &Component::LateUpdate);
     }
 
     // 7. destroys

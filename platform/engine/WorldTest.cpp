@@ -219,6 +219,26 @@ TEST_F(WorldTest, DestroyDuringUpdateMakesHandlesNullAndEndsCallbacks)
     EXPECT_THROW(*objectHandle, std::logic_error);
 }
 
+// A component that destroys its own object at once inside its Update is still in the world's list of components
+// until the frame ends, so the rest of its Update, the frame and the world's teardown touch no freed memory (the
+// sanitizer builds would say so).
+TEST_F(WorldTest, AComponentDestroyingItsOwnObjectAtOnceInUpdateOutlivesTheCall)
+{
+    auto& self = World().CreateGameObject("Self");
+    auto& recorder = Add(self, "s");
+    Add(World().CreateGameObject("Other"), "o");
+    StepFrames(1);
+    journal.clear();
+    recorder.OnUpdate = [&] {
+        World().DestroyImmediate(&self);
+        journal.push_back("after");
+    };
+    StepFrames(2);
+    EXPECT_THAT(journal,
+        ElementsAre(
+            "s.Update", "s.OnDisable", "s.OnDestroy", "after", "o.Update", "o.LateUpdate", "o.Update", "o.LateUpdate"));
+}
+
 TEST_F(WorldTest, DestroyingAParentDestroysItsChildren)
 {
     auto& parent = World().CreateGameObject("Parent");

@@ -102,8 +102,11 @@ TEST_F(CanvasUpdateTest, AFrameThatChangesNothingLaysOutNothingBuildsNoMeshAndMa
     std::vector<int> builds;
     for (Text* label : _labels)
         builds.push_back(label->MeshRebuildCount());
+    const std::uint64_t serial = _ui.LastDrawList().Serial;
     StepFrames(5);
     EXPECT_EQ(Now(), before);
+    EXPECT_NE(serial, 0u);
+    EXPECT_EQ(_ui.LastDrawList().Serial, serial) << "a back end is handed the list it drew, by its number";
     for (std::size_t i = 0; i < _labels.size(); ++i)
         EXPECT_EQ(_labels[i]->MeshRebuildCount(), builds[i]);
     EXPECT_FALSE(_ui.LastDrawList().Passes.back().Commands.empty()) << "the last list is still handed out";
@@ -162,9 +165,12 @@ TEST_F(CanvasUpdateTest, EachChangeRebuildsOnlyWhatItFeeds)
     };
     for (const Case& c : cases) {
         const Counts before = Now();
+        const std::uint64_t serial = _ui.LastDrawList().Serial;
         c.Change();
         StepFrames(1);
         const Counts after = Now();
+        EXPECT_EQ(_ui.LastDrawList().Serial != serial, c.DrawLists > 0)
+            << c.What << ": a list made again is renumbered";
         if (c.Meshes >= 0) {
             EXPECT_EQ(after.Meshes - before.Meshes, static_cast<std::uint64_t>(c.Meshes)) << c.What;
         } else {

@@ -60,6 +60,10 @@ struct DrawPass {
 struct DrawList {
     int ScreenWidth = 0, ScreenHeight = 0;
     std::vector<DrawPass> Passes;
+    // Which making of a list this is: the toolkit gives every list it makes a new number, so a back end handed the
+    // same number again knows the commands are those it drew last (their textures' contents may still have
+    // changed). 0: not known; the list is drawn.
+    std::uint64_t Serial = 0;
 };
 
 } // namespace ruvo::uikit

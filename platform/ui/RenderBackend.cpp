@@ -525,10 +525,37 @@ void RenderPass(const DrawPass& pass, media::RgbaImage& image)
         Draw(command, surface);
 }
 
+// Every texture the list reads or writes, in a fixed order: each command's, then each pass's target.
+template<class Visit> void EachTexture(const DrawList& list, Visit visit)
+{
+    for (const DrawPass& pass : list.Passes)
+        for (const DrawCommand& command : pass.Commands)
+            visit(command.Texture.get());
+    for (const DrawPass& pass : list.Passes)
+        visit(pass.Target.get());
+}
+
 } // namespace
+
+bool SoftwareRenderBackend::SameAsDrawn(const DrawList& list) const
+{
+    if (list.Serial == 0 || list.Serial != _drawnSerial)
+        return false;
+    std::size_t index = 0;
+    bool same = true;
+    EachTexture(list, [&](const Texture2D* texture) {
+        same = same && index < _drawnVersions.size() && _drawnVersions[index] == (texture ? texture->Version() : 0);
+        ++index;
+    });
+    return same && index == _drawnVersions.size();
+}
 
 void SoftwareRenderBackend::Render(const DrawList& list)
 {
+    if (SameAsDrawn(list)) {
+        ++_unchanged;
+        return;
+    }
     int width = std::clamp(list.ScreenWidth, 0, Texture2D::MaxSide);
     int height = std::clamp(list.ScreenHeight, 0, Texture2D::MaxSide);
     if (_frame.width != width || _frame.height != height) {
@@ -546,6 +573,11 @@ void SoftwareRenderBackend::Render(const DrawList& list)
             RenderPass(pass, _frame);
         }
     }
+    // Taken after drawing, so that the targets' versions include this frame's drawing into them.
+    _drawnSerial = list.Serial;
+    _drawnVersions.clear();
+    EachTexture(list, [&](const Texture2D* texture) { _drawnVersions.push_back(texture ? texture->Version() : 0); });
+    ++_drawn;
 }
 
 } // namespace ruvo::uikit

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace ruvo::uikit {
 
@@ -33,16 +34,27 @@ private:
 // textures): triangles with the top-left fill rule (shared edges are drawn once), colours and UVs interpolated
 // across each triangle, textures sampled bilinearly or by nearest pixel with clamping or repeating, straight-alpha
 // blending, scissor and an 8-bit stencil per pass; line segments one pixel wide. Every material draws as the default
-// one.
+// one. A list the toolkit made once and hands over again (the same serial) whose textures, target textures
+// included, still hold what they held when it was drawn is not drawn again: the pixels would be the same.
 class SoftwareRenderBackend final : public IRenderBackend {
 public:
     void Render(const DrawList& list) override;
     // The screen after the last frame (rows from the top); opaque black before anything was drawn into it.
     const media::RgbaImage& Frame() const { return _frame; }
     std::optional<media::RgbaImage> ReadScreen() const override { return _frame; }
+    // Frames rasterised, and frames handed over again unchanged and so not drawn.
+    std::uint64_t DrawnFrames() const { return _drawn; }
+    std::uint64_t UnchangedFrames() const { return _unchanged; }
 
 private:
+    bool SameAsDrawn(const DrawList& list) const;
+
     media::RgbaImage _frame;
+    std::uint64_t _drawnSerial = 0;
+    // The versions of the drawn list's textures after it was drawn: each command's, then each pass's target.
+    std::vector<std::uint64_t> _drawnVersions;
+    std::uint64_t _drawn = 0;
+    std::uint64_t _unchanged = 0;
 };
 
 } // namespace ruvo::uikit

@@ -215,5 +215,49 @@ TEST(SoftwareRenderBackend, EachPassStartsWithAClearStencil)
     EXPECT_EQ(PixelAt(backend.Frame(), 1, 1), (Color32 {0, 0, 0, 255})) << "nor is it there in the next frame";
 }
 
+// A list the toolkit hands over again (its serial) is drawn once, until a texture it reads or draws into changes;
+// a list without a serial is drawn every time.
+TEST(SoftwareRenderBackend, AListHandedOverAgainIsDrawnOnlyWhenATextureChanged)
+{
+    SoftwareRenderBackend backend;
+    auto picture = std::make_shared<Texture2D>(1, 1, "Picture");
+    picture->SetPixel(0, 0, {255, 0, 0, 255});
+    picture->Apply();
+    auto target = std::make_shared<Texture2D>(4, 4, "Target");
+    DrawCommand textured = Quad({0, 0, 4, 4}, {255, 255, 255, 255});
+    textured.Texture = picture;
+    DrawList list = Screen(4, 4, {textured});
+    DrawPass intoTarget = list.Passes[0];
+    intoTarget.Target = target;
+    list.Passes.insert(list.Passes.begin(), intoTarget);
+    list.Serial = 7;
+
+    backend.Render(list);
+    backend.Render(list);
+    EXPECT_EQ(backend.DrawnFrames(), 1u);
+    EXPECT_EQ(backend.UnchangedFrames(), 1u) << "drawing into the target does not count as a change";
+    EXPECT_EQ(PixelAt(backend.Frame(), 1, 1), (Color32 {255, 0, 0, 255}));
+
+    picture->SetPixel(0, 0, {0, 0, 255, 255});
+    picture->Apply();
+    backend.Render(list);
+    EXPECT_EQ(backend.DrawnFrames(), 2u) << "the picture changed";
+    EXPECT_EQ(PixelAt(backend.Frame(), 1, 1), (Color32 {0, 0, 255, 255}));
+
+    target->Fill({0, 0, 0, 0});
+    target->Apply();
+    backend.Render(list);
+    EXPECT_EQ(backend.DrawnFrames(), 3u) << "something else wrote into the target";
+    EXPECT_EQ(target->GetPixel(1, 1), (Color32 {0, 0, 255, 255}));
+
+    list.Serial = 8;
+    backend.Render(list);
+    EXPECT_EQ(backend.DrawnFrames(), 4u) << "a list made again";
+    list.Serial = 0;
+    backend.Render(list);
+    backend.Render(list);
+    EXPECT_EQ(backend.DrawnFrames(), 6u) << "a list of unknown making";
+}
+
 } // namespace
 } // namespace ruvo::uikit

@@ -16,6 +16,7 @@
 #include "platform/ui/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -438,6 +439,8 @@ DrawList UiSystem::BuildDrawList()
 void UiSystem::MakeDrawList(DrawList& list)
 {
     _registry.CountDrawListBuild();
+    static std::atomic<std::uint64_t> serials {0};
+    list.Serial = ++serials;
     _drawn.clear();
     _particleSystems.clear();
     _particlesDrawn = false;
