@@ -191,11 +191,10 @@ void CompositionRoot::BindSeams()
     Bind(_unbind, ui::StoreInterstitialPopupViewModel::BuyWithInGameCommodity,
         [](std::shared_ptr<StoreListingSkuDto> listing, std::string context, std::function<void()> onPurchaseStart,
             std::function<void(bool)> onPurchaseComplete) {
-            if (auto* catalogue = ui::StorefrontsManager::Instance())
-                catalogue->BuyWithInGameCommodity(
+            auto* catalogue = ui::StorefrontsManager::Instance();
+            return catalogue
+                && catalogue->BuyWithInGameCommodity(
                     listing, context, std::move(onPurchaseStart), std::move(onPurchaseComplete));
-            else
-                onPurchaseComplete(false);
         });
     Bind(_unbind, ui::SettingsViewModel::RestorePurchasesHook, [](std::function<void(bool)> onComplete) {
         if (auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>())

@@ -186,14 +186,14 @@ engine::Value MainLobbyViewModel::StoreSaleEntrySprite() const
 
 bool MainLobbyViewModel::StoreSaleIsTimed() const
 {
-    return _currentStoreSaleEntry && _currentStoreSaleEntry->StoreSaleIsTimed;
+    return _currentStoreSaleEntry && _currentStoreSaleEntry->StoreSaleIsTimed();
 }
 
 std::string MainLobbyViewModel::StoreSaleTimeRemaining() const
 {
-    if (!StoreSaleIsTimed() || !_currentStoreSaleEntry->EndDate)
+    if (!StoreSaleIsTimed())
         return {};
-    const TimeSpan remaining = *_currentStoreSaleEntry->EndDate - ServerNow();
+    const TimeSpan remaining = *_currentStoreSaleEntry->Storefront->EndDate - ServerNow();
     if (remaining <= TimeSpan())
         return {};
     const int units = remaining < TimeSpan::FromDays(2) ? 2 : 1;

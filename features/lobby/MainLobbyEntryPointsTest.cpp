@@ -42,7 +42,7 @@ public:
     // A sale is valid until its end.
     bool IsValidStoreSaleEntry(const StoreSaleEntryDto& entry) const override
     {
-        return !entry.EndDate || *entry.EndDate > ServerClock::ApproximateServerTime().UtcNow();
+        return !entry.StoreSaleIsTimed() || *entry.Storefront->EndDate > ServerClock::ApproximateServerTime().UtcNow();
     }
 };
 
@@ -123,10 +123,9 @@ public:
 
 std::shared_ptr<StoreSaleEntryDto> Sale(std::string context, std::optional<DateTime> end, std::string icon = {})
 {
-    auto sale = std::make_shared<StoreSaleEntryDto>();
-    sale->StorefrontMappingContext = std::move(context);
-    sale->EndDate = end;
-    sale->StoreSaleIsTimed = end.has_value();
+    auto mapping = std::make_shared<StoreFrontMappingDto>();
+    mapping->EndDate = end;
+    auto sale = std::make_shared<StoreSaleEntryDto>(std::move(mapping), std::move(context));
     sale->IconUrl = std::move(icon);
     return sale;
 }

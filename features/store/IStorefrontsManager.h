@@ -3,6 +3,7 @@
 // What the home screens use of the store fronts: the store listings' state and update, and opening a store front by
 // name. Found in the service locator; until the store screens are built nothing is registered. Main thread.
 
+#include "core/economy/StoreResponseDto.h"
 #include "core/wire/DateTime.h"
 
 #include <cstdint>
@@ -10,28 +11,40 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-namespace ruvo {
-struct StoreFrontMappingDto;
-struct StoreListingSkuDto;
-} // namespace ruvo
 
 namespace ruvo::ui {
 
-// One store sale of the moment, as the lobby's sale entry point shows it: the store front it opens (mapping context),
-// its end, its listing, icon and look.
+// One store sale of the moment, as the lobby's sale entry point shows it: the storefront mapping it opens with the
+// context under which that mapping is known, its listing, icon and look.
 struct StoreSaleEntryDto {
-    // The sale's storefront mapping; EndDate is its end.
+    // An entry point without listing, icon, particles or tag.
+    StoreSaleEntryDto(std::shared_ptr<StoreFrontMappingDto> storefront, std::string storefrontMappingContext)
+        : Storefront(std::move(storefront))
+        , StorefrontMappingContext(std::move(storefrontMappingContext))
+    { }
+    StoreSaleEntryDto(std::shared_ptr<StoreFrontMappingDto> storefront, std::string storefrontMappingContext,
+        std::shared_ptr<StoreListingSkuDto> storeListing, std::string iconUrl, std::int32_t particleEffect,
+        bool showTag)
+        : Storefront(std::move(storefront))
+        , StorefrontMappingContext(std::move(storefrontMappingContext))
+        , StoreListing(std::move(storeListing))
+        , IconUrl(std::move(iconUrl))
+        , ParticleEffect(particleEffect)
+        , ShowTag(showTag)
+    { }
+
+    // The sale's storefront mapping; its EndDate is the sale's end.
     std::shared_ptr<StoreFrontMappingDto> Storefront;
-    std::optional<DateTime> EndDate;
     std::string StorefrontMappingContext;
     std::shared_ptr<StoreListingSkuDto> StoreListing;
     std::string IconUrl;
     std::int32_t ParticleEffect = 0;
     bool ShowTag = false;
-    // The sale counts down to its end.
-    bool StoreSaleIsTimed = false;
+
+    // The sale counts down to its end: it has a mapping, and the mapping an end date.
+    bool StoreSaleIsTimed() const { return Storefront && Storefront->EndDate.has_value(); }
 };
 
 // The store listings were updated; the sale entry point was tapped.

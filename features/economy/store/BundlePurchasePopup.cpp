@@ -336,7 +336,7 @@ void BundlePurchasePopupViewModel::BuyBundle()
     if (StorefrontsManager::IsInGameCurrencyPurchase(_listing.get())) {
         _purchasePending = true;
         std::weak_ptr<bool> alive = _alive;
-        storefronts->BuyWithInGameCommodity(
+        const bool handedOver = storefronts->BuyWithInGameCommodity(
             _listing, StorefrontsManager::GetMainStoreFrontName(),
             [this, alive] {
                 if (!alive.expired())
@@ -350,6 +350,9 @@ void BundlePurchasePopupViewModel::BuyBundle()
                 _purchasePending = false;
                 IndeterminateOperation::End(_purchaseOperation);
             });
+        // A refusal that will report nothing (the manager has shown its failure) must not block the next purchase.
+        if (!handedOver)
+            _purchasePending = false;
         return;
     }
     if (auto* purchases = CommonServiceFactory::GetServiceIfExists<InAppPurchaseManager>())

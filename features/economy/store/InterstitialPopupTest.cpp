@@ -1,15 +1,19 @@
 #include "features/economy/store/InterstitialPopupViewModel.h"
 
+#include "features/economy/store/BundlePurchasePopup.h"
 #include "features/economy/store/StoreCreditItems.h"
 #include "features/economy/store/StoreScreenTestSupport.h"
 #include "features/economy/store/StoreStaticSkins.h"
 #include "features/scenes/SceneParts.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/popups/PopupEvents.h"
 #include "ui/navigation/RootViewStack.h"
 #include "ui/popups/IndeterminateOperation.h"
 #include "ui/theming/ITextureManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ruvo::ui {
 namespace {
@@ -130,6 +134,7 @@ TEST_F(InterstitialPopupTest, AnInGameOfferIgnoresTapsWhileItsPurchaseIsPendingA
               contexts.push_back(std::move(context));
               onStart();
               complete = std::move(onComplete);
+              return true;
           };
     std::vector<std::string> operations;
     auto handle = DomainEvents::RegisterDomainEventHandler<IndeterminateOperationChangedEvent>(
@@ -242,6 +247,62 @@ TEST_F(StoreStaticSkinsTest, TheOverlayMovesToThePublishedPointKeepingItsWidth)
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().X, 0);
     EXPECT_FLOAT_EQ(rect->OffsetMax().Y, 0);
     EXPECT_FLOAT_EQ(rect->GetRect().Width, 200);
+}
+
+// The manager refuses without reporting a start or a completion while it has not taken the commodity manifest: the
+// offer and the bundle popup go idle again, so a second tap is refused (and shown) again rather than swallowed.
+TEST_F(InterstitialPopupTest, ARefusalThatReportsNothingLeavesTheOfferAndTheBundlePopupIdle)
+{
+    // The offer's hook as the composition root binds it.
+    StoreInterstitialPopupViewModel::BuyWithInGameCommodity
+        = [](std::shared_ptr<StoreListingSkuDto> listing, std::string context, std::function<void()> onStart,
+              std::function<void(bool)> onComplete) {
+              auto* catalogue = StorefrontsManager::Instance();
+              return catalogue
+                  && catalogue->BuyWithInGameCommodity(
+                      std::move(listing), context, std::move(onStart), std::move(onComplete));
+          };
+    const auto gems = [] { return Sku("gems", "DiamondDazu", 50, {Item("BonusRoll", 5)}); };
+    struct Case {
+        const char* Name;
+        // Taps the buy button once; answers whether a purchase is still pending.
+        std::function<bool()> Tap;
+    };
+    auto& offer = Popup<StoreInterstitialPopupViewModel>();
+    auto& bundle = Popup<BundlePurchasePopupViewModel>();
+    const std::vector<Case> cases {
+        {"the interstitial offer",
+            [&] {
+                offer.BuyListing();
+                return offer.IsPendingPurchase();
+            }},
+        {"the bundle popup",
+            [&] {
+                bundle.BuyBundle();
+                return bundle.IsPurchasePending();
+            }},
+    };
+    std::vector<PopupEvent> popups;
+    std::vector<AlertEvent> alerts;
+    Listen(popups);
+    Listen(alerts);
+    CommonServiceFactory::Unregister<economytest::GameCommodityService>();
+    Launch({});
+    InitializePurchasing({});
+    // The listings are in-game purchases again, but no frame has passed for the manager to take the manifest.
+    LoadManifest();
+    offer.SetData(AsPopupData(Offer(gems())));
+    bundle.SetData(engine::Value::Boxed(std::make_shared<StoreListing>(*gems())));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        popups.clear();
+        alerts.clear();
+        EXPECT_FALSE(c.Tap());
+        EXPECT_FALSE(c.Tap());
+        const auto failures = std::count_if(popups.begin(), popups.end(),
+            [](const PopupEvent& popup) { return popup.Type == PopupType::TransactionFailedPopup; });
+        EXPECT_EQ(failures + static_cast<std::ptrdiff_t>(alerts.size()), 2) << "each tap is refused and shown";
+    }
 }
 
 } // namespace

@@ -190,10 +190,8 @@ void StoreInterstitialPopupViewModel::BuyListing()
             IndeterminateOperation::End(popup->_purchasing);
         }
     };
-    if (BuyWithInGameCommodity)
-        BuyWithInGameCommodity(_storeListing, StorefrontsManager::GetMainStoreFrontName(), onStart, onComplete);
-    else
-        // Nothing will answer: the tap is not left pending for ever.
+    // A refusal that reports nothing (or no manager at all) must not leave the offer pending for ever.
+    if (!BuyWithInGameCommodity(_storeListing, StorefrontsManager::GetMainStoreFrontName(), onStart, onComplete))
         onComplete(false);
 }
 

@@ -68,9 +68,9 @@ public:
     static constexpr const char* StoreTypeStoreInterstitial = "StoreInterstitial";
 
     // Buys a listing with an in-game commodity through the storefronts manager: the start handler runs when the
-    // purchase begins, the completion with its outcome. The host binds it to the storefronts manager's in-game
-    // purchase.
-    static inline engine::Hook<void(std::shared_ptr<StoreListingSkuDto> listing, std::string context,
+    // purchase begins, the completion with its outcome. False when the purchase was refused without either (the
+    // manager has shown its failure). The host binds it to the storefronts manager's in-game purchase.
+    static inline engine::Hook<bool(std::shared_ptr<StoreListingSkuDto> listing, std::string context,
         std::function<void()> onPurchaseStart, std::function<void(bool)> onPurchaseComplete)>
         BuyWithInGameCommodity {"StoreInterstitialPopupViewModel::BuyWithInGameCommodity"};
 

@@ -576,17 +576,13 @@ protected:
     static std::shared_ptr<StoreSaleEntryDto> Sale(std::optional<DateTime> end, std::int32_t particles = 1,
         std::map<std::string, std::optional<std::string>> details = {{"BannerText", "SALE"}})
     {
-        auto sale = std::make_shared<StoreSaleEntryDto>();
-        sale->Storefront = std::make_shared<StoreFrontMappingDto>();
-        sale->Storefront->EndDate = end;
-        sale->StorefrontMappingContext = "HolidaySale";
-        sale->StoreListing = std::make_shared<StoreListingSkuDto>();
+        auto mapping = std::make_shared<StoreFrontMappingDto>();
+        mapping->EndDate = end;
+        auto listing = std::make_shared<StoreListingSkuDto>();
         if (!details.empty())
-            sale->StoreListing->DisplayDetails = std::move(details);
-        sale->IconUrl = "https://cdn.test.invalid/sale.png";
-        sale->ParticleEffect = particles;
-        sale->ShowTag = true;
-        return sale;
+            listing->DisplayDetails = std::move(details);
+        return std::make_shared<StoreSaleEntryDto>(std::move(mapping), "HolidaySale", std::move(listing),
+            "https://cdn.test.invalid/sale.png", particles, true);
     }
     static DateTime In(double hours)
     {

@@ -1,6 +1,7 @@
 #include "features/economy/store/StoreScreenScene.h"
 
 #include "features/economy/commodities/CommodityImageBinding.h"
+#include "features/economy/commodities/CommoditySpriteSheets.h"
 #include "features/economy/store/InterstitialPopupViewModel.h"
 #include "features/economy/store/StoreCreditItems.h"
 #include "features/economy/store/StoreListingViewModelVeoV3.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "ui/bindings/ColorBindings.h"
 #include "ui/bindings/ImageBindings.h"
+#include "ui/bindings/TapBindings.h"
 #include "ui/framework/bindings/CollectionBinding.h"
 #include "ui/framework/bindings/library/ComparisonBindings.h"
 
@@ -195,29 +197,105 @@ engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& t
 
 engine::GameObject& BuildEntryCell(engine::World& world, engine::GameObject& templates, const std::string& name)
 {
+    constexpr engine::Color Savings {0.16F, 0.45F, 0.2F, 1};
     auto& entry
         = AddPanel(world, templates, name, {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 170}}, CellBacking).GetGameObject();
     entry.AddComponent<ColorBinding>().propertyName = "BackgroundColour";
     entry.AddComponent<uikit::LayoutElement>();
+    // The backgrounds, tinted by the skin's colour: the skin's own picture when it has one, over it the entry's
+    // normal or sale background.
+    auto& skinBackground = AddRect(world, entry, "BackgroundSprite", Stretch());
+    skinBackground.AddComponent<uikit::Image>();
+    skinBackground.AddComponent<ImageBinding>().propertyName = "BackgroundSprite";
+    skinBackground.AddComponent<ColorBinding>().propertyName = "BackgroundColour";
+    auto& background = AddRect(world, entry, "EntryBackground", Stretch());
+    background.AddComponent<uikit::Image>();
+    background.AddComponent<ImageBinding>().propertyName = "EntryBackground";
+    background.AddComponent<ColorBinding>().propertyName = "BackgroundColour";
     auto& shadow = AddPanel(world, entry, "Shadow", {{0, 0}, {1, 0}, {0.5F, 0}, {0, 0}, {0, 6}}, Shade).GetGameObject();
     shadow.AddComponent<ColorBinding>().propertyName = "EntryShadowColor";
 
-    auto& icon = AddRect(world, entry, "Icon", {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {10, 0}, {110, 110}});
+    auto& icon = AddRect(world, entry, "Icon", {{0, 1}, {0, 1}, {0, 1}, {10, -12}, {104, 104}});
     icon.AddComponent<uikit::Image>();
     icon.AddComponent<ImageBinding>().propertyName = "Icon";
-    AddBoundLabel(world, entry, "ListingName", {{0, 1}, {1, 1}, {0, 1}, {132, -10}, {-360, 40}}, "ListingName", 30,
-        Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    AddBoundLabel(world, entry, "ListingNameType", {{0, 1}, {1, 1}, {0, 1}, {132, -48}, {-360, 30}}, "ListingNameType",
-        22, Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    AddBoundLabel(world, entry, "Quantity", {{0, 1}, {1, 1}, {0, 1}, {132, -80}, {-360, 34}}, "Quantity", 28,
-        Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    auto& extra = AddBoundLabel(world, entry, "ExtraCredits", {{0, 0}, {1, 1}, {0, 1}, {132, -116}, {-360, -120}},
-        "ExtraCredits", 20, {0.16F, 0.45F, 0.2F, 1}, uikit::TextAnchor::UpperLeft);
+
+    // The bonus items under the icon; a tap hands the item's vanity details to the store screen and opens its
+    // vanity information (which only a vanity item opens).
+    auto& bonuses = AddRect(world, entry, "Bonuses", {{0, 0}, {0, 0}, {0, 0}, {10, 12}, {112, 34}});
+    auto& bonusRow = bonuses.AddComponent<uikit::HorizontalLayoutGroup>();
+    bonusRow.Spacing = 5;
+    bonusRow.ChildForceExpandWidth = false;
+    bonusRow.ChildControlWidth = false;
+    bonusRow.ChildControlHeight = false;
+    BindActive(bonuses, "HasBonusItem");
+    for (int index = 0; index < 3; ++index) {
+        const std::string bonusName = "Bonus" + std::to_string(index + 1);
+        auto& bonus = AddRect(world, bonuses, bonusName, {{0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {0, 0}, {34, 34}});
+        bonus.AddComponent<uikit::Image>().RaycastTarget = true;
+        bonus.AddComponent<CommodityImageBinding>().propertyName = bonusName + "Sprite";
+        auto& details = bonus.AddComponent<TapBinding>();
+        details.methodName = "EditVanityInfoPopupInfos";
+        details.bindingTag = std::to_string(index);
+        auto& open = bonus.AddComponent<TapBinding>();
+        open.methodName = "ToggleVanityInfoPopup";
+        // A cell drawn outside a store screen has no vanity information to open.
+        open.optional = true;
+        BindActive(bonus, bonusName + "Sprite");
+    }
+
+    // The texts beside the icon, one under the other: the name, the quantity with its commodity and a sale's old
+    // quantity, the extra credits, the granted item's picture and name (all in the skin's text colour: its red
+    // extra-value colour does not read on every skin), a sale's discount and the main storefront's countdown.
+    auto& texts = AddRect(world, entry, "Texts", {{0, 0}, {1, 1}, {0, 1}, {132, -6}, {-362, -12}});
+    auto& textLayout = texts.AddComponent<uikit::VerticalLayoutGroup>();
+    textLayout.Spacing = 1;
+    textLayout.ChildForceExpandHeight = false;
+    textLayout.ChildControlHeight = true;
+    textLayout.ChildControlWidth = true;
+    const auto row = [&world](engine::GameObject& parent, const char* rowName, float spacing) -> engine::GameObject& {
+        auto& made = AddRect(world, parent, rowName, Stretch());
+        auto& layout = made.AddComponent<uikit::HorizontalLayoutGroup>();
+        layout.Spacing = spacing;
+        layout.ChildForceExpandWidth = false;
+        // Rows as tall as their texts (the column's spare height stays below them), their texts on one base line.
+        layout.ChildForceExpandHeight = false;
+        layout.ChildAlignment = uikit::TextAnchor::LowerLeft;
+        layout.ChildControlWidth = true;
+        layout.ChildControlHeight = true;
+        return made;
+    };
+    const auto label = [&world](engine::GameObject& parent, const char* labelName, const char* property, int size,
+                           engine::Color color, const char* colorProperty) -> uikit::Text& {
+        auto& text
+            = AddBoundLabel(world, parent, labelName, Stretch(), property, size, color, uikit::TextAnchor::MiddleLeft);
+        if (colorProperty)
+            text.GetGameObject().AddComponent<ColorBinding>().propertyName = colorProperty;
+        return text;
+    };
+    auto& names = row(texts, "Names", 8);
+    label(names, "ListingName", "ListingName", 30, Palette::Ink, "EntryTextColor");
+    label(names, "ListingNameType", "ListingNameType", 22, Palette::Ink, "EntryTextColor");
+    auto& quantities = row(texts, "Quantities", 8);
+    label(quantities, "QuantitySprite", "QuantitySprite", 28, Palette::Ink, nullptr);
+    label(quantities, "Quantity", "Quantity", 28, Palette::Ink, "EntryTextColor");
+    auto& oldQuantity = label(quantities, "OriginalQuantity", "OriginalQuantity", 22, Palette::Alert, "EntryTextColor");
+    BindActive(oldQuantity.GetGameObject(), "OriginalQuantity");
+    auto& extra = label(texts, "ExtraCredits", "ExtraCredits", 20, Savings, "EntryTextColor");
+    extra.SetAlignment(uikit::TextAnchor::UpperLeft);
     BindActive(extra.GetGameObject(), "HasExtraCreditsInfo");
-    auto& bonus = AddRect(world, entry, "Bonus1", {{0, 0}, {0, 0}, {0, 0}, {94, 8}, {36, 36}});
-    bonus.AddComponent<uikit::Image>();
-    bonus.AddComponent<CommodityImageBinding>().propertyName = "Bonus1Sprite";
-    BindActive(bonus, "HasBonusItem");
+    auto& item = row(texts, "Item", 6);
+    BindActive(item, "ItemSprite");
+    auto& itemSprite = AddRect(world, item, "ItemSprite", Stretch());
+    itemSprite.AddComponent<uikit::Image>();
+    itemSprite.AddComponent<ImageBinding>().propertyName = "ItemSprite";
+    auto& itemSize = itemSprite.AddComponent<uikit::LayoutElement>();
+    itemSize.PreferredWidthValue = 30;
+    itemSize.PreferredHeightValue = 30;
+    label(item, "ItemName", "ItemName", 20, Palette::Ink, "EntryTextColor");
+    auto& discount = label(texts, "Discount", "DiscountedTextValue", 20, Palette::Alert, nullptr);
+    BindActive(discount.GetGameObject(), "ShouldShowLimitedTime");
+    auto& timer = label(texts, "RemainingTime", "RemainingTime", 20, Palette::Ink, "TimerColor");
+    BindActive(timer.GetGameObject(), "ShouldShowTimer");
 
     // The banners: the server's text, else limited time for a sale, else the best value.
     const RectSpec tag {{1, 1}, {1, 1}, {1, 1}, {-10, -8}, {200, 34}};
@@ -231,27 +309,25 @@ engine::GameObject& BuildEntryCell(engine::World& world, engine::GameObject& tem
     auto& best = AddPanel(world, entry, "BestValue", tag, Palette::Alert).GetGameObject();
     BindActive(best, "ShouldShowBestValueBanner");
     AddLabel(world, best, "Text", Stretch(), "BEST VALUE", 20, Palette::White);
-    auto& savings = AddBoundLabel(world, entry, "Savings", {{1, 1}, {1, 1}, {1, 1}, {-10, -46}, {200, 28}},
-        "SavingsText", 22, {0.16F, 0.45F, 0.2F, 1});
+    auto& savings = AddBoundLabel(
+        world, entry, "Savings", {{1, 1}, {1, 1}, {1, 1}, {-10, -46}, {200, 28}}, "SavingsText", 22, Savings);
     BindActive(savings.GetGameObject(), "ShouldShowLimitedTimeBanner", true);
 
-    // The price, the old price and the sale's countdown and discount.
+    // The price and the old price.
     auto& buy
         = AddButton(world, entry, "Buy", {{1, 0}, {1, 0}, {1, 0}, {-10, 14}, {200, 64}}, "", Palette::Go, "BuyListing");
     AddBoundLabel(world, buy, "Price", Stretch(), "DisplayPrice", 28, Palette::Ink);
     AddBoundLabel(world, entry, "OriginalPrice", {{1, 0}, {1, 0}, {1, 0}, {-10, 80}, {200, 26}}, "OriginalPrice", 20,
         Palette::Alert);
-    auto& timer = AddBoundLabel(world, entry, "RemainingTime", {{0, 0}, {1, 0}, {0, 0}, {132, 6}, {-360, 26}},
-        "RemainingTime", 20, Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    BindActive(timer.GetGameObject(), "ShouldShowTimer");
-    auto& discount = AddBoundLabel(world, entry, "Discount", {{0, 0}, {1, 0}, {0, 0}, {132, 32}, {-360, 26}},
-        "DiscountedTextValue", 20, Palette::Alert, uikit::TextAnchor::MiddleLeft);
-    BindActive(discount.GetGameObject(), "ShouldShowLimitedTime");
 
     auto& cell = entry.AddComponent<StorefrontEntryViewModelVeoV3>();
+    // Flat artwork until the real backgrounds exist: white shading, so the skin's colour shows through.
+    cell._normalBackground = GradientSprite(Palette::White, {0.9F, 0.9F, 0.9F, 1}, "StoreEntryBackground");
+    cell._onSaleBackground = GradientSprite(Palette::White, {0.84F, 0.78F, 0.7F, 1}, "StoreEntrySaleBackground");
+    cell._misteryDazuSprite = CommoditySpriteSheets::ImageSprite("MisteryDazu", 64);
     cell._normalEntryHeight = 170;
     cell._withAdsEntryHeight = 170;
-    cell._expandedEntryHeight = 210;
+    cell._expandedEntryHeight = 236;
     cell._noBonusCardHeight = 210;
     return entry;
 }

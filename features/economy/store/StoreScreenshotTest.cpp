@@ -137,14 +137,25 @@ TEST_F(StoreScreenshotTest, ASaleListingCell)
     ExpectScreen("SaleListingCell");
 }
 
-// Entry cells: a sale pack with its bonus item, old quantity and price, discount and countdown; and the best value.
+// Entry cells: a sale pack with its commodity beside the quantity and the old quantity, three bonus items under its
+// icon and their extra credits, the old price, discount and countdown; and the best value, a mystery die without an
+// icon, whose item shows its picture and name.
 TEST_F(StoreScreenshotTest, EntryCells)
 {
-    auto sale = Sku("pack", "USD", 499, {Item("BonusRoll", 100), Item("DiamondDazu", 50)}, "pack",
-        {{"DisplayName", "Barrel of Rolls"}, {"Icon", "BarrelOfRolls"}});
+    CommonServiceFactory::Unregister<economytest::GameCommodityService>();
+    Load({{"USD", "RealMoney", "Dollar", "Dollars", true}, {"BonusRoll", "BonusRolls", "Bonus Roll", "Bonus Rolls"},
+        {"DiamondDazu", "Currency", "Diamond", "Diamonds"},
+        {"Scratcher.SuperScratcher", "ScratchersV2", "Super Scratcher", "Super Scratchers"},
+        {"VanityDazu.Gold", "VanityDazu", "Gold Dice", "Gold Dice"},
+        {"Redeemable.MysteryDazu", "Redeemables", "Mystery Dice", "Mystery Dice"}});
+    auto sale = Sku("pack", "USD", 499,
+        {Item("BonusRoll", 100), Item("DiamondDazu", 50), Item("VanityDazu.Gold", 1),
+            Item("Scratcher.SuperScratcher", 2)},
+        "pack", {{"DisplayName", "Barrel of Rolls"}, {"Icon", "BarrelOfRolls"}});
     sale->OriginalListing
         = Sku("was", "USD", 999, {Item("BonusRoll", 80)}, "was", {{"DisplayName", "Barrel of Rolls"}});
-    auto front = Front("Main Store", {sale, Rolls("best", 999, 80)});
+    auto bestValue = Sku("best", "USD", 999, {Item("Redeemable.MysteryDazu", 1)}, "best");
+    auto front = Front("Main Store", {sale, bestValue});
     front->EndDate = In(30);
     Launch({{"BonusRollStore", front}});
     Store->LocalizedPrices = {{"pack", "$4.99"}, {"was", "$9.99"}, {"best", "$9.99"}};
@@ -165,17 +176,20 @@ TEST_F(StoreScreenshotTest, EntryCells)
         = *StoreScreenScene::BuildEntryCell(World(), cells, "Best").GetComponent<StorefrontEntryViewModelVeoV3>();
     Frames(1);
     first.SetData(engine::Value::Boxed(std::make_shared<StoreListing>(*sale)));
-    auto best = std::make_shared<StoreListing>(*Rolls("best", 999, 80));
+    auto best = std::make_shared<StoreListing>(*bestValue);
     best->IsBestValue = true;
-    best->DisplayDetails = Details {{"DisplayName", "Dumptruck of Rolls"}, {"Icon", "DumptruckOfRolls"}};
+    best->DisplayDetails = Details {{"DisplayName", "Mystery Vanity Dice"}};
     second.SetData(engine::Value::Boxed(best));
     Frames(2);
     ASSERT_TRUE(first.ShouldShowLimitedTime());
-    ASSERT_EQ(first.BonusItems().size(), 1U);
+    ASSERT_EQ(first.BonusItems().size(), 3U);
+    ASSERT_EQ(first.OriginalQuantity(), std::optional<std::string>("80"));
+    ASSERT_EQ(second.ItemName(), "Mystery Vanity Ruvo");
     ExpectScreen("EntryCells");
 }
 
-// The popup store over the lobby, on the main storefront, with its rewarded-video button offered.
+// The popup store over the lobby, on the main storefront. Its payload offers no rewarded video, so neither of the
+// popup's video buttons shows.
 TEST_F(StoreScreenshotTest, ThePopupStore)
 {
     Launch({{"BonusRollStore",

@@ -80,6 +80,9 @@ void StorefrontEntryViewModelVeoV3::Register(engine::TypeRegistry& registry)
         .Setting("_expandedEntryHeight", &VM::_expandedEntryHeight)
         .Setting("_withAdsEntryHeight", &VM::_withAdsEntryHeight)
         .Setting("_noBonusCardHeight", &VM::_noBonusCardHeight)
+        .Setting("_misteryDazuSprite", &VM::_misteryDazuSprite)
+        .Setting("_normalBackground", &VM::_normalBackground)
+        .Setting("_onSaleBackground", &VM::_onSaleBackground)
         .Property("Listing", &VM::ListingValue)
         .Property("Icon", &VM::Icon)
         .Property("ItemSprite", &VM::ItemSprite)
@@ -710,7 +713,7 @@ std::int32_t StorefrontEntryViewModelVeoV3::BonusNumber(std::size_t index) const
 
 engine::Value StorefrontEntryViewModelVeoV3::BackgroundSprite() const
 {
-    return engine::Value::Boxed(_storeSkinData ? _storeSkinData->backgroundSprite : nullptr);
+    return Picture(_storeSkinData ? _storeSkinData->backgroundSprite : nullptr);
 }
 
 namespace {

@@ -76,8 +76,9 @@ public:
     // ---- properties
 
     engine::Value ListingValue() const { return engine::Value::Boxed(_listing); }
-    engine::Value Icon() const { return engine::Value::Boxed(_icon); }
-    engine::Value ItemSprite() const { return engine::Value::Boxed(_itemSprite); }
+    // The pictures are none while missing, so that a view hides its image rather than draw an empty square.
+    engine::Value Icon() const { return Picture(_icon); }
+    engine::Value ItemSprite() const { return Picture(_itemSprite); }
     const std::string& ItemName() const { return _itemName; }
     std::string DisplayName() const;
     std::string ListingName() const;
@@ -164,10 +165,7 @@ public:
     }
     engine::Color RebateTextColor() const { return IsOnSale() ? _onSaleRebateTextColor : _defaultRebateTextColor; }
     engine::Color GlowColor() const { return IsOnSale() ? _onSaleGlowColor : _defaultGlowColor; }
-    engine::Value EntryBackground() const
-    {
-        return engine::Value::Boxed(IsOnSale() ? _onSaleBackground : _normalBackground);
-    }
+    engine::Value EntryBackground() const { return Picture(IsOnSale() ? _onSaleBackground : _normalBackground); }
 
     // ---- state the tests read
 
@@ -200,6 +198,10 @@ protected:
     static std::string VanityItemName(const std::string& key);
 
 private:
+    static engine::Value Picture(const std::shared_ptr<uikit::Sprite>& sprite)
+    {
+        return sprite ? engine::Value::Boxed(sprite) : engine::Value();
+    }
     void ChooseIcon();
     void ChooseScratcherIcon(const std::string& value);
     void BuildBonusItems();

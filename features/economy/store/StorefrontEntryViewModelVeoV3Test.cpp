@@ -6,6 +6,7 @@
 #include "features/economy/store/StorefrontViewModelVeoV3.h"
 #include "features/gacha/IGachaManager.h"
 #include "features/maze/IMazeManager.h"
+#include "platform/ui/EventSystem.h"
 #include "services/economy/InventoryEvents.h"
 #include "services/network/ServerDateTime.h"
 #include "ui/theming/StaticImages.h"
@@ -110,7 +111,8 @@ TEST_F(StorefrontEntryTest, BonusItemsExtraCreditsAndTheStoreTypeComeFromTheLine
     EXPECT_EQ(entry.DiscountedTextValue(), "50% Discount");
     ASSERT_NE(entry.Skin(), nullptr) << "the sale skin";
     EXPECT_EQ(entry.EntryTextColor(), entry.Skin()->textColor);
-    EXPECT_EQ(entry.AppliedHeight(), 210.0F) << "a sale with a bonus item has the expanded height";
+    EXPECT_EQ(entry.AppliedHeight(), static_cast<float>(entry._expandedEntryHeight))
+        << "a sale with a bonus item has the expanded height";
 }
 
 TEST_F(StorefrontEntryTest, NamesBannersSavingsAndPricesFollowTheListing)
@@ -223,6 +225,40 @@ TEST_F(StorefrontEntryTest, ATappedBonusItemHandsItsVanityNameToTheStoreScreen)
     EXPECT_EQ(screen.PopupItemName(), "Gold Dice Vanity Ruvo");
     entry.EditVanityInfoPopupInfos(3);
     EXPECT_EQ(screen.PopupItemCommodityKey(), "VanityDazu.Gold") << "no such bonus item";
+}
+
+// The drawn cell's bonus icons: one per bonus item, and a tap hands that item to the store screen, whose vanity
+// information opens for a vanity item only.
+TEST_F(StorefrontEntryTest, TheDrawnBonusIconsOpenTheVanityInformationOfAVanityItemOnly)
+{
+    Launch({});
+    auto& root = scenes::AddRect(World(), *Canvas, "Store", scenes::Stretch());
+    auto& screen = StoreScreenScene::BuildStorefront(World(), root, false);
+    Frames(1);
+    auto& object = StoreScreenScene::BuildEntryCell(World(), root, "Entry");
+    Frames(1);
+    auto& entry = *object.GetComponent<StorefrontEntryViewModelVeoV3>();
+    entry.SetData(engine::Value::Boxed(std::make_shared<StoreListing>(*Sku(
+        "dice", "USD", 299, {Item("BonusRoll", 5), Item("DiamondDazu", 10), Item("VanityDazu.Gold", 1)}, "dice"))));
+    Frames(1);
+    const auto bonus = [&object](const char* name) { return object.Find(std::string("Bonuses/") + name); };
+    ASSERT_TRUE(bonus("Bonus1") && bonus("Bonus2") && bonus("Bonus3"));
+    EXPECT_TRUE(bonus("Bonus1")->ActiveInHierarchy());
+    EXPECT_TRUE(bonus("Bonus2")->ActiveInHierarchy());
+    EXPECT_FALSE(bonus("Bonus3")->ActiveInHierarchy()) << "two bonus items";
+    const auto tap = [](engine::GameObject* target) {
+        uikit::PointerEventData data;
+        uikit::ExecuteEvents::Execute<uikit::IPointerClickHandler>(
+            target, [&data](uikit::IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    };
+
+    tap(bonus("Bonus1"));
+    EXPECT_EQ(screen.PopupItemCommodityKey(), "DiamondDazu");
+    EXPECT_FALSE(screen.IsVanityInfoPopupActivated()) << "diamonds are no vanity item";
+    tap(bonus("Bonus2"));
+    EXPECT_EQ(screen.PopupItemCommodityKey(), "VanityDazu.Gold");
+    EXPECT_EQ(screen.PopupItemName(), "Gold Dice Vanity Ruvo");
+    EXPECT_TRUE(screen.IsVanityInfoPopupActivated());
 }
 
 } // namespace

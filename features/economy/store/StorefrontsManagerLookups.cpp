@@ -299,20 +299,18 @@ void StorefrontsManager::CheckStoreEntryPoint(
     const bool familyBundle = DisplayDetails::Flag(details, "FamilyBundleEntryPointEnabled");
     if (!sale && !familyBundle)
         return;
-    auto entry = std::make_shared<StoreSaleEntryDto>();
-    entry->Storefront = mapping;
-    entry->EndDate = mapping->EndDate;
-    entry->StoreSaleIsTimed = mapping->EndDate.has_value();
-    entry->StorefrontMappingContext = storefrontMappingContext;
+    std::shared_ptr<StoreListingSkuDto> entryListing;
     if (const auto listingId = DisplayDetails::Text(details, "EntryPointListingId"))
         if (const auto listing = GetListingById(*listingId))
-            entry->StoreListing = std::make_shared<StoreListing>(*listing);
-    if (auto icon = DisplayDetails::Text(details, "EntryPointIconImageUrl"))
-        entry->IconUrl = std::move(*icon);
+            entryListing = std::make_shared<StoreListing>(*listing);
+    std::int32_t particleEffect = 0;
     if (const auto particles = DisplayDetails::Text(details, "EntryPointParticleAnimation"))
-        entry->ParticleEffect = DisplayDetails::ParseInt(*particles).value_or(0);
+        particleEffect = DisplayDetails::ParseInt(*particles).value_or(0);
+    bool showTag = false;
     if (const auto tag = DisplayDetails::Text(details, "EntryPointShowTag"))
-        entry->ShowTag = DisplayDetails::ParseFlag(*tag).value_or(false);
+        showTag = DisplayDetails::ParseFlag(*tag).value_or(false);
+    auto entry = std::make_shared<StoreSaleEntryDto>(mapping, storefrontMappingContext, std::move(entryListing),
+        DisplayDetails::Text(details, "EntryPointIconImageUrl").value_or(""), particleEffect, showTag);
     if (familyBundle)
         _storeFamilyBundleEntries.push_back(entry);
     if (sale)

@@ -700,21 +700,50 @@ TEST_F(StorefrontLookupsTest, SaleEntriesComeWithoutAnEndFirstThenByTheirEndAndM
     EXPECT_EQ(open.ParticleEffect, 3);
     EXPECT_TRUE(open.ShowTag);
     EXPECT_EQ(open.IconUrl, "https://i/x");
-    EXPECT_FALSE(open.StoreSaleIsTimed);
-    EXPECT_TRUE(entries[3]->StoreSaleIsTimed);
+    EXPECT_FALSE(open.StoreSaleIsTimed());
+    EXPECT_TRUE(entries[3]->StoreSaleIsTimed());
 
     EXPECT_TRUE(Manager->IsValidStoreSaleEntry(*entries[4])) << "ends tomorrow";
     EXPECT_FALSE(Manager->IsValidStoreSaleEntry(*entries[2])) << "ended a second ago";
     EXPECT_TRUE(Manager->IsValidStoreSaleEntry(*entries[0])) << "the bundle is a displayable featured bundle";
     Buy("sale.bundle");
     EXPECT_FALSE(Manager->IsValidStoreSaleEntry(*entries[0])) << "sold out";
-    StoreSaleEntryDto withoutListing;
-    withoutListing.Storefront = Front("X", {});
+    const StoreSaleEntryDto withoutListing(Front("X", {}), "X");
     EXPECT_FALSE(Manager->IsValidStoreSaleEntry(withoutListing));
 
     const auto [context, mapping] = Manager->GetStorefrontMappingWithEarliestEndingSale();
     EXPECT_EQ(context, "InAnHour");
     EXPECT_EQ(StorefrontsManager::OrderStoreSaleEntries({}).size(), 0U);
+}
+
+// A sale entry counts down only when it has a mapping and the mapping an end date; the short form leaves the
+// listing, icon, particles and tag empty.
+TEST(StoreSaleEntryTest, IsTimedOnlyByAMappingWithAnEndDate)
+{
+    const auto mapping = [](std::optional<DateTime> end) {
+        auto built = std::make_shared<StoreFrontMappingDto>();
+        built->EndDate = end;
+        return built;
+    };
+    const struct {
+        const char* Name;
+        std::shared_ptr<StoreFrontMappingDto> Mapping;
+        bool Timed;
+    } cases[] {
+        {"a mapping with an end", mapping(DateTime(2026, 12, 31)), true},
+        {"a mapping without an end", mapping(std::nullopt), false},
+        {"no mapping", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        const StoreSaleEntryDto shortForm(c.Mapping, "HolidaySale");
+        EXPECT_EQ(shortForm.StoreSaleIsTimed(), c.Timed) << c.Name;
+        const StoreSaleEntryDto full(
+            c.Mapping, "HolidaySale", std::make_shared<StoreListingSkuDto>(), "https://i/x", 3, true);
+        EXPECT_EQ(full.StoreSaleIsTimed(), c.Timed) << c.Name;
+    }
+    const StoreSaleEntryDto entry(mapping(std::nullopt), "HolidaySale");
+    EXPECT_EQ(entry.StorefrontMappingContext, "HolidaySale");
+    EXPECT_TRUE(!entry.StoreListing && entry.IconUrl.empty() && entry.ParticleEffect == 0 && !entry.ShowTag);
 }
 
 TEST_F(StorefrontLookupsTest, UnknownContextsAndNamesAnswerEmptyAndTheSalesOfAStorefrontAreThoseStillShown)
