@@ -57,6 +57,7 @@ struct Tag {
     int Size = 0;
     InlineSprite Sprite;
     std::string Link;
+    bool RelativeSize = false; // <size=+N> and <size=-N>: Size is the change
 };
 
 std::string Narrow(std::u32string_view text)
@@ -87,7 +88,7 @@ std::optional<std::u32string_view> TakeValue(std::u32string_view& rest)
 // an optional '/' at the end. Anything else, a repeated attribute or a missing name is no sprite tag.
 std::optional<Tag> ParseSpriteTag(std::u32string_view rest)
 {
-    Tag tag {TagKind::Sprite, false, {}, 0, {}, {}};
+    Tag tag {TagKind::Sprite, false, {}, 0, {}, {}, false};
     if (!rest.empty() && rest.front() == '=') {
         rest.remove_prefix(1);
         auto sheet = TakeValue(rest);
@@ -134,7 +135,7 @@ std::optional<Tag> ParseTag(std::u32string_view body)
         auto colour = ParseColor(body);
         if (!colour)
             return std::nullopt;
-        return Tag {TagKind::Colour, false, *colour, 0, {}, {}};
+        return Tag {TagKind::Colour, false, *colour, 0, {}, {}, false};
     }
     bool closing = !body.empty() && body.front() == '/';
     if (closing)
@@ -148,7 +149,7 @@ std::optional<Tag> ParseTag(std::u32string_view body)
     }
     if (closing && hasValue)
         return std::nullopt;
-    Tag tag {TagKind::Bold, closing, {}, 0, {}, {}};
+    Tag tag {TagKind::Bold, closing, {}, 0, {}, {}, false};
     if (name == U"b" && !hasValue)
         tag.Kind = TagKind::Bold;
     else if (name == U"i" && !hasValue)
@@ -158,6 +159,8 @@ std::optional<Tag> ParseTag(std::u32string_view body)
     else if (name == U"color" && (closing || hasValue)) {
         tag.Kind = TagKind::Colour;
         if (!closing) {
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
             auto colour = ParseColor(value);
             if (!colour)
                 return std::nullopt;
@@ -175,6 +178,11 @@ std::optional<Tag> ParseTag(std::u32string_view body)
     } else if (name == U"size" && (closing || hasValue)) {
         tag.Kind = TagKind::Size;
         if (!closing) {
+            int sign = 0;
+            if (!value.empty() && (value.front() == '+' || value.front() == '-')) {
+                sign = value.front() == '+' ? 1 : -1;
+                value.remove_prefix(1);
+            }
             if (value.empty() || value.size() > 3)
                 return std::nullopt;
             int size = 0;
@@ -183,9 +191,10 @@ std::optional<Tag> ParseTag(std::u32string_view body)
                     return std::nullopt;
                 size = size * 10 + static_cast<int>(c - '0');
             }
-            if (size < 1 || size > Font::MaxPixelSize)
+            if (size > Font::MaxPixelSize || (sign == 0 && size < 1))
                 return std::nullopt;
-            tag.Size = size;
+            tag.RelativeSize = sign != 0;
+            tag.Size = sign == 0 ? size : sign * size;
         }
     } else
         return std::nullopt;
@@ -285,9 +294,12 @@ std::vector<TextRun> Parse(std::string_view utf8)
                 run.Underline = true;
             else if (tag.Kind == TagKind::Colour)
                 run.Colour = tag.Colour;
-            else if (tag.Kind == TagKind::Size)
+            else if (tag.Kind == TagKind::Size && tag.RelativeSize)
+                run.SizeChange += tag.Size;
+            else if (tag.Kind == TagKind::Size) {
                 run.Size = tag.Size;
-            else if (tag.Kind == TagKind::Link)
+                run.SizeChange = 0;
+            } else if (tag.Kind == TagKind::Link)
                 run.Link = tag.Link;
         }
         run.Style = static_cast<FontStyle>(flags);

@@ -33,21 +33,23 @@ struct TextRun {
     FontStyle Style = FontStyle::Normal;
     std::optional<Color> Colour; // none: the element's colour
     std::optional<int> Size; // none: the element's size
+    int SizeChange = 0; // added to that size by relative size tags; the sum is kept within the font's sizes
     bool Underline = false;
     std::optional<InlineSprite> Sprite;
     std::optional<std::string> Link; // the id of the <link> the run is inside
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
-// The markup of text elements: <b>, <i>, <u>, <color=#RGB|#RGBA|#RRGGBB|#RRGGBBAA|name> (also written <#RRGGBBAA>
-// and the other hexadecimal forms, closed by </color>) and <size=N> (N from 1 to Font::MaxPixelSize), each closed by
-// its own closing tag; <link="id"> (or <link=id>), closed by </link>, marks the text inside as the link of that id
-// (an id of at most MaxTagLength characters without quotes; links do not nest, the innermost wins); and the sprite
-// tags, which stand alone: <sprite name="N">, <sprite name="N" color=#RRGGBBAA>
-// and <sprite="Sheet" name="N"> (a closing "/" before '>' is allowed; the quotes may be left out when the value has
-// no blank). Text comes from players and servers, so the parser
-// never fails and never nests without bound: anything that is not a well-formed known tag (an unknown name, a bad
-// value, a closing tag that does not close the innermost open one, an opening tag beyond MaxNesting open tags, a
+// The markup of text elements: <b>, <i>, <u>, <color=#RGB|#RGBA|#RRGGBB|#RRGGBBAA|name> (the value may be quoted,
+// also written <#RRGGBBAA> and the other hexadecimal forms, closed by </color>), <size=N> (N from 1 to
+// Font::MaxPixelSize) and <size=+N>, <size=-N> (N up to Font::MaxPixelSize, relative to the size around it), each
+// closed by its own closing tag; <link="id"> (or <link=id>), closed by </link>, marks the text inside as the link of
+// that id (an id of at most MaxTagLength characters without quotes; links do not nest, the innermost wins); and the
+// sprite tags, which stand alone: <sprite name="N">, <sprite name="N" color=#RRGGBBAA> and <sprite="Sheet" name="N"> (a
+// closing "/" before '>' is allowed; the quotes may be left out when the value has no blank). Text comes from players
+// and servers, so the parser never fails and never nests without bound: anything that is not a well-formed known tag
+// (an unknown name, a bad value, a closing tag that does not close the innermost open one, an opening tag beyond
+// MaxNesting open tags, a
 // '<' without '>') is shown as the text it is. Tags left open apply to the end.
 namespace RichText {
 inline constexpr int MaxNesting = 16;

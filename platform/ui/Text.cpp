@@ -34,8 +34,9 @@ std::vector<Item> Items(const std::vector<TextRun>& runs, const TextGenerationSe
     std::vector<Item> items;
     for (const TextRun& run : runs)
         for (char32_t c : run.Text) {
-            Item item {c, run.Size.value_or(size), Combine(settings.Style, run.Style), run.Colour, 0, run.Underline,
-                run.Sprite ? &run.Sprite : nullptr, run.Link ? &run.Link : nullptr};
+            Item item {c, std::clamp(run.Size.value_or(size) + run.SizeChange, 1, Font::MaxPixelSize),
+                Combine(settings.Style, run.Style), run.Colour, 0, run.Underline, run.Sprite ? &run.Sprite : nullptr,
+                run.Link ? &run.Link : nullptr};
             if (item.Sprite)
                 item.Advance = TextSprites::Advance(TextSprites::Find(**item.Sprite), item.Size);
             else if (c != '\n')

@@ -133,6 +133,10 @@ TEST_F(TextTest, RichTextChangesStyleAndSizeAndCanBeSwitchedOff)
     auto s = Settings({0, 0, 500, 200});
     EXPECT_EQ(TextGenerator::PreferredWidth("<b>H</b>ello", s), Px32(1714 + 1260 + 569 + 569 + 1253));
     EXPECT_EQ(TextGenerator::PreferredHeight("<size=64>H</size>i", s), 2 * Px32(2384));
+    EXPECT_EQ(TextGenerator::PreferredHeight("<size=+32>H</size>i", s), 2 * Px32(2384)) << "relative to the element";
+    EXPECT_EQ(TextGenerator::PreferredHeight("<size=16><size=+48>H</size></size>i", s), 2 * Px32(2384))
+        << "relative to the size around it";
+    EXPECT_EQ(TextGenerator::Generate("<size=-100>H", s).Glyphs.at(0).Size, 1) << "never below one pixel";
     TextLayout coloured = TextGenerator::Generate("<color=red>H</color>i", s);
     ASSERT_EQ(coloured.Glyphs.size(), 2u);
     EXPECT_EQ(coloured.Glyphs[0].Colour, (Color {1, 0, 0, 1}));
@@ -176,6 +180,10 @@ TEST(RichText, MarkupIsParsedSafely)
                    std::optional<int> size = {}) {
         return TextRun {std::move(text), style, colour, size};
     };
+    auto changed = [](TextRun run, int change) {
+        run.SizeChange = change;
+        return run;
+    };
     struct Case {
         const char* Markup;
         std::vector<TextRun> Runs;
@@ -194,7 +202,13 @@ TEST(RichText, MarkupIsParsedSafely)
         {"<unknown>x</unknown>", {run(U"<unknown>x</unknown>")}},
         {"<b>x</i>", {run(U"x</i>", FontStyle::Bold)}},
         {"x</b>", {run(U"x</b>")}},
-        {"<size=0>a<size=301>b<size=-1>c", {run(U"<size=0>a<size=301>b<size=-1>c")}},
+        {"<size=0>a<size=301>b<size=+1000>c<size=+>d<size=+-1>e",
+            {run(U"<size=0>a<size=301>b<size=+1000>c<size=+>d<size=+-1>e")}},
+        {"<size=20>a<size=+5>b</size><size=-3>c</size></size>d",
+            {run(U"a", FontStyle::Normal, {}, 20), changed(run(U"b", FontStyle::Normal, {}, 20), 5),
+                changed(run(U"c", FontStyle::Normal, {}, 20), -3), run(U"d")}},
+        {"<size=-2><size=-2>x", {changed(run(U"x"), -4)}},
+        {"<color=\"yellow\">y", {run(U"y", FontStyle::Normal, Color {1, 1, 0, 1})}},
         {"<color=nope>x<color=#12345>y", {run(U"<color=nope>x<color=#12345>y")}},
         {"a < b > c", {run(U"a < b > c")}},
         {"<b", {run(U"<b")}},
