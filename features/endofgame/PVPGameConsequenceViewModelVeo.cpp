@@ -4,6 +4,7 @@
 #include "core/common/LogManager.h"
 #include "core/competitive/PvPWageringTierDto.h"
 #include "core/economy/GrantedLineItemAdjustmentDto.h"
+#include "core/games/DataTransferObjectShims.h"
 #include "core/games/EndGameRewardsDto.h"
 #include "core/games/GameDto.h"
 #include "core/games/GameExtensions.h"
@@ -38,6 +39,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/sdk/Ads.h"
 #include "platform/ui/Canvas.h"
+#include "services/account/UserService.h"
 #include "services/ads/AdPlacement.h"
 #include "services/ads/RewardedAdsBonusService.h"
 #include "services/core/DomainEvents.h"
@@ -88,6 +90,20 @@ std::shared_ptr<ICommodityReward> AsReward(const GrantedLineItemAdjustmentDto& i
 bool IsDiamonds(const std::optional<std::string>& key)
 {
     return key && *key == DiamondKey;
+}
+
+// A rectangle stretched over its parent would take the size of any other parent it is moved under: it is given
+// its present size and place with centred anchors instead.
+void KeepSizeOutsideParent(uikit::RectTransform& rect)
+{
+    if (rect.AnchorMin() == rect.AnchorMax())
+        return;
+    const auto size = rect.GetRect();
+    const auto world = rect.Position();
+    rect.SetAnchorMin({0.5F, 0.5F});
+    rect.SetAnchorMax({0.5F, 0.5F});
+    rect.SetSizeDelta({size.Width, size.Height});
+    TransformExtensions::SetWorldPosition(rect, world);
 }
 
 } // namespace
@@ -274,7 +290,7 @@ engine::Routine PVPGameConsequenceViewModelVeo::AvatarTransitionAnimation(
 engine::Routine PVPGameConsequenceViewModelVeo::PrepareHeaderAvatars(
     std::weak_ptr<PVPGameConsequenceViewModelVeo> screen)
 {
-    engine::Handle<engine::GameObject> headerWidget;
+    engine::Handle<AvatarViewModelVeo> headerWidget;
     {
         auto self = screen.lock();
         if (!self)
@@ -286,10 +302,9 @@ engine::Routine PVPGameConsequenceViewModelVeo::PrepareHeaderAvatars(
             co_return;
         }
         const auto* header = CommonServiceFactory::GetServiceIfExists<HeaderViewModel>();
-        auto* widget = header ? header->GetGameObject().GetComponentInChildren<AvatarViewModelVeo>(true) : nullptr;
-        if (!widget)
+        headerWidget = header ? header->GetGameObject().GetComponentInChildren<AvatarViewModelVeo>(true) : nullptr;
+        if (!headerWidget)
             co_return;
-        headerWidget = &widget->GetGameObject();
     }
 
     // The tutorial board's two landing markers, when it is open.
@@ -313,42 +328,94 @@ engine::Routine PVPGameConsequenceViewModelVeo::PrepareHeaderAvatars(
         rect->SetAnchoredPosition({anchored.X + target.X - here.X, anchored.Y + target.Y - here.Y});
     };
 
-    // The player: the header widget's avatar, copied.
-    if (auto self = screen.lock(); self && headerWidget) {
-        auto* copy = self->CopyAvatar(*headerWidget);
-        moveTo(copy, playerPlace);
-        self->_playerAvatar = copy;
-    }
-
-    // The opponent: the avatar of the cell the game was opened from, else a fresh one entering from the right.
-    engine::Handle<engine::GameObject> fresh;
+    // The player: the header widget's avatar object, copied; without one a fresh widget shows the logged-in user.
+    engine::Handle<AvatarViewModelVeo> fresh;
     {
         auto self = screen.lock();
-        if (!self || !headerWidget)
+        auto* widget = headerWidget.Get();
+        if (!self || !widget)
             co_return;
-        auto* initiating = self->_initiatedFrom.Get();
-        auto* cellAvatar = initiating ? initiating->GetComponentInChildren<AvatarViewModelVeo>(true) : nullptr;
-        if (cellAvatar) {
-            auto* copy = self->CopyAvatar(cellAvatar->GetGameObject());
-            moveTo(copy, opponentPlace);
-            self->_opponentAvatar = copy;
-            co_return;
+        if (auto* avatar = widget->InstantiatedAvatar()) {
+            auto* copy = self->CopyAvatar(*avatar);
+            moveTo(copy, playerPlace);
+            self->_playerAvatar = copy;
+        } else {
+            fresh = self->FreshAvatarWidget(*widget, "DeviceAvatar-TEMP");
         }
-        fresh = self->FreshHeaderWidget(*headerWidget, "OpponentAvatar-TEMP");
+    }
+    if (fresh) {
+        co_await engine::WaitForNextFrame {};
+        {
+            auto self = screen.lock();
+            auto* widget = fresh.Get();
+            if (!self || !widget)
+                co_return;
+            const auto* users = CommonServiceFactory::GetServiceIfExists<UserService>();
+            if (users && users->User())
+                widget->SetPlayer(std::make_shared<PlayerDtoClientPlayerData>(
+                    DataTransferObjectShims::DeviceUserInfoToPlayerDto(users->User().get(), std::nullopt)));
+        }
+        co_await WaitForFetchedImages(fresh);
+        auto self = screen.lock();
+        auto* widget = fresh.Get();
+        if (!self || !widget || !headerWidget)
+            co_return;
+        self->PlaceFreshAvatar(*widget, *headerWidget, 0);
+        moveTo(widget->InstantiatedAvatar(), playerPlace);
+        self->_playerAvatar = widget->InstantiatedAvatar();
+    }
+
+    // The opponent: the avatar object of the cell the game was opened from, else a fresh widget entering from the
+    // right.
+    fresh = nullptr;
+    {
+        auto self = screen.lock();
+        auto* widget = headerWidget.Get();
+        if (!self || !widget)
+            co_return;
+        if (auto* initiating = self->_initiatedFrom.Get()) {
+            for (auto* cellWidget : initiating->GetComponentsInChildren<AvatarViewModelVeo>(true)) {
+                if (auto* avatar = cellWidget->InstantiatedAvatar()) {
+                    auto* copy = self->CopyAvatar(*avatar);
+                    moveTo(copy, opponentPlace);
+                    self->_opponentAvatar = copy;
+                    co_return;
+                }
+            }
+        }
+        fresh = self->FreshAvatarWidget(*widget, "OpponentAvatar-TEMP");
     }
     co_await engine::WaitForNextFrame {};
-    auto self = screen.lock();
-    auto* avatar = fresh.Get();
-    if (!self || !avatar || !headerWidget)
-        co_return;
-    if (auto* widget = avatar->GetComponent<AvatarViewModelVeo>()) {
+    {
+        auto self = screen.lock();
+        auto* widget = fresh.Get();
+        if (!self || !widget)
+            co_return;
+        widget->SetIsProfileMasked(false);
         if (const auto opponent = self->OpponentPlayer())
             widget->SetPlayer(std::make_shared<PlayerDtoClientPlayerData>(opponent));
     }
+    co_await WaitForFetchedImages(fresh);
+    auto self = screen.lock();
+    auto* widget = fresh.Get();
+    if (!self || !widget || !headerWidget)
+        co_return;
     const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
-    self->PlaceFreshAvatar(*avatar, *headerWidget, root ? root->CoreCanvasSizeDelta().X : 0);
-    moveTo(avatar, opponentPlace);
-    self->_opponentAvatar = avatar;
+    self->PlaceFreshAvatar(*widget, *headerWidget, root ? root->CoreCanvasSizeDelta().X : 0);
+    moveTo(widget->InstantiatedAvatar(), opponentPlace);
+    self->_opponentAvatar = widget->InstantiatedAvatar();
+}
+
+// The picture, then the emblem. Each wait is bounded, so that a download that never ends cannot hold the screen
+// back; a widget destroyed meanwhile (the screen left) ends the wait at once.
+engine::Routine PVPGameConsequenceViewModelVeo::WaitForFetchedImages(engine::Handle<AvatarViewModelVeo> widget)
+{
+    auto pictureFetched = [widget] { return !widget || widget->FinishedFetchingAvatarImage(); };
+    if (!co_await engine::WaitUntil(pictureFetched, AvatarFetchWaitLimitSeconds))
+        Log()->Warn("The avatar picture did not arrive in time: the transition goes on with the default picture");
+    auto emblemFetched = [widget] { return !widget || widget->FinishedFetchingEmblemImage(); };
+    if (!co_await engine::WaitUntil(emblemFetched, AvatarFetchWaitLimitSeconds))
+        Log()->Warn("The avatar emblem did not arrive in time: the transition goes on without it");
 }
 
 void PVPGameConsequenceViewModelVeo::PrepareGameboardAvatars()
@@ -379,6 +446,8 @@ engine::GameObject* PVPGameConsequenceViewModelVeo::CopyAvatar(engine::GameObjec
     const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
     auto* canvas = root && root->RootCanvas() ? &root->RootCanvas()->GetGameObject() : avatar.Parent();
     auto& copy = engine::Instantiate(avatar, avatar.Parent());
+    if (auto* rect = uikit::RectTransform::Of(copy))
+        KeepSizeOutsideParent(*rect);
     if (canvas && copy.Parent() != canvas)
         TransformExtensions::SetParentKeepingWorldPosition(copy, canvas);
     copy.SetActive(true);
@@ -392,32 +461,27 @@ engine::GameObject* PVPGameConsequenceViewModelVeo::CopyAvatar(engine::GameObjec
     return &copy;
 }
 
-engine::GameObject* PVPGameConsequenceViewModelVeo::FreshHeaderWidget(
-    engine::GameObject& headerWidget, const char* name)
+AvatarViewModelVeo* PVPGameConsequenceViewModelVeo::FreshAvatarWidget(
+    const AvatarViewModelVeo& headerWidget, const char* name)
 {
-    // A widget of the header's kind that is not bound to the header: its own view model shows the opponent.
+    // A widget of its own, made with the header widget's avatar template and kept invisible until the flight.
     const auto* root = CommonServiceFactory::GetServiceIfExists<shell::RootCanvasInfoService>();
-    auto* canvas = root && root->RootCanvas() ? &root->RootCanvas()->GetGameObject() : headerWidget.Parent();
-    auto& fresh = engine::Instantiate(headerWidget, headerWidget.Parent());
-    fresh.SetName(name);
-    if (canvas && fresh.Parent() != canvas)
-        TransformExtensions::SetParentKeepingWorldPosition(fresh, canvas);
-    for (auto* flight : fresh.GetComponents<PreGameAvatarAnimation>())
-        fresh.GetWorld().DestroyImmediate(flight);
-    fresh.SetActive(true);
-    auto* group = fresh.GetComponent<uikit::CanvasGroup>();
-    if (!group)
-        group = &fresh.AddComponent<uikit::CanvasGroup>();
-    group->Alpha = 0;
+    auto* canvas
+        = root && root->RootCanvas() ? &root->RootCanvas()->GetGameObject() : headerWidget.GetGameObject().Parent();
+    auto& fresh = GetWorld().CreateGameObject(name, canvas);
+    fresh.AddComponent<uikit::RectTransform>();
+    fresh.AddComponent<uikit::CanvasGroup>().Alpha = 0;
     _tempAvatarClones.emplace_back(&fresh);
-    return &fresh;
+    auto& widget = fresh.AddComponent<AvatarViewModelVeo>();
+    widget.AvatarPrefab = headerWidget.AvatarPrefab;
+    return &widget;
 }
 
 void PVPGameConsequenceViewModelVeo::PlaceFreshAvatar(
-    engine::GameObject& avatar, const engine::GameObject& headerWidget, float offsetX)
+    AvatarViewModelVeo& widget, const AvatarViewModelVeo& headerWidget, float offsetX)
 {
-    auto* rect = uikit::RectTransform::Of(avatar);
-    const auto* header = uikit::RectTransform::Of(headerWidget);
+    auto* rect = uikit::RectTransform::Of(widget.GetGameObject());
+    const auto* header = uikit::RectTransform::Of(headerWidget.GetGameObject());
     if (!rect || !header)
         return;
     const float side = header->GetRect().Width;
@@ -434,6 +498,11 @@ void PVPGameConsequenceViewModelVeo::PlaceFreshAvatar(
     local.Z = 0;
     rect->SetLocalPosition(local);
     rect->SetLocalScale({1, 1, 1});
+    widget.SetIsVisible(false);
+    // The flight copies the avatar object above everything: it keeps the widget's size there.
+    if (auto* avatar = widget.InstantiatedAvatar())
+        if (auto* avatarRect = uikit::RectTransform::Of(*avatar))
+            KeepSizeOutsideParent(*avatarRect);
 }
 
 void PVPGameConsequenceViewModelVeo::DestroyTempAvatars()

@@ -4,8 +4,8 @@
 // finished game at a time it classifies the game (onboarding bot, pass and play, tree climb, High Rollers,
 // rivalry), claims the rivalry rewards and asks for the rivalry statistics, lists the rewards (with an optional
 // rewarded-advert slot), adds the tree-climb points, names the onboarding bot and leads to a rematch, the main
-// lobby or the tree-climb lobby. The avatars' fly-in belongs to the avatar transition; until it exists the
-// transition shows the screen a frame after the game over. Main thread.
+// lobby or the tree-climb lobby. The screen shows from inside the avatar transition, which flies the two players'
+// avatars onto it. Main thread.
 
 #include "core/economy/ICommodityReward.h"
 #include "core/games/GameType.h"
@@ -29,6 +29,8 @@ struct RivalryDto;
 } // namespace ruvo
 
 namespace ruvo::ui {
+
+class AvatarViewModelVeo;
 
 class PVPGameConsequenceViewModelVeo : public PVPGameConsequenceViewModel {
 public:
@@ -142,8 +144,10 @@ public:
     // The first-time rivalry overlay (pushed once the track is complete) and one badge-earned event per pending
     // badge, which are then cleared. Also run when a High Rollers reward sequence finishes.
     void CheckAndShowRivalryOverlays();
-    // The temporary avatar objects alive now.
+    // The temporary avatar objects alive now: the copies, and the fresh widgets (each holding its avatar object).
     std::vector<engine::GameObject*> TempAvatarClones() const;
+    // How long a fresh avatar waits for its picture, and then for its emblem, before the transition goes on.
+    static constexpr double AvatarFetchWaitLimitSeconds = 5;
     // Scene fields: where the avatars land, the wait after the flights start, each flight's duration and the
     // pause after it.
     void SetAvatarLandingPlaces(uikit::RectTransform* player, uikit::RectTransform* opponent);
@@ -173,8 +177,9 @@ private:
     static engine::Routine PrepareHeaderAvatars(std::weak_ptr<PVPGameConsequenceViewModelVeo> screen);
     void PrepareGameboardAvatars();
     engine::GameObject* CopyAvatar(engine::GameObject& avatar);
-    engine::GameObject* FreshHeaderWidget(engine::GameObject& headerWidget, const char* name);
-    void PlaceFreshAvatar(engine::GameObject& avatar, const engine::GameObject& headerWidget, float offsetX);
+    static engine::Routine WaitForFetchedImages(engine::Handle<AvatarViewModelVeo> widget);
+    AvatarViewModelVeo* FreshAvatarWidget(const AvatarViewModelVeo& headerWidget, const char* name);
+    void PlaceFreshAvatar(AvatarViewModelVeo& widget, const AvatarViewModelVeo& headerWidget, float offsetX);
     void DestroyTempAvatars();
     std::weak_ptr<PVPGameConsequenceViewModelVeo> WeakVeo();
     void ClaimRivalryRewards(const GameOverEvent& event);

@@ -64,8 +64,8 @@ engine::GameObject& LobbyScenes::BuildTurnCard(
     auto& avatar
         = AddPanel(world, content, "Avatar", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {72, 72}}, Palette::Sky)
               .GetGameObject();
-    avatar.AddComponent<AvatarViewModelVeo>();
-    AddBoundLabel(world, avatar, "Initial", Stretch(), "Initial", 38, Palette::White);
+    // The opponent's picture in the vanity frame, with the level badge and the family emblem.
+    avatar.AddComponent<AvatarViewModelVeo>().AvatarPrefab = AvatarTemplates::AvatarPrefab();
     BindActive(avatar, "IsNonWageringPvP");
     AddBoundLabel(world, content, "OpponentName", {{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {104, -2}, {-104, -4}},
         "OpponentName", 30, Palette::Ink, uikit::TextAnchor::MiddleLeft);

@@ -42,6 +42,8 @@ void AvatarViewModelVeo::Register(engine::TypeRegistry& registry)
     using VM = AvatarViewModelVeo;
     registry.Define<VM, ViewModel>("AvatarViewModelVeo")
         .Creatable()
+        // A setting, so that the copies a list makes of its cell template keep the avatar template.
+        .Setting("AvatarPrefab", &VM::AvatarPrefab)
         .Setting("_preInstantiatedAvatar", &VM::_preInstantiatedAvatar)
         .Setting("_spawnAvatarAtTop", &VM::_spawnAvatarAtTop)
         .Setting("_resetAvatarAnchor", &VM::_resetAvatarAnchor)

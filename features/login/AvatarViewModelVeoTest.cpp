@@ -4,6 +4,7 @@
 #include "core/games/PlayerDto.h"
 #include "features/scenes/SceneParts.h"
 #include "game/model/PlayerDtoClientPlayerData.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RenderBackend.h"
@@ -172,6 +173,20 @@ TEST_F(AvatarViewModelVeoTest, AnInactiveWidgetFetchesWhenItIsShown)
     EXPECT_FALSE(widget.FinishedFetchingAvatarImage());
     widget.GetGameObject().SetActive(true);
     EXPECT_EQ(Pictures->Requests.size(), 1U);
+}
+
+TEST_F(AvatarViewModelVeoTest, ACopyOfTheWidgetKeepsItsTemplateAndMakesItsOwnAvatar)
+{
+    // As a list copies its cell template for each entry.
+    auto& widget = Widget();
+    auto& copy = engine::Instantiate(widget.GetGameObject(), Canvas);
+    auto* copied = copy.GetComponent<AvatarViewModelVeo>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->AvatarPrefab, widget.AvatarPrefab);
+    copied->SetPlayer(Player(12, "marla", std::nullopt));
+    ASSERT_NE(copied->InstantiatedAvatar(), nullptr);
+    EXPECT_EQ(copied->InstantiatedAvatar()->Parent(), &copy);
+    EXPECT_EQ(widget.InstantiatedAvatar(), nullptr) << "the original is left alone";
 }
 
 TEST_F(AvatarViewModelVeoTest, TheWidgetIsDrawnWithItsPictureFrameAndBadge)

@@ -81,8 +81,8 @@ engine::GameObject& BuildMainHeader(engine::World& world, engine::GameObject& pa
     auto& avatar
         = AddPanel(world, header, "Avatar", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {110, 110}}, Palette::Deep)
               .GetGameObject();
-    avatar.AddComponent<AvatarViewModelVeo>();
-    AddBoundLabel(world, avatar, "Initial", Stretch(), "Initial", 56, Palette::White);
+    // The player's picture in the vanity frame, with the level badge and the family emblem.
+    avatar.AddComponent<AvatarViewModelVeo>().AvatarPrefab = AvatarTemplates::AvatarPrefab();
 
     auto& rolls = AddCounter(world, header, "BonusRolls", 130, "BONUS ROLLS", "BonusRolls", "ShowStore");
     AddBoundLabel(world, rolls, "GetMore", BottomBand(26, 4), "BonusRollsMainHeaderLabel", 18, Palette::Paper);

@@ -1,8 +1,10 @@
 #include "core/common/CommonServiceFactory.h"
 #include "core/common/messages/users/DeviceUserDto.h"
+#include "core/games/DataTransferObjectShims.h"
 #include "features/economy/inventory/InventoryEvents.h"
 #include "features/gacha/IGachaManager.h"
 #include "features/goals/DailyTeamGoal.h"
+#include "features/login/AvatarViewModelVeo.h"
 #include "features/root/ApplicationRootViewModelVeo.h"
 #include "features/root/HeaderViewModelVeo.h"
 #include "features/root/RootBarsScene.h"
@@ -13,6 +15,7 @@
 #include "features/scenes/SceneParts.h"
 #include "features/tournaments/ITournamentsXManager.h"
 #include "game/manager/GamesManagerCollaborators.h"
+#include "game/model/PlayerDtoClientPlayerData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Camera.h"
@@ -673,6 +676,20 @@ TEST_F(RootBarsScreenshotTest, TheMainHeaderDuringASaleAndTheTabBarWithBadges)
     EXPECT_TRUE(Header->ShowSaleBanner());
     EXPECT_TRUE(Header->GetGameObject().Find("SaleBanner")->ActiveSelf());
     ExpectScreen("RootBarsSale");
+}
+
+TEST_F(RootBarsScreenshotTest, TheMainHeaderShowsThePlayersAvatarWithItsFrameAndLevel)
+{
+    Load();
+    auto* widget = Header->GetGameObject().GetComponentInChildren<AvatarViewModelVeo>(true);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(widget->AvatarPrefab, nullptr) << "the header's widget is built with the avatar template";
+    // The player the header gives its widget once the user is ready to play.
+    widget->SetPlayer(std::make_shared<PlayerDtoClientPlayerData>(
+        DataTransferObjectShims::DeviceUserInfoToPlayerDto(Users->User().get(), 23)));
+    StepFrames(3);
+    ASSERT_NE(widget->InstantiatedAvatar(), nullptr);
+    ExpectScreen("RootHeaderAvatar");
 }
 
 TEST_F(RootBarsScreenshotTest, TheSubMenuHeaderInItsWarningPhase)
