@@ -14,6 +14,7 @@
 #include "features/economy/store/PurchaseResultPopups.h"
 #include "features/economy/store/PurchaseResultScenes.h"
 #include "features/economy/store/StoreScreenScene.h"
+#include "features/economy/store/StoreTabbedScenes.h"
 #include "features/economy/store/StorefrontPopupViewModelVeoV3.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
 #include "features/endofgame/EndOfGameRewardCells.h"
@@ -569,6 +570,24 @@ void BuildStorefrontPopupScene(engine::World& world)
     Dock(root, PopupsPlacement, false);
 }
 
+// The tabbed store, docked into the root's Store page in place of the live store when its generation is picked; and
+// its popup form over the popups' placement.
+void BuildTabbedStorefrontScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, StoreTabbedScenes::SceneName);
+    StoreTabbedScenes::BuildTabbedStorefront(world, root, true);
+    auto& source = root.AddComponent<shell::LoadSource>();
+    source._placementTag = StoreScreenScene::StorePagePlacement;
+    source._stayVisibleOnLoad = true;
+}
+
+void BuildTabbedStorefrontPopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, StoreTabbedScenes::PopupSceneName);
+    StoreTabbedScenes::BuildTabbedStorefrontPopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // An interstitial popup (the plain picture or the store's offer), loaded when the first one is asked for and hidden
 // until pushed.
 void BuildInterstitialPopupScene(engine::World& world, const char* name, bool store)
@@ -787,6 +806,8 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         LazyScene(StoreScreenScene::PopupSceneName, {"StorefrontPopupViewModelVeoV3"}),
         LazyScene(StoreScreenScene::InterstitialSceneName, {"InterstitialPopupViewModel"}),
         LazyScene(StoreScreenScene::StoreInterstitialSceneName, {"StoreInterstitialPopupViewModel"}),
+        LazyScene(StoreTabbedScenes::SceneName, {"StorefrontViewModelVeoV2"}),
+        LazyScene(StoreTabbedScenes::PopupSceneName, {"StorefrontPopupViewModelVeoV2"}),
         LazyScene(PurchaseResultScenes::TransactionSceneName,
             {"TransactionFailedPopupViewModel", "TransactionCancelledPopupViewModel"}),
         LazyScene(PurchaseResultScenes::BundleSceneName, {"BundlePurchasePopupViewModel"}),
@@ -863,6 +884,10 @@ void GameScenes::Register(engine::World& world)
         StoreScreenScene::PopupSceneName, [](engine::World& w, engine::Scene) { BuildStorefrontPopupScene(w); });
     // Store popup requests load the popup store and show their storefront in it.
     StorefrontPopupPresenter::Register();
+    world.RegisterScene(
+        StoreTabbedScenes::SceneName, [](engine::World& w, engine::Scene) { BuildTabbedStorefrontScene(w); });
+    world.RegisterScene(
+        StoreTabbedScenes::PopupSceneName, [](engine::World& w, engine::Scene) { BuildTabbedStorefrontPopupScene(w); });
     world.RegisterScene(StoreScreenScene::InterstitialSceneName, [](engine::World& w, engine::Scene) {
         BuildInterstitialPopupScene(w, StoreScreenScene::InterstitialSceneName, false);
     });
@@ -956,6 +981,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     RewardFlowScene::RegisterTypes(registry);
     RewardAnimationTypes::Register(registry);
     StoreScreenScene::RegisterTypes(registry);
+    StoreTabbedScenes::RegisterTypes(registry);
     RewardsPageScene::RegisterTypes(registry);
     RewardCalendarScenes::RegisterTypes(registry);
     UXV5AnalyticsEventComponent::Register(registry);

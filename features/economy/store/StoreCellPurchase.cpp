@@ -72,15 +72,15 @@ void StoreCellPurchase::BuyListing(engine::GameObject& cell, const std::shared_p
             else
                 HandleCommodityPurchaseBegin();
         };
-        auto complete
-            = [this, alive, onCompletion = std::move(handlers.OnCompletion), inPopupStore, context](bool success) {
-                  if (alive.expired())
-                      return;
-                  if (onCompletion)
-                      onCompletion(success);
-                  HandleCommodityPurchaseCompletion(success, inPopupStore, context);
-              };
-        _pendingPurchaseDialog = true;
+        const bool reopen = inPopupStore && routes.ReopenPopupStoreOnFailure;
+        auto complete = [this, alive, onCompletion = std::move(handlers.OnCompletion), reopen, context](bool success) {
+            if (alive.expired())
+                return;
+            if (onCompletion)
+                onCompletion(success);
+            HandleCommodityPurchaseCompletion(success, reopen, context);
+        };
+        _pendingPurchaseDialog = !free || routes.FreeMarksPending;
         // These routes always name the main storefront: the in-game purchase's record is the main store's.
         const auto main = StorefrontsManager::GetMainStoreFrontName();
         const bool handedOver = free

@@ -35,6 +35,10 @@ public:
     struct Routes {
         bool FamilyBundle = true;
         bool Free = true;
+        // Whether a free purchase makes the cell pending (the in-game route always does).
+        bool FreeMarksPending = true;
+        // Whether a failed free or in-game purchase started in the popup store reopens it.
+        bool ReopenPopupStoreOnFailure = true;
     };
     // The start and completion of the free and in-game routes, as the cell's own handlers.
     struct Handlers {
