@@ -235,6 +235,8 @@ TEST_F(TabbedStoreTest, AContextChangeToTheShownStorefrontOnlyRaisesTheTabChange
     EXPECT_FALSE(TabChanges[0].IsPopup);
 
     DomainEvents::Raise(StorefrontContextChangedEvent {"ScratchersStore", false});
+    Frames(2);
+    EXPECT_EQ(OpenOperations(), 0U) << "purchasing has not started, and nothing blocks input meanwhile";
     EXPECT_EQ(screen.Storefront(), "ScratchersStore");
     EXPECT_TRUE(screen.IsOnScratchers());
     Refreshes.clear();
