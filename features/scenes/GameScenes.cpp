@@ -15,6 +15,7 @@
 #include "features/economy/store/PurchaseResultScenes.h"
 #include "features/economy/store/StoreEarlierScenes.h"
 #include "features/economy/store/StoreScreenScene.h"
+#include "features/economy/store/StoreTabbedScenes.h"
 #include "features/economy/store/StorefrontPopupViewModelVeoV3.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/endofgame/EndOfGameRewardCards.h"
@@ -604,6 +605,24 @@ void RegisterEarlierStoreScenes(engine::World& world)
             [name = name, build = build](engine::World& w, engine::Scene) { BuildEarlierStoreScene(w, name, build); });
 }
 
+// The tabbed store, docked into the root's Store page in place of the live store when its generation is picked; and
+// its popup form over the popups' placement.
+void BuildTabbedStorefrontScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, StoreTabbedScenes::SceneName);
+    StoreTabbedScenes::BuildTabbedStorefront(world, root, true);
+    auto& source = root.AddComponent<shell::LoadSource>();
+    source._placementTag = StoreScreenScene::StorePagePlacement;
+    source._stayVisibleOnLoad = true;
+}
+
+void BuildTabbedStorefrontPopupScene(engine::World& world)
+{
+    auto& root = ContentRoot(world, StoreTabbedScenes::PopupSceneName);
+    StoreTabbedScenes::BuildTabbedStorefrontPopup(world, root);
+    Dock(root, PopupsPlacement, false);
+}
+
 // An interstitial popup (the plain picture or the store's offer), loaded when the first one is asked for and hidden
 // until pushed.
 void BuildInterstitialPopupScene(engine::World& world, const char* name, bool store)
@@ -835,6 +854,8 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
             {StorefrontsManager::GetInsufficientInventoryViewModelClass(false)}),
         LazyScene(StoreScreenScene::InterstitialSceneName, {"InterstitialPopupViewModel"}),
         LazyScene(StoreScreenScene::StoreInterstitialSceneName, {"StoreInterstitialPopupViewModel"}),
+        LazyScene(StoreTabbedScenes::SceneName, {"StorefrontViewModelVeoV2"}),
+        LazyScene(StoreTabbedScenes::PopupSceneName, {"StorefrontPopupViewModelVeoV2"}),
         LazyScene(PurchaseResultScenes::TransactionSceneName,
             {"TransactionFailedPopupViewModel", "TransactionCancelledPopupViewModel"}),
         LazyScene(PurchaseResultScenes::BundleSceneName, {"BundlePurchasePopupViewModel"}),
@@ -912,6 +933,10 @@ void GameScenes::Register(engine::World& world)
     // Store popup requests load the popup store and show their storefront in it.
     StorefrontPopupPresenter::Register();
     RegisterEarlierStoreScenes(world);
+    world.RegisterScene(
+        StoreTabbedScenes::SceneName, [](engine::World& w, engine::Scene) { BuildTabbedStorefrontScene(w); });
+    world.RegisterScene(
+        StoreTabbedScenes::PopupSceneName, [](engine::World& w, engine::Scene) { BuildTabbedStorefrontPopupScene(w); });
     world.RegisterScene(StoreScreenScene::InterstitialSceneName, [](engine::World& w, engine::Scene) {
         BuildInterstitialPopupScene(w, StoreScreenScene::InterstitialSceneName, false);
     });
@@ -1006,6 +1031,7 @@ void GameScenes::RegisterTypes(engine::TypeRegistry& registry)
     RewardAnimationTypes::Register(registry);
     StoreScreenScene::RegisterTypes(registry);
     StoreEarlierScenes::RegisterTypes(registry);
+    StoreTabbedScenes::RegisterTypes(registry);
     RewardsPageScene::RegisterTypes(registry);
     RewardCalendarScenes::RegisterTypes(registry);
     UXV5AnalyticsEventComponent::Register(registry);

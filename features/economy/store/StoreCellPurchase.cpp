@@ -81,7 +81,7 @@ void StoreCellPurchase::BuyListing(engine::GameObject& cell, const std::shared_p
                       onCompletion(success);
                   HandleCommodityPurchaseCompletion(success, reopenPopupStore, context);
               };
-        _pendingPurchaseDialog = true;
+        _pendingPurchaseDialog = !free || routes.FreeMarksPending;
         // These routes always name the main storefront: the in-game purchase's record is the main store's.
         const auto main = StorefrontsManager::GetMainStoreFrontName();
         const bool handedOver = free

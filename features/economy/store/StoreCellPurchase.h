@@ -8,7 +8,8 @@
 //
 // While a free or in-game purchase is under way the cell is pending and ignores its button; a busy popup shows from
 // the manager's start until its completion. A purchase that fails after it was started in the popup store reopens the
-// popup store in the context of the tap once the failure has closed it (never over an isolated view). A refusal that
+// popup store in the context of the tap once the failure has closed it (never over an isolated view). A cell may ask
+// (Routes) that its free purchases leave the button free and that a failure reopen nothing. A refusal that
 // reports neither start nor completion leaves the cell idle, so the button works again. Real-money and family-bundle
 // taps never make the cell pending: their managers refuse a second purchase themselves.
 //
@@ -35,7 +36,9 @@ public:
     struct Routes {
         bool FamilyBundle = true;
         bool Free = true;
-        // A failed in-game or free purchase started in the popup store reopens it (not in the earlier cells).
+        // Whether a free purchase makes the cell pending (the in-game route always does).
+        bool FreeMarksPending = true;
+        // Whether a failed free or in-game purchase started in the popup store reopens it (not in the earlier cells).
         bool ReopenPopupStore = true;
     };
     // The start and completion of the free and in-game routes, as the cell's own handlers.

@@ -264,6 +264,14 @@ ColorMap BorderGradient(const DisplayDetails::Map& details, const StringMap& sty
         "BorderColorTwo not valid, fallback to BorderColor for bottom value. Reason: ", warn);
 }
 
+engine::Color SingleColor(
+    const DisplayDetails::Map& details, const std::string& key, const StringMap& styling, const WarningSink& warn)
+{
+    if (const auto color = ServerColor(details, key, key + " not valid, fallback to default value. Reason: ", warn))
+        return *color;
+    return StylingColor(styling, key);
+}
+
 ColorMap TimerGradient(const DisplayDetails::Map& details, const StringMap& styling, const WarningSink& warn)
 {
     return TwoStopGradient(details, styling, "TimerBackingColorOne", "TimerBackingColorTwo", "TimerBackingColorOne",

@@ -107,6 +107,10 @@ ColorMap BorderGradient(const DisplayDetails::Map& details, const StringMap& sty
 ColorMap TimerGradient(const DisplayDetails::Map& details, const StringMap& styling, const WarningSink& warn);
 // The stop of a gradient; transparent black when the map lacks it.
 engine::Color Stop(const ColorMap& gradient, const char* key);
+// One colour under the key: the display detail when it is a valid colour, else the styling's default under the same
+// key (an invalid detail is logged: the key, " not valid, fallback to default value. Reason: " and the reason).
+engine::Color SingleColor(
+    const DisplayDetails::Map& details, const std::string& key, const StringMap& styling, const WarningSink& warn);
 
 // ---- credits and family gifts
 

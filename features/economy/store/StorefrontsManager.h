@@ -272,6 +272,19 @@ public:
     // "ScratchersStore" for every context that begins with "Scratchers".
     static std::string GetContextForDeepLink(const std::string& context);
 
+    // ---- the tabbed store (StorefrontsManagerTabbedStore.cpp): picked only while IsStoreV2Enabled, which is off
+
+    static constexpr const char* TabbedStoreViewModelClass = "StorefrontViewModelVeoV2";
+    static constexpr const char* TabbedPopupStoreViewModelClass = "StorefrontPopupViewModelVeoV2";
+    // Loads the tabbed popup's scene and shows the context there with the dismiss callback; then the store-shown
+    // event.
+    void ShowTabbedStorefrontPopup(const std::string& context, std::function<void()> onDismiss);
+    // The same scene, shown with the message; then the store-shown event.
+    void ShowTabbedStorefrontWithMessage(std::shared_ptr<StoreMessage> message, const std::string& context);
+    // The context the tabbed main store opens: the asked one when it is an active store tab, else the main
+    // storefront.
+    std::string TabbedMainStoreContext(const std::string& context) const;
+
     // ---- in-game and free purchases
 
     // A listing with a debit whose first line item costs nothing.

@@ -76,7 +76,7 @@ std::string StorefrontsManager::GetContextForDeepLink(const std::string& context
 void StorefrontsManager::ShowMainStorefront(const std::string& context, const DeepLinkRequestedEvent* evt)
 {
     if (auto* root = CommonServiceFactory::GetServiceIfExists<ApplicationRootViewModelVeo>()) {
-        const auto shown = GetContextForDeepLink(context);
+        const auto shown = IsStoreV2Enabled() ? TabbedMainStoreContext(context) : GetContextForDeepLink(context);
         _context = shown;
         auto* stack = CommonServiceFactory::GetServiceIfExists<RootViewStack>();
         if (stack && stack->GetViewModelOnTop() != root)
@@ -93,6 +93,10 @@ void StorefrontsManager::ShowStorefrontPopup(const std::string& context, bool sh
     const sdk::Placement& adPlacement, std::function<void()> onDismiss)
 {
     auto* manager = Instance();
+    if (manager && manager->IsStoreV2Enabled()) {
+        manager->ShowTabbedStorefrontPopup(context, std::move(onDismiss));
+        return;
+    }
     if (manager)
         manager->_context = context;
     auto payload = std::make_shared<StorefrontPopupDto>();
@@ -132,6 +136,10 @@ void StorefrontsManager::ShowStorefrontWithCustomTitleAndMessage(
 
 void StorefrontsManager::ShowPopupStoreWithMessage(std::shared_ptr<StoreMessage> message, const std::string& context)
 {
+    if (!IsStoreV3Enabled() && IsStoreV2Enabled()) {
+        ShowTabbedStorefrontWithMessage(std::move(message), context);
+        return;
+    }
     _context = context;
     auto* loader = CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>();
     if (!loader) {
@@ -169,7 +177,7 @@ engine::Routine StorefrontsManager::LoadStoreSceneWhenReady(std::function<void()
     };
     co_await engine::WaitUntil(ready);
     CommonServiceFactory::GetServiceIfExists<IViewModelSceneLoader>()->LoadSceneForViewModelNamed(
-        StoreViewModelClass,
+        IsStoreV2Enabled() ? TabbedStoreViewModelClass : StoreViewModelClass,
         [handler = std::move(loadSceneHandler)](ViewModel&) {
             if (handler)
                 handler();
