@@ -828,10 +828,28 @@ TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScree
         rolled = road.WaitFor(counted, 10s);
     }
     EXPECT_TRUE(rolled) << person.Failed("the roll did not count", road.Look()).message();
+    // The first turn opened with its dice on the board: the roll shows a face on each, and each takes a click.
+    const auto faces = road.WaitFor(
+        [](const Screen& s) {
+            for (int die = 1; die <= 5; ++die) {
+                const auto body = "TutorialGameboard/Board/Dice/Die" + std::to_string(die);
+                const auto* face = s.Text("Face", body);
+                if (!face || face->Text.empty()
+                    || !s.Button("Die" + std::to_string(die), "TutorialGameboard/Board/Dice"))
+                    return false;
+            }
+            return true;
+        },
+        10s);
+    EXPECT_TRUE(faces) << person.Failed("the first game's dice do not show", road.Look()).message();
     road.Shoot("03-first-game-rolled");
 }
 
-// The whole road needs the first game's dice on its board (their area stays hidden after a roll), so these wait.
+// These wait for the person at the window to play the scripted first game through: a new player's first game has no
+// menu to leave it by (its menu button shows only after the scripted game), and `Person` does not yet follow the
+// game's prompts (the dice to hold, the cell to score, PLAY and NEXT) through its thirteen turns to the lobby. After
+// that, the opponent's turns reach the window only when its games list is synchronised (a login, a return to the
+// foreground, the list pulled down): no handler of the client reads the server's realtime game event.
 TEST(WindowRoad, DISABLED_AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
 {
     PlayTheRoad(Fault::None);
