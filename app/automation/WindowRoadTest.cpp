@@ -526,6 +526,10 @@ private:
             if (!s.Button("Close", "TutorialMenu/Panel"))
                 return Click(menu);
         }
+        if (s.Button("Roll", "TutorialGameboard/Footer") || s.Button("Next", "TutorialGameboard/Footer")) {
+            ShootOnce("01b-first-game");
+            return PlayFirstGame(s);
+        }
         if (OnBoard(s))
             return PlayBoard(s);
         if (const auto* start = s.Button("StartGames")) {
@@ -545,6 +549,48 @@ private:
             if (Click(s.Button(dismiss)))
                 return true;
         return false;
+    }
+
+    // The scripted first game, played as its prompts say: the dice marked to hold, the score tip's PLAY, the footer
+    // button a prompt points at, and otherwise the cell the lesson leaves open, PLAY, NEXT or ROLL.
+    bool PlayFirstGame(const Screen& s)
+    {
+        constexpr std::string_view board = "TutorialGameboard/";
+        if (Click(s.Button("Submit", "TutorialGameboard/ScoreTip")))
+            return true;
+        for (int die = 1; die <= 5; ++die) {
+            const auto body = std::string(board) + "Board/Dice/Die" + std::to_string(die) + "/";
+            if (s.Text("Label", body + "Prompt") || s.Text("Label", body + "Arrow"))
+                if (Click(s.Button("Die" + std::to_string(die), "TutorialGameboard/Board/Dice")))
+                    return true;
+        }
+        const auto* roll = s.Button("Roll", "TutorialGameboard/Footer");
+        const auto* play = s.Button("Play", "TutorialGameboard/Footer");
+        const auto* next = s.Button("Next", "TutorialGameboard/Footer");
+        if (s.Text("Label", "Footer/PlayPrompt") || s.Text("Label", "Footer/SubmitPrompt"))
+            if (Click(play))
+                return true;
+        if (s.Text("Label", "Footer/OtherPrompt") || s.Text("Label", "Footer/RollArrow")
+            || s.Text("Label", "Footer/FullWidthPrompt"))
+            if (Click(next ? next : roll))
+                return true;
+        // A cell chosen (its pending score shows): PLAY.
+        if (Click(play) || Click(next))
+            return true;
+        const auto* left = s.Text("RollsRemaining", "TutorialGameboard/Footer");
+        const auto* bubble = s.Text("Text", "TutorialGameboard/SpeechBubble");
+        const bool submit = (left && left->Text == "0") || (bubble && bubble->Text.find("SUBMIT") != std::string::npos);
+        if (!submit)
+            return roll && Click(roll);
+        // The lesson's cell is the one that answers a tap with its score tip (the others are locked): try them in
+        // turn.
+        std::vector<const Shown*> cells;
+        for (const auto* area : s.All("button", "TutorialGameboard/Board/Grid"))
+            if (area->Named("ScoreArea") && area->Clickable())
+                cells.push_back(area);
+        if (cells.empty())
+            return false;
+        return Click(cells[static_cast<std::size_t>(_firstGameCell++) % cells.size()]);
     }
 
     static bool OnBoard(const Screen& s)
@@ -662,6 +708,7 @@ private:
     Road& _road;
     std::chrono::milliseconds _pause {700};
     std::set<std::string> _shot;
+    int _firstGameCell = 0;
     bool _gameStarted = false;
     bool _gameOverSeen = false;
     bool _selected = false;
@@ -828,10 +875,28 @@ TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScree
         rolled = road.WaitFor(counted, 10s);
     }
     EXPECT_TRUE(rolled) << person.Failed("the roll did not count", road.Look()).message();
+    // The first turn opened with its dice on the board: the roll shows a face on each, and each takes a click.
+    const auto faces = road.WaitFor(
+        [](const Screen& s) {
+            for (int die = 1; die <= 5; ++die) {
+                const auto body = "TutorialGameboard/Board/Dice/Die" + std::to_string(die);
+                const auto* face = s.Text("Face", body);
+                if (!face || face->Text.empty()
+                    || !s.Button("Die" + std::to_string(die), "TutorialGameboard/Board/Dice"))
+                    return false;
+            }
+            return true;
+        },
+        10s);
+    EXPECT_TRUE(faces) << person.Failed("the first game's dice do not show", road.Look()).message();
     road.Shoot("03-first-game-rolled");
 }
 
-// The whole road needs the first game's dice on its board (their area stays hidden after a roll), so these wait.
+// These wait for the person at the window to play the scripted first game through: a new player's first game has no
+// menu to leave it by (its menu button shows only after the scripted game), and `Person` does not yet follow the
+// game's prompts (the dice to hold, the cell to score, PLAY and NEXT) through its thirteen turns to the lobby. After
+// that, the opponent's turns reach the window only when its games list is synchronised (a login, a return to the
+// foreground, the list pulled down): no handler of the client reads the server's realtime game event.
 TEST(WindowRoad, DISABLED_AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
 {
     PlayTheRoad(Fault::None);

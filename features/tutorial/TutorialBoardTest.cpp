@@ -89,6 +89,7 @@ protected:
         Board::CreatePointer
             = [this](const std::string& id, uikit::RectTransform*, engine::Vector3) { Log.push_back("pointer " + id); };
         Board::RemovePointer = [this](const std::string& id, bool) { Removed.push_back(id); };
+        Board::PlayIntroMovie = [this] { ++IntroMovies; };
 
         World().CreateGameObject(shell::CameraManager::MainCameraName).AddComponent<uikit::Camera>().BackgroundColor
             = {0, 0, 0, 1};
@@ -128,6 +129,7 @@ protected:
         Board::ClearHighlight = nullptr;
         Board::CreatePointer = nullptr;
         Board::RemovePointer = nullptr;
+        Board::PlayIntroMovie = nullptr;
         shell::SceneLoader::OnMainScenesLoaded.clear();
         UserServiceExchangeFixture::TearDown();
         TandriApplication::ResetAfterShutdown();
@@ -171,6 +173,7 @@ protected:
     std::vector<std::string> Log;
     std::vector<std::string> Removed;
     int StateChanges = 0;
+    int IntroMovies = 0;
     std::function<void()> Resume, Restart, Exit;
 };
 
@@ -196,6 +199,35 @@ TEST_F(TutorialBoardTest, ANewPlayerWaitsForTheIntroMovieAndAPracticeRunStartsAt
     EXPECT_EQ(Log, (std::vector<std::string> {"turn 0"}));
 }
 
+// Where nothing can play the intro movie, waiting for its end would leave a new player on a board whose first turn
+// never opens: no dice, and a roll button that only moves the script past the turn's opening.
+TEST_F(TutorialBoardTest, WithNoIntroMovieToPlayTheFirstTurnOpensAtOnceWithItsDiceAndTheirFaces)
+{
+    TutorialFlow::CreateAllTurns = &CreateScriptedTurns;
+    Board::PlayIntroMovie = nullptr;
+    Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
+    Enter(TutorialVersion::FirstTutorialVeo);
+    Frames(2);
+    EXPECT_FALSE(Screen->EnableIntroMovie());
+    EXPECT_EQ(IntroMovies, 0);
+    EXPECT_TRUE(Active("Board/Dice")) << "the first turn has opened";
+    EXPECT_TRUE(Active("Board/Grid/TotalShade"));
+    EXPECT_TRUE(Active("SpeechBubble"));
+    EXPECT_NE(Screen->CurrentTutorialMessage().find("ROLL & SAVE"), std::string::npos)
+        << Screen->CurrentTutorialMessage();
+
+    Screen->Roll();
+    Frames(2);
+    EXPECT_TRUE(Active("Board/Dice"));
+    for (int die = 1; die <= 5; ++die) {
+        auto* face = Screen->GetGameObject().Find("Board/Dice/Die" + std::to_string(die) + "/Face");
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->GetComponent<uikit::Text>()->GetText().empty()) << "die " << die;
+    }
+    EXPECT_NE(Screen->CurrentTutorialMessage().find("two <b>Fives</b>"), std::string::npos)
+        << Screen->CurrentTutorialMessage();
+}
+
 TEST_F(TutorialBoardTest, AStoredTurnOffersResumeRestartAndExit)
 {
     Manager->SetCurrentTutorialPhase(TutorialPhase::ScriptedGame);
@@ -212,6 +244,7 @@ TEST_F(TutorialBoardTest, AStoredTurnOffersResumeRestartAndExit)
     Restart();
     EXPECT_EQ(Manager->LastTurnStartedIndex(), 0);
     EXPECT_TRUE(Screen->EnableIntroMovie()) << "the intro plays again before turn 0";
+    EXPECT_EQ(IntroMovies, 1);
     Exit();
     EXPECT_EQ(Log, (std::vector<std::string> {"left"}));
 }

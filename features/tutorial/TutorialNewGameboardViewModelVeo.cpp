@@ -59,6 +59,13 @@ TutorialManagerVeo* Manager()
     return CommonServiceFactory::GetServiceIfExists<TutorialManagerVeo>();
 }
 
+// Whether the intro movie comes before the first turn: when the settings want it and something can play it (the
+// board's wait for its end would never end otherwise).
+bool IntroMovieWillPlay(const TutorialManagerVeo& manager)
+{
+    return manager.IsIntroVideoEnabled() && TutorialNewGameboardViewModelVeo::PlayIntroMovie;
+}
+
 std::string Text(const char* key, const char* english, const char* context)
 {
     return LocalizationManager::GetString(key, std::string(english), std::string(context), false).value_or(english);
@@ -416,8 +423,9 @@ void TutorialNewGameboardViewModelVeo::HandleSegueBegin()
         return;
     auto* manager = Manager();
     if (manager && manager->CurrentTutorialPhase() == TutorialPhase::ScriptedGame
-        && manager->LastTurnStartedIndex() == 0 && manager->IsIntroVideoEnabled()) {
+        && manager->LastTurnStartedIndex() == 0 && IntroMovieWillPlay(*manager)) {
         SetEnableIntroMovie(true);
+        PlayIntroMovie();
     } else if (auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>()) {
         loader->DelayHandleFeaturesChangedSceneLoad = false;
     }
@@ -611,7 +619,7 @@ void TutorialNewGameboardViewModelVeo::OnEnteredFirstTutorial()
         return;
     }
     const bool scripted = manager && manager->CurrentTutorialPhase() == TutorialPhase::ScriptedGame;
-    if (scripted && manager->IsIntroVideoEnabled())
+    if (scripted && IntroMovieWillPlay(*manager))
         return; // the intro movie is on; its end starts turn 0
     if (scripted)
         SetEnableIntroMovie(false);
@@ -635,8 +643,9 @@ void TutorialNewGameboardViewModelVeo::RestartFromTheBeginning()
     auto* manager = Manager();
     if (manager)
         manager->SetLastTurnStartedIndex(0);
-    if (manager && manager->IsIntroVideoEnabled()) {
+    if (manager && IntroMovieWillPlay(*manager)) {
         SetEnableIntroMovie(true);
+        PlayIntroMovie();
         return;
     }
     SetEnableIntroMovie(false);
@@ -1423,6 +1432,9 @@ void TutorialNewGameboardViewModelVeo::SetForceHideRoll(bool value)
     _forceHideRoll = value;
     RaiseBool("ForceHideRoll", value);
     RaiseBool("DevicePlayerHasRolled", DevicePlayerHasRolled());
+    // The faces show only once the roll may be shown: the first lesson rolls before it lets the dice show.
+    for (int die = 1; die <= NumDazu; ++die)
+        RaisePropertyChanged("Die" + std::to_string(die) + "Face", engine::Value(DieFace(die)));
 }
 
 void TutorialNewGameboardViewModelVeo::SetScoreboardScrolls(bool value)

@@ -95,6 +95,10 @@ public:
         engine::Handle<uikit::RectTransform> transform;
     };
 
+    // Puts the intro movie on screen; the movie raises shell::IntroMovieFinishedEvent when it ends, and the board
+    // waits for that before the first turn only while this is bound: with nothing to play the movie, a new
+    // player's first turn opens at once.
+    static inline engine::Hook<void()> PlayIntroMovie {"TutorialNewGameboardViewModelVeo::PlayIntroMovie"};
     // The shell's highlighter (a cut-out around one rectangle) and its pointer manager; bound by their owner.
     static inline engine::Hook<void(uikit::RectTransform*)> Highlight {"TutorialNewGameboardViewModelVeo::Highlight"};
     static inline engine::Hook<void()> ClearHighlight {"TutorialNewGameboardViewModelVeo::ClearHighlight"};
