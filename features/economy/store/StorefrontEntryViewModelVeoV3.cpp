@@ -464,12 +464,10 @@ std::string StorefrontEntryViewModelVeoV3::VanityItemName(const std::string& key
 
 std::shared_ptr<uikit::Sprite> StorefrontEntryViewModelVeoV3::RollSprite(std::size_t index) const
 {
-    const auto* images = CommonServiceFactory::GetServiceIfExists<StaticImages>();
-    if (!images)
-        return nullptr;
-    const std::shared_ptr<uikit::Sprite> rolls[]
-        = {images->DumptruckOfRollsSprite, images->BasketOfRollsSprite, images->ScoopOfRollsSprite,
-            images->PileOfRollsSprite, images->BarrelOfRollsSprite, images->HandfulOfRollsSprite};
+    // The built-in pictures are made on first use.
+    const auto& images = CommonServiceFactory::GetService<StaticImages>();
+    const std::shared_ptr<uikit::Sprite> rolls[] = {images.DumptruckOfRollsSprite, images.BasketOfRollsSprite,
+        images.ScoopOfRollsSprite, images.PileOfRollsSprite, images.BarrelOfRollsSprite, images.HandfulOfRollsSprite};
     return index < std::size(rolls) ? rolls[index] : nullptr;
 }
 
