@@ -1,15 +1,22 @@
 #include "features/economy/store/StoreScreenRules.h"
 
+#include "core/common/CommonServiceFactory.h"
 #include "features/ads/AdsManager.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
 #include "features/economy/inventory/InventoryEvents.h"
 #include "features/economy/store/StoreMessage.h"
+#include "features/economy/store/StorefrontsManager.h"
+#include "features/gacha/IGachaManager.h"
+#include "features/maze/IMazeManager.h"
 #include "services/ads/AdPlacement.h"
 #include "services/analytics/UXV5AnalyticsEvent.h"
 #include "services/core/DomainEvents.h"
+#include "ui/framework/bindings/InstanceBindings.h"
 #include "ui/framework/popups/TactileFeedbackEvent.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/theming/StaticImages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ruvo::ui::StoreScreenRules {
@@ -112,6 +119,86 @@ void ExpireOfferwallOpportunity(ads::AdsManager* adverts, std::optional<sdk::Pla
     if (adverts)
         adverts->ExpiredShowOfferwallOpportunity(*pending);
     pending.reset();
+}
+
+// ---- listings and screen state
+
+engine::Value ListingsValue(const Listings& listings)
+{
+    engine::Sequence elements;
+    elements.reserve(listings.size());
+    for (const auto& listing : listings)
+        elements.push_back(engine::Value::Boxed(listing));
+    return engine::Value(std::move(elements));
+}
+
+engine::Value FilteredListings(const Listings& listings, const ListingFilter& keep)
+{
+    Listings kept;
+    std::copy_if(listings.begin(), listings.end(), std::back_inserter(kept),
+        [&keep](const auto& listing) { return keep(*listing); });
+    return ListingsValue(kept);
+}
+
+bool AnyListing(const Listings& listings, const ListingFilter& keep)
+{
+    return std::any_of(listings.begin(), listings.end(), [&keep](const auto& listing) { return keep(*listing); });
+}
+
+engine::Value ListingsComparerValue(const StoreListingComparer& comparer)
+{
+    return engine::Value::Boxed(ValueEqualityComparer(
+        [comparer](const engine::Value& x, const engine::Value& y) { return comparer.Equals(x, y); }));
+}
+
+engine::Value KeysValue(const std::vector<std::string>& keys)
+{
+    engine::Sequence values;
+    for (const auto& key : keys)
+        values.emplace_back(key);
+    return engine::Value(std::move(values));
+}
+
+std::shared_ptr<StorefrontPopupDto> PopupPayload(const engine::Value& data)
+{
+    if (const auto* shared = data.TryGet<std::shared_ptr<PopupDtoBase>>())
+        return std::dynamic_pointer_cast<StorefrontPopupDto>(*shared);
+    if (const auto* payload = data.TryGet<std::shared_ptr<StorefrontPopupDto>>())
+        return *payload;
+    return nullptr;
+}
+
+bool IsMazeActive(const IMazeManager* maze)
+{
+    return maze && maze->AreMainMenuAssetsReady() && maze->HasMazeEvent() && maze->IsCoinStoreActive();
+}
+
+engine::Value MazeCurrencyIcon(const IMazeManager* maze)
+{
+    return IsMazeActive(maze) ? engine::Value::Boxed(maze->MazeCurrencySprite()) : engine::Value {};
+}
+
+bool IsCountdownSale(const IMazeManager* maze)
+{
+    return IsMazeActive(maze) && maze->IsCountdownSale();
+}
+
+bool IsScratchersV2Enabled()
+{
+    return CommonServiceFactory::GetServiceIfExists<IScratchersV2Manager>() != nullptr;
+}
+
+engine::Value ScratcherSprite()
+{
+    const auto* images = CommonServiceFactory::GetServiceIfExists<StaticImages>();
+    if (!images)
+        return {};
+    return engine::Value::Boxed(IsScratchersV2Enabled() ? images->ScratchersV2LargeSprite : images->ScratcherSprite);
+}
+
+bool ShouldShowMarquee(StorefrontsManager* manager, bool isPopup)
+{
+    return !isPopup && manager && !manager->GetSkusForStorefront("StoreBanner").empty();
 }
 
 } // namespace ruvo::ui::StoreScreenRules

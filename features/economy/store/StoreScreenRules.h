@@ -5,15 +5,23 @@
 // shortfall sentence of the message), and the ad opportunities a store reports when the player reaches a storefront
 // whose earn buttons are offered or not (the ads service counts reached, skipped and expired ones per placement).
 //
+// It also holds what the store screens read alike from their listings and services: the bound listing collections
+// (boxed listings, filtered or not, with the comparer that keeps the cells of equal listings), the scratcher order,
+// the popup payload of SetData, the maze coin state, the scratcher sprite and the promotions marquee.
+//
 // Stateless; main thread (the localized texts and the ads manager are read there).
 
+#include "features/economy/store/StoreListing.h"
+#include "platform/engine/Value.h"
 #include "platform/sdk/Ads.h"
 #include "services/ads/AdContexts.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo::ads {
 class AdsManager;
@@ -22,6 +30,9 @@ class AdsManager;
 namespace ruvo::ui {
 
 struct StoreMessage;
+struct StorefrontPopupDto;
+class IMazeManager;
+class StorefrontsManager;
 
 namespace StoreScreenRules {
 
@@ -60,6 +71,34 @@ void ReportOfferwallOpportunity(
 // Reports a pending opportunity expired and forgets it; nothing without one.
 void ExpireRewardedVideoOpportunity(ads::AdsManager* adverts, std::optional<sdk::Placement>& pending);
 void ExpireOfferwallOpportunity(ads::AdsManager* adverts, std::optional<sdk::Placement>& pending);
+
+// ---- listings and screen state
+
+using Listings = std::vector<std::shared_ptr<StoreListing>>;
+using ListingFilter = std::function<bool(const StoreListing&)>;
+
+// The listings as a bound collection: each listing boxed, in order.
+engine::Value ListingsValue(const Listings& listings);
+// The listings the filter keeps, as a bound collection.
+engine::Value FilteredListings(const Listings& listings, const ListingFilter& keep);
+bool AnyListing(const Listings& listings, const ListingFilter& keep);
+// The comparer of the bound listing collections (equal listings keep their cells).
+engine::Value ListingsComparerValue(const StoreListingComparer& comparer);
+// The scratcher keys, in order, as a bound collection.
+engine::Value KeysValue(const std::vector<std::string>& keys);
+// SetData's popup payload: a StorefrontPopupDto given as itself or as a PopupDtoBase; null for anything else.
+std::shared_ptr<StorefrontPopupDto> PopupPayload(const engine::Value& data);
+
+// The maze coin store is on: the maze's menu assets are ready, it has an event and its coin store is active.
+bool IsMazeActive(const IMazeManager* maze);
+// The maze currency's sprite while the maze coin store is on; nothing otherwise.
+engine::Value MazeCurrencyIcon(const IMazeManager* maze);
+bool IsCountdownSale(const IMazeManager* maze);
+bool IsScratchersV2Enabled();
+// The large second-generation scratcher sprite when that service runs, else the first one; nothing without images.
+engine::Value ScratcherSprite();
+// The promotions marquee shows on a full-screen store whose "StoreBanner" storefront has listings.
+bool ShouldShowMarquee(StorefrontsManager* manager, bool isPopup);
 
 } // namespace StoreScreenRules
 

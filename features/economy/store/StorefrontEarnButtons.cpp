@@ -243,7 +243,7 @@ void StorefrontViewModelVeoV3::WatchVideo()
         if (auto* adverts = Ads())
             adverts->ShowIncentivizedAd(context, placement, std::move(ended));
     }
-    RaiseStoreButtonAnalytics("watch_ad_button");
+    StoreScreenRules::RaiseStoreButtonAnalytics("watch_ad_button");
 }
 
 void StorefrontViewModelVeoV3::VisitOfferwall()
@@ -263,12 +263,7 @@ void StorefrontViewModelVeoV3::VisitOfferwall()
             });
         }
     }
-    RaiseStoreButtonAnalytics("earn_free_button");
-}
-
-void StorefrontViewModelVeoV3::RaiseStoreButtonAnalytics(const std::string& buttonName)
-{
-    StoreScreenRules::RaiseStoreButtonAnalytics(buttonName);
+    StoreScreenRules::RaiseStoreButtonAnalytics("earn_free_button");
 }
 
 void StorefrontViewModelVeoV3::UpdateEarnButtons()

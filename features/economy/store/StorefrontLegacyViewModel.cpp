@@ -424,10 +424,7 @@ std::string StorefrontLegacyViewModel::Title() const
 
 engine::Value StorefrontLegacyViewModel::Listings() const
 {
-    engine::Sequence elements;
-    for (const auto& listing : _listings)
-        elements.push_back(engine::Value::Boxed(listing));
-    return engine::Value(std::move(elements));
+    return StoreScreenRules::ListingsValue(_listings);
 }
 
 bool StorefrontLegacyViewModel::IsOnBonusRolls() const
@@ -463,15 +460,12 @@ bool StorefrontLegacyViewModel::IsCountdownSale() const
 
 bool StorefrontLegacyViewModel::IsScratchersV2Enabled() const
 {
-    return CommonServiceFactory::GetServiceIfExists<IScratchersV2Manager>() != nullptr;
+    return StoreScreenRules::IsScratchersV2Enabled();
 }
 
 engine::Value StorefrontLegacyViewModel::ScratcherSprite() const
 {
-    const auto* images = CommonServiceFactory::GetServiceIfExists<StaticImages>();
-    if (!images)
-        return {};
-    return engine::Value::Boxed(IsScratchersV2Enabled() ? images->ScratchersV2LargeSprite : images->ScratcherSprite);
+    return StoreScreenRules::ScratcherSprite();
 }
 
 bool StorefrontLegacyViewModel::ShowScratcherIcon() const

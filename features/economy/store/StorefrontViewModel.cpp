@@ -291,11 +291,7 @@ engine::Routine StorefrontViewModel::WaitForPurchasing(engine::Handle<Storefront
 void StorefrontViewModel::SetData(const engine::Value& data)
 {
     ViewModel::SetData(data);
-    _storeFrontPopupDto = nullptr;
-    if (const auto* shared = data.TryGet<std::shared_ptr<PopupDtoBase>>())
-        _storeFrontPopupDto = std::dynamic_pointer_cast<StorefrontPopupDto>(*shared);
-    else if (const auto* payload = data.TryGet<std::shared_ptr<StorefrontPopupDto>>())
-        _storeFrontPopupDto = *payload;
+    _storeFrontPopupDto = StoreScreenRules::PopupPayload(data);
     if (!_storeFrontPopupDto)
         return;
     if (ads::AdsManager::IsRewardedVideoV3FeatureActive()
@@ -349,29 +345,12 @@ void StorefrontViewModel::BuildListings()
     RaiseAllPropertiesChanged();
 }
 
-engine::Value StorefrontViewModel::ToValue(const std::vector<std::shared_ptr<StoreListing>>& listings)
-{
-    engine::Sequence elements;
-    elements.reserve(listings.size());
-    for (const auto& listing : listings)
-        elements.push_back(engine::Value::Boxed(listing));
-    return engine::Value(std::move(elements));
-}
-
 engine::Value StorefrontViewModel::Filtered(
     const std::function<bool(const StoreListing&)>& keep, bool emptyOnScratchers) const
 {
     if (emptyOnScratchers && ShowNewScratchersStore())
-        return ToValue({});
-    std::vector<std::shared_ptr<StoreListing>> kept;
-    std::copy_if(_listings.begin(), _listings.end(), std::back_inserter(kept),
-        [&keep](const auto& listing) { return keep(*listing); });
-    return ToValue(kept);
-}
-
-bool StorefrontViewModel::HasListings(const std::function<bool(const StoreListing&)>& keep) const
-{
-    return std::any_of(_listings.begin(), _listings.end(), [&](const auto& listing) { return keep(*listing); });
+        return StoreScreenRules::ListingsValue({});
+    return StoreScreenRules::FilteredListings(_listings, keep);
 }
 
 engine::Value StorefrontViewModel::NonScratcherStoreListings() const
@@ -411,37 +390,32 @@ engine::Value StorefrontViewModel::ListingsCommon() const
 
 bool StorefrontViewModel::ShowListingsREZ() const
 {
-    return HasListings(StoreListingExtensions::ContainsREZScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsREZScratchers);
 }
 
 bool StorefrontViewModel::ShowListingsSuper() const
 {
-    return HasListings(StoreListingExtensions::ContainsSuperScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsSuperScratchers);
 }
 
 bool StorefrontViewModel::ShowListingsMega() const
 {
-    return HasListings(StoreListingExtensions::ContainsMegaScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsMegaScratchers);
 }
 
 bool StorefrontViewModel::ShowListingsCommon() const
 {
-    return HasListings(StoreListingExtensions::ContainsCommonScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsCommonScratchers);
 }
 
 engine::Value StorefrontViewModel::ListingsComparer() const
 {
-    const StoreListingComparer comparer = _storeListingComparer;
-    return engine::Value::Boxed(ValueEqualityComparer(
-        [comparer](const engine::Value& x, const engine::Value& y) { return comparer.Equals(x, y); }));
+    return StoreScreenRules::ListingsComparerValue(_storeListingComparer);
 }
 
 engine::Value StorefrontViewModel::CommodityListingOrder() const
 {
-    engine::Sequence keys;
-    for (const auto& key : _commodityListingOrder)
-        keys.emplace_back(key);
-    return engine::Value(std::move(keys));
+    return StoreScreenRules::KeysValue(_commodityListingOrder);
 }
 
 // ---- commands
@@ -618,31 +592,27 @@ std::string StorefrontViewModel::AdditionalInfo() const
 
 bool StorefrontViewModel::IsMazeActive() const
 {
-    const auto* maze = Maze();
-    return maze && maze->AreMainMenuAssetsReady() && maze->HasMazeEvent() && maze->IsCoinStoreActive();
+    return StoreScreenRules::IsMazeActive(Maze());
 }
 
 engine::Value StorefrontViewModel::MazeCurrencyIcon() const
 {
-    return IsMazeActive() ? engine::Value::Boxed(Maze()->MazeCurrencySprite()) : engine::Value {};
+    return StoreScreenRules::MazeCurrencyIcon(Maze());
 }
 
 bool StorefrontViewModel::IsCountdownSale() const
 {
-    return IsMazeActive() && Maze()->IsCountdownSale();
+    return StoreScreenRules::IsCountdownSale(Maze());
 }
 
 bool StorefrontViewModel::IsScratchersV2Enabled() const
 {
-    return CommonServiceFactory::GetServiceIfExists<IScratchersV2Manager>() != nullptr;
+    return StoreScreenRules::IsScratchersV2Enabled();
 }
 
 engine::Value StorefrontViewModel::ScratcherSprite() const
 {
-    const auto* images = CommonServiceFactory::GetServiceIfExists<StaticImages>();
-    if (!images)
-        return {};
-    return engine::Value::Boxed(IsScratchersV2Enabled() ? images->ScratchersV2LargeSprite : images->ScratcherSprite);
+    return StoreScreenRules::ScratcherSprite();
 }
 
 bool StorefrontViewModel::ShowScratcherIcon() const
@@ -652,8 +622,7 @@ bool StorefrontViewModel::ShowScratcherIcon() const
 
 bool StorefrontViewModel::ShouldShowMarquee() const
 {
-    auto* manager = Manager();
-    return !IsPopup() && manager && !manager->GetSkusForStorefront("StoreBanner").empty();
+    return StoreScreenRules::ShouldShowMarquee(Manager(), IsPopup());
 }
 
 // ---- the list layout

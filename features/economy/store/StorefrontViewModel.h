@@ -22,6 +22,7 @@
 
 #include "features/economy/store/StoreListing.h"
 #include "features/economy/store/StoreMessage.h"
+#include "features/economy/store/StoreScreenRules.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/store/StoreScreenKinds.h"
@@ -86,7 +87,7 @@ public:
     std::string TitleText() const;
     std::string AdditionalInfo() const;
     bool ShouldShowAdditionalInfo() const { return _message != nullptr; }
-    engine::Value Listings() const { return ToValue(_listings); }
+    engine::Value Listings() const { return StoreScreenRules::ListingsValue(_listings); }
     std::int32_t ListingsCount() const { return static_cast<std::int32_t>(_listings.size()); }
     engine::Value NonScratcherStoreListings() const;
     bool NonScratcherStoreListingsBanner() const { return !ShowNewScratchersStore() && !_listings.empty(); }
@@ -199,9 +200,7 @@ protected:
     std::shared_ptr<StorefrontPopupDto> _storeFrontPopupDto;
 
 private:
-    static engine::Value ToValue(const std::vector<std::shared_ptr<StoreListing>>& listings);
     engine::Value Filtered(const std::function<bool(const StoreListing&)>& keep, bool emptyOnScratchers) const;
-    bool HasListings(const std::function<bool(const StoreListing&)>& keep) const;
     // Builds the listings again once the real-money purchase manager is ready; the routine ends with the screen.
     // The main storefront's and the show's routines run on the application host, PopulateStorefront's on the screen.
     enum class PurchasingWait { MainStorefront, Show, OwnedByScreen };

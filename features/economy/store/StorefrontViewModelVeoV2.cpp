@@ -8,6 +8,7 @@
 #include "features/economy/store/InAppPurchaseManager.h"
 #include "features/economy/store/PurchaseEvents.h"
 #include "features/economy/store/StoreCellRules.h"
+#include "features/economy/store/StoreScreenRules.h"
 #include "features/economy/store/StorefrontEvents.h"
 #include "features/gacha/IGachaManager.h"
 #include "features/gacha/ScratchersInfoPopupDto.h"
@@ -252,11 +253,7 @@ void StorefrontViewModelVeoV2::OnDestroy()
 void StorefrontViewModelVeoV2::SetData(const engine::Value& data)
 {
     ViewModel::SetData(data);
-    _model = nullptr;
-    if (const auto* shared = data.TryGet<std::shared_ptr<PopupDtoBase>>())
-        _model = std::dynamic_pointer_cast<StorefrontPopupDto>(*shared);
-    else if (const auto* payload = data.TryGet<std::shared_ptr<StorefrontPopupDto>>())
-        _model = *payload;
+    _model = StoreScreenRules::PopupPayload(data);
     if (_model)
         _showIncentivizedAdButton = _model->ShowIncentivizedAdButton;
 }
@@ -617,8 +614,7 @@ std::string StorefrontViewModelVeoV2::AdditionalInfo() const
 
 bool StorefrontViewModelVeoV2::ShouldShowMarquee() const
 {
-    auto* manager = Manager();
-    return !IsPopup() && manager && !manager->GetSkusForStorefront("StoreBanner").empty();
+    return StoreScreenRules::ShouldShowMarquee(Manager(), IsPopup());
 }
 
 engine::Value StorefrontViewModelVeoV2::ScratcherSprite() const
@@ -634,20 +630,17 @@ bool StorefrontViewModelVeoV2::ShowScratcherIcon() const
 
 bool StorefrontViewModelVeoV2::IsMazeActive() const
 {
-    const auto* maze = Maze();
-    return maze && maze->AreMainMenuAssetsReady() && maze->HasMazeEvent() && maze->IsCoinStoreActive();
+    return StoreScreenRules::IsMazeActive(Maze());
 }
 
 engine::Value StorefrontViewModelVeoV2::MazeCurrencyIcon() const
 {
-    if (!IsMazeActive())
-        return {};
-    return engine::Value::Boxed(Maze()->MazeCurrencySprite());
+    return StoreScreenRules::MazeCurrencyIcon(Maze());
 }
 
 bool StorefrontViewModelVeoV2::IsCountdownSale() const
 {
-    return IsMazeActive() && Maze()->IsCountdownSale();
+    return StoreScreenRules::IsCountdownSale(Maze());
 }
 
 } // namespace ruvo::ui

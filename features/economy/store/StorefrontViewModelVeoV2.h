@@ -189,7 +189,6 @@ private:
     void ReportOfferwallOpportunity();
     void ExpireOpportunities();
     void ShowRewardedVideo(bool scratcher);
-    void RaiseStoreButtonAnalytics(const std::string& buttonName);
     bool IsRootOnStorePage() const;
     void ScrollToTop();
 

@@ -6,6 +6,7 @@
 #include "core/common/CommonServiceFactory.h"
 #include "features/ads/AdsManager.h"
 #include "features/economy/commodities/CommodityStringHelper.h"
+#include "features/economy/store/StoreScreenRules.h"
 #include "features/economy/store/StorefrontEvents.h"
 #include "features/economy/store/StorefrontViewModelVeoV2.h"
 #include "features/gacha/IGachaManager.h"
@@ -13,7 +14,6 @@
 #include "features/store/StoreAnalyticsEvents.h"
 #include "services/ads/AdContexts.h"
 #include "services/ads/AdPlacement.h"
-#include "services/analytics/UXV5AnalyticsEvent.h"
 #include "services/core/DomainEvents.h"
 #include "services/settings/ConfigManagerV2.h"
 #include "ui/localization/LocalizationManager.h"
@@ -248,7 +248,7 @@ void StorefrontViewModelVeoV2::ShowRewardedVideo(bool scratcher)
 void StorefrontViewModelVeoV2::WatchVideo()
 {
     ShowRewardedVideo(false);
-    RaiseStoreButtonAnalytics("watch_ad_button");
+    StoreScreenRules::RaiseStoreButtonAnalytics("watch_ad_button");
 }
 
 void StorefrontViewModelVeoV2::WatchScratcherVideo()
@@ -273,7 +273,7 @@ void StorefrontViewModelVeoV2::VisitOfferwall()
             });
         }
     }
-    RaiseStoreButtonAnalytics("earn_free_button");
+    StoreScreenRules::RaiseStoreButtonAnalytics("earn_free_button");
 }
 
 void StorefrontViewModelVeoV2::WatchIncentivizedAd()
@@ -301,16 +301,6 @@ void StorefrontViewModelVeoV2::UpdateProperties()
     _waitingForAdToEnd = false;
     Announce("IsAnyEarningAvailable");
     Announce("ScrollIndicatorBottomPosition");
-}
-
-void StorefrontViewModelVeoV2::RaiseStoreButtonAnalytics(const std::string& buttonName)
-{
-    UXV5AnalyticsEvent tap;
-    tap.ScreenType = UXV5AnalyticsEvent::ScreenTypeStore;
-    tap.ModuleName = UXV5AnalyticsEvent::ModuleNameStore;
-    tap.CardType = buttonName;
-    tap.ActionType = UXV5AnalyticsEvent::ActionTypeClick;
-    DomainEvents::Raise(tap);
 }
 
 } // namespace ruvo::ui

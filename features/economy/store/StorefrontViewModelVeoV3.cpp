@@ -378,11 +378,7 @@ void StorefrontViewModelVeoV3::PopulateStorefront(const std::string& storefront)
 void StorefrontViewModelVeoV3::SetData(const engine::Value& data)
 {
     ViewModel::SetData(data);
-    _storeFrontPopupDto = nullptr;
-    if (const auto* shared = data.TryGet<std::shared_ptr<PopupDtoBase>>())
-        _storeFrontPopupDto = std::dynamic_pointer_cast<StorefrontPopupDto>(*shared);
-    else if (const auto* payload = data.TryGet<std::shared_ptr<StorefrontPopupDto>>())
-        _storeFrontPopupDto = *payload;
+    _storeFrontPopupDto = StoreScreenRules::PopupPayload(data);
     SetUpPopupAdButtons();
 }
 
@@ -584,30 +580,12 @@ std::string StorefrontViewModelVeoV3::AdditionalInfo() const
     return ShouldShowAdditionalInfo() ? StoreScreenRules::AdditionalInfo(_message.get()) : std::string();
 }
 
-engine::Value StorefrontViewModelVeoV3::ToValue(const std::vector<std::shared_ptr<StoreListing>>& listings)
-{
-    engine::Sequence elements;
-    elements.reserve(listings.size());
-    for (const auto& listing : listings)
-        elements.push_back(engine::Value::Boxed(listing));
-    return engine::Value(std::move(elements));
-}
-
 engine::Value StorefrontViewModelVeoV3::Filtered(
     const std::function<bool(const StoreListing&)>& keep, bool emptyOnScratchers) const
 {
     if (emptyOnScratchers && IsOnScratchers())
-        return ToValue({});
-    std::vector<std::shared_ptr<StoreListing>> kept;
-    for (const auto& listing : _listings)
-        if (keep(*listing))
-            kept.push_back(listing);
-    return ToValue(kept);
-}
-
-bool StorefrontViewModelVeoV3::HasListings(const std::function<bool(const StoreListing&)>& keep) const
-{
-    return std::any_of(_listings.begin(), _listings.end(), [&](const auto& listing) { return keep(*listing); });
+        return StoreScreenRules::ListingsValue({});
+    return StoreScreenRules::FilteredListings(_listings, keep);
 }
 
 engine::Value StorefrontViewModelVeoV3::NonScratcherStoreListings() const
@@ -652,44 +630,39 @@ engine::Value StorefrontViewModelVeoV3::ListingsCommon() const
 
 bool StorefrontViewModelVeoV3::ShowListingsREZ() const
 {
-    return HasListings(StoreListingExtensions::ContainsREZScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsREZScratchers);
 }
 
 bool StorefrontViewModelVeoV3::ShowListingsSuper() const
 {
-    return HasListings(StoreListingExtensions::ContainsSuperScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsSuperScratchers);
 }
 
 bool StorefrontViewModelVeoV3::ShowListingsMega() const
 {
-    return HasListings(StoreListingExtensions::ContainsMegaScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsMegaScratchers);
 }
 
 bool StorefrontViewModelVeoV3::ShowListingsCommon() const
 {
-    return HasListings(StoreListingExtensions::ContainsCommonScratchers);
+    return StoreScreenRules::AnyListing(_listings, StoreListingExtensions::ContainsCommonScratchers);
 }
 
 engine::Value StorefrontViewModelVeoV3::ListingsComparer() const
 {
-    const StoreListingComparer comparer = _storeListingComparer;
-    return engine::Value::Boxed(ValueEqualityComparer(
-        [comparer](const engine::Value& x, const engine::Value& y) { return comparer.Equals(x, y); }));
+    return StoreScreenRules::ListingsComparerValue(_storeListingComparer);
 }
 
 engine::Value StorefrontViewModelVeoV3::CommodityListingOrder() const
 {
-    engine::Sequence keys;
-    for (const auto& key : _commodityListingOrder)
-        keys.emplace_back(key);
-    return engine::Value(std::move(keys));
+    return StoreScreenRules::KeysValue(_commodityListingOrder);
 }
 
 engine::Value StorefrontViewModelVeoV3::FeaturedBundles() const
 {
     auto* manager = Manager();
-    return ToValue(manager ? manager->GetFeaturedBundlesForStorefront(_storefront, IsPopup())
-                           : std::vector<std::shared_ptr<StoreListing>> {});
+    return StoreScreenRules::ListingsValue(manager ? manager->GetFeaturedBundlesForStorefront(_storefront, IsPopup())
+                                                   : std::vector<std::shared_ptr<StoreListing>> {});
 }
 
 bool StorefrontViewModelVeoV3::ShowFamilyBundles() const
@@ -701,27 +674,23 @@ bool StorefrontViewModelVeoV3::ShowFamilyBundles() const
 engine::Value StorefrontViewModelVeoV3::FamilyBundles() const
 {
     if (!ShowFamilyBundles())
-        return ToValue({});
-    return ToValue(Manager()->GetFamilyBundlesForStorefront(_storefront, IsPopup()));
+        return StoreScreenRules::ListingsValue({});
+    return StoreScreenRules::ListingsValue(Manager()->GetFamilyBundlesForStorefront(_storefront, IsPopup()));
 }
 
 bool StorefrontViewModelVeoV3::ShouldShowMarquee() const
 {
-    auto* manager = Manager();
-    return !IsPopup() && manager && !manager->GetSkusForStorefront("StoreBanner").empty();
+    return StoreScreenRules::ShouldShowMarquee(Manager(), IsPopup());
 }
 
 engine::Value StorefrontViewModelVeoV3::ScratcherSprite() const
 {
-    const auto* images = CommonServiceFactory::GetServiceIfExists<StaticImages>();
-    if (!images)
-        return {};
-    return engine::Value::Boxed(IsScratchersV2Enabled() ? images->ScratchersV2LargeSprite : images->ScratcherSprite);
+    return StoreScreenRules::ScratcherSprite();
 }
 
 bool StorefrontViewModelVeoV3::IsScratchersV2Enabled() const
 {
-    return CommonServiceFactory::GetServiceIfExists<IScratchersV2Manager>() != nullptr;
+    return StoreScreenRules::IsScratchersV2Enabled();
 }
 
 bool StorefrontViewModelVeoV3::ShowScratcherIcon() const
@@ -731,20 +700,17 @@ bool StorefrontViewModelVeoV3::ShowScratcherIcon() const
 
 bool StorefrontViewModelVeoV3::IsMazeActive() const
 {
-    const auto* maze = Maze();
-    return maze && maze->AreMainMenuAssetsReady() && maze->HasMazeEvent() && maze->IsCoinStoreActive();
+    return StoreScreenRules::IsMazeActive(Maze());
 }
 
 engine::Value StorefrontViewModelVeoV3::MazeCurrencyIcon() const
 {
-    if (!IsMazeActive())
-        return {};
-    return engine::Value::Boxed(Maze()->MazeCurrencySprite());
+    return StoreScreenRules::MazeCurrencyIcon(Maze());
 }
 
 bool StorefrontViewModelVeoV3::IsCountdownSale() const
 {
-    return IsMazeActive() && Maze()->IsCountdownSale();
+    return StoreScreenRules::IsCountdownSale(Maze());
 }
 
 engine::Value StorefrontViewModelVeoV3::ShrinkOnPressGrowOnReleaseDataValue() const

@@ -19,6 +19,7 @@
 
 #include "features/economy/store/StoreListing.h"
 #include "features/economy/store/StoreMessage.h"
+#include "features/economy/store/StoreScreenRules.h"
 #include "features/economy/store/StorefrontsManager.h"
 #include "features/root/ApplicationRootContentViewModel.h"
 #include "features/store/StoreScreenKinds.h"
@@ -101,7 +102,7 @@ public:
     std::string TitleText() const;
     bool ShouldShowAdditionalInfo() const;
     std::string AdditionalInfo() const;
-    engine::Value Listings() const { return ToValue(_listings); }
+    engine::Value Listings() const { return StoreScreenRules::ListingsValue(_listings); }
     std::int32_t ListingsCount() const { return static_cast<std::int32_t>(_listings.size()); }
     engine::Value NonScratcherStoreListings() const;
     bool NonScratcherStoreListingsBanner() const;
@@ -227,17 +228,13 @@ protected:
     // Which rewarded-video buttons a popup store offers.
     void SetUpPopupAdButtons();
     void ForgetPendingRewardedVideo() { _pendingShowIncentivizedAdPlacement.reset(); }
-    // Raises the store's button analytics for a tap on an earn button.
-    static void RaiseStoreButtonAnalytics(const std::string& buttonName);
     void Announce(const char* property);
 
     std::shared_ptr<StorefrontPopupDto> _storeFrontPopupDto;
     std::string _storefront;
 
 private:
-    static engine::Value ToValue(const std::vector<std::shared_ptr<StoreListing>>& listings);
     engine::Value Filtered(const std::function<bool(const StoreListing&)>& keep, bool emptyOnScratchers) const;
-    bool HasListings(const std::function<bool(const StoreListing&)>& keep) const;
     // Waits until the real-money purchase manager is initialised, then builds the listings again.
     engine::Routine RebuildWhenPurchasingReady(engine::Handle<StorefrontViewModelVeoV3> self);
     void ReportAdOpportunities();
