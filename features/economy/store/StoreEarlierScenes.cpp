@@ -29,22 +29,7 @@ constexpr engine::Color Shade {0.8F, 0.43F, 0.22F, 1};
 constexpr engine::Color Bonus {0.16F, 0.45F, 0.2F, 1};
 
 // A vertical list as tall as its cells, bound to the view model's collection.
-engine::GameObject& AddList(engine::World& world, engine::GameObject& parent, const char* name,
-    const char* listProperty, engine::GameObject& cellTemplate, float spacing = 10)
-{
-    auto& content = AddRect(world, parent, name, {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 0}});
-    auto& layout = content.AddComponent<uikit::VerticalLayoutGroup>();
-    layout.Spacing = spacing;
-    layout.ChildForceExpandHeight = false;
-    layout.ChildControlHeight = true;
-    layout.ChildControlWidth = true;
-    auto& fitter = content.AddComponent<uikit::ContentSizeFitter>();
-    fitter.VerticalFit = uikit::ContentSizeFitter::FitMode::PreferredSize;
-    auto& binding = content.AddComponent<CollectionBinding>();
-    binding.propertyName = listProperty;
-    binding.itemPrefab = engine::Handle<engine::GameObject>(&cellTemplate);
-    return content;
-}
+using StoreScreenScene::AddList;
 
 engine::GameObject& AddColumn(engine::World& world, engine::GameObject& root, float top, float bottom)
 {
@@ -104,9 +89,9 @@ void BuildFirstGenerationBody(engine::World& world, engine::GameObject& root, bo
     templates.SetActive(false);
 
     auto& column = AddColumn(world, root, top, 120);
-    auto& noAds = AddList(world, column, "ListingsWithoutAds", "ListingsWithoutAds", cell);
+    auto& noAds = AddList(world, column, "ListingsWithoutAds", "ListingsWithoutAds", cell, 10);
     BindActive(noAds, "NonScratcherStoreListingsBanner");
-    AddList(world, column, "ListingsWithAds", "ListingsWithAds", cell);
+    AddList(world, column, "ListingsWithAds", "ListingsWithAds", cell, 10);
     auto& groups = AddList(world, column, "ScratcherGroups", "CommodityListingOrder", group, 16);
     BindActive(groups, "ShowNewScratchersStore");
 
@@ -245,7 +230,7 @@ engine::GameObject& BuildScratcherGroup(engine::World& world, engine::GameObject
         "BannerText", 28, Palette::White, uikit::TextAnchor::MiddleLeft);
     AddButton(world, banner.GetGameObject(), "LootInfo", {{1, 0.5F}, {1, 0.5F}, {1, 0.5F}, {-8, 0}, {48, 48}}, "i",
         Palette::Paper, "ShowLootInfo");
-    AddList(world, group, "OrderedListings", "OrderedListings", cell);
+    AddList(world, group, "OrderedListings", "OrderedListings", cell, 10);
     auto& view = group.AddComponent<StorefrontScratcherGroupViewModelVeo>();
     view._REZBanner = GradientSprite({0.55F, 0.2F, 0.7F, 1}, Palette::Deep, "REZScratchersBanner");
     view._superBanner = GradientSprite(Palette::Sky, Palette::Deep, "SuperScratchersBanner");
@@ -349,7 +334,7 @@ StorefrontLegacyViewModel& BuildLegacyStorefront(engine::World& world, engine::G
     auto& cell = BuildLegacyEntryCell(world, templates);
     templates.SetActive(false);
     auto& column = AddColumn(world, body, 262, 200);
-    AddList(world, column, "Entries", "Listings", cell);
+    AddList(world, column, "Entries", "Listings", cell, 10);
 
     // The one buy button for the selected entry, the earn buttons.
     AddButton(world, body, "BuySelected", BottomBand(72, 104), "Buy", Palette::Go, "BuySelectedListing");

@@ -30,12 +30,16 @@ constexpr engine::Color CellBacking {0.93F, 0.79F, 0.63F, 1};
 constexpr engine::Color Dim {0, 0, 0, 0.6F};
 constexpr engine::Color Shade {0.8F, 0.43F, 0.22F, 1};
 
+} // namespace
+
+namespace StoreScreenScene {
+
 engine::GameObject& AddList(engine::World& world, engine::GameObject& parent, const char* name,
-    const char* listProperty, engine::GameObject& cellTemplate)
+    const char* listProperty, engine::GameObject& cellTemplate, float spacing)
 {
     auto& content = AddRect(world, parent, name, {{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 0}});
     auto& layout = content.AddComponent<uikit::VerticalLayoutGroup>();
-    layout.Spacing = 12;
+    layout.Spacing = spacing;
     layout.ChildForceExpandHeight = false;
     layout.ChildControlHeight = true;
     layout.ChildControlWidth = true;
@@ -47,10 +51,6 @@ engine::GameObject& AddList(engine::World& world, engine::GameObject& parent, co
     binding.itemPrefab = engine::Handle<engine::GameObject>(&cellTemplate);
     return content;
 }
-
-} // namespace
-
-namespace StoreScreenScene {
 
 void RegisterTypes(engine::TypeRegistry& registry)
 {

@@ -40,6 +40,10 @@ engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& t
 engine::GameObject& BuildEntryCell(engine::World& world, engine::GameObject& templates, const std::string& name);
 engine::GameObject& BuildCreditLine(engine::World& world, engine::GameObject& templates);
 engine::GameObject& BuildFamilyGiftEntry(engine::World& world, engine::GameObject& templates);
+// A vertical list under the parent, as tall as its cells, that fills itself from the view model's list property with
+// copies of the cell template (the stores' listing columns).
+engine::GameObject& AddList(engine::World& world, engine::GameObject& parent, const char* name,
+    const char* listProperty, engine::GameObject& cellTemplate, float spacing = 12);
 // The interstitial popup (store: the offer with its price and buy button) under the root, hidden until pushed.
 InterstitialPopupViewModel& BuildInterstitialPopup(engine::World& world, engine::GameObject& root, bool store);
 
