@@ -11,8 +11,6 @@
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/TurnCreateRequest.h"
-#include "game/rules/DefaultRulesService.h"
-#include "game/rules/GameboardScoring.h"
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
 #include "platform/sdk/RelayPushService.h"
@@ -160,29 +158,6 @@ TEST_F(RealtimeChannel, TellsTheOpponentsPrivateChannelOfATurn)
     EXPECT_FALSE(decoded.Value().Game->GetPlayer(aliceId)->RolledDazu);
 }
 
-// A one-roll turn from the player's issued dice, scored in the first open cell.
-TurnCreateRequest OneRollTurn(const GameDto& game, std::int32_t userId)
-{
-    const auto player = game.GetPlayer(userId);
-    TurnCreateRequest turn;
-    turn.GameId = game.GameId;
-    turn.StateVersion = std::to_string(player->StateVersion.value_or(0));
-    turn.Accepted = true;
-    turn.State = std::make_shared<ClientGameState>(*player->State);
-    std::vector<Roll> roll;
-    std::vector<std::int32_t> dice;
-    for (std::size_t i = 0; i < 5; ++i) {
-        roll.push_back({(*player->RolledDazu)[i], true});
-        dice.push_back(roll.back().Die);
-    }
-    turn.State->Rolls = std::vector<std::vector<Roll>> {roll};
-    auto& sheet = *turn.State->GameBoard;
-    const auto open = static_cast<std::size_t>(std::find(sheet.begin(), sheet.end(), -1) - sheet.begin());
-    DefaultRulesService rules;
-    sheet[open] = GameboardScoringRules::ScoreRollForCategory(&rules, dice, static_cast<RollCategory>(open));
-    return turn;
-}
-
 TEST_F(RealtimeChannel, SendsEachPushToTheRecipientsLatestTokenChannelOnly)
 {
     auto [alice, aliceId] = SignUp("alice");
@@ -231,7 +206,7 @@ TEST_F(RealtimeChannel, SendsEachPushToTheRecipientsLatestTokenChannelOnly)
     auto invite = pushesUntilPong();
     const auto play = [&game](testsupport::TestClient& player, std::int32_t id) {
         auto view = player.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true).Data->Game;
-        auto turn = OneRollTurn(*view, id);
+        auto turn = testsupport::OneRollTurn(*view, id);
         ASSERT_TRUE(player.Call<GameGetResponse>("POST", "games/turn", &turn, true).Succeeded());
     };
     play(alice, aliceId);
