@@ -16,11 +16,14 @@
 #include "game/gameboard/GameboardServiceCollaborators.h"
 #include "game/gameboard/IGameboardService.h"
 #include "game/manager/GamesManager.h"
+#include "game/model/GameData.h"
+#include "game/model/GameDataUpdateEvent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"
 #include "services/account/AuthenticationManager.h"
 #include "services/account/UserService.h"
+#include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
 #include "ui/shell/Preloader.h"
 
@@ -28,6 +31,7 @@
 #include <set>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 
 namespace ruvo::app {
 
@@ -38,8 +42,6 @@ std::shared_ptr<ILogger> Log()
     return LogManager::Instance().GetLogger("ScriptedPlayer");
 }
 
-// How often the list of games is asked for while nothing is ours to play (the lobby's refresh).
-constexpr auto RefreshInterval = std::chrono::milliseconds(500);
 // A board that does not come up for a game, or a submission that does not end, is given up on and
 // tried again from the list.
 constexpr auto BoardLimit = std::chrono::seconds(30);
@@ -154,11 +156,24 @@ void ScriptedPlayer::Awake()
     CommonServiceFactory::Register<IClassicGameboardScreen>(_screen);
     _pregame = std::make_shared<HeadlessPregame>();
     CommonServiceFactory::Register<IPregameAnimationService>(_pregame);
+    // The games manager downloads a game that a push announces and then tells the boards of the opponent's move: the
+    // game's summary is the server's from then on, so the player looks for work at once, without asking for the list.
+    auto handler
+        = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>([this](const GameDataUpdateEvent& update) {
+              if (update.UpdateContext != GameDataUpdateContext::NewOpponentTurn || !update.GameData)
+                  return;
+              Log()->Info("the opponent's move in game " + update.GameData->GameId().value_or("?") + " arrived");
+              _needsSync = false;
+              _nextRefresh = {};
+          });
+    _unregisterUpdates = [handler] { DomainEvents::UnregisterDomainEventHandler<GameDataUpdateEvent>(*handler); };
 }
 
 void ScriptedPlayer::OnDestroy()
 {
     *_alive = false;
+    if (_unregisterUpdates)
+        std::exchange(_unregisterUpdates, nullptr)();
     if (CommonServiceFactory::GetServiceIfExists<IDynamicGameboardScreen>() == _screen.get())
         CommonServiceFactory::Unregister<IDynamicGameboardScreen>();
     if (CommonServiceFactory::GetServiceIfExists<IClassicGameboardScreen>() == _screen.get())
@@ -342,9 +357,14 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
     const auto now = std::chrono::steady_clock::now();
     if (_requestInFlight || now < _nextRefresh)
         return;
-    _nextRefresh = now + RefreshInterval;
+    _nextRefresh
+        = _options.ListRefresh.count() > 0 ? now + _options.ListRefresh : std::chrono::steady_clock::time_point::max();
     if (_needsSync) {
-        Synchronise(games, [this] { _needsSync = false; });
+        // The fresh list is looked at at once: the turn just played may have ended the game.
+        Synchronise(games, [this] {
+            _needsSync = false;
+            _nextRefresh = {};
+        });
         return;
     }
     // First a game that is ours to play; then a finished game to report.
