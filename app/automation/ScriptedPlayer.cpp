@@ -18,6 +18,7 @@
 #include "game/manager/GamesManager.h"
 #include "game/model/GameData.h"
 #include "game/model/GameDataUpdateEvent.h"
+#include "game/model/PvpGameData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"
@@ -158,14 +159,17 @@ void ScriptedPlayer::Awake()
     CommonServiceFactory::Register<IPregameAnimationService>(_pregame);
     // The games manager downloads a game that a push announces and then tells the boards of the opponent's move: the
     // game's summary is the server's from then on, so the player looks for work at once, without asking for the list.
-    auto handler
-        = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>([this](const GameDataUpdateEvent& update) {
-              if (update.UpdateContext != GameDataUpdateContext::NewOpponentTurn || !update.GameData)
-                  return;
-              Log()->Info("the opponent's move in game " + update.GameData->GameId().value_or("?") + " arrived");
-              _needsSync = false;
-              _nextRefresh = {};
-          });
+    auto handler = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>(
+        [this](const GameDataUpdateEvent& update) {
+            if (update.UpdateContext != GameDataUpdateContext::NewOpponentTurn || !update.GameData)
+                return;
+            const auto id = update.GameData->GameId().value_or("");
+            Log()->Info("the opponent's move in game " + id + " arrived");
+            if (const auto* pvp = dynamic_cast<const PvpGameData*>(update.GameData.get()); pvp && pvp->GameDtoRecord())
+                _pushedGames[id] = pvp->GameDtoRecord();
+            _needsSync = false;
+            _nextRefresh = {};
+        });
     _unregisterUpdates = [handler] { DomainEvents::UnregisterDomainEventHandler<GameDataUpdateEvent>(*handler); };
 }
 
@@ -421,6 +425,14 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
 
 void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
 {
+    // The game a push brought is the server's as of that push: it is opened without asking for it again.
+    if (auto pushed = _pushedGames.find(gameId); pushed != _pushedGames.end()) {
+        auto response = std::make_shared<GameGetResponse>();
+        response->Game = std::make_shared<GameDto>(*pushed->second);
+        _pushedGames.erase(pushed);
+        OpenDownloaded(gameId, response);
+        return;
+    }
     _requestInFlight = true;
     games.DownloadGame(gameId,
         [this, alive = std::weak_ptr<bool>(_alive), gameId](
@@ -430,32 +442,36 @@ void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
             _requestInFlight = false;
             if (error || !response || !response->Game)
                 return; // the list is asked again and the game tried again
-            if (response->Game->Outcome != GameOutcome::Unknown) {
-                Finish(response);
-                return;
-            }
-            // The list can be a step behind the game: only a game whose turn is ours now is opened.
-            const auto* user = UserService::Instance().User().get();
-            if (!user || response->Game->CurrentPlayerId != user->Id) {
-                _needsSync = true;
-                return;
-            }
-            // The board of an earlier turn goes, as it does when the player leaves for the lobby.
-            if (auto* service = CommonServiceFactory::GetServiceIfExists<IGameboardService>()) {
-                if (auto board = service->CurrentGameboard();
-                    board && board->GameId() == gameId && !board->IsDisposed())
-                    board->Dispose();
-            }
-            auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
-            // Accepting a challenge without the question, as the player would tap "play".
-            if (manager && manager->TryToOpenGame(response, {}, true)) {
-                _openGame = gameId;
-                _openedAt = std::chrono::steady_clock::now();
-                _submitted = false;
-                _turnRecord.clear();
-                _rollsRecorded = 0;
-            }
+            OpenDownloaded(gameId, response);
         });
+}
+
+void ScriptedPlayer::OpenDownloaded(const std::string& gameId, const std::shared_ptr<GameGetResponse>& response)
+{
+    if (response->Game->Outcome != GameOutcome::Unknown) {
+        Finish(response);
+        return;
+    }
+    // The list can be a step behind the game: only a game whose turn is ours now is opened.
+    const auto* user = UserService::Instance().User().get();
+    if (!user || response->Game->CurrentPlayerId != user->Id) {
+        _needsSync = true;
+        return;
+    }
+    // The board of an earlier turn goes, as it does when the player leaves for the lobby.
+    if (auto* service = CommonServiceFactory::GetServiceIfExists<IGameboardService>()) {
+        if (auto board = service->CurrentGameboard(); board && board->GameId() == gameId && !board->IsDisposed())
+            board->Dispose();
+    }
+    auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
+    // Accepting a challenge without the question, as the player would tap "play".
+    if (manager && manager->TryToOpenGame(response, {}, true)) {
+        _openGame = gameId;
+        _openedAt = std::chrono::steady_clock::now();
+        _submitted = false;
+        _turnRecord.clear();
+        _rollsRecorded = 0;
+    }
 }
 
 void ScriptedPlayer::PlayStep(Gameboard& board)

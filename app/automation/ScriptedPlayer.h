@@ -44,6 +44,7 @@ namespace ruvo {
 class Gameboard;
 class GamesManager;
 class IGameboardService;
+struct GameDto;
 struct GameGetResponse;
 } // namespace ruvo
 
@@ -85,6 +86,7 @@ private:
     void StartGames(GamesManager& games);
     void LookForWork(GamesManager& games);
     void Open(GamesManager& games, const std::string& gameId);
+    void OpenDownloaded(const std::string& gameId, const std::shared_ptr<GameGetResponse>& response);
     void PlayStep(Gameboard& board);
     void RecordRolls(const Gameboard& board);
     void Finish(const std::shared_ptr<GameGetResponse>& response);
@@ -122,6 +124,9 @@ private:
     std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::function<void()> _unregisterUpdates;
+    // The games the games manager downloaded on a push, as the server had them then, by id: the next opening of
+    // the game takes its copy instead of asking again.
+    std::map<std::string, std::shared_ptr<GameDto>> _pushedGames;
 };
 
 } // namespace ruvo::app
