@@ -103,6 +103,38 @@ engine::GameObject& BuildFamilyGiftEntry(engine::World& world, engine::GameObjec
     return giftEntry;
 }
 
+engine::GameObject& BuildSaleAndPrice(engine::World& world, engine::GameObject& panel, const char* timerColorProperty)
+{
+    // The sale stamp, the limit and the countdown.
+    auto& stamp = AddRect(world, panel, "Stamp", {{1, 1}, {1, 1}, {1, 1}, {-8, -56}, {170, 60}});
+    stamp.AddComponent<uikit::Image>();
+    stamp.AddComponent<ImageBinding>().propertyName = "StampImage";
+    BindActive(stamp, "ShowStamp");
+    AddBoundLabel(world, stamp, "StampText", Stretch(), "StampText", 26, Palette::White);
+    auto& display = AddRect(world, panel, "Display", {{0, 0}, {0, 0}, {0, 0}, {12, 10}, {330, 64}});
+    BindActive(display, "ShowDisplay");
+    auto& timer
+        = AddPanel(world, display, "Timer", {{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 30}}, Palette::White).GetGameObject();
+    timer.AddComponent<ColorBinding>().propertyName = timerColorProperty;
+    BindActive(timer, "ShouldShowTimer");
+    AddBoundLabel(world, timer, "RemainingTime", Stretch(), "RemainingTime", 20, Palette::Ink);
+    auto& limit = AddBoundLabel(world, display, "PurchaseLimit", {{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 30}},
+        "PurchaseLimit", 20, Palette::Ink, uikit::TextAnchor::MiddleLeft);
+    BindActive(limit.GetGameObject(), "HasPurchaseLimit");
+
+    // The price: real money, bonus rolls or free, the old price above it.
+    auto& original = AddBoundLabel(world, panel, "OriginalPrice", {{1, 0}, {1, 0}, {1, 0}, {-16, 88}, {210, 30}},
+        "OriginalPrice", 22, Palette::Alert);
+    BindActive(original.GetGameObject(), "IsSale");
+    auto& buy
+        = AddButton(world, panel, "Buy", {{1, 0}, {1, 0}, {1, 0}, {-16, 12}, {210, 70}}, "", Palette::Go, "BuyListing");
+    auto& price = AddBoundLabel(world, buy, "Price", Stretch(), "Price", 30, Palette::Ink);
+    BindActive(price.GetGameObject(), "CostsBonusRolls", true);
+    auto& rolls = AddBoundLabel(world, buy, "BonusRollsPrice", Stretch(), "BonusRollsPrice", 30, Palette::Ink);
+    BindActive(rolls.GetGameObject(), "CostsBonusRolls");
+    return buy;
+}
+
 engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& templates, const std::string& name)
 {
     constexpr float Height = 300;
@@ -156,33 +188,7 @@ engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& t
     giftList.propertyName = "FamilyGifts";
     giftList.itemPrefab = engine::Handle<engine::GameObject>(&gift);
 
-    // The sale stamp, the limit and the countdown.
-    auto& stamp = AddRect(world, panel, "Stamp", {{1, 1}, {1, 1}, {1, 1}, {-8, -60}, {170, 64}});
-    stamp.AddComponent<uikit::Image>();
-    stamp.AddComponent<ImageBinding>().propertyName = "StampImage";
-    BindActive(stamp, "ShowStamp");
-    AddBoundLabel(world, stamp, "StampText", Stretch(), "StampText", 26, Palette::White);
-    auto& display = AddRect(world, panel, "Display", {{0, 0}, {0, 0}, {0, 0}, {12, 12}, {300, 64}});
-    BindActive(display, "ShowDisplay");
-    auto& timer
-        = AddPanel(world, display, "Timer", {{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 30}}, Palette::White).GetGameObject();
-    timer.AddComponent<ColorBinding>().propertyName = "TimerBackingColor";
-    BindActive(timer, "ShouldShowTimer");
-    AddBoundLabel(world, timer, "RemainingTime", Stretch(), "RemainingTime", 20, Palette::Ink);
-    auto& limit = AddBoundLabel(world, display, "PurchaseLimit", {{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 30}},
-        "PurchaseLimit", 20, Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    BindActive(limit.GetGameObject(), "HasPurchaseLimit");
-
-    // The price: real money, bonus rolls or free, the old price above it.
-    auto& original = AddBoundLabel(world, panel, "OriginalPrice", {{1, 0}, {1, 0}, {1, 0}, {-16, 90}, {210, 30}},
-        "OriginalPrice", 22, Palette::Alert);
-    BindActive(original.GetGameObject(), "IsSale");
-    auto& buy
-        = AddButton(world, panel, "Buy", {{1, 0}, {1, 0}, {1, 0}, {-16, 14}, {210, 72}}, "", Palette::Go, "BuyListing");
-    auto& price = AddBoundLabel(world, buy, "Price", Stretch(), "Price", 30, Palette::Ink);
-    BindActive(price.GetGameObject(), "CostsBonusRolls", true);
-    auto& rolls = AddBoundLabel(world, buy, "BonusRollsPrice", Stretch(), "BonusRollsPrice", 30, Palette::Ink);
-    BindActive(rolls.GetGameObject(), "CostsBonusRolls");
+    BuildSaleAndPrice(world, panel, "TimerBackingColor");
 
     // The shine that crosses an enabled listing when it appears.
     auto& shine = AddPanel(world, panel, "Shine", Stretch(), {1, 1, 1, 0.3F}).GetGameObject();

@@ -39,6 +39,9 @@ StorefrontPopupViewModelVeoV3& BuildStorefrontPopup(engine::World& world, engine
 engine::GameObject& BuildListingCell(engine::World& world, engine::GameObject& templates, const std::string& name);
 engine::GameObject& BuildEntryCell(engine::World& world, engine::GameObject& templates, const std::string& name);
 engine::GameObject& BuildCreditLine(engine::World& world, engine::GameObject& templates);
+// The sale stamp, the purchase limit with its countdown (its backing coloured by `timerColorProperty`) and the
+// price on its buy button, as every listing cell places them on its panel; returns the buy button.
+engine::GameObject& BuildSaleAndPrice(engine::World& world, engine::GameObject& panel, const char* timerColorProperty);
 engine::GameObject& BuildFamilyGiftEntry(engine::World& world, engine::GameObject& templates);
 // A vertical list under the parent, as tall as its cells, that fills itself from the view model's list property with
 // copies of the cell template (the stores' listing columns).

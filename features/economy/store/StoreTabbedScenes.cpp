@@ -200,33 +200,7 @@ engine::GameObject& BuildListingCellV2(engine::World& world, engine::GameObject&
     ColumnLayout(credits, 0, false);
     BindList(credits, "CreditItems", line);
 
-    auto& stamp = AddRect(world, panel, "Stamp", {{1, 1}, {1, 1}, {1, 1}, {-8, -56}, {170, 60}});
-    stamp.AddComponent<uikit::Image>();
-    stamp.AddComponent<ImageBinding>().propertyName = "StampImage";
-    BindActive(stamp, "ShowStamp");
-    AddBoundLabel(world, stamp, "StampText", Stretch(), "StampText", 26, Palette::White);
-
-    // The limit and the countdown on its backing.
-    auto& display = AddRect(world, panel, "Display", {{0, 0}, {0, 0}, {0, 0}, {12, 10}, {330, 64}});
-    BindActive(display, "ShowDisplay");
-    auto& timer
-        = AddPanel(world, display, "Timer", {{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 30}}, Palette::White).GetGameObject();
-    timer.AddComponent<ColorBinding>().propertyName = "TimerBackgroundColor";
-    BindActive(timer, "ShouldShowTimer");
-    AddBoundLabel(world, timer, "RemainingTime", Stretch(), "RemainingTime", 20, Palette::Ink);
-    auto& limit = AddBoundLabel(world, display, "PurchaseLimit", {{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 30}},
-        "PurchaseLimit", 20, Palette::Ink, uikit::TextAnchor::MiddleLeft);
-    BindActive(limit.GetGameObject(), "HasPurchaseLimit");
-
-    auto& original = AddBoundLabel(world, panel, "OriginalPrice", {{1, 0}, {1, 0}, {1, 0}, {-16, 88}, {210, 30}},
-        "OriginalPrice", 22, Palette::Alert);
-    BindActive(original.GetGameObject(), "IsSale");
-    auto& buy
-        = AddButton(world, panel, "Buy", {{1, 0}, {1, 0}, {1, 0}, {-16, 12}, {210, 70}}, "", Palette::Go, "BuyListing");
-    auto& price = AddBoundLabel(world, buy, "Price", Stretch(), "Price", 30, Palette::Ink);
-    BindActive(price.GetGameObject(), "CostsBonusRolls", true);
-    auto& rolls = AddBoundLabel(world, buy, "BonusRollsPrice", Stretch(), "BonusRollsPrice", 30, Palette::Ink);
-    BindActive(rolls.GetGameObject(), "CostsBonusRolls");
+    StoreScreenScene::BuildSaleAndPrice(world, panel, "TimerBackgroundColor");
 
     auto& cell = border.AddComponent<StoreListingViewModelVeoV2>();
     cell._defaultStampSprite = GradientSprite(Palette::Alert, {0.62F, 0.1F, 0.12F, 1}, "TabbedStoreDefaultStamp");
