@@ -22,28 +22,15 @@ namespace ruvo::ui {
 namespace {
 
 using ads::IncentivizedVideoContext;
-
-ads::AdsManager* Ads()
-{
-    return CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
-}
-
-bool HasRewardedVideo(IncentivizedVideoContext context)
-{
-    const auto* adverts = Ads();
-    return adverts && adverts->IsIncentivizedAdAvailable(context);
-}
-
-std::string SpriteTag(const char* key)
-{
-    return CommodityStringHelper::GetSprite(key).value_or("");
-}
+using StoreScreenRules::Ads;
+using StoreScreenRules::HasRewardedVideo;
 
 std::string ScratcherVideoText(const char* spriteKey)
 {
     const std::string english = "Watch for free {0}";
     return LocalizationManager::GetFormattedString("ScratcherStoreWatchVideoButtonLabel", english,
-        "The scratcher store's rewarded-video button: the scratcher icon", SpriteTag(spriteKey))
+        "The scratcher store's rewarded-video button: the scratcher icon",
+        StoreScreenRules::CommoditySpriteTag(spriteKey))
         .value_or(english);
 }
 
@@ -87,7 +74,8 @@ std::string StorefrontViewModel::IncentivizedBonusRollsAdButtonText() const
 {
     const std::string english = "Watch Ad for Free {0}";
     return LocalizationManager::GetFormattedString("IncentivizedAdButtonText", english,
-        "The popup store's rewarded-video button: the bonus roll icon", SpriteTag("BonusRoll"))
+        "The popup store's rewarded-video button: the bonus roll icon",
+        StoreScreenRules::CommoditySpriteTag("BonusRoll"))
         .value_or(english);
 }
 

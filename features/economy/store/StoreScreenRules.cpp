@@ -77,6 +77,22 @@ void RaiseStoreButtonAnalytics(const std::string& buttonName)
     DomainEvents::Raise(tap);
 }
 
+ads::AdsManager* Ads()
+{
+    return CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
+}
+
+bool HasRewardedVideo(ads::IncentivizedVideoContext context)
+{
+    const auto* adverts = Ads();
+    return adverts && adverts->IsIncentivizedAdAvailable(context);
+}
+
+std::string CommoditySpriteTag(const char* key)
+{
+    return CommodityStringHelper::GetSprite(key).value_or("");
+}
+
 void ReportRewardedVideoOpportunity(ads::AdsManager& adverts, ads::IncentivizedVideoContext context, bool offered,
     std::optional<sdk::Placement>& pending)
 {

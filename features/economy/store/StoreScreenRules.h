@@ -60,6 +60,13 @@ void RaiseStoreButtonAnalytics(const std::string& buttonName);
 
 // ---- ad opportunities
 
+// The ads manager, when there is one.
+ads::AdsManager* Ads();
+// Whether the ads manager has a rewarded video of the context now (false without an ads manager).
+bool HasRewardedVideo(ads::IncentivizedVideoContext context);
+// The rich-text sprite tag of the commodity's icon, empty when it has none.
+std::string CommoditySpriteTag(const char* key);
+
 // Reports the rewarded-video opportunity of the context at the store's reward placement: reached when offered (it is
 // then pending, replacing any earlier one), else skipped with the ads manager's reason.
 void ReportRewardedVideoOpportunity(ads::AdsManager& adverts, ads::IncentivizedVideoContext context, bool offered,

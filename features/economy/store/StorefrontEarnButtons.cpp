@@ -24,19 +24,10 @@ namespace ruvo::ui {
 namespace {
 
 using ads::IncentivizedVideoContext;
+using StoreScreenRules::Ads;
+using StoreScreenRules::HasRewardedVideo;
 
 constexpr const char* DefaultVideoButtonColor = "c22dff";
-
-ads::AdsManager* Ads()
-{
-    return CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
-}
-
-bool HasRewardedVideo(IncentivizedVideoContext context)
-{
-    const auto* adverts = Ads();
-    return adverts && adverts->IsIncentivizedAdAvailable(context);
-}
 
 ConfigManagerV2* Settings()
 {
@@ -47,11 +38,6 @@ ConfigManagerV2* Settings()
 std::string Text(const std::string& key, const std::string& english, const std::string& comment)
 {
     return LocalizationManager::GetString(key, english, comment).value_or(english);
-}
-
-std::string SpriteTag(const char* key)
-{
-    return CommodityStringHelper::GetSprite(key).value_or("");
 }
 
 // The context named by a placement's extra "commodity"; None when it has none or names no context.
@@ -107,7 +93,8 @@ std::string StorefrontViewModelVeoV3::IncentivizedVideoButtonText() const
     if (IsOnScratchers()) {
         const std::string english = "Watch for free {0}";
         fallback = LocalizationManager::GetFormattedString("ScratcherStoreWatchVideoButtonLabel", english,
-            "The scratcher store's rewarded-video button: the scratcher icon", SpriteTag("ScratcherV2"))
+            "The scratcher store's rewarded-video button: the scratcher icon",
+            StoreScreenRules::CommoditySpriteTag("ScratcherV2"))
                        .value_or(english);
         setting = "store_incentivized_video_button_text_scratcher";
     } else if (IsOnMazeCoins()) {
@@ -170,7 +157,7 @@ std::string StorefrontViewModelVeoV3::EarnScratchersText() const
     const char* tag = CommonServiceFactory::GetServiceIfExists<IScratchersV2Manager>() ? "ScratcherV2" : "Scratchers";
     const std::string english = "Watch for free {0}";
     return LocalizationManager::GetFormattedString("ScratcherStoreWatchVideoButtonLabel", english,
-        "The scratcher store's rewarded-video button: the scratcher icon", SpriteTag(tag))
+        "The scratcher store's rewarded-video button: the scratcher icon", StoreScreenRules::CommoditySpriteTag(tag))
         .value_or(english);
 }
 

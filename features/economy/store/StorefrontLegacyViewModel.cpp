@@ -32,6 +32,8 @@ namespace ruvo::ui {
 namespace {
 
 using ads::IncentivizedVideoContext;
+using StoreScreenRules::Ads;
+using StoreScreenRules::HasRewardedVideo;
 
 bool IsPurchasingReady()
 {
@@ -47,17 +49,6 @@ RootViewStack* Stack()
 StorefrontsManager* Manager()
 {
     return StorefrontsManager::Instance();
-}
-
-ads::AdsManager* Ads()
-{
-    return CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
-}
-
-bool HasRewardedVideo(IncentivizedVideoContext context)
-{
-    const auto* adverts = Ads();
-    return adverts && adverts->IsIncentivizedAdAvailable(context);
 }
 
 // The scratcher kind the counter shows: the common one.

@@ -25,17 +25,8 @@ namespace ruvo::ui {
 namespace {
 
 using ads::IncentivizedVideoContext;
-
-ads::AdsManager* Ads()
-{
-    return CommonServiceFactory::GetServiceIfExists<ads::AdsManager>();
-}
-
-bool HasRewardedVideo(IncentivizedVideoContext context)
-{
-    const auto* adverts = Ads();
-    return adverts && adverts->IsIncentivizedAdAvailable(context);
-}
+using StoreScreenRules::Ads;
+using StoreScreenRules::HasRewardedVideo;
 
 bool OverridesButtonTexts()
 {
@@ -50,16 +41,12 @@ std::string Overridable(const char* setting, std::string fallback)
     return CommonServiceFactory::GetServiceIfExists<ConfigManagerV2>()->GetStringGameConfig(setting, fallback);
 }
 
-std::string SpriteTag(const char* key)
-{
-    return CommodityStringHelper::GetSprite(key).value_or("");
-}
-
 std::string ScratcherVideoText(bool withDefault)
 {
     const std::string english = withDefault ? "Watch for free {0}" : "";
     return LocalizationManager::GetFormattedString("ScratcherStoreWatchVideoButtonLabel", english,
-        "The scratcher store's rewarded-video button: the scratcher icon", SpriteTag("ScratcherV2"))
+        "The scratcher store's rewarded-video button: the scratcher icon",
+        StoreScreenRules::CommoditySpriteTag("ScratcherV2"))
         .value_or(english);
 }
 
@@ -100,7 +87,8 @@ std::string StorefrontViewModelVeoV2::IncentivizedAdButtonText() const
 {
     const std::string english = "Watch Ad for Free {0}";
     return LocalizationManager::GetFormattedString("IncentivizedAdButtonText", english,
-        "The popup store's button for a free bonus roll against a video: the bonus roll icon", SpriteTag("BonusRoll"))
+        "The popup store's button for a free bonus roll against a video: the bonus roll icon",
+        StoreScreenRules::CommoditySpriteTag("BonusRoll"))
         .value_or(english);
 }
 
