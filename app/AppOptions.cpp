@@ -29,6 +29,7 @@ enum OptionId : int {
     Autoplay,
     Challenge,
     Games,
+    ListRefresh,
     Probe,
     WindowOption,
     DeviceOption,
@@ -55,6 +56,7 @@ const option LongOptions[] = {
     {"autoplay", required_argument, nullptr, Autoplay},
     {"challenge", required_argument, nullptr, Challenge},
     {"games", required_argument, nullptr, Games},
+    {"list-refresh", required_argument, nullptr, ListRefresh},
     {"probe", required_argument, nullptr, Probe},
 #endif
     {nullptr, 0, nullptr, 0},
@@ -307,6 +309,14 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
             options.AutoplayGames = count;
             break;
         }
+        case ListRefresh: {
+            int milliseconds = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), milliseconds);
+            if (ec != std::errc() || end != value.data() + value.size() || milliseconds < 0 || milliseconds > 600000)
+                return fail("option --list-refresh needs milliseconds from 0 to 600000, got " + Quoted(value));
+            options.AutoplayListRefresh = std::chrono::milliseconds(milliseconds);
+            break;
+        }
         case Probe:
             options.ProbeFile = value;
             break;
@@ -354,6 +364,8 @@ std::string AppUsage()
            "                     ours is played to the end, one line per turn on stdout\n"
            "  --challenge NAME   with --autoplay: start games against the player NAME, then play them\n"
            "  --games N          with --challenge: how many games to start (default 1)\n"
+           "  --list-refresh MS  with --autoplay: how often the games list is asked for while nothing is ours\n"
+           "                     to play (default 500; 0: never, the opponent's moves come only by push)\n"
            "  --probe FILE       keep FILE up to date with what the screen shows: each button and text that is\n"
            "                     on screen, with its place (for tests that click through the window)\n"
 #endif

@@ -2,6 +2,7 @@
 
 #include "core/common/LogLevel.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,9 @@ struct AppOptions {
     std::string AutoplayAccount;
     std::string AutoplayChallenge;
     int AutoplayGames = 1;
+    // Developer builds: how often the scripted player asks for the games list while nothing is its to play; zero:
+    // never (the opponent's moves come by push, the list is asked for only after the player's own turns).
+    std::chrono::milliseconds AutoplayListRefresh {500};
     // Developer builds: a file kept up to date with the buttons and texts on the screen (ScreenProbe), empty: none.
     std::string ProbeFile;
     // Screenshots (PNG) of the screen into this folder (empty: none), at the moments of ScreenshotAt.

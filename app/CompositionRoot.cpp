@@ -3,6 +3,7 @@
 #include "app/UiContent.h"
 #include "app/UiTypes.h"
 #include "core/common/CommonServiceFactory.h"
+#include "core/common/LogManager.h"
 #include "core/economy/StoreListingSkuDto.h"
 #include "features/boards/bingo/BingoScenes.h"
 #include "features/boards/harvest/HarvestBoardScene.h"
@@ -37,6 +38,7 @@
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/InAppPurchasing.h"
 #include "platform/sdk/NativePlatformSdk.h"
+#include "platform/sdk/RelayPushService.h"
 #include "platform/sdk/UrlOpener.h"
 #include "platform/ui/TextInputPlatform.h"
 #include "services/account/AuthenticationManager.h"
@@ -45,6 +47,7 @@
 #include "services/device/PerformanceThrottler.h"
 #include "services/features/FeatureService.h"
 #include "services/notifications/RemoteNotificationManager.h"
+#include "services/sdk/PellidorPlatform.h"
 #include "ui/framework/startup/PreloaderFinishedEvent.h"
 #include "ui/framework/viewmodel/IViewModelSceneLoader.h"
 #include "ui/localization/LocalizationManager.h"
@@ -63,6 +66,7 @@
 #include "ui/widgets/scroll/Marquee.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace ruvo::app {
@@ -94,6 +98,7 @@ template<class HookType, class F> void Bind(std::vector<std::function<void()>>& 
 
 CompositionRoot::CompositionRoot(engine::World& world, BootstrapOptions startUp)
     : _world(world)
+    , _trustedCertificatesPem(startUp.TrustedCertificatesPem)
     , _bootstrap(world, std::move(startUp))
 {
     auto& steps = _bootstrap.Steps();
@@ -123,6 +128,8 @@ bool CompositionRoot::Start()
 
 void CompositionRoot::ShutDown()
 {
+    // No payload reaches the services once they start going.
+    _pushRelay.reset();
     if (_startedUp)
         _bootstrap.ShutDown();
     for (auto unbind = _unbind.rbegin(); unbind != _unbind.rend(); ++unbind)
@@ -160,6 +167,30 @@ void CompositionRoot::RegisterPlatformImplementations()
     Provide<uikit::IClipboard>(_unbind, std::make_shared<uikit::HeadlessClipboard>());
     Provide<uikit::IInputComposition>(_unbind, std::make_shared<uikit::HeadlessInputComposition>());
     Provide<uikit::IKeyboardVisibleFrame>(_unbind, std::make_shared<uikit::HeadlessKeyboardVisibleFrame>());
+    // No phone push service either: where the deployment names a relay (a development server's realtime hub), the
+    // relay stands in for it, with a token kept in the preferences for the life of the data folder.
+    if (const char* relay = std::getenv(sdk::RelayPushService::UrlVariable); relay && *relay) {
+        auto& preferences = _world.GetPreferences();
+        std::string token = preferences.GetString(sdk::RelayPushService::TokenPreferenceKey);
+        if (!sdk::RelayPushService::IsValidToken(token)) {
+            token = sdk::RelayPushService::NewToken();
+            preferences.SetString(sdk::RelayPushService::TokenPreferenceKey, token);
+            preferences.Save();
+        }
+        sdk::RelayPushService::Options options;
+        options.Url = relay;
+        options.Token = std::move(token);
+        if (!_trustedCertificatesPem.empty())
+            options.TrustedCertificatesPem = _trustedCertificatesPem;
+        _pushRelay = std::make_unique<sdk::RelayPushService>(
+            std::move(options),
+            [&world = _world](std::function<void()> action) { world.MainThread().Post(std::move(action)); },
+            [](const std::string& payload) {
+                LogManager::Instance().GetLogger("Host")->Info(
+                    "push received (" + std::to_string(payload.size()) + " bytes)");
+                PellidorPlatform::Instance().HandleNativeNotificationReceived(payload);
+            });
+    }
     auto browser = std::make_shared<sdk::HeadlessUrlOpener>();
     Provide<sdk::IUrlOpener>(_unbind, browser);
     auto& application = _world.GetApplication();
@@ -171,6 +202,13 @@ void CompositionRoot::RegisterPlatformImplementations()
 // scenes), so every binding below looks its collaborator up when it is used.
 void CompositionRoot::BindSeams()
 {
+    // The push relay's token reaches the server the game's way: the platform bridge holds it (the bridge exists once
+    // the SDK registrations have run), and each device open sends it.
+    if (_pushRelay) {
+        PellidorPlatform::Instance().HandleNativePushTokenReceived(_pushRelay->Token());
+        _pushRelay->Start();
+    }
+
     // The start-up's own flags.
     Bind(_unbind, AssetBundleManager::IsCriticalSection, [] { return Bootstrap::IsCriticalSection; });
     Bind(_unbind, shell::StartupSeams::EndCriticalSection, [] { Bootstrap::IsCriticalSection = false; });

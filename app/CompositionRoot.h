@@ -4,7 +4,9 @@
 // resources, the platform SDK's implementations (the headless ones of this machine), and the game's scenes, loads
 // the start scene alone and runs the start-up sequence (Bootstrap) in the order of its steps; right after the
 // singletons exist, the "Seams" step binds every hook and locator interface whose owner is built to its production
-// implementation (BindSeams lists them). A seam whose owner is a later subsystem stays
+// implementation (BindSeams lists them); a deployment that names a push relay gets the relay as the device's push
+// service (its token goes to the platform bridge, its payloads to the bridge's notification entry). A seam whose
+// owner is a later subsystem stays
 // unbound, is named in the seam table of docs/ARCHITECTURE.md and warns when used.
 //
 // ShutDown unbinds what the root bound and shuts the services down, once. Main thread; one per process at a time.
@@ -13,8 +15,13 @@
 #include "platform/engine/World.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace ruvo::sdk {
+class RelayPushService;
+}
 
 namespace ruvo::app {
 
@@ -46,7 +53,11 @@ private:
     void BindSeams();
 
     engine::World& _world;
+    // Taken from the start-up options before the sequence owns them: the push relay trusts what the services trust.
+    std::string _trustedCertificatesPem;
     Bootstrap _bootstrap;
+    // The phone's push service on this machine, when the deployment names a relay (RelayPushService::UrlVariable).
+    std::unique_ptr<sdk::RelayPushService> _pushRelay;
     // Take back what this root bound.
     std::vector<std::function<void()>> _unbind;
     bool _startedUp = false;

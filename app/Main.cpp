@@ -196,6 +196,7 @@ int main(int argc, char** argv)
         playerOptions.Account = options.AutoplayAccount;
         playerOptions.Challenge = options.AutoplayChallenge;
         playerOptions.Games = options.AutoplayGames;
+        playerOptions.ListRefresh = options.AutoplayListRefresh;
         player->Configure(std::move(playerOptions), std::cout);
     }
     std::unique_ptr<ruvo::app::ScreenProbe> probe;

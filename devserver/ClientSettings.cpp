@@ -3,6 +3,7 @@
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/engine/SafeFile.h"
+#include "platform/sdk/RelayPushService.h"
 #include "services/app/AppConfig.h"
 #include "services/realtime/PusherEndpoint.h"
 
@@ -137,8 +138,8 @@ DeploymentSettings LoadOrMakeDeploymentSettings(
     return settings;
 }
 
-std::filesystem::path WriteClientSettings(
-    const std::filesystem::path& dataFolder, const DeploymentSettings& settings, const std::string& baseUrl)
+std::filesystem::path WriteClientSettings(const std::filesystem::path& dataFolder, const DeploymentSettings& settings,
+    const std::string& baseUrl, const std::string& realtimeKey)
 {
     const auto path = dataFolder / ClientSettingsFileName;
     const auto scheme = baseUrl.find("://");
@@ -154,6 +155,9 @@ std::filesystem::path WriteClientSettings(
         + (settings.ScrambleMask ? std::to_string(*settings.ScrambleMask) : std::string()) + "\n";
     text += std::string(AppConfig::ProductionUrlVariable) + "=" + baseUrl + "\n";
     text += std::string(PusherEndpoint::DefaultHostVariable) + "=" + host + "\n";
+    if (baseUrl.starts_with("https://"))
+        text += std::string(sdk::RelayPushService::UrlVariable) + "=wss://" + host + "/app/" + realtimeKey
+            + "?protocol=7&client=ruvo-push\n";
     WritePrivately(path, text);
     return path;
 }

@@ -9,9 +9,9 @@
 // Some but not all of them set is a mistake worth stopping for (MissingDeploymentSetting, naming the
 // missing ones).
 //
-// At every start the server writes DATA/client.env (0600): the three settings, the server URL and the
-// realtime host as lines NAME=value, which a shell loads with `set -a; . DATA/client.env; set +a`
-// before starting a client. The values stay in that private file: they are never printed or logged.
+// At every start the server writes DATA/client.env (0600): the three settings, the server URL, the
+// realtime host and the push relay's URL as lines NAME=value, which a shell loads with `set -a; . DATA/client.env; set
+// +a` before starting a client. The values stay in that private file: they are never printed or logged.
 
 #include "core/common/DeploymentSettings.h"
 
@@ -29,8 +29,9 @@ inline constexpr const char* ClientSettingsFileName = "client.env";
 DeploymentSettings LoadOrMakeDeploymentSettings(
     const std::filesystem::path& dataFolder, const std::function<const char*(const char*)>& lookup);
 
-// Writes DATA/client.env for a server listening at baseUrl ("https://127.0.0.1:PORT") and returns its path.
-std::filesystem::path WriteClientSettings(
-    const std::filesystem::path& dataFolder, const DeploymentSettings& settings, const std::string& baseUrl);
+// Writes DATA/client.env for a server listening at baseUrl ("https://127.0.0.1:PORT") whose realtime hub has the
+// application key, and returns its path. Over TLS it also names the hub as the devices' push relay.
+std::filesystem::path WriteClientSettings(const std::filesystem::path& dataFolder, const DeploymentSettings& settings,
+    const std::string& baseUrl, const std::string& realtimeKey);
 
 } // namespace ruvo::devserver

@@ -10,7 +10,7 @@ namespace ruvo::devserver {
 namespace {
 
 // Migration N brings the schema from version N-1 to N. Append only: a shipped step never changes.
-constexpr std::array<std::string_view, 4> Migrations = {
+constexpr std::array<std::string_view, 5> Migrations = {
     // 1: users with their hashed passwords and hashed session tokens, games as their encoded
     // records, the replies of applied state-changing requests by nonce, and server settings.
     R"sql(
@@ -79,6 +79,12 @@ CREATE TABLE purchases (
     listing TEXT NOT NULL,
     created_at INTEGER NOT NULL
 );
+)sql",
+    // 5: the push token of each player's latest device open, which pushes about their games are sent to. A
+    // token belongs to one player at a time.
+    R"sql(
+ALTER TABLE users ADD COLUMN push_token TEXT;
+CREATE UNIQUE INDEX users_by_push_token ON users(push_token);
 )sql",
 };
 

@@ -37,7 +37,8 @@ SIGUSR2 stops the server as soon as it has applied the next turn, leaving that t
 Settings: the server signs and scrambles with the deployment settings RUVO_SIGNING_SECRET,
 RUVO_DEFAULT_SESSION_TOKEN and RUVO_SCRAMBLE_MASK when all three are set in the environment;
 with none set it makes its own on first start and keeps them in the data folder. At every start
-it writes DATA/client.env (private, 0600): those three, RUVO_SERVER_URL and RUVO_REALTIME_HOST,
+it writes DATA/client.env (private, 0600): those three, RUVO_SERVER_URL, RUVO_REALTIME_HOST and
+RUVO_PUSH_RELAY_URL (where the clients of this server receive their pushes),
 everything a client needs, and prints the command that starts a client with it.
 
 Playing by hand, in two terminals (from the checkout, after scripts/run or a dev build):
@@ -206,7 +207,7 @@ int DevServerMain(int argc, char** argv)
         DeploymentSettings::Install(settings);
         DevServer server(line->Server, log);
         server.Start();
-        const auto clientFile = WriteClientSettings(folder, settings, server.BaseUrl());
+        const auto clientFile = WriteClientSettings(folder, settings, server.BaseUrl(), server.Realtime().Key);
         std::cout << "ruvo-devserver listening on " << server.BaseUrl() << std::endl;
         std::cout << "port " << server.Port() << std::endl;
         std::cout << "client settings in " << clientFile.string() << " (private: the signing secret is in it)\n"

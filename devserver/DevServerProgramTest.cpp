@@ -204,6 +204,8 @@ TEST(DevServerProgram, WithoutSettingsItMakesItsOwnAndWritesTheClientsFile)
         EXPECT_LE(mask, 255);
         EXPECT_EQ(values["RUVO_SERVER_URL"], "https://127.0.0.1:" + port);
         EXPECT_EQ(values["RUVO_REALTIME_HOST"], "127.0.0.1:" + port);
+        EXPECT_TRUE(values["RUVO_PUSH_RELAY_URL"].starts_with("wss://127.0.0.1:" + port + "/app/"))
+            << values["RUVO_PUSH_RELAY_URL"];
         EXPECT_EQ(text.find(secret), std::string::npos) << "the secret is only in the private file";
         if (start == 0)
             firstSecret = secret;

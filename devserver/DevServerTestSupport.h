@@ -9,10 +9,15 @@
 #include "core/common/ObfuscatorUtility.h"
 #include "core/common/RequestSigningUtility.h"
 #include "core/common/messages/Response.h"
+#include "core/games/GameDto.h"
+#include "core/games/Roll.h"
+#include "core/games/TurnCreateRequest.h"
 #include "core/wire/ClientProtobufSerializer.h"
 #include "core/wire/Guid.h"
 #include "devserver/DevServer.h"
 #include "devserver/RequestReader.h"
+#include "game/rules/DefaultRulesService.h"
+#include "game/rules/GameboardScoring.h"
 #include "platform/crypto/LoopbackCertificates.h"
 #include "platform/net/CurlHttpClient.h"
 #include "testing/CapturedLog.h"
@@ -21,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -166,6 +172,29 @@ inline bool WaitForLog(const testing::CapturedLog& log, LogLevel level, std::str
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+// A one-roll turn from the player's issued dice, scored in the first open cell.
+inline TurnCreateRequest OneRollTurn(const GameDto& game, std::int32_t userId)
+{
+    const auto player = game.GetPlayer(userId);
+    TurnCreateRequest turn;
+    turn.GameId = game.GameId;
+    turn.StateVersion = std::to_string(player->StateVersion.value_or(0));
+    turn.Accepted = true;
+    turn.State = std::make_shared<ClientGameState>(*player->State);
+    std::vector<Roll> roll;
+    std::vector<std::int32_t> dice;
+    for (std::size_t i = 0; i < 5; ++i) {
+        roll.push_back({(*player->RolledDazu)[i], true});
+        dice.push_back(roll.back().Die);
+    }
+    turn.State->Rolls = std::vector<std::vector<Roll>> {roll};
+    auto& sheet = *turn.State->GameBoard;
+    const auto open = static_cast<std::size_t>(std::find(sheet.begin(), sheet.end(), -1) - sheet.begin());
+    DefaultRulesService rules;
+    sheet[open] = GameboardScoringRules::ScoreRollForCategory(&rules, dice, static_cast<RollCategory>(open));
+    return turn;
 }
 
 // A running server in its own temporary folder; Restart keeps the folder.

@@ -53,6 +53,8 @@
 #include "platform/engine/ZipWriter.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/sdk/InAppPurchasing.h"
+#include "platform/sdk/RelayPushService.h"
+#include "services/notifications/PushMessage.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
@@ -486,10 +488,19 @@ struct GameApi::Impl {
 
     Outcome DeviceOpen(Call& call)
     {
-        if (!Decode<OpenRequest>(call))
+        auto request = Decode<OpenRequest>(call);
+        if (!request)
             return Fail(Errors::General::SerializationError(), "device open body");
         auto reply = std::make_shared<OpenResponse>();
         reply->PusherKey = Realtime.Credentials().Key;
+        if (call.Caller && request->PushToken && sdk::RelayPushService::IsValidToken(*request->PushToken)) {
+            // The device's latest token is where the player's pushes go; a token that another player's device open
+            // gave before is theirs no longer (the device changed hands), so it never receives both players' pushes.
+            Db.Execute("UPDATE users SET push_token = NULL WHERE push_token = ?1 AND id != ?2",
+                {*request->PushToken, std::int64_t(call.Caller->Id)});
+            Db.Execute(
+                "UPDATE users SET push_token = ?1 WHERE id = ?2", {*request->PushToken, std::int64_t(call.Caller->Id)});
+        }
         if (call.Caller) {
             reply->User = std::make_shared<UserDto>();
             reply->User->Id = call.Caller->Id;
@@ -920,6 +931,8 @@ struct GameApi::Impl {
         game.Version = 1;
         SaveGame(game, true);
         Log->Info("game " + *game.GameId + " created");
+        PushAfterCommit(opponent.Id, *call.Caller, PushMessageType::Invite, *game.GameId,
+            call.Caller->Name + " challenged you to a game");
         auto reply = std::make_shared<GameGetResponse>();
         reply->Game = ViewFor(game, call.Caller->Id);
         return Ok(reply);
@@ -1092,7 +1105,8 @@ struct GameApi::Impl {
                 game.WinningPlayerId = opponent.UserId;
             }
             game.GameOverDate = FromUnix(now);
-            return Apply(call, game, opponent.UserId);
+            return Apply(call, game, opponent.UserId, PushMessageType::Forfeit,
+                call.Caller->Name + (request->Declined ? " declined your game" : " resigned"));
         }
         if (game.CurrentPlayerId != me)
             return Fail(Errors::Turns::NotYourTurn(), "turn out of order");
@@ -1178,12 +1192,32 @@ struct GameApi::Impl {
             }
         }
         AfterCommit.push_back([this] { ++TurnsApplied; });
-        return Apply(call, game, opponent.UserId);
+        return Apply(call, game, opponent.UserId, PushMessageType::Turn, call.Caller->Name + " played a turn");
     }
 
-    // Stores the changed game, tells the opponent once the change is committed, and answers with the
-    // caller's view.
-    Outcome Apply(Call& call, GameDto& game, std::int32_t opponentId)
+    // A push about the game to the recipient's device, when their latest device open gave a push token: published
+    // on that token's own channel once the change is committed. No other player's token is looked at.
+    void PushAfterCommit(std::int32_t recipientId, const User& sender, PushMessageType type, const std::string& gameId,
+        const std::string& text)
+    {
+        auto row = Db.QueryOne("SELECT push_token FROM users WHERE id = ?1", {std::int64_t(recipientId)});
+        if (!row || row->IsNull(0))
+            return;
+        // The id lets the device drop a push that reaches it twice.
+        const std::string pushId = Guid::NewGuid().ToString();
+        const nlohmann::json message {{"Type", static_cast<std::int32_t>(type)}, {"GameId", gameId},
+            {"RecipientId", recipientId}, {"SenderUserId", sender.Id}, {"Text", text}, {"PushId", pushId},
+            {"Params", {{"NotificationGuid", pushId}}}};
+        const nlohmann::json payload {{"notification_type", "remote"}, {"Message", message.dump()}};
+        AfterCommit.push_back([this, channel = sdk::RelayPushService::ChannelFor(row->Text(0)), text = payload.dump()] {
+            OnRealtimeThread(
+                [&hub = Realtime, channel, text] { hub.Publish(channel, sdk::RelayPushService::PushEventName, text); });
+        });
+    }
+
+    // Stores the changed game, tells the opponent once the change is committed (their private channel and a push
+    // to their device), and answers with the caller's view.
+    Outcome Apply(Call& call, GameDto& game, std::int32_t opponentId, PushMessageType push, const std::string& pushText)
     {
         ++game.Version;
         SaveGame(game, false);
@@ -1198,6 +1232,7 @@ struct GameApi::Impl {
                 OnRealtimeThread([&hub = Realtime, channel, text] { hub.Publish(channel, "GameGetResponse", text); });
             });
         }
+        PushAfterCommit(opponentId, *call.Caller, push, *game.GameId, pushText);
         auto reply = std::make_shared<GameGetResponse>();
         reply->Game = ViewFor(game, call.Caller->Id);
         return Ok(reply);

@@ -1,6 +1,8 @@
 #include "devserver/DevServerTestSupport.h"
 
 #include "core/common/errors/Errors.h"
+#include "core/common/messages/device/OpenRequest.h"
+#include "core/common/messages/device/OpenResponse.h"
 #include "core/common/messages/events/PusherAuthRequest.h"
 #include "core/common/messages/events/PusherAuthResponse.h"
 #include "core/common/messages/events/ServerEventEnvelope.h"
@@ -11,6 +13,7 @@
 #include "core/games/TurnCreateRequest.h"
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
+#include "platform/sdk/RelayPushService.h"
 #include "testing/CapturedLog.h"
 
 #include <boost/asio/connect.hpp>
@@ -25,7 +28,9 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <atomic>
+#include <set>
 #include <thread>
 
 namespace ruvo::devserver {
@@ -151,6 +156,104 @@ TEST_F(RealtimeChannel, TellsTheOpponentsPrivateChannelOfATurn)
     EXPECT_EQ(decoded.Value().Game->CurrentPlayerId, bobId);
     EXPECT_TRUE(decoded.Value().Game->GetPlayer(bobId)->RolledDazu) << "Bob's own queue, for his turn";
     EXPECT_FALSE(decoded.Value().Game->GetPlayer(aliceId)->RolledDazu);
+}
+
+TEST_F(RealtimeChannel, SendsEachPushToTheRecipientsLatestTokenChannelOnly)
+{
+    auto [alice, aliceId] = SignUp("alice");
+    auto [bob, bobId] = SignUp("bob");
+    auto carol = SignUp("carol").first;
+    const std::string aliceToken = sdk::RelayPushService::NewToken();
+    const std::string bobToken = sdk::RelayPushService::NewToken();
+    const auto open = [](testsupport::TestClient& client, std::string token) {
+        OpenRequest request;
+        request.PushToken = std::move(token);
+        ASSERT_TRUE(client.Call<OpenResponse>("POST", "device/open", &request).Succeeded());
+    };
+    open(alice, aliceToken);
+    open(bob, "not-a-token");
+    open(bob, bobToken);
+    // The tokens are kept with the players: a restarted server still knows where to push.
+    const auto sessions = std::array {alice.SessionToken, bob.SessionToken, carol.SessionToken};
+    Restart();
+    alice = NewClient();
+    bob = NewClient();
+    carol = NewClient();
+    alice.SessionToken = sessions[0];
+    bob.SessionToken = sessions[1];
+    carol.SessionToken = sessions[2];
+
+    // One socket listens on every token channel there is, and on a stray one: each frame names its channel.
+    std::string socketId;
+    auto socket = Connect(socketId);
+    const std::string stray = sdk::RelayPushService::NewToken();
+    for (const auto& token : {aliceToken, bobToken, stray}) {
+        socket->Send(Json {{"event", "pusher:subscribe"}, {"data", {{"channel", "push-" + token}}}}.dump());
+        EXPECT_EQ(socket->Read()["event"], "pusher_internal:subscription_succeeded");
+    }
+    // The pushes a step sent come before the pong of a ping sent after its reply, in order.
+    const auto pushesUntilPong = [&socket] {
+        socket->Send(R"({"event":"pusher:ping","data":{}})");
+        std::vector<Json> pushes;
+        for (Json frame = socket->Read(); frame["event"] != "pusher:pong"; frame = socket->Read())
+            pushes.push_back(frame);
+        return pushes;
+    };
+
+    DazuCreatePvPGameRequest create;
+    create.OpponentUserId = bobId;
+    auto game = alice.Call<GameGetResponse>("POST", "games/pvp", &create, true).Data->Game;
+    auto invite = pushesUntilPong();
+    const auto play = [&game](testsupport::TestClient& player, std::int32_t id) {
+        auto view = player.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true).Data->Game;
+        auto turn = testsupport::OneRollTurn(*view, id);
+        ASSERT_TRUE(player.Call<GameGetResponse>("POST", "games/turn", &turn, true).Succeeded());
+    };
+    play(alice, aliceId);
+    auto turn = pushesUntilPong();
+    play(bob, bobId);
+    auto answer = pushesUntilPong();
+    // Carol's device open takes Bob's token over: Bob's pushes no longer go there (and carol has no game).
+    open(carol, bobToken);
+    play(alice, aliceId);
+    EXPECT_TRUE(pushesUntilPong().empty()) << "the token is carol's now";
+    TurnCreateRequest resign;
+    resign.GameId = game->GameId;
+    resign.Resigned = true;
+    ASSERT_TRUE(bob.Call<GameGetResponse>("POST", "games/turn", &resign, true).Succeeded());
+    auto forfeit = pushesUntilPong();
+
+    struct Expected {
+        const char* Step;
+        std::vector<Json>& Pushes;
+        const std::string& Token;
+        int Type;
+        std::int32_t Recipient;
+        std::int32_t Sender;
+        std::string Text;
+    };
+    std::set<std::string> pushIds;
+    for (const Expected& expected : std::initializer_list<Expected> {
+             {"invite", invite, bobToken, 101, bobId, aliceId, "alice challenged you to a game"},
+             {"turn", turn, bobToken, 100, bobId, aliceId, "alice played a turn"},
+             {"answer", answer, aliceToken, 100, aliceId, bobId, "bob played a turn"},
+             {"forfeit", forfeit, aliceToken, 102, aliceId, bobId, "bob resigned"}}) {
+        SCOPED_TRACE(expected.Step);
+        ASSERT_EQ(expected.Pushes.size(), 1U) << "exactly one push, to the recipient's channel";
+        const Json& frame = expected.Pushes[0];
+        EXPECT_EQ(frame["event"], "push");
+        EXPECT_EQ(frame["channel"], "push-" + expected.Token);
+        const Json payload = Json::parse(frame["data"].get<std::string>());
+        EXPECT_EQ(payload["notification_type"], "remote");
+        const Json message = Json::parse(payload["Message"].get<std::string>());
+        EXPECT_EQ(message["Type"], expected.Type);
+        EXPECT_EQ(message["GameId"], *game->GameId);
+        EXPECT_EQ(message["RecipientId"], expected.Recipient);
+        EXPECT_EQ(message["SenderUserId"], expected.Sender);
+        EXPECT_EQ(message["Text"], expected.Text);
+        EXPECT_EQ(message["Params"]["NotificationGuid"], message["PushId"]);
+        EXPECT_TRUE(pushIds.insert(message["PushId"].get<std::string>()).second) << "each push has its own id";
+    }
 }
 
 TEST_F(RealtimeChannel, AnswersBadFramesWithAnErrorAndKeepsTheSocket)

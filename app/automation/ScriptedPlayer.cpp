@@ -16,11 +16,15 @@
 #include "game/gameboard/GameboardServiceCollaborators.h"
 #include "game/gameboard/IGameboardService.h"
 #include "game/manager/GamesManager.h"
+#include "game/model/GameData.h"
+#include "game/model/GameDataUpdateEvent.h"
+#include "game/model/PvpGameData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"
 #include "services/account/AuthenticationManager.h"
 #include "services/account/UserService.h"
+#include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
 #include "ui/shell/Preloader.h"
 
@@ -28,6 +32,7 @@
 #include <set>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 
 namespace ruvo::app {
 
@@ -38,8 +43,6 @@ std::shared_ptr<ILogger> Log()
     return LogManager::Instance().GetLogger("ScriptedPlayer");
 }
 
-// How often the list of games is asked for while nothing is ours to play (the lobby's refresh).
-constexpr auto RefreshInterval = std::chrono::milliseconds(500);
 // A board that does not come up for a game, or a submission that does not end, is given up on and
 // tried again from the list.
 constexpr auto BoardLimit = std::chrono::seconds(30);
@@ -154,11 +157,27 @@ void ScriptedPlayer::Awake()
     CommonServiceFactory::Register<IClassicGameboardScreen>(_screen);
     _pregame = std::make_shared<HeadlessPregame>();
     CommonServiceFactory::Register<IPregameAnimationService>(_pregame);
+    // The games manager downloads a game that a push announces and then tells the boards of the opponent's move: the
+    // game's summary is the server's from then on, so the player looks for work at once, without asking for the list.
+    auto handler = DomainEvents::RegisterDomainEventHandler<GameDataUpdateEvent>(
+        [this](const GameDataUpdateEvent& update) {
+            if (update.UpdateContext != GameDataUpdateContext::NewOpponentTurn || !update.GameData)
+                return;
+            const auto id = update.GameData->GameId().value_or("");
+            Log()->Info("the opponent's move in game " + id + " arrived");
+            if (const auto* pvp = dynamic_cast<const PvpGameData*>(update.GameData.get()); pvp && pvp->GameDtoRecord())
+                _pushedGames[id] = pvp->GameDtoRecord();
+            _needsSync = false;
+            _nextRefresh = {};
+        });
+    _unregisterUpdates = [handler] { DomainEvents::UnregisterDomainEventHandler<GameDataUpdateEvent>(*handler); };
 }
 
 void ScriptedPlayer::OnDestroy()
 {
     *_alive = false;
+    if (_unregisterUpdates)
+        std::exchange(_unregisterUpdates, nullptr)();
     if (CommonServiceFactory::GetServiceIfExists<IDynamicGameboardScreen>() == _screen.get())
         CommonServiceFactory::Unregister<IDynamicGameboardScreen>();
     if (CommonServiceFactory::GetServiceIfExists<IClassicGameboardScreen>() == _screen.get())
@@ -342,9 +361,14 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
     const auto now = std::chrono::steady_clock::now();
     if (_requestInFlight || now < _nextRefresh)
         return;
-    _nextRefresh = now + RefreshInterval;
+    _nextRefresh
+        = _options.ListRefresh.count() > 0 ? now + _options.ListRefresh : std::chrono::steady_clock::time_point::max();
     if (_needsSync) {
-        Synchronise(games, [this] { _needsSync = false; });
+        // The fresh list is looked at at once: the turn just played may have ended the game.
+        Synchronise(games, [this] {
+            _needsSync = false;
+            _nextRefresh = {};
+        });
         return;
     }
     // First a game that is ours to play; then a finished game to report.
@@ -401,6 +425,14 @@ void ScriptedPlayer::LookForWork(GamesManager& games)
 
 void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
 {
+    // The game a push brought is the server's as of that push: it is opened without asking for it again.
+    if (auto pushed = _pushedGames.find(gameId); pushed != _pushedGames.end()) {
+        auto response = std::make_shared<GameGetResponse>();
+        response->Game = std::make_shared<GameDto>(*pushed->second);
+        _pushedGames.erase(pushed);
+        OpenDownloaded(gameId, response);
+        return;
+    }
     _requestInFlight = true;
     games.DownloadGame(gameId,
         [this, alive = std::weak_ptr<bool>(_alive), gameId](
@@ -410,32 +442,36 @@ void ScriptedPlayer::Open(GamesManager& games, const std::string& gameId)
             _requestInFlight = false;
             if (error || !response || !response->Game)
                 return; // the list is asked again and the game tried again
-            if (response->Game->Outcome != GameOutcome::Unknown) {
-                Finish(response);
-                return;
-            }
-            // The list can be a step behind the game: only a game whose turn is ours now is opened.
-            const auto* user = UserService::Instance().User().get();
-            if (!user || response->Game->CurrentPlayerId != user->Id) {
-                _needsSync = true;
-                return;
-            }
-            // The board of an earlier turn goes, as it does when the player leaves for the lobby.
-            if (auto* service = CommonServiceFactory::GetServiceIfExists<IGameboardService>()) {
-                if (auto board = service->CurrentGameboard();
-                    board && board->GameId() == gameId && !board->IsDisposed())
-                    board->Dispose();
-            }
-            auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
-            // Accepting a challenge without the question, as the player would tap "play".
-            if (manager && manager->TryToOpenGame(response, {}, true)) {
-                _openGame = gameId;
-                _openedAt = std::chrono::steady_clock::now();
-                _submitted = false;
-                _turnRecord.clear();
-                _rollsRecorded = 0;
-            }
+            OpenDownloaded(gameId, response);
         });
+}
+
+void ScriptedPlayer::OpenDownloaded(const std::string& gameId, const std::shared_ptr<GameGetResponse>& response)
+{
+    if (response->Game->Outcome != GameOutcome::Unknown) {
+        Finish(response);
+        return;
+    }
+    // The list can be a step behind the game: only a game whose turn is ours now is opened.
+    const auto* user = UserService::Instance().User().get();
+    if (!user || response->Game->CurrentPlayerId != user->Id) {
+        _needsSync = true;
+        return;
+    }
+    // The board of an earlier turn goes, as it does when the player leaves for the lobby.
+    if (auto* service = CommonServiceFactory::GetServiceIfExists<IGameboardService>()) {
+        if (auto board = service->CurrentGameboard(); board && board->GameId() == gameId && !board->IsDisposed())
+            board->Dispose();
+    }
+    auto* manager = CommonServiceFactory::GetServiceIfExists<GamesManager>();
+    // Accepting a challenge without the question, as the player would tap "play".
+    if (manager && manager->TryToOpenGame(response, {}, true)) {
+        _openGame = gameId;
+        _openedAt = std::chrono::steady_clock::now();
+        _submitted = false;
+        _turnRecord.clear();
+        _rollsRecorded = 0;
+    }
 }
 
 void ScriptedPlayer::PlayStep(Gameboard& board)

@@ -20,10 +20,11 @@
 //   done NAME GAMES                                  every game it was asked for is over
 //   failed REASON                                    it gave up (then the run's exit status is 1)
 //
-// Games against one opponent are played one after the other: the server refuses a second open game
-// between the same two players. The run's progress (the games started, seen and finished) is kept in
-// the preferences after every change, so that a process killed mid-run and started again with the
-// same options goes on where it stopped; a finished run clears it.
+// The opponent's move is looked for as soon as the games manager announces it (GameDataUpdateEvent, after a push), and
+// otherwise at the lobby's refresh interval. Games against one opponent are played one after the other: the server
+// refuses a second open game between the same two players. The run's progress (the games started, seen and finished) is
+// kept in the preferences after every change, so that a process killed mid-run and started again with the same options
+// goes on where it stopped; a finished run clears it.
 //
 // Developer builds only. Main thread; one per process.
 
@@ -43,6 +44,7 @@ namespace ruvo {
 class Gameboard;
 class GamesManager;
 class IGameboardService;
+struct GameDto;
 struct GameGetResponse;
 } // namespace ruvo
 
@@ -57,6 +59,9 @@ struct ScriptedPlayerOptions {
     std::string Challenge;
     // How many games to finish (and, with Challenge, to start), in all, a restarted run included.
     int Games = 1;
+    // How often the games list is asked for while nothing is ours to play (the lobby's refresh, the fallback for
+    // an opponent's move that no push announces); zero: never.
+    std::chrono::milliseconds ListRefresh {500};
     // Give up when nothing moves for this long (a lost server, an opponent that stopped).
     std::chrono::seconds StallLimit {180};
 };
@@ -81,6 +86,7 @@ private:
     void StartGames(GamesManager& games);
     void LookForWork(GamesManager& games);
     void Open(GamesManager& games, const std::string& gameId);
+    void OpenDownloaded(const std::string& gameId, const std::shared_ptr<GameGetResponse>& response);
     void PlayStep(Gameboard& board);
     void RecordRolls(const Gameboard& board);
     void Finish(const std::shared_ptr<GameGetResponse>& response);
@@ -117,6 +123,10 @@ private:
     std::shared_ptr<HeadlessPregame> _pregame;
     std::chrono::steady_clock::time_point _lastProgress = std::chrono::steady_clock::now();
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::function<void()> _unregisterUpdates;
+    // The games the games manager downloaded on a push, as the server had them then, by id: the next opening of
+    // the game takes its copy instead of asking again.
+    std::map<std::string, std::shared_ptr<GameDto>> _pushedGames;
 };
 
 } // namespace ruvo::app
