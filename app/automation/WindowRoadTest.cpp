@@ -31,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -284,6 +285,11 @@ public:
     {
         auto settings = Settings();
         settings.emplace_back("RUVO_REALTIME_HOST", "127.0.0.1:" + std::to_string(_port));
+        // The server's realtime hub relays the game's pushes (a turn played, a game started) to the clients.
+        std::istringstream env(ReadFile(Folder() / "server" / "client.env"));
+        for (std::string line; std::getline(env, line);)
+            if (line.rfind("RUVO_PUSH_RELAY_URL=", 0) == 0)
+                settings.emplace_back("RUVO_PUSH_RELAY_URL", line.substr(line.find('=') + 1));
         return settings;
     }
     std::vector<std::string> ClientOptions(const std::string& data) const
@@ -294,6 +300,7 @@ public:
     }
 
     // The scripted opponent answers the game the window starts.
+    bool OpponentStarted() const { return _opponent != nullptr; }
     ::testing::AssertionResult StartOpponent()
     {
         auto options = ClientOptions("opponent");
@@ -355,10 +362,45 @@ public:
         return std::nullopt;
     }
 
-    // The window as the X server shows it, into the screenshots folder of the build.
+    // Waits until the screen shows something other than `before` (a click's answer); the screen then.
+    Screen WaitForChange(const Screen& before, std::chrono::milliseconds timeout)
+    {
+        const auto was = before.Dump();
+        const auto changed = WaitFor([&](const Screen& s) { return s.Dump() != was; }, timeout);
+        return changed ? *changed : Look();
+    }
+
+    // Waits until the screen has stayed the same for `still` (counts that run up have come to rest).
+    Screen WaitUntilStill(std::chrono::milliseconds still, std::chrono::milliseconds timeout)
+    {
+        const auto deadline = Clock::now() + timeout;
+        auto screen = Look();
+        auto since = Clock::now();
+        while (Clock::now() < deadline && Clock::now() - since < still) {
+            std::this_thread::sleep_for(100ms);
+            auto now = Look();
+            if (now.Dump() != screen.Dump()) {
+                screen = std::move(now);
+                since = Clock::now();
+            }
+        }
+        return screen;
+    }
+
+    // The window as the X server shows it, into the screenshots folder of the build, once two captures a moment
+    // apart are the same (what fades in has come in; the probe does not see a fade).
     void Shoot(const std::string& name)
     {
-        const auto image = _x.Capture(_windowId);
+        auto image = _x.Capture(_windowId);
+        const auto deadline = Clock::now() + 5s;
+        while (Clock::now() < deadline) {
+            std::this_thread::sleep_for(250ms);
+            auto again = _x.Capture(_windowId);
+            const bool same = again.pixels == image.pixels;
+            image = std::move(again);
+            if (same)
+                break;
+        }
         if (image.width > 0)
             (void)ruvo::uikit::Png::WriteFile(_shots / (name + ".png"), image);
     }
@@ -432,16 +474,38 @@ public:
             if (meanwhile)
                 meanwhile();
             last = _road.Look();
-            if (Step(last)) {
-                // Give the screen its answer before looking again.
-                std::this_thread::sleep_for(_pause);
-            } else {
-                std::this_thread::sleep_for(150ms);
-            }
+            // After a click, the next look waits for the screen's answer.
+            if (Step(last))
+                _road.WaitForChange(last, AnswerTime());
+            else
+                _road.WaitForChange(last, 500ms);
             if (_gameOverSeen)
                 return ::testing::AssertionSuccess();
         }
         return Failed("the game did not end in time", last);
+    }
+
+    // A new player's road up to the lobby: the login, the scripted first game played through, the lobby.
+    ::testing::AssertionResult PlayToTheLobby(std::chrono::seconds limit)
+    {
+        _stayInLobby = true;
+        PlayUntil([this] { return _lobbySeen; }, limit);
+        _stayInLobby = false;
+        if (_lobbySeen)
+            return ::testing::AssertionSuccess();
+        return Failed("the lobby did not come", _road.Look());
+    }
+    bool LobbySeen() const { return _lobbySeen; }
+
+    // The lobby with nothing over it: its new-game button takes a click, and neither the first game's board (which
+    // covers the lobby while it plays) nor a popup nor the new-game overlay is on the screen.
+    static bool InLobby(const Screen& s)
+    {
+        if (!s.Button("StartGames", "MainLobby"))
+            return false;
+        return std::none_of(s.Items.begin(), s.Items.end(), [](const Shown& item) {
+            return item.Under("TutorialGameboard/") || item.Under("/Popups/") || item.Under("NewGameOverlay/");
+        });
     }
 
     // Goes on playing (without the run's faults) until `done` or the time-out.
@@ -450,7 +514,7 @@ public:
         const auto deadline = Clock::now() + timeout;
         while (!done() && Clock::now() < deadline && _road.Window().Running()) {
             const auto screen = _road.Look();
-            std::this_thread::sleep_for(Step(screen) ? _pause : 150ms);
+            _road.WaitForChange(screen, Step(screen) ? AnswerTime() : 500ms);
         }
     }
 
@@ -475,6 +539,8 @@ public:
     }
 
 private:
+    std::chrono::milliseconds AnswerTime() { return std::exchange(_mayGoUnanswered, false) ? 1500ms : _answer; }
+
     bool Click(const Shown* item)
     {
         if (!item)
@@ -497,14 +563,17 @@ private:
         // A first start asks for consent before anything else.
         if (Click(s.Button("Accept")))
             return true;
-        if (const auto* guest = s.Button("Guest")) {
-            ShootOnce("01-login");
-            return Click(guest);
+        if (s.Button("Guest")) {
+            // The buttons fade in: the shot waits until the screen has come to rest.
+            if (_shot.insert("01-login").second) {
+                _road.WaitUntilStill(1500ms, 10s);
+                _road.Shoot("01-login");
+            }
+            return Click(_road.Look().Button("Guest"));
         }
         if (s.Button("RematchOrContinue")) {
-            // The counts run up for a while; the shot shows them when they have settled.
-            std::this_thread::sleep_for(3s);
-            const auto settled = _road.Look();
+            // The counts run up for a while; the shot shows them when they have come to rest.
+            const auto settled = _road.WaitUntilStill(1500ms, 20s);
             if (const auto* mine = settled.Text("Score", "Players/Player"))
                 _ourTotal = mine->Text;
             if (const auto* theirs = settled.Text("Score", "Players/Opponent"))
@@ -532,8 +601,11 @@ private:
         }
         if (OnBoard(s))
             return PlayBoard(s);
-        if (const auto* start = s.Button("StartGames")) {
+        if (const auto* start = s.Button("StartGames"); start && InLobby(s)) {
+            _lobbySeen = true;
             ShootOnce("02-lobby");
+            if (_stayInLobby)
+                return false;
             if (!_gameStarted) {
                 _gameStarted = true;
                 return Click(start);
@@ -590,6 +662,8 @@ private:
                 cells.push_back(area);
         if (cells.empty())
             return false;
+        // A locked cell does not answer: the next look need not wait long for it.
+        _mayGoUnanswered = true;
         return Click(cells[static_cast<std::size_t>(_firstGameCell++) % cells.size()]);
     }
 
@@ -631,13 +705,15 @@ private:
             const auto* second = s.Button("Die", "Slot1");
             if (first && second) {
                 Click(first);
-                std::this_thread::sleep_for(_pause);
+                _road.WaitForChange(s, _answer);
+                const auto one = _road.Look();
                 Click(second);
-                std::this_thread::sleep_for(_pause);
+                _road.WaitForChange(one, _answer);
                 ShootOnce("03-board-held-dice");
                 _sawHeld = true;
+                const auto two = _road.Look();
                 Click(second);
-                std::this_thread::sleep_for(_pause);
+                _road.WaitForChange(two, _answer);
             }
             _heldThisTurn = true;
             ++_rolls;
@@ -706,7 +782,11 @@ private:
     }
 
     Road& _road;
-    std::chrono::milliseconds _pause {700};
+    // How long a click's answer may take to show on a loaded machine.
+    std::chrono::milliseconds _answer {5000};
+    bool _mayGoUnanswered = false;
+    bool _stayInLobby = false;
+    bool _lobbySeen = false;
     std::set<std::string> _shot;
     int _firstGameCell = 0;
     bool _gameStarted = false;
@@ -751,10 +831,13 @@ void PlayTheRoad(Fault fault)
         GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
     Road road(*display);
     ASSERT_TRUE(road.StartServer());
-    ASSERT_TRUE(road.StartOpponent());
     ASSERT_TRUE(road.OpenWindow());
 
     Person person(road);
+    // The scripted opponent comes once the new player is through the first game: it gives up on a game that does
+    // not move for three minutes.
+    ASSERT_TRUE(person.PlayToTheLobby(std::chrono::seconds(200)));
+    ASSERT_TRUE(road.StartOpponent());
     // Mid-game, once the opponent has played its third turn, the fault of the run.
     bool faulted = fault == Fault::None;
     const auto meanwhile = [&] {
@@ -892,11 +975,32 @@ TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScree
     road.Shoot("03-first-game-rolled");
 }
 
-// These wait for the person at the window to play the scripted first game through: a new player's first game has no
-// menu to leave it by (its menu button shows only after the scripted game), and `Person` does not yet follow the
-// game's prompts (the dice to hold, the cell to score, PLAY and NEXT) through its thirteen turns to the lobby. After
-// that, the opponent's turns reach the window only when its games list is synchronised (a login, a return to the
-// foreground, the list pulled down): no handler of the client reads the server's realtime game event.
+// A new player's first start: the scripted first game, played as its prompts say, through to the early end that
+// the lesson offers, and from there the lobby, whose new-game button takes a click.
+TEST(WindowRoad, ANewPlayerPlaysTheFirstGameWithTheMouseAndReachesTheLobby)
+{
+    std::string whyNot;
+    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
+    if (!display)
+        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
+    Road road(*display);
+    ASSERT_TRUE(road.StartServer());
+    ASSERT_TRUE(road.OpenWindow());
+    Person person(road);
+    ASSERT_TRUE(person.PlayToTheLobby(std::chrono::seconds(200)));
+    // It stays: nothing of the first game comes back over it.
+    const auto lobby = road.WaitUntilStill(2s, 20s);
+    EXPECT_TRUE(Person::InLobby(lobby)) << lobby.Dump();
+    EXPECT_TRUE(lobby.Button("HomeTab", "TabBar")) << lobby.Dump();
+}
+
+// These wait for a game's board to open in the window. The person gets through the first game to the lobby and
+// starts a smart match against the scripted opponent, whose card then shows "Play"; but the host reports its build's
+// version (0.1.0), which the game counts as a client older than 5.6.0, so the one gameboard service is the classic
+// board's, and nothing loads the classic board's screen yet (`IClassicGameboardScreen` is unbound): the match and
+// the card's "Play" open nothing. With a version of 5.6.0 the dynamic board's service is chosen, but no scene of the
+// host builds the dynamic board's screen, so it gives up waiting for it. The opponent's turns reach the window by
+// the development server's push relay.
 TEST(WindowRoad, DISABLED_AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
 {
     PlayTheRoad(Fault::None);

@@ -3,6 +3,7 @@
 #include "core/common/errors/Errors.h"
 #include "core/common/messages/users/UserLoginRequest.h"
 #include "core/common/messages/users/UserUpdateRequest.h"
+#include "features/tutorial/TutorialEvents.h"
 #include "testing/WireByKey.h"
 
 #include <gtest/gtest.h>
@@ -327,6 +328,21 @@ TEST_F(LoginScreenTest, CancelClosesTheEmailViewButNotTheUserNameDialog)
     login.Cancel();
     StepFrames(2);
     EXPECT_EQ(Top(), login.UsernameViewModel());
+}
+
+// The first game's board has come in over the screen of a new player: a second later the screen goes, and with it
+// its place on the navigation stack, so that the board is the top again and can leave to what lies below it.
+TEST_F(LoginScreenTest, TheScreenLeavesTheNavigationStackOnceTheFirstGamesBoardHasComeIn)
+{
+    auto& login = LoadAndPresent();
+    ASSERT_EQ(Top(), &login);
+    DomainEvents::Raise(TutorialSegueCompletedEvent {true, TutorialVersion::FirstTutorialVeo});
+    AdvanceTime(0.5);
+    EXPECT_EQ(Top(), &login) << "the screen stays for a second";
+    AdvanceTime(1.0);
+    StepFrames(3);
+    EXPECT_EQ(Top(), MainMenu);
+    EXPECT_EQ(Stack->Count(), 1) << Stack->ViewsInStackToString();
 }
 
 } // namespace

@@ -95,7 +95,13 @@ void LoginViewModelVeo::OnLoaded()
 engine::Routine LoginViewModelVeo::TransitionOutAfter(double seconds)
 {
     co_await engine::WaitForSeconds {seconds};
-    TransitionOut(false);
+    // The screen leaves the navigation stack as it goes: it deletes itself once out, and an entry left behind
+    // would stay on top of the board, which could then never leave.
+    auto* stack = Stack();
+    if (stack && stack->Stack().GetViewEntry(this))
+        stack->RemoveAndTransitionOut(this, false);
+    else
+        TransitionOut(false);
 }
 
 void LoginViewModelVeo::UnregisterVeoHandlers()
