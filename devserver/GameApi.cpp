@@ -534,13 +534,14 @@ struct GameApi::Impl {
             {"first_login_ad_skip_hours", "0"}, {"incentivized_video_global_max_cap", "20"},
             {"incentivized_video_free_bonus_roll_max_cap", "3"}, {"incentivized_video_scratcher_max_cap", "1"},
             {"incentivized_video_daily_team_goal_max_cap", "3"}, {"incentivized_video_maze_currency_max_cap", "3"},
-            {"incentivized_video_vanity_dazu_max_cap", "3"}, {"incentivized_video_vanity_frame_max_cap", "3"},
-            {"pvp_turns_for_interstitial", "-1"}, {"pvp_turns_to_show_ads", Turns},
-            {"tree_climb_turns_to_show_ads", Turns}, {"wagering_turns_to_show_ads", Turns},
-            {"tournament_x_turns_to_show_ads", Turns}, {"feast_turns_to_show_ads", Turns},
-            {"family_games_turns_to_show_ads", Turns}, {"dazu_world_turns_to_show_ads", Turns},
-            {"victory_rush_turns_to_show_ads", Turns}, {"store_ordering_descending", "true"},
-            {"vanity-gameboard-cache-capacity-low-end", "3"}, {"vanity-gameboard-cache-capacity-high-end", "5"},
+            {"incentivized_video_min_days_required", "7"}, {"incentivized_video_vanity_dazu_max_cap", "3"},
+            {"incentivized_video_vanity_frame_max_cap", "3"}, {"pvp_turns_for_interstitial", "-1"},
+            {"pvp_turns_to_show_ads", Turns}, {"tree_climb_turns_to_show_ads", Turns},
+            {"wagering_turns_to_show_ads", Turns}, {"tournament_x_turns_to_show_ads", Turns},
+            {"feast_turns_to_show_ads", Turns}, {"family_games_turns_to_show_ads", Turns},
+            {"dazu_world_turns_to_show_ads", Turns}, {"victory_rush_turns_to_show_ads", Turns},
+            {"store_ordering_descending", "true"}, {"vanity-gameboard-cache-capacity-low-end", "3"},
+            {"vanity-gameboard-cache-capacity-high-end", "5"},
             // The scripted first game's prompt after a few idle seconds (the client's default).
             {"tutorial_inactivity_interval", "5"}};
         return Ok(reply);

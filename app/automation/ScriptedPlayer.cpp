@@ -12,6 +12,7 @@
 #include "core/games/RollCategory.h"
 #include "core/games/ScoreSheetText.h"
 #include "core/wire/WireEnum.h"
+#include "features/scenes/GameScenes.h"
 #include "game/gameboard/Gameboard.h"
 #include "game/gameboard/GameboardServiceCollaborators.h"
 #include "game/gameboard/IGameboardService.h"
@@ -27,6 +28,7 @@
 #include "services/core/DomainEvents.h"
 #include "services/core/OrvantaServices.h"
 #include "ui/shell/Preloader.h"
+#include "ui/shell/SceneLoader.h"
 
 #include <ostream>
 #include <set>
@@ -186,6 +188,23 @@ void ScriptedPlayer::OnDestroy()
         CommonServiceFactory::Unregister<IPregameAnimationService>();
 }
 
+// The boards' own scenes would register the real screens over the headless one while a game is open; the player
+// drives the boards through its own screen, so the loader leaves those scenes out (it runs its background pass after
+// the main scenes, well after the first frame).
+void ScriptedPlayer::KeepTheBoardsScenesOut()
+{
+    if (_boardScenesFiltered)
+        return;
+    auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>();
+    if (!loader)
+        return;
+    loader->AddFilter([](const shell::SceneLoadingOptions& entry) {
+        return entry.sceneName != ui::scenes::SceneNames::ClassicGameboard
+            && entry.sceneName != ui::scenes::SceneNames::DynamicGameboard;
+    });
+    _boardScenesFiltered = true;
+}
+
 void ScriptedPlayer::Emit(const std::string& line)
 {
     if (_out)
@@ -204,6 +223,7 @@ void ScriptedPlayer::Fail(const std::string& reason)
 
 void ScriptedPlayer::Update()
 {
+    KeepTheBoardsScenesOut();
     if (_phase == Phase::Done || _phase == Phase::Failed || !_out)
         return;
     if (std::chrono::steady_clock::now() - _lastProgress > _options.StallLimit) {

@@ -93,6 +93,7 @@ private:
     void Fail(const std::string& reason);
     void Progress() { _lastProgress = std::chrono::steady_clock::now(); }
     void Emit(const std::string& line);
+    void KeepTheBoardsScenesOut();
 
     ScriptedPlayerOptions _options;
     std::ostream* _out = nullptr;
@@ -100,6 +101,7 @@ private:
     bool _requestInFlight = false;
     // The games list was synchronised since this process started and the run's open games adopted.
     bool _adopted = false;
+    bool _boardScenesFiltered = false;
     // Games this run started, games seen (ours to finish) and those already reported over.
     std::set<std::string> _started;
     std::set<std::string> _games;

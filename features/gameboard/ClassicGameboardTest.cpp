@@ -441,13 +441,21 @@ TEST_F(ClassicGameboardTest, APlayedTurnOfAnInvitedFriendsGameConfirmsTheInvitat
     CommonServiceFactory::Unregister<IViewModelSceneLoader>();
 }
 
-TEST(ClassicGameboardScene, IsALazySceneOfTheClassicScreen)
+// The gameboard services wait for their screen instead of asking for it, so each board's scene loads after the main
+// scenes for the client versions whose service shows it, and never lazily.
+TEST(ClassicGameboardScene, EachBoardsSceneLoadsForTheClientVersionsOfItsService)
 {
     const auto scenes = scenes::GameScenes::AuthoredSceneList();
-    const auto entry = std::find_if(scenes.begin(), scenes.end(),
-        [](const auto& scene) { return scene->sceneName == scenes::SceneNames::ClassicGameboard; });
-    ASSERT_NE(entry, scenes.end());
-    EXPECT_EQ((*entry)->lazyLoadViewModels, std::vector<std::string> {"GameboardViewModel"});
+    for (const auto& [name, inverse] : {std::pair {scenes::SceneNames::ClassicGameboard, true},
+             std::pair {scenes::SceneNames::DynamicGameboard, false}}) {
+        const auto entry = std::find_if(
+            scenes.begin(), scenes.end(), [name = name](const auto& scene) { return scene->sceneName == name; });
+        ASSERT_NE(entry, scenes.end()) << name;
+        EXPECT_TRUE((*entry)->lazyLoadViewModels.empty()) << name;
+        EXPECT_EQ((*entry)->featureGateIdentifier, shell::SceneLoader::DynamicGameboardGate) << name;
+        EXPECT_EQ((*entry)->inverseFeatureGate, inverse) << name;
+        EXPECT_GE((*entry)->loadImportance, 2) << name << " loads in the background";
+    }
 }
 
 // Answers the look-ups of screens by class as a stack holding the named ones.

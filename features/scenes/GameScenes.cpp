@@ -800,6 +800,14 @@ std::shared_ptr<shell::SceneLoadingOptions> LazyScene(const char* name, std::vec
     return entry;
 }
 
+std::shared_ptr<shell::SceneLoadingOptions> GatedScene(const char* name, int importance, const char* gate, bool inverse)
+{
+    auto entry = MainScene(name, importance);
+    entry->featureGateIdentifier = gate;
+    entry->inverseFeatureGate = inverse;
+    return entry;
+}
+
 } // namespace
 
 std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSceneList()
@@ -814,8 +822,10 @@ std::vector<std::shared_ptr<shell::SceneLoadingOptions>> GameScenes::AuthoredSce
         MainScene(PurchaseResultScenes::ThanksSceneName, 2),
         LazyScene(SceneNames::PushOptInPopup, {"PushOptInPopupViewModel"}),
         LazyScene(SceneNames::CountdownAlertPopup, {"CountdownAlertViewModel"}),
-        LazyScene(SceneNames::DynamicGameboard, {"DynamicGameboardViewModel"}),
-        LazyScene(SceneNames::ClassicGameboard, {"GameboardViewModel"}),
+        // The one board the gameboard service shows: the dynamic board from client 5.6.0 on, the classic one below,
+        // in the background after the main scenes; the service waits for its screen when a game opens.
+        GatedScene(SceneNames::DynamicGameboard, 3, shell::SceneLoader::DynamicGameboardGate, false),
+        GatedScene(SceneNames::ClassicGameboard, 3, shell::SceneLoader::DynamicGameboardGate, true),
         LazyScene(SceneNames::TutorialGameboard, {shell::SceneLoader::TutorialBoardViewModel}),
         LazyScene(TutorialResumePopUpViewModel::SceneName, {"TutorialResumePopUpViewModel"}),
         LazyScene(EndOfGameScene::SceneName, {"PVPGameConsequenceViewModelVeo"}),
