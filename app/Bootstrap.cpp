@@ -94,6 +94,7 @@
 #include "ui/widgets/ScreenshotManager.h"
 #include "ui/widgets/SequenceableSteps.h"
 
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <type_traits>
@@ -317,13 +318,21 @@ std::vector<std::string> Bootstrap::StepNames() const
 bool Bootstrap::Run()
 {
     _error.clear();
+    const auto log = Log();
     for (auto& step : _steps) {
+        const auto started = std::chrono::steady_clock::now();
         try {
             step.Run();
         } catch (const std::exception& error) {
             _error = "Start-up step " + step.Name + " failed: " + error.what();
         } catch (...) {
             _error = "Start-up step " + step.Name + " failed";
+        }
+        // Each step's own time, for the start-up's timeline (the LogLevel step itself decides whether it is written).
+        if (log->IsEnabled(LogLevel::Debug)) {
+            const auto took
+                = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+            log->Debug("Start-up step " + step.Name + " took " + std::to_string(took.count()) + " us");
         }
         if (!_error.empty()) {
             Log()->Error(_error + "; start-up stopped");

@@ -100,7 +100,8 @@ public:
     std::vector<Step>& Steps() { return _steps; }
     std::vector<std::string> StepNames() const;
 
-    // Runs every step in order; false when one failed (the sequence stopped there).
+    // Runs every step in order; false when one failed (the sequence stopped there). Each step's time is logged at
+    // Debug ("Start-up step NAME took N us").
     bool Run();
     bool Failed() const { return !_error.empty(); }
     // "Start-up step <name> failed: <reason>", or empty.

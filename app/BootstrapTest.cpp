@@ -28,6 +28,7 @@
 #include "services/network/DeviceInfo.h"
 #include "services/network/NetworkService.h"
 #include "services/sdk/PellidorPlatform.h"
+#include "testing/CapturedLog.h"
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedHttp.h"
 #include "testing/TestSecrets.h"
@@ -188,6 +189,24 @@ TEST_F(BootstrapTest, RunsTheStepsInTheirOrder)
     StepFrames(1);
     EXPECT_TRUE(shell::SafeAreaHelper::HasNotchInformation);
     EXPECT_TRUE(DomainEvents::OnFirstRaise());
+}
+
+TEST_F(BootstrapTest, EachStepLogsItsOwnTimeAtDebugAndAFailedStepToo)
+{
+    testing::CapturedLog log;
+    auto& bootstrap = Make();
+    ASSERT_TRUE(bootstrap.Run()) << bootstrap.Error();
+    for (const auto& name : bootstrap.StepNames())
+        EXPECT_EQ(log.Count(LogLevel::Debug, "Start-up step " + name + " took "), 1u) << name;
+
+    // The sequence stops at a failing step: its time is logged, no later step's is.
+    auto& failing = Make();
+    for (auto& step : failing.Steps())
+        if (step.Name == "Registrations")
+            step.Run = [] { throw std::runtime_error("the locator is full"); };
+    EXPECT_FALSE(failing.Run());
+    EXPECT_EQ(log.Count(LogLevel::Debug, "Start-up step Registrations took "), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Debug, "Start-up step Singletons took "), 1u);
 }
 
 TEST_F(BootstrapTest, AFailingStepStopsTheSequenceWithItsNameAndLaterStepsStayUndone)

@@ -7,6 +7,7 @@
 
 #include "app/CompositionRoot.h"
 #include "app/HostScreenshots.h"
+#include "app/StartUpTimeline.h"
 
 #include "core/common/DeploymentSettings.h"
 #include "core/common/LogManager.h"
@@ -256,6 +257,9 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     uikit::EventSystem events(World(), ui);
     testing::TestPointer finger(*this, events);
     StartHost();
+    // The timeline the host keeps beside the root, at Debug.
+    LogManager::Instance().SetLogLevel(LogLevel::Debug);
+    auto& timeline = World().CreateGameObject("StartUpTimeline").AddComponent<StartUpTimeline>();
     const auto steps = Root->StartUp().StepNames();
     const auto singletons = std::find(steps.begin(), steps.end(), "Singletons");
     ASSERT_NE(singletons, steps.end());
@@ -331,6 +335,24 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
     StepFrames(3);
     ExpectScreen(*backend, "RootScreen");
+
+    // Each moment the timeline saw is logged once, in the order it came: the main scenes before the preloader got
+    // past them and the notice, that before the preloader finished. The lobby's first content never comes (no
+    // marquees), so the timeline keeps looking.
+    std::vector<std::string> moments;
+    for (const auto& entry : Console().Entries())
+        if (const auto at = entry.Message.find("start-up: "); at != std::string::npos)
+            moments.push_back(entry.Message.substr(at + 10, entry.Message.find(" at frame ", at) - at - 10));
+    const auto position = [&moments](const std::string& moment) {
+        EXPECT_EQ(std::count(moments.begin(), moments.end(), moment), 1) << moment;
+        return std::find(moments.begin(), moments.end(), moment) - moments.begin();
+    };
+    EXPECT_LT(position("main scenes loaded"), position("preloader past the scenes and the notice"));
+    EXPECT_LT(position("preloader past the scenes and the notice"), position("preloader finished"));
+    EXPECT_LT(position("login completed"), position("preloader finished"));
+    EXPECT_LE(position("preloader finished"), position("lobby on screen"));
+    EXPECT_EQ(std::count(moments.begin(), moments.end(), "lobby content ready"), 0);
+    EXPECT_TRUE(timeline.Enabled());
 
     // The in-app messaging service is up and the platform SDK's messaging reads the game's clock and attributes.
     auto* inAppMessages = CommonServiceFactory::GetServiceIfExists<ui::ClientInAppMessagingService>();

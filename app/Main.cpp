@@ -3,6 +3,7 @@
 #include "app/CompositionRoot.h"
 #include "app/HostLog.h"
 #include "app/HostScreenshots.h"
+#include "app/StartUpTimeline.h"
 #if RUVO_DEVELOPER
 #include "app/automation/ScreenProbe.h"
 #include "app/automation/ScriptedPlayer.h"
@@ -186,6 +187,12 @@ int main(int argc, char** argv)
         return 1;
     }
     log->Info("services started");
+    // What follows the sequence of steps, moment by moment, at Debug.
+    {
+        auto& timeline = world.CreateGameObject("StartUpTimeline");
+        world.DontDestroyOnLoad(timeline);
+        timeline.AddComponent<ruvo::app::StartUpTimeline>();
+    }
 #if RUVO_DEVELOPER
     ruvo::app::ScriptedPlayer* player = nullptr;
     if (!options.AutoplayAccount.empty()) {
