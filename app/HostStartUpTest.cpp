@@ -238,6 +238,41 @@ protected:
         EXPECT_TRUE(tapped) << "the consent notice of a first launch never showed";
     }
 
+    // The host's own offscreen back end (it rasterizes only when a shot reads the screen), with the input a finger
+    // taps through.
+    struct Screen {
+        explicit Screen(HostStartUpTest& test)
+            : Ui(test.World(), Backend)
+            , Events(test.World(), Ui)
+            , Finger(test, Events)
+        { }
+        std::shared_ptr<HostScreenshots::OffscreenBackend> Backend
+            = std::make_shared<HostScreenshots::OffscreenBackend>();
+        uikit::UiSystem Ui;
+        uikit::EventSystem Events;
+        testing::TestPointer Finger;
+    };
+
+    // Starts the host and steps until its preloader has finished, once.
+    void StartHostToTheRootScreen(Screen& screen)
+    {
+        StartHost();
+        ASSERT_FALSE(HasFatalFailure());
+        RunUntilStartUpIsDone(screen.Finger, *screen.Backend);
+        ASSERT_EQ(Finished, 1);
+    }
+
+    // Steps up to ten seconds of frames until an object of the view model's type is active; null when none came.
+    template<class T> T* StepUntilActive()
+    {
+        T* found = nullptr;
+        for (int frame = 0; frame < 600 && !(found && found->GetGameObject().ActiveInHierarchy()); ++frame) {
+            StepFrames(1);
+            found = World().template FindObjectOfType<T>(true);
+        }
+        return found;
+    }
+
     std::shared_ptr<testing::ScriptedHttp> Http;
     std::unique_ptr<CompositionRoot> Root;
     int Finished = 0;
@@ -251,11 +286,7 @@ private:
 
 TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEverySeamBoundOrListed)
 {
-    // The host's own offscreen back end: it rasterizes only when a shot reads the screen.
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
+    Screen screen(*this);
     StartHost();
     // The timeline the host keeps beside the root, at Debug.
     LogManager::Instance().SetLogLevel(LogLevel::Debug);
@@ -265,8 +296,8 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     ASSERT_NE(singletons, steps.end());
     EXPECT_EQ(*std::next(singletons), CompositionRoot::SeamsStep) << "the seams are bound once the singletons exist";
     StepFrames(2);
-    ExpectScreen(*backend, "Splash");
-    RunUntilStartUpIsDone(finger, *backend);
+    ExpectScreen(*screen.Backend, "Splash");
+    RunUntilStartUpIsDone(screen.Finger, *screen.Backend);
 
     // The preloader finished, the main scenes are in and the root screen is the bottom of the navigation stack.
     EXPECT_EQ(Finished, 1);
@@ -334,7 +365,7 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
     for (const auto& entry : Console().Entries())
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
     StepFrames(3);
-    ExpectScreen(*backend, "RootScreen");
+    ExpectScreen(*screen.Backend, "RootScreen");
 
     // Each moment the timeline saw is logged once, in the order it came: the main scenes before the preloader got
     // past them and the notice, that before the preloader finished. The lobby's first content never comes (no
@@ -479,13 +510,8 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
 // shows the time left and goes with its button.
 TEST_F(HostStartUpTest, TheFirstCountdownAlertLoadsItsSceneShowsTheTimeLeftAndGoesWithItsButton)
 {
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
-    StartHost();
-    RunUntilStartUpIsDone(finger, *backend);
-    ASSERT_EQ(Finished, 1);
+    Screen screen(*this);
+    ASSERT_NO_FATAL_FAILURE(StartHostToTheRootScreen(screen));
     ASSERT_EQ(World().FindObjectOfType<ui::CountdownAlertViewModel>(true), nullptr)
         << "the countdown popup's scene comes on demand";
 
@@ -494,15 +520,11 @@ TEST_F(HostStartUpTest, TheFirstCountdownAlertLoadsItsSceneShowsTheTimeLeftAndGo
     request->Message = "Every dice skin is half price until the timer runs out.";
     request->DisplayedTimeCountdownTo = ServerClock::ApproximateServerTime().UtcNow().AddSeconds(3 * 3600 + 125.5);
     DomainEvents::Raise(ui::PopupEvent {ui::PopupType::CountdownAlert, request});
-    ui::CountdownAlertViewModel* popup = nullptr;
-    for (int frame = 0; frame < 600 && !(popup && popup->GetGameObject().ActiveInHierarchy()); ++frame) {
-        StepFrames(1);
-        popup = World().FindObjectOfType<ui::CountdownAlertViewModel>(true);
-    }
+    auto* popup = StepUntilActive<ui::CountdownAlertViewModel>();
     ASSERT_NE(popup, nullptr) << "the countdown popup's scene did not load";
     ASSERT_TRUE(popup->GetGameObject().ActiveInHierarchy()) << "the countdown popup did not show";
     StepFrames(30); // the transition in
-    ExpectScreen(*backend, "CountdownAlert");
+    ExpectScreen(*screen.Backend, "CountdownAlert");
     for (const auto& entry : Console().Entries())
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
 
@@ -521,13 +543,8 @@ TEST_F(HostStartUpTest, TheFirstCountdownAlertLoadsItsSceneShowsTheTimeLeftAndGo
 // binding resolved, and goes back with its back button.
 TEST_F(HostStartUpTest, TheSettingsScreenLoadsOnDemandAndGoesBackWithItsButton)
 {
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
-    StartHost();
-    RunUntilStartUpIsDone(finger, *backend);
-    ASSERT_EQ(Finished, 1);
+    Screen screen(*this);
+    ASSERT_NO_FATAL_FAILURE(StartHostToTheRootScreen(screen));
     ASSERT_EQ(World().FindObjectOfType<ui::SettingsViewModelVeo>(true), nullptr) << "the settings come on demand";
     auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>();
     auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
@@ -546,7 +563,7 @@ TEST_F(HostStartUpTest, TheSettingsScreenLoadsOnDemandAndGoesBackWithItsButton)
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::SettingsViewModel>(), settings);
     for (const auto& entry : Console().Entries())
         EXPECT_NE(entry.Severity, engine::ConsoleSeverity::Error) << entry.Message;
-    ExpectScreen(*backend, "Settings");
+    ExpectScreen(*screen.Backend, "Settings");
 
     auto* back = settings->GetGameObject().Find("Header/Back");
     ASSERT_NE(back, nullptr);
@@ -559,13 +576,8 @@ TEST_F(HostStartUpTest, TheSettingsScreenLoadsOnDemandAndGoesBackWithItsButton)
 // lookups give, so that whatever asks for one by that name gets it.
 TEST_F(HostStartUpTest, TheEarlierStoreScreensLoadByTheNamesOfTheStorefrontsManagersLookups)
 {
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
-    StartHost();
-    RunUntilStartUpIsDone(finger, *backend);
-    ASSERT_EQ(Finished, 1);
+    Screen screen(*this);
+    ASSERT_NO_FATAL_FAILURE(StartHostToTheRootScreen(screen));
     auto* loader = CommonServiceFactory::GetServiceIfExists<ui::IViewModelSceneLoader>();
     ASSERT_NE(loader, nullptr);
     using Manager = ui::StorefrontsManager;
@@ -593,22 +605,13 @@ TEST_F(HostStartUpTest, TheEarlierStoreScreensLoadByTheNamesOfTheStorefrontsMana
 // The first tutorial's resume popup comes with the board's first request, from its own lazy scene.
 TEST_F(HostStartUpTest, TheTutorialResumePopupLoadsItsSceneWhenTheBoardFirstAsksForIt)
 {
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
-    StartHost();
-    RunUntilStartUpIsDone(finger, *backend);
-    ASSERT_EQ(Finished, 1);
+    Screen screen(*this);
+    ASSERT_NO_FATAL_FAILURE(StartHostToTheRootScreen(screen));
     ASSERT_EQ(World().FindObjectOfType<ui::TutorialResumePopUpViewModel>(true), nullptr) << "it comes on demand";
     std::vector<std::string> chosen;
     ui::TutorialNewGameboardViewModelVeo::ShowResumePopup(
         [&] { chosen.push_back("resume"); }, [&] { chosen.push_back("restart"); }, [&] { chosen.push_back("exit"); });
-    ui::TutorialResumePopUpViewModel* popup = nullptr;
-    for (int frame = 0; frame < 600 && !(popup && popup->GetGameObject().ActiveInHierarchy()); ++frame) {
-        StepFrames(1);
-        popup = World().FindObjectOfType<ui::TutorialResumePopUpViewModel>(true);
-    }
+    auto* popup = StepUntilActive<ui::TutorialResumePopUpViewModel>();
     ASSERT_NE(popup, nullptr) << "the popup's scene did not load";
     EXPECT_TRUE(popup->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(chosen.empty()) << "the player chooses";
@@ -622,13 +625,8 @@ TEST_F(HostStartUpTest, TheTutorialResumePopupLoadsItsSceneWhenTheBoardFirstAsks
 // bound and the awards, the team goal and the scratchers wait for their owners.
 TEST_F(HostStartUpTest, TheVideoRewardPopupLoadsItsSceneWhenTheAdsManagerFirstOpensIt)
 {
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
-    StartHost();
-    RunUntilStartUpIsDone(finger, *backend);
-    ASSERT_EQ(Finished, 1);
+    Screen screen(*this);
+    ASSERT_NO_FATAL_FAILURE(StartHostToTheRootScreen(screen));
     EXPECT_NE(CommonServiceFactory::GetServiceIfExists<IVanityItemManager>(), nullptr);
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<IAwardsManager>(), nullptr);
     EXPECT_EQ(CommonServiceFactory::GetServiceIfExists<ui::IDailyTeamGoalManager>(), nullptr);
@@ -636,11 +634,7 @@ TEST_F(HostStartUpTest, TheVideoRewardPopupLoadsItsSceneWhenTheAdsManagerFirstOp
     ASSERT_EQ(World().FindObjectOfType<ui::VideoRewardPopupViewmodel>(true), nullptr) << "it comes on demand";
 
     ui::VideoRewardPopupViewmodel::Show(2, "BonusRoll", 1);
-    ui::VideoRewardPopupViewmodel* popup = nullptr;
-    for (int frame = 0; frame < 600 && !(popup && popup->GetGameObject().ActiveInHierarchy()); ++frame) {
-        StepFrames(1);
-        popup = World().FindObjectOfType<ui::VideoRewardPopupViewmodel>(true);
-    }
+    auto* popup = StepUntilActive<ui::VideoRewardPopupViewmodel>();
     ASSERT_NE(popup, nullptr) << "the popup's scene did not load";
     EXPECT_TRUE(popup->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(popup->Quantity(), 2);
@@ -655,13 +649,8 @@ TEST_F(HostStartUpTest, TheVideoRewardPopupLoadsItsSceneWhenTheAdsManagerFirstOp
 // The gameplay popups' scene comes with the first of its events, which reaches the popups once they have loaded.
 TEST_F(HostStartUpTest, TheFirstGameplayPopupEventLoadsThePopupsAndReachesThem)
 {
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
-    StartHost();
-    RunUntilStartUpIsDone(finger, *backend);
-    ASSERT_EQ(Finished, 1);
+    Screen screen(*this);
+    ASSERT_NO_FATAL_FAILURE(StartHostToTheRootScreen(screen));
     ASSERT_EQ(World().FindObjectOfType<ui::GameplayPopupsViewModel>(true), nullptr) << "the popups come on demand";
     DomainEvents::Raise(ui::DelayNextQuintaraAnimationEvent(2.5f));
     ui::GameplayPopupsViewModel* popups = nullptr;
@@ -733,13 +722,8 @@ TEST_F(HostStartUpTest, TextFieldsFindTheDeviceServicesOfTheHost)
 // server's inventory taken over and the payment confirmed.
 TEST_F(HostStartUpTest, APurchaseGoesFromTheCatalogueThroughTheStandInStoreToTheServersCredit)
 {
-    auto backend = std::make_shared<HostScreenshots::OffscreenBackend>();
-    uikit::UiSystem ui(World(), backend);
-    uikit::EventSystem events(World(), ui);
-    testing::TestPointer finger(*this, events);
-    StartHost();
-    RunUntilStartUpIsDone(finger, *backend);
-    ASSERT_EQ(Finished, 1);
+    Screen screen(*this);
+    ASSERT_NO_FATAL_FAILURE(StartHostToTheRootScreen(screen));
     auto* storefronts = CommonServiceFactory::GetServiceIfExists<ui::StorefrontsManager>();
     auto* purchases = CommonServiceFactory::GetServiceIfExists<ui::InAppPurchaseManager>();
     auto* store = dynamic_cast<sdk::HeadlessInAppPurchasing*>(
