@@ -667,9 +667,22 @@ private:
         return Click(cells[static_cast<std::size_t>(_firstGameCell++) % cells.size()]);
     }
 
+    // The board of a game: the classic board for a client before 5.6.0 (which the host is), or the dynamic one.
     static bool OnBoard(const Screen& s)
     {
-        return s.Button("RollFull") || s.Button("PlaySide") || s.Text("Score", "DynamicGameboard/Board");
+        return s.Button("RollFull") || s.Button("PlaySide") || s.Button("Back", "ClassicGameboard/Header")
+            || s.Text("Score", "DynamicGameboard/Board");
+    }
+
+    // The cell a text of the board's sheet belongs to (its path up to the cell), or nothing.
+    static std::optional<std::string> CellOf(const Shown& text)
+    {
+        if (!text.Under("Gameboard/Board/"))
+            return std::nullopt;
+        for (const char* part : {"/Content/", "/ScoreArea/", "/Category/", "/Opponent/"})
+            if (const auto cut = text.Path.find(part); cut != std::string::npos)
+                return text.Path.substr(0, cut);
+        return std::nullopt;
     }
 
     bool PlayBoard(const Screen& s)
@@ -688,16 +701,6 @@ private:
             _rolls = 0;
             ++_turnsPlayed;
             return Click(submit);
-        }
-        if (pending.empty()) {
-            if (roll) {
-                ++_rolls;
-                return Click(roll);
-            }
-            // The opponent's turn: back to the lobby, whose list shows when it is ours again.
-            if (Click(s.Button("Home")))
-                return true;
-            return Click(s.Button("Back", "DynamicGameboard"));
         }
         if (_rolls == 1 && roll && !_heldThisTurn) {
             // Hold two dice, let one go again, and roll the other three.
@@ -718,6 +721,43 @@ private:
             _heldThisTurn = true;
             ++_rolls;
             return Click(roll);
+        }
+        // The classic board shows a pending score only on the cell tapped: with the rolls used, the person taps the
+        // first open cell and plays what it shows.
+        const bool classic = s.Button("Back", "ClassicGameboard/Header") != nullptr;
+        if (classic && submit && !roll) {
+            if (!pending.empty()) {
+                const auto titles = Titles(s);
+                if (const auto title = titles.find(pending.front().first); title != titles.end())
+                    _ourCells[title->second] = std::to_string(pending.front().second);
+                _rolls = 0;
+                _heldThisTurn = false;
+                ++_turnsPlayed;
+                return Click(submit);
+            }
+            for (const auto* area : s.All("button", "ClassicGameboard/Board/Grid/"))
+                if (area->Named("ScoreArea") && area->Clickable() && !s.Text("Score", area->Path + "/"))
+                    return Click(area);
+        }
+        if (pending.empty()) {
+            if (roll) {
+                _boardIdleSince.reset();
+                ++_rolls;
+                return Click(roll);
+            }
+            // A board that has just opened may not offer its roll yet; only a board that stays without one for a
+            // while is the opponent's turn.
+            if (!_boardIdleSince)
+                _boardIdleSince = Clock::now();
+            if (Clock::now() - *_boardIdleSince < 20s)
+                return false;
+            _boardIdleSince.reset();
+            // The opponent's turn: back to the lobby, whose list shows when it is ours again.
+            if (Click(s.Button("Home")))
+                return true;
+            if (Click(s.Button("Back", "ClassicGameboard")))
+                return true;
+            return Click(s.Button("Back", "DynamicGameboard"));
         }
         // Score the cell that is worth the most now.
         const Shown* best = nullptr;
@@ -745,13 +785,10 @@ private:
     static std::vector<std::pair<std::string, int>> PendingCells(const Screen& s)
     {
         std::vector<std::pair<std::string, int>> cells;
-        for (const auto* text : s.All("text", "DynamicGameboard/Board")) {
-            if (!text->Named("PendingScore"))
-                continue;
-            const auto cut = text->Path.find("/Content/");
-            if (cut == std::string::npos)
-                continue;
-            cells.emplace_back(text->Path.substr(0, cut), std::atoi(text->Text.c_str()));
+        for (const auto* text : s.All("text", "Gameboard/Board/")) {
+            const auto cell = CellOf(*text);
+            if (cell && text->Named("PendingScore"))
+                cells.emplace_back(*cell, std::atoi(text->Text.c_str()));
         }
         return cells;
     }
@@ -760,10 +797,10 @@ private:
     static std::map<std::string, std::string> Titles(const Screen& s)
     {
         std::map<std::string, std::string> titles;
-        for (const auto* text : s.All("text", "DynamicGameboard/Board")) {
-            const auto cut = text->Path.find("/Content/");
-            if (cut != std::string::npos && text->Named("Title"))
-                titles[text->Path.substr(0, cut)] = text->Text;
+        for (const auto* text : s.All("text", "Gameboard/Board/")) {
+            const auto cell = CellOf(*text);
+            if (cell && text->Named("Title"))
+                titles[*cell] = text->Text;
         }
         return titles;
     }
@@ -772,11 +809,11 @@ private:
     void ReadOpponentSheet(const Screen& s)
     {
         const auto titles = Titles(s);
-        for (const auto* text : s.All("text", "DynamicGameboard/Board")) {
-            const auto cut = text->Path.find("/Content/");
-            if (cut == std::string::npos || !text->Named("OpponentScore"))
+        for (const auto* text : s.All("text", "Gameboard/Board/")) {
+            const auto cell = CellOf(*text);
+            if (!cell || !text->Named("OpponentScore"))
                 continue;
-            if (const auto title = titles.find(text->Path.substr(0, cut)); title != titles.end())
+            if (const auto title = titles.find(*cell); title != titles.end())
                 _theirCells[title->second] = text->Text;
         }
     }
@@ -794,6 +831,7 @@ private:
     bool _selected = false;
     bool _heldThisTurn = false;
     int _rolls = 0;
+    std::optional<Clock::time_point> _boardIdleSince;
     int _turnsPlayed = 0;
     bool _sawHeld = false;
     bool _sawReplay = false;
@@ -994,13 +1032,13 @@ TEST(WindowRoad, ANewPlayerPlaysTheFirstGameWithTheMouseAndReachesTheLobby)
     EXPECT_TRUE(lobby.Button("HomeTab", "TabBar")) << lobby.Dump();
 }
 
-// These wait for a game's board to open in the window. The person gets through the first game to the lobby and
-// starts a smart match against the scripted opponent, whose card then shows "Play"; but the host reports its build's
-// version (0.1.0), which the game counts as a client older than 5.6.0, so the one gameboard service is the classic
-// board's, and nothing loads the classic board's screen yet (`IClassicGameboardScreen` is unbound): the match and
-// the card's "Play" open nothing. With a version of 5.6.0 the dynamic board's service is chosen, but no scene of the
-// host builds the dynamic board's screen, so it gives up waiting for it. The opponent's turns reach the window by
-// the development server's push relay.
+// These wait for a whole game to be played through the window inside CTest's 300 s. The person gets through the
+// first game to the lobby (about 70 s on a loaded machine), starts a smart match against the scripted opponent, and
+// the classic board (the host reports 0.1.0, a client older than 5.6.0) opens on the screen and offers its roll; the
+// person rolls and holds dice and, with the rolls used, taps an open cell to see its pending score and plays it. Not
+// yet seen through to the end: a turn of ours, the opponent's turn arriving by push and the board reopening from the
+// lobby's card, thirteen times each, and the end-of-game screen; what that costs is not measured, and it may not fit
+// in what the first game leaves of the 300 s (it would then need a start past the first game).
 TEST(WindowRoad, DISABLED_AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
 {
     PlayTheRoad(Fault::None);

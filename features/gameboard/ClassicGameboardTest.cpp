@@ -7,6 +7,7 @@
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/gameboard/GameboardViewModel.h"
+#include "features/gameboard/PlayerActionsViewModel.h"
 #include "features/onboarding/FakeOnboardingManager.h"
 #include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/DazuPresentationEvents.h"
@@ -346,6 +347,29 @@ TEST_F(ClassicGameboardTest, TheBackKeyClosesAnOpenTipAndLeavesTheBoardInOnePres
     EXPECT_FALSE(Screen->IsScoreTipDisplayed());
     EXPECT_NE(Stack->Current(), Screen) << "popped to the main menu";
     EXPECT_EQ(root.ActivePage(), ApplicationRootViewModelVeo::RootScreens::MainLobby);
+}
+
+// The host loads the board's scene in the background and keeps it inactive until a game opens; the board then offers
+// its roll, whether it comes in behind the pre-game intro or with its own transition, and again when it reopens.
+TEST_F(ClassicGameboardTest, ABoardLoadedInTheBackgroundOffersItsRollWhenAGameOpens)
+{
+    auto* button = Screen->GetGameObject().Find("Trays/PlayButton")->GetComponent<PlayerActionsViewModel>();
+    ASSERT_NE(button, nullptr);
+    const auto* roll = Screen->GetGameObject().Find("Trays/PlayButton/RollSide/RollFull");
+    ASSERT_NE(roll, nullptr);
+    Screen->GetGameObject().SetActive(false);
+    StepFrames(1);
+    Board(ClassicGame());
+    for (const bool afterTheIntro : {true, false, true}) {
+        Screen->Show(afterTheIntro, false, false, false);
+        AdvanceTime(1);
+        EXPECT_TRUE(button->ShowRollFull()) << "after the intro: " << afterTheIntro;
+        EXPECT_TRUE(roll->ActiveInHierarchy()) << "after the intro: " << afterTheIntro;
+        Stack->Pop();
+        AdvanceTime(1);
+        Screen->GetGameObject().SetActive(false);
+        StepFrames(1);
+    }
 }
 
 // The onboarding manager is registered before the screen's scene loads, as the host's would be.

@@ -170,6 +170,10 @@ void GameActionsViewModelBase::OnEnable()
 {
     CommonGameboardViewModel::OnEnable();
     Reset();
+    if (_requestedPlayButtonStateChange && Gameboard()) {
+        _requestedPlayButtonStateChange = false;
+        OnChangeState(true);
+    }
     _enabledHandlers.Listen<TripleReplayFailedEvent>(
         [this](const TripleReplayFailedEvent&) { SetCanClickTripleReplay(true); });
     _enabledHandlers.Listen<TripleReplaySequenceCompleteEvent>(
@@ -223,6 +227,10 @@ void GameActionsViewModelBase::OnParentWillTransitionIn()
         if (_requestedPlayButtonStateChange)
             OnChangeState(true);
         _requestedPlayButtonStateChange = false;
+    } else {
+        // A screen kept inactive until it is shown (loaded in the background) hears of the board before it is
+        // enabled, and missed the opening refresh: its buttons are set once it is enabled.
+        _requestedPlayButtonStateChange = true;
     }
     if (auto* button = _playerActionsViewModel.Get())
         button->SetShowReplayButtonShine(true);
