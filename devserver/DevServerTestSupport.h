@@ -175,7 +175,10 @@ inline bool WaitForLog(const testing::CapturedLog& log, LogLevel level, std::str
 }
 
 // A one-roll turn from the player's issued dice, scored in the first open cell.
-inline TurnCreateRequest OneRollTurn(const GameDto& game, std::int32_t userId)
+// A one-roll turn from the player's issued dice, scored in `category` (by default the first open cell) at what the
+// rules give, with `scoreOffset` added (a wrong score for the server to refuse).
+inline TurnCreateRequest OneRollTurn(
+    const GameDto& game, std::int32_t userId, std::optional<RollCategory> category = std::nullopt, int scoreOffset = 0)
 {
     const auto player = game.GetPlayer(userId);
     TurnCreateRequest turn;
@@ -191,9 +194,11 @@ inline TurnCreateRequest OneRollTurn(const GameDto& game, std::int32_t userId)
     }
     turn.State->Rolls = std::vector<std::vector<Roll>> {roll};
     auto& sheet = *turn.State->GameBoard;
-    const auto open = static_cast<std::size_t>(std::find(sheet.begin(), sheet.end(), -1) - sheet.begin());
+    const auto cell
+        = category.value_or(static_cast<RollCategory>(std::find(sheet.begin(), sheet.end(), -1) - sheet.begin()));
     DefaultRulesService rules;
-    sheet[open] = GameboardScoringRules::ScoreRollForCategory(&rules, dice, static_cast<RollCategory>(open));
+    sheet[static_cast<std::size_t>(cell)]
+        = GameboardScoringRules::ScoreRollForCategory(&rules, dice, cell) + scoreOffset;
     return turn;
 }
 

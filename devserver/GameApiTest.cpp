@@ -86,21 +86,7 @@ protected:
     // A one-roll turn from the player's issued dice, scored in Chance with `scoreOffset` added.
     static TurnCreateRequest ChanceTurn(const GameDto& game, std::int32_t userId, int scoreOffset = 0)
     {
-        const auto player = game.GetPlayer(userId);
-        TurnCreateRequest turn;
-        turn.GameId = game.GameId;
-        turn.StateVersion = std::to_string(player->StateVersion.value_or(0));
-        turn.Accepted = true;
-        turn.State = std::make_shared<ClientGameState>(*player->State);
-        std::vector<Roll> roll;
-        int sum = 0;
-        for (int i = 0; i < 5; ++i) {
-            roll.push_back({(*player->RolledDazu)[static_cast<std::size_t>(i)], true});
-            sum += roll.back().Die;
-        }
-        turn.State->Rolls = std::vector<std::vector<Roll>> {roll};
-        (*turn.State->GameBoard)[static_cast<std::size_t>(RollCategory::Chance)] = sum + scoreOffset;
-        return turn;
+        return testsupport::OneRollTurn(game, userId, RollCategory::Chance, scoreOffset);
     }
 
     // Ends the game in the stored record, won by the winner (none: tied); the players' clients reach the
