@@ -19,6 +19,7 @@
 #include "features/gameboard/GameboardVariantScenes.h"
 #include "features/gameboard/GameboardViewModel.h"
 #include "features/gameboard/TurnEndAdverts.h"
+#include "features/lobby/GameEntryPresenter.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/InAppMessageLoader.h"
@@ -286,6 +287,9 @@ void CompositionRoot::BindSeams()
 
     // In-app messages show in their template screens, which the scene loader brings in on first use.
     Provide<ui::IInAppMessagePresenter>(_unbind, std::make_shared<ui::InAppMessageTemplatePresenter>());
+    // Opening a game shows its alerts through the popup manager, waits behind the busy spinner and blocks the root
+    // screen's input while it runs.
+    Provide<IGameEntryPresenter>(_unbind, std::make_shared<ui::GameEntryPresenter>());
     // Analytics name the screen after the root's active page (empty while there is no root).
     Bind(_unbind, ui::Marquee::CurrentActiveScreenType,
         [] { return ui::ApplicationRootViewModelVeo::CurrentActiveScreenType(); });

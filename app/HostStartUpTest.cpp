@@ -33,6 +33,7 @@
 #include "features/goals/DailyTeamGoal.h"
 #include "features/lobby/MainLobbyViewModel.h"
 #include "features/lobby/TurnsModuleViewModel.h"
+#include "features/login/LoginViewModelVeo.h"
 #include "features/messaging/ClientInAppMessagingService.h"
 #include "features/messaging/RidaDezer.h"
 #include "features/messaging/UserDataService.h"
@@ -204,11 +205,14 @@ protected:
     }
 
     // The host's start-up as ruvo runs it, over the scripted exchange, as a player the server knows (a stored
-    // session: the developer build's impersonation preferences stand for it).
-    void StartHost()
+    // session: the developer build's impersonation preferences stand for it) or as a new player.
+    enum class Player { Known, New };
+    void StartHost(Player player = Player::Known)
     {
-        Preferences().SetString(Bootstrap::ImpersonateSessionTokenKey, testing::TestSecrets::DefaultSessionToken);
-        Preferences().SetInt(Bootstrap::ImpersonateUserIdKey, 7);
+        if (player == Player::Known) {
+            Preferences().SetString(Bootstrap::ImpersonateSessionTokenKey, testing::TestSecrets::DefaultSessionToken);
+            Preferences().SetInt(Bootstrap::ImpersonateUserIdKey, 7);
+        }
         BootstrapOptions options;
         options.ServerUrl = BaseUrl;
         options.Transport = Http;
@@ -504,6 +508,69 @@ TEST_F(HostStartUpTest, ReachesTheRootScreenThroughThePreloaderWithNoErrorAndEve
 #else
     EXPECT_FALSE(harness);
 #endif
+}
+
+// Where each graphic was drawn in the last draw list (later is above), -1 when it was not drawn.
+std::ptrdiff_t DrawnAt(const uikit::UiSystem& ui, const engine::GameObject* object)
+{
+    const auto* graphic = object ? object->GetComponent<uikit::Graphic>() : nullptr;
+    if (!graphic)
+        return -1;
+    std::ptrdiff_t index = 0;
+    for (const auto& pass : ui.LastDrawList().Passes)
+        for (const auto& command : pass.Commands) {
+            if (command.SourceId == graphic->InstanceId())
+                return index;
+            ++index;
+        }
+    return -1;
+}
+
+// A new player's first launch: the login screen comes up while the consent notice is still waiting for an answer;
+// the notice stays above it (a tap on "Accept" accepts), and then the login's buttons are seen on the loading screen.
+TEST_F(HostStartUpTest, ANewPlayerSeesTheConsentNoticeAboveTheLoginScreenAndThenTheLoginButtons)
+{
+    Screen screen(*this);
+    // The server refuses what it is asked (the look-up of earlier accounts on this device among it), so the login
+    // screen takes input at once.
+    testing::ScriptedHttp::Answer refused;
+    refused.StatusCode = 404;
+    Http->SetDefault(refused);
+    StartHost(Player::New);
+    ASSERT_FALSE(HasFatalFailure());
+    // The login screen on top of the navigation stack, once it has come in.
+    const auto presented = []() -> ui::LoginViewModelVeo* {
+        auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+        auto* login = stack ? dynamic_cast<ui::LoginViewModelVeo*>(stack->Current()) : nullptr;
+        return login && login->GetGameObject().ActiveInHierarchy() && !login->IsTransitioning() ? login : nullptr;
+    };
+    for (int frame = 0; frame < 60 * 20 && !presented(); ++frame)
+        StepFrames(1);
+    auto* login = presented();
+    ASSERT_NE(login, nullptr) << "the login screen never came up";
+    auto* preloader = World().Find("Preloader Canvas");
+    ASSERT_NE(preloader, nullptr);
+    auto* notice = preloader->Find("Preloader/Consent/Notice");
+    ASSERT_TRUE(notice && notice->ActiveInHierarchy()) << "the notice waits for the player's answer";
+    StepFrames(3);
+    const auto* accept = notice->Find("Card/Accept");
+    const auto* loginBackground = login->GetGameObject().Find("Background");
+    EXPECT_GE(DrawnAt(screen.Ui, loginBackground), 0);
+    EXPECT_GT(DrawnAt(screen.Ui, accept), DrawnAt(screen.Ui, loginBackground)) << "the notice is drawn above the login";
+    ExpectScreen(*screen.Backend, "ConsentOverLogin");
+
+    screen.Finger.Tap("Preloader Canvas/Preloader/Consent/Notice/Card/Accept");
+    for (int frame = 0; frame < 60 * 10 && notice->ActiveInHierarchy(); ++frame)
+        StepFrames(1);
+    ASSERT_FALSE(notice->ActiveInHierarchy()) << "the tap on Accept did not reach the notice";
+    StepFrames(3);
+    const auto* guest = login->GetGameObject().Find("LoginButtons/Guest");
+    ASSERT_TRUE(guest && guest->ActiveInHierarchy());
+    const auto* loadingScreen = preloader->Find("Preloader/Bottom");
+    EXPECT_GE(DrawnAt(screen.Ui, loadingScreen), 0) << "the loading screen stays under the login until a login";
+    EXPECT_GT(DrawnAt(screen.Ui, guest), DrawnAt(screen.Ui, loadingScreen))
+        << "the login's buttons are drawn above the loading screen";
+    ExpectScreen(*screen.Backend, "Login");
 }
 
 // A popup whose scene is loaded on demand: the first countdown alert brings in its scene, whose bindings all resolve,

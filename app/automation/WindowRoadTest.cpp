@@ -405,6 +405,23 @@ public:
             (void)ruvo::uikit::Png::WriteFile(_shots / (name + ".png"), image);
     }
 
+    // Whether the window shows the go buttons' green just inside the element's left edge, at mid height: the probe's
+    // hit test does not see what is drawn over an element that takes no taps.
+    bool ShowsGreenAt(const Shown& item)
+    {
+        const auto screen = Look();
+        const auto image = _x.Capture(_windowId);
+        if (screen.Width <= 0 || screen.Height <= 0 || image.width <= 0)
+            return false;
+        const int x = (item.X + item.W / 10) * image.width / screen.Width;
+        const int y = (item.Y * 2 + item.H) * image.height / (2 * screen.Height);
+        const auto at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+        if (at + 2 >= image.pixels.size())
+            return false;
+        const int red = image.pixels[at], green = image.pixels[at + 1], blue = image.pixels[at + 2];
+        return green > 150 && green > red + 60 && green > blue + 60;
+    }
+
     std::string Log() const { return _log.str(); }
     std::ostringstream& Note() { return _log; }
 
@@ -963,6 +980,8 @@ TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScree
     const auto guest = road.WaitFor([](const Screen& s) { return s.Button("Guest") != nullptr; }, 60s);
     ASSERT_TRUE(guest) << person.Failed("no guest login", road.Look()).message();
     road.Shoot("01-login");
+    EXPECT_TRUE(road.ShowsGreenAt(*guest->Button("Guest")))
+        << person.Failed("the guest button takes a click but is not seen", road.Look()).message();
     // A click while the screen is still settling may go unanswered; a person clicks again.
     std::optional<Screen> board;
     for (int attempt = 0; attempt < 8 && !board; ++attempt) {

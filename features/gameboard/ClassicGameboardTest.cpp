@@ -372,6 +372,43 @@ TEST_F(ClassicGameboardTest, ABoardLoadedInTheBackgroundOffersItsRollWhenAGameOp
     }
 }
 
+// The header's totals are the players' own when a game opens on a board loaded in the background, and those of the
+// next game when another one opens.
+TEST_F(ClassicGameboardTest, ABoardLoadedInTheBackgroundShowsBothTotalsWhenAGameOpens)
+{
+    const auto* player = Screen->GetGameObject().Find("Header/Scores/Player/PlayerScore")->GetComponent<uikit::Text>();
+    const auto* opponent
+        = Screen->GetGameObject().Find("Header/Scores/Opponent/OpponentScore")->GetComponent<uikit::Text>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(opponent, nullptr);
+    const auto withTotals = [](const char* id, int player, int opponent) {
+        auto game = ClassicGame(id);
+        game->Record->Player1->Score = player;
+        game->Record->Player2->Score = opponent;
+        return game;
+    };
+    struct Opening {
+        std::shared_ptr<HeadToHeadGame> Game;
+        bool AfterTheIntro;
+        const char* Player;
+        const char* Opponent;
+    };
+    for (const auto& opening : {Opening {withTotals("game-1", 25, 31), true, "25", "31"},
+             Opening {withTotals("game-2", 41, 61), false, "41", "61"}}) {
+        Screen->GetGameObject().SetActive(false);
+        StepFrames(1);
+        Board(opening.Game);
+        Screen->Show(opening.AfterTheIntro, false, false, false);
+        AdvanceTime(1);
+        EXPECT_EQ(player->GetText(), opening.Player) << "after the intro: " << opening.AfterTheIntro;
+        EXPECT_EQ(opponent->GetText(), opening.Opponent) << "after the intro: " << opening.AfterTheIntro;
+        // The pre-game intro's overlay leaves once the board's entrance has completed.
+        EXPECT_TRUE(Screen->TransitionSegueComplete()) << "after the intro: " << opening.AfterTheIntro;
+        Stack->Pop();
+        AdvanceTime(1);
+    }
+}
+
 // The onboarding manager is registered before the screen's scene loads, as the host's would be.
 struct OnboardingRegistration {
     OnboardingRegistration() { CommonServiceFactory::Register<IOnboardingManager>(Onboarding); }

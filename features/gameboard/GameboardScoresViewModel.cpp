@@ -370,10 +370,24 @@ void GameboardScoresViewModel::OnDestroy()
         opponent->OnFinishCallback = nullptr;
 }
 
+void GameboardScoresViewModel::OnEnable()
+{
+    CommonGameboardViewModel::OnEnable();
+    if (_missedOpeningRefresh && Gameboard()) {
+        _missedOpeningRefresh = false;
+        HandleGameboardRefreshEvent(GameDataUpdateContext::OpenNewGameboard);
+    }
+}
+
 void GameboardScoresViewModel::HandleGameboardRefreshEvent(GameDataUpdateContext context)
 {
-    if (!IsActiveAndEnabled() || context != GameDataUpdateContext::OpenNewGameboard)
+    if (context != GameDataUpdateContext::OpenNewGameboard)
         return;
+    if (!IsActiveAndEnabled()) {
+        // Otherwise the totals would stay as the last board left them (or at 0) until another board opens.
+        _missedOpeningRefresh = true;
+        return;
+    }
     if (auto* player = _playerScoreTweener.Get())
         player->ResetCount();
     if (auto* opponent = _opponentScoreTweener.Get(); opponent && !_willCountUpOpponentScore)

@@ -108,6 +108,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -121,6 +122,9 @@ private:
     void StopTimer();
 
     bool _willCountUpOpponentScore = false;
+    // A board opened while the panel was inactive (its screen is loaded in the background and enabled only once
+    // shown): the opening's totals are shown when it is enabled.
+    bool _missedOpeningRefresh = false;
     DateTime _survivorRoundStartDate;
     DateTime _survivorRoundEndDate;
     int _survivorRoundNumber = 0;

@@ -90,6 +90,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace ruvo::ui::scenes {
 
@@ -102,6 +103,16 @@ constexpr const char* RootPlacement = "Root";
 constexpr const char* OverlaysPlacement = "Overlays";
 constexpr const char* SplashPlacement = "Splash";
 constexpr const char* PopupsPlacement = "Popups";
+
+// The sorting orders of the start-up screens among the placements' canvases (the root's is 1, or -100 behind the
+// login screen). The loading screen covers the root and the overlays while the main scenes load, and lies under the
+// login screen, which a player who is not logged in sees on it; its consent notice lies above everything, the login
+// screen and the popups included, until it is accepted.
+constexpr int OverlaysSortingOrder = 2;
+constexpr int PreloaderSortingOrder = 3;
+constexpr int SplashSortingOrder = 4;
+constexpr int PopupsSortingOrder = 5;
+constexpr int ConsentNoticeSortingOrder = 60;
 
 // The content root of a scene that the scene loader adds: it fills its placement point once docked.
 engine::GameObject& ContentRoot(engine::World& world, std::string name)
@@ -174,7 +185,7 @@ void BuildStart(engine::World& world)
 
 void BuildPreloader(engine::World& world)
 {
-    auto& canvas = AddScreenCanvas(world, "Preloader Canvas", 50);
+    auto& canvas = AddScreenCanvas(world, "Preloader Canvas", PreloaderSortingOrder);
     canvas.GetGameObject().AddComponent<shell::CanvasResolutionAdjuster>();
     auto& preloader = AddRect(world, canvas.GetGameObject(), "Preloader", Stretch());
     auto& top = AddPanel(world, preloader, "Top", {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Palette::White);
@@ -197,9 +208,13 @@ void BuildPreloader(engine::World& world)
     // The consent notice of a first launch, until the player accepts it and the scenes are in.
     auto& consent = AddRect(world, preloader, "Consent", Stretch());
     BindActive(consent, "ShowGDPR");
+    auto& layer = consent.AddComponent<uikit::Canvas>();
+    layer.OverrideSorting = true;
+    layer.SortingOrder = ConsentNoticeSortingOrder;
     auto& notice = AddRect(world, consent, "Notice", Stretch());
     BindActive(notice, "MainScenesLoaded", true);
-    AddPanel(world, notice, "Dim", Stretch(), {0, 0, 0, 0.55f});
+    // Taps around the card reach nothing under it: the screens below wait for the player's answer.
+    AddPanel(world, notice, "Dim", Stretch(), {0, 0, 0, 0.55f}).RaycastTarget = true;
     auto& card = AddPanel(world, notice, "Card", Centered(640, 560, 0, -180), Palette::Paper).GetGameObject();
     AddLabel(world, card, "Heading", TopBand(90, 30), "Your privacy", 44, Palette::Ink);
     auto& text = AddLabel(world, card, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-80, -260}},
@@ -228,15 +243,17 @@ void BuildShell(engine::World& world)
     auto& canvas = AddScreenCanvas(world, "Main Canvas", 0);
     canvas.GetGameObject().AddComponent<shell::RootCanvasInfoService>();
     // The root screen sorts on a canvas of its own (1 in front, -100 behind the login screen): the placements above
-    // it have their own canvases too, in their order above it.
-    int sortingOrder = 1;
-    for (const char* placement : {RootPlacement, OverlaysPlacement, SplashPlacement, PopupsPlacement}) {
+    // it have their own canvases too, in their order above it, with the loading screen between the overlays and the
+    // login screen's placement.
+    const std::pair<const char*, int> placements[] = {{RootPlacement, 0}, {OverlaysPlacement, OverlaysSortingOrder},
+        {SplashPlacement, SplashSortingOrder}, {PopupsPlacement, PopupsSortingOrder}};
+    for (const auto& [placement, sortingOrder] : placements) {
         auto& destination = AddRect(world, canvas.GetGameObject(), placement, Stretch());
         destination.AddComponent<shell::LoadDestination>()._placementTag = placement;
         if (placement != RootPlacement) {
             auto& layer = destination.AddComponent<uikit::Canvas>();
             layer.OverrideSorting = true;
-            layer.SortingOrder = ++sortingOrder;
+            layer.SortingOrder = sortingOrder;
         }
     }
     BuildPreloader(world);

@@ -226,6 +226,29 @@ TEST_F(LocalizationTest, SearchingTextAndMonthNames)
     EXPECT_EQ(LocalizationManager::GetLocalizedMonth(DateTime(2026, 3, 1)), "März");
 }
 
+// The shipped English table has the texts that the login's busy indication, an alert's button and the first game's
+// prompts ask for (the prompts with the theme's variant of their keys, the same English as the plain keys), so none
+// falls back to a default with a warning.
+TEST_F(LocalizationTest, TheEnglishTableHoldsTheTextsOfTheLoginAnAlertAndTheFirstGamesPrompts)
+{
+    LocalizationManager::Initialize("en_US");
+    const std::optional<std::string> none;
+    EXPECT_EQ(LocalizationManager::GetString("EmailLogin"), "Loading...");
+    EXPECT_EQ(LocalizationManager::GetString("AlertDialogActionLabel"), "OK");
+    for (const char* key :
+        {"VeoTutorialLearnToRoll", "VeoTutorialTapToHold", "VeoTutorialRollAgain", "VeoTutorialTapToHoldAnotherFive",
+            "VeoTutorialThirdRoll", "VeoTutorialSubmit", "VeoTutorialTakeAnotherTurn", "VeoTutorialNothingUseful",
+            "VeoTutorialQuintara", "VeoTutorialLargeStraight1", "VeoTutorialLargeStraight2",
+            "VeoTutorialLargeStraightSubmit", "VeoTutorialLeftSectionBonus1", "VeoTutorialLeftSectionBonus2",
+            "VeoTutorialLeftSectionBonusSubmit", "VeoTutorialFullHouse"}) {
+        const auto themed = LocalizationManager::GetString(key, none, none, true);
+        ASSERT_TRUE(themed.has_value()) << key;
+        LocalizationManager::Initialize("en_US");
+        EXPECT_EQ(LocalizationManager::GetString(key), themed) << key;
+    }
+    EXPECT_FALSE(Logged("not found")) << "no text fell back to a default";
+}
+
 TEST_F(LocalizationTest, RollCategoryTextsInEnglishAndFrench)
 {
     using N = RollCategoryLocalizedNames;
