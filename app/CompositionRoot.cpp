@@ -299,7 +299,7 @@ void CompositionRoot::BindSeams()
     // through their managers.
     Bind(_unbind, ui::ApplicationRootViewModelVeo::PresentLoginScreen, [this](ui::ApplicationRootViewModelVeo&) {
         if (PresentsLoginScreen)
-            ui::LoginViewModelVeo::LoadAndDisplay();
+            ui::LoginViewModelVeo::Display();
     });
     Bind(_unbind, shell::StartupSeams::IsLoginReadyToShow,
         [this] { return PresentsLoginScreen && ui::LoginViewModelVeo::IsLoginReadyToShow(); });

@@ -548,6 +548,8 @@ TEST_F(HostStartUpTest, ANewPlayerSeesTheConsentNoticeAboveTheLoginScreenAndThen
         StepFrames(1);
     auto* login = presented();
     ASSERT_NE(login, nullptr) << "the login screen never came up";
+    EXPECT_EQ(World().FindObjectsOfType<ui::LoginViewModelVeo>(true).size(), 1u)
+        << "the login scene is loaded once, by the root screen";
     auto* preloader = World().Find("Preloader Canvas");
     ASSERT_NE(preloader, nullptr);
     auto* notice = preloader->Find("Preloader/Consent/Notice");

@@ -163,23 +163,12 @@ void LoginViewModelVeo::ShowForUsername()
     Show(nullptr, {}, false, {}, GetLoginScreenName());
 }
 
-void LoginViewModelVeo::LoadAndDisplay()
+void LoginViewModelVeo::Display()
 {
-    if (auto* loader = CommonServiceFactory::GetServiceIfExists<shell::SceneLoader>())
-        loader->LoadSceneImmediate(GetLoginScreenName());
-    StartOnHost(
-        []() -> engine::Routine {
-            auto ready = [] {
-                auto* login = CommonServiceFactory::GetServiceIfExists<LoginViewModelVeo>();
-                return login && login->IsReadyToShow();
-            };
-            co_await engine::WaitUntil(ready, DisplayWaitSeconds);
-            if (auto* login = CommonServiceFactory::GetServiceIfExists<LoginViewModelVeo>())
-                login->DisplayLogin();
-            else
-                LogManager::Instance().GetLogger("LoginViewModelVeo")->Error("The login scene brought no login screen");
-        }(),
-        "LoginViewModelVeo.LoadAndDisplay");
+    if (auto* login = CommonServiceFactory::GetServiceIfExists<LoginViewModelVeo>())
+        login->DisplayLogin();
+    else
+        LogManager::Instance().GetLogger("LoginViewModelVeo")->Error("The login scene brought no login screen");
 }
 
 bool LoginViewModelVeo::IsLoginReadyToShow()

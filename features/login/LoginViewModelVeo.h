@@ -22,8 +22,6 @@ public:
     static constexpr double LobbyWaitSeconds = 10;
     static constexpr double AutoLoginPauseLimitSeconds = 20;
     static constexpr double ExitDialogDelaySeconds = 0.1;
-    // How long the start-up waits for the login screen's look-up before it shows the screen anyway.
-    static constexpr double DisplayWaitSeconds = 5;
 
     // --- Scene settings
     engine::Handle<engine::Component> _loginOptionsViewModel;
@@ -46,9 +44,9 @@ public:
     void LoginWithEmail() override;
     bool ShowUsernameDialogOnly() const override { return _showUsernameDialogOnly; }
 
-    // Nobody is logged in at start-up: loads the scene and, once the screen is ready to show (at most
-    // DisplayWaitSeconds), displays it. The host binds the root screen's request to it.
-    static void LoadAndDisplay();
+    // Nobody is logged in at start-up: the root screen has loaded the login scene and waited for it to be ready to
+    // show; this displays the registered screen. The host binds the root screen's request to it.
+    static void Display();
     // No user is logged in and the registered screen is ready to show (the preloader waits for it).
     static bool IsLoginReadyToShow();
     // The scripted first game has ended: the user-name dialog alone, on the screen still in the stack or on a newly
