@@ -72,8 +72,10 @@ class AnalyticsFixture : public ruvo::testing::EngineFixture {
 protected:
     void SetUp() override
     {
-        // Unconfigured, the collector keeps every event pending (nothing is flushed without its device token).
+        // Configured with a collector that never gives a device token: every event stays pending, to be read.
         analytics::AnalyticsService::ResetInstance();
+        Silent->DeviceTokenToGive.clear();
+        analytics::AnalyticsService::Instance().Configure("app-key", analytics::AnalyticsBuildType::Debug, Silent);
         CommonServiceFactory::Register<UserService>(Users);
         UserDataService::Instance().Clear();
         VavoDidoduzoz::IsReadyToPlay = [this] { return Ready; };
@@ -126,6 +128,8 @@ protected:
     VavoDidoduzoz* Service = nullptr;
     std::vector<SentEvent> Sent;
     std::shared_ptr<sdk::HeadlessAnalyticsCollector> Collector = std::make_shared<sdk::HeadlessAnalyticsCollector>();
+    // The collector of every test until one configures Collector.
+    std::shared_ptr<sdk::HeadlessAnalyticsCollector> Silent = std::make_shared<sdk::HeadlessAnalyticsCollector>();
     std::shared_ptr<UserService> Users = std::make_shared<UserService>();
     std::shared_ptr<FakeOnboardingManager> Onboarding = std::make_shared<FakeOnboardingManager>();
     ruvo::testing::CapturedLog Logs;

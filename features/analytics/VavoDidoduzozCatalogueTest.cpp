@@ -18,6 +18,8 @@
 #include "features/world/IZaveVirerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
+#include "services/core/CacheKey.h"
+#include "services/core/DiskBasedCache.h"
 #include "services/economy/InventoryService.h"
 #include "testing/ScrambledValues.h"
 #include "ui/framework/viewmodel/ViewModel.h"
@@ -490,6 +492,8 @@ TEST_F(VavoDidoduzozCatalogueTest, EconomyRows)
 TEST_F(VavoDidoduzozCatalogueTest, BalancesAreNotTouchedWithoutAnInventory)
 {
     StartService(true);
+    // The cache outlives a test: an inventory an earlier one stored would be found.
+    DiskBasedCache::Remove(CacheKeys::InventoryKey);
     CommonServiceFactory::Register<InventoryService>(std::make_shared<InventoryService>(nullptr, true));
     DomainEvents::Raise(InventoryUpdatedEvent {});
     for (const char* property : {"bonus_roll_balance", "tournament_ticket_balance", "diamond_balance", "ad_eligible"})

@@ -6,6 +6,7 @@
 // implementations below only record what they were asked, in order, and answer what a test or the host set.
 // Main thread, except IAnalyticsCollector::PostBatch, which the SDK worker calls.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -59,8 +60,12 @@ public:
     virtual bool LimitedAdTracking() const = 0;
 };
 
+// The production SDK where no vendor SDK is (this machine): it runs as long as the host does, so it keeps only the
+// latest calls (each rescheduling of the local notifications alone adds a clear and a call per notification).
 class HeadlessNativePlatformSdk final : public INativePlatformSdk {
 public:
+    static constexpr std::size_t KeptCalls = 256;
+    // The latest KeptCalls calls, oldest first.
     std::vector<RecordedCall> Calls;
     std::string AdId;
     bool LimitAdTracking = false;
@@ -132,6 +137,8 @@ public:
 private:
     void Record(std::string name, std::vector<std::string> arguments)
     {
+        if (Calls.size() >= KeptCalls)
+            Calls.erase(Calls.begin(), Calls.begin() + static_cast<std::ptrdiff_t>(Calls.size() - KeptCalls + 1));
         Calls.push_back({std::move(name), std::move(arguments)});
     }
 };
@@ -147,9 +154,10 @@ public:
 };
 
 // Answers Register with DeviceTokenToGive at once; while that is empty the answer waits for GiveDeviceToken.
-// Keeps every posted batch.
+// Keeps the latest KeptBatches posted batches (the host posts to it for as long as it runs).
 class HeadlessAnalyticsCollector final : public IAnalyticsCollector {
 public:
+    static constexpr std::size_t KeptBatches = 16;
     std::string DeviceTokenToGive = "headless-device";
     // Posts fail while set.
     bool Refuse = false;
@@ -176,9 +184,13 @@ public:
         std::lock_guard lock(_lock);
         if (Refuse)
             return false;
+        if (_posted.size() >= KeptBatches)
+            _posted.erase(
+                _posted.begin(), _posted.begin() + static_cast<std::ptrdiff_t>(_posted.size() - KeptBatches + 1));
         _posted.emplace_back(batch.begin(), batch.end());
         return true;
     }
+    // The latest KeptBatches batches, oldest first.
     std::vector<std::vector<std::uint8_t>> Posted() const
     {
         std::lock_guard lock(_lock);

@@ -90,6 +90,10 @@ void AnalyticsService::ResetInstance()
 void AnalyticsService::Configure(
     std::string apiKey, AnalyticsBuildType buildType, std::shared_ptr<sdk::IAnalyticsCollector> collector)
 {
+    {
+        std::lock_guard lock(_lock);
+        _switchedOff = false;
+    }
     _apiKey = std::move(apiKey);
     _buildType = buildType;
     _collector = std::move(collector);
@@ -165,6 +169,8 @@ void AnalyticsService::TrackEvent(AnalyticsEventType eventType, std::string_view
     std::size_t pending = 0;
     {
         std::lock_guard lock(_lock);
+        if (_switchedOff)
+            return;
         _pending.push_back(std::move(event));
         pending = _pending.size();
     }
@@ -172,6 +178,23 @@ void AnalyticsService::TrackEvent(AnalyticsEventType eventType, std::string_view
         Log().Info("Tracking " + LowerInvariant(eventName) + " batch has " + std::to_string(pending));
     if (pending >= static_cast<std::size_t>(MaxEventsInBatch))
         Flush();
+}
+
+void AnalyticsService::SwitchOff()
+{
+    // A service given a collector already sends through it whenever its device token comes.
+    if (_collector)
+        return;
+    std::lock_guard lock(_lock);
+    _switchedOff = true;
+    _pending.clear();
+    _pending.shrink_to_fit();
+}
+
+bool AnalyticsService::IsSwitchedOff() const
+{
+    std::lock_guard lock(_lock);
+    return _switchedOff;
 }
 
 void AnalyticsService::AwaitConsent()

@@ -46,6 +46,12 @@ public:
     // read from the preferences or asked of the collector, and a new analytics session begins.
     void Configure(
         std::string apiKey, AnalyticsBuildType buildType, std::shared_ptr<sdk::IAnalyticsCollector> collector);
+    // Set by the bridge at start when the platform SDK has no usable configuration: no collector will ever register,
+    // so the events kept so far are dropped and later ones are not kept (they would wait for a device token without
+    // end, and the process would grow by every event it tracks). Configure switches analytics on again; a service
+    // configured already is not switched off.
+    void SwitchOff();
+    bool IsSwitchedOff() const;
 
     // In a Debug build, parameters of an unsupported kind are std::invalid_argument ("Parameters for event "
     // + name + " are not valid.", naming "parameters"); other builds do not check.
@@ -110,6 +116,7 @@ private:
     mutable std::mutex _lock;
     std::vector<Event> _pending;
     bool _awaitingConsent = false;
+    bool _switchedOff = false;
     std::string _apiKey;
     AnalyticsBuildType _buildType = AnalyticsBuildType::Debug;
     std::shared_ptr<sdk::IAnalyticsCollector> _collector;

@@ -131,6 +131,32 @@ TEST_F(AnalyticsServiceTest, EventsWaitForTheDeviceTokenBeyondABatch)
     EXPECT_EQ(service.FlushedEventCount(), 45);
 }
 
+TEST_F(AnalyticsServiceTest, SwitchedOffItKeepsNoEventAndConfigureSwitchesItOnAgain)
+{
+    // No collector is configured: events would wait for a device token that never comes.
+    auto& service = AnalyticsService::Instance();
+    Track(service, 3);
+    service.SwitchOff();
+    EXPECT_TRUE(service.IsSwitchedOff());
+    EXPECT_TRUE(service.PendingEvents().empty());
+    Track(service, 45);
+    EXPECT_TRUE(service.PendingEvents().empty());
+
+    Configured();
+    EXPECT_FALSE(service.IsSwitchedOff());
+    Track(service, 2);
+    EXPECT_EQ(service.PendingEvents().size() + static_cast<std::size_t>(service.FlushedEventCount()), 2U);
+
+    // Once it has a collector, switching off keeps what waits for it.
+    Collector->DeviceTokenToGive.clear();
+    AnalyticsService::ResetInstance();
+    auto& waiting = Configured();
+    Track(waiting, 3);
+    waiting.SwitchOff();
+    EXPECT_FALSE(waiting.IsSwitchedOff());
+    EXPECT_EQ(waiting.PendingEvents().size(), 3U);
+}
+
 TEST_F(AnalyticsServiceTest, EventsWaitForConsentBeyondABatchAndGoWhenItIsGiven)
 {
     auto& service = Configured();

@@ -116,6 +116,9 @@ void PellidorPlatform::Awake()
 
     // The SDK is optional: without a configuration the game runs with its services off, which is worth
     // one line, not an error. A configuration that is there but unusable is a deployment fault.
+    const bool usable = _sdkConfig.State == sdk::PellidorPlatformConfig::Status::Read && !_sdkConfig.AppKey.empty();
+    if (!usable)
+        AnalyticsService::Instance().SwitchOff();
     if (_sdkConfig.State == sdk::PellidorPlatformConfig::Status::Missing) {
         Log()->Info(std::string("The platform SDK is not configured (") + DeploymentSettings::PlatformSdkConfigVariable
             + " is not set): analytics and the SDK's services stay off");

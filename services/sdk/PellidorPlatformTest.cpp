@@ -96,6 +96,11 @@ TEST_F(PellidorPlatformTest, AMissingConfigurationIsOneInfoLineABadOneAnErrorAnd
             severity == engine::ConsoleSeverity::Error ? 1U : 0U)
             << message;
         EXPECT_TRUE(AnalyticsService::Instance().DeviceToken().empty());
+        // No collector will register, so no event is kept to wait for one.
+        for (int i = 0; i < 40; ++i)
+            AnalyticsService::Instance().TrackEvent(
+                analytics::AnalyticsEventType::Game, "turn_played", analytics::AnalyticsEventPriority::High);
+        EXPECT_TRUE(AnalyticsService::Instance().PendingEvents().empty()) << message;
         World().DestroyImmediate(&object);
     }
 }

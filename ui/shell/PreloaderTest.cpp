@@ -35,7 +35,10 @@ class PreloaderTest : public testing::EngineFixture {
 protected:
     void SetUp() override
     {
+        // Events stay pending to be read: the collector never gives a device token.
         analytics::AnalyticsService::ResetInstance();
+        _collector->DeviceTokenToGive.clear();
+        analytics::AnalyticsService::Instance().Configure("app-key", analytics::AnalyticsBuildType::Debug, _collector);
         PreloaderViewModel::DeviceMbFree = [this] { return FreeMb; };
         _consent = DomainEvents::RegisterDomainEventHandler<GdprConsentEvent>(
             [this](const GdprConsentEvent& event) { Journal.push_back(event.AssignedType); });
@@ -93,6 +96,7 @@ private:
     std::shared_ptr<GenericHandler<FtueV2Event>> _ftue;
     std::shared_ptr<GenericHandler<PreloaderFinishedEvent>> _finished;
     std::shared_ptr<GenericHandler<ui::PopupEvent>> _popup;
+    std::shared_ptr<sdk::HeadlessAnalyticsCollector> _collector = std::make_shared<sdk::HeadlessAnalyticsCollector>();
 };
 
 TEST_F(PreloaderTest, TheConsentNoticeStaysUntilThePlayerAcceptsAndAnalyticsWaitForIt)
