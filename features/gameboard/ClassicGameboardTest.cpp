@@ -4,6 +4,7 @@
 #include "features/gameboard/GameboardCanvasScaler.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardCellViewModel_New.h"
+#include "features/gameboard/GameboardNavigation.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/gameboard/GameboardViewModel.h"
@@ -415,6 +416,22 @@ TEST_F(ClassicGameboardTest, OpeningAfterTheOpponentsTurnReplaysItsLastRoll)
     const auto text = banner->GetComponent<uikit::Text>()->GetText();
     EXPECT_NE(text.find("played 25"), std::string::npos) << text;
     EXPECT_NE(text.find("Full House"), std::string::npos) << text;
+}
+
+// The gameboard services hand a finished game's outcome to the open board only while its screen is the view on top.
+TEST_F(ClassicGameboardTest, TheServicesSeeTheBoardOnTopOnlyWhileNoOtherViewCoversIt)
+{
+    const GameboardNavigation navigation;
+    EXPECT_FALSE(navigation.IsOnTop(Screen)) << "not yet opened";
+    OpenOnTop();
+    EXPECT_TRUE(navigation.IsOnTop(Screen));
+    EXPECT_FALSE(navigation.IsOnTop(nullptr));
+    Stack->Push(&World().CreateGameObject("Popup").AddComponent<ViewModel>(), false, true);
+    AdvanceTime(1);
+    EXPECT_FALSE(navigation.IsOnTop(Screen)) << "another view covers it";
+    GameboardNavigation().Pop();
+    AdvanceTime(1);
+    EXPECT_TRUE(navigation.IsOnTop(Screen)) << "uncovered again";
 }
 
 // The onboarding manager is registered before the screen's scene loads, as the host's would be.
