@@ -418,6 +418,28 @@ TEST_F(ClassicGameboardTest, OpeningAfterTheOpponentsTurnReplaysItsLastRoll)
     EXPECT_NE(text.find("Full House"), std::string::npos) << text;
 }
 
+// With the board open while the opponent plays, the opponent's turn arriving replays its last roll on the board.
+TEST_F(ClassicGameboardTest, TheOpponentsTurnArrivingOnTheOpenBoardReplaysItsLastRoll)
+{
+    auto game = ClassicGame();
+    auto record = game->Record;
+    record->CurrentPlayerId = OpponentUserId;
+    auto board = OpenOnTop(game);
+    AdvanceTime(8);
+    const auto* tray = Screen->GetGameObject().Find("OpponentDazuTray");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_FALSE(tray->ActiveInHierarchy()) << "the opponent's turn: nothing to replay";
+    record->CurrentPlayerId = DeviceUserId;
+    record->Player2->State->TurnCount = 3;
+    record->Player2->State->GameBoard->at(10) = 40;
+    record->Player2->LastRoll->Category = RollCategory::LargeStraight;
+    record->Player2->LastRoll->Points = 40;
+    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 3, 4, 5, 6};
+    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::NewOpponentTurn, false});
+    AdvanceTime(0.5);
+    EXPECT_TRUE(tray->ActiveInHierarchy());
+}
+
 // The gameboard services hand a finished game's outcome to the open board only while its screen is the view on top.
 TEST_F(ClassicGameboardTest, TheServicesSeeTheBoardOnTopOnlyWhileNoOtherViewCoversIt)
 {
