@@ -1126,8 +1126,8 @@ TEST(WindowRoad, ANewPlayerPlaysTheFirstGameWithTheMouseAndReachesTheLobby)
 // its end: rolls, holds two dice and lets one go, taps an open cell for its pending score and plays it, thirteen
 // times, while the opponent's turns arrive on the open board; then the end-of-game screen, whose totals and the
 // board's sheets are the server's, and back to the lobby. Measured here with other builds running: the lobby after
-// about 60 s, the end of the game after about 170 s, 180 s in all; 286 s beside the two other window tests under
-// `ctest -j 3`, so CTest gives this one test longer (app/WindowRoadTimeout.cmake).
+// about 60 s, the end of the game after about 170 s, 180 s in all; 270 s to 299 s beside the other window tests
+// under `ctest -j 3`, so CTest gives this one test longer (app/WindowRoadTimeout.cmake).
 TEST(WindowRoad, AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
 {
     PlayTheRoad(Fault::None);
@@ -1141,12 +1141,15 @@ TEST(WindowRoad, DISABLED_TheOpponentsLastRollIsReplayedOnTheWindowsBoard)
     PlayTheRoad(Fault::None, true);
 }
 
-TEST(WindowRoad, DISABLED_TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
+// The same road with a fault after the opponent's third turn: the server drops the realtime connections, or stops
+// once it has applied a turn (without answering it) and comes back on the same port and data a few seconds later,
+// the connectivity banner showing meanwhile. Measured here: 279 s to 299 s beside the other window tests.
+TEST(WindowRoad, TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
 {
     PlayTheRoad(Fault::DropRealtime);
 }
 
-TEST(WindowRoad, DISABLED_TheGameGoesOnWhenTheServerRestartsMidGame)
+TEST(WindowRoad, TheGameGoesOnWhenTheServerRestartsMidGame)
 {
     PlayTheRoad(Fault::RestartServer);
 }
