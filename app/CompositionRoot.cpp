@@ -16,6 +16,7 @@
 #include "features/endofgame/EndOfGameScreens.h"
 #include "features/friends/FacebookManager.h"
 #include "features/gameboard/DynamicGameboardViewModel.h"
+#include "features/gameboard/GameboardNavigation.h"
 #include "features/gameboard/GameboardVariantScenes.h"
 #include "features/gameboard/GameboardViewModel.h"
 #include "features/gameboard/TurnEndAdverts.h"
@@ -259,6 +260,8 @@ void CompositionRoot::BindSeams()
     });
     Provide<shell::ISplashNavigationStack>(_unbind, std::make_shared<shell::RootViewStackSplashNavigation>());
     Provide<shell::ITabletViewStack>(_unbind, std::make_shared<shell::RootViewStackTabletStack>());
+    // The gameboard services ask whether the board is on top (a finished game's outcome goes to the open board).
+    Provide<IGameboardNavigation>(_unbind, std::make_shared<ui::GameboardNavigation>());
 
     // Whether the player opened the application from a notification: the remote notification manager knows.
     Bind(_unbind, shell::StartupSeams::LaunchedAppFromRemoteNotification,

@@ -19,8 +19,10 @@
 #include "features/gameboard/UpperBonusTipViewModel.h"
 #include "features/onboarding/OnboardingDialogViewModel.h"
 #include "features/presentation/DazuTrayScene.h"
+#include "features/presentation/OpponentDazuTrayScene.h"
 #include "features/presentation/TweeningIntOverRichText.h"
 #include "features/scenes/SceneParts.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/bindings/ForwardingBindings.h"
 #include "ui/bindings/ImageBindings.h"
 #include "ui/bindings/TapBindings.h"
@@ -37,6 +39,9 @@ constexpr float CellWidth = 340;
 constexpr float CellHeight = 104;
 constexpr float CellGap = 12;
 constexpr int Rows = 7;
+constexpr float HeaderHeight = 150;
+constexpr float DiceRowHeight = 140;
+constexpr float TraysHeight = 290;
 constexpr engine::Color OpponentInk {0.22f, 0.42f, 0.78f, 1};
 constexpr engine::Color PendingInk {0.20f, 0.62f, 0.10f, 1};
 constexpr engine::Color ScorePaper {0.93f, 0.93f, 0.90f, 1};
@@ -127,7 +132,8 @@ GameboardViewModel& BuildClassicGameboardContent(engine::World& world, engine::G
     AddLabel(world, menu, "Label", Stretch(), "=", 48, Palette::Ink);
     BindActive(menu, "ShouldShowHamburgerMenu");
 
-    auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, -20));
+    // Between the header and the foot.
+    auto& board = AddRect(world, screen, "Board", Centered(DesignWidth, 900, 0, (TraysHeight - HeaderHeight) / 2));
     // The cells find the skin as their nearest skin view model above.
     auto& grid = AddRect(world, board, "Grid", Stretch());
     grid.AddComponent<GameboardSkinViewModel>();
@@ -143,15 +149,25 @@ GameboardViewModel& BuildClassicGameboardContent(engine::World& world, engine::G
     for (int i = 6; i < 13; ++i)
         BuildClassicCell(world, grid, static_cast<RollCategory>(i), CellSlot(1, i - 6), opponentTarget);
 
-    auto& trays = AddPanel(world, screen, "Trays", BottomBand(160), Palette::Deep).GetGameObject();
-    BuildDevicePlayerDazuTray(world, trays, Stretch());
+    // The foot of the screen: the dice in a row of their own above the play button, so that a press on a die
+    // reaches the die and a press on the button the button.
+    auto& trays = AddPanel(world, screen, "Trays", BottomBand(TraysHeight), Palette::Deep).GetGameObject();
+    BuildDevicePlayerDazuTray(world, trays, TopBand(DiceRowHeight));
     auto& playButton = BuildPlayButton(world, trays);
+    if (auto* bar = playButton.GetGameObject().GetComponent<uikit::RectTransform>()) {
+        bar->SetAnchorMin({0.5f, 0});
+        bar->SetAnchorMax({0.5f, 0});
+        bar->SetPivot({0.5f, 0});
+        bar->SetAnchoredPosition({0, (TraysHeight - DiceRowHeight - bar->SizeDelta().Y) / 2});
+    }
     // The game actions must know their play button when they wake.
     auto& actions = AddRect(world, screen, "GameActions", Stretch());
     actions.SetActive(false);
     actions.AddComponent<GameActionsViewModel>()._playerActionsViewModel = &playButton;
     actions.SetActive(true);
     BuildSubmitTool(world, screen);
+    // Hidden except while the opponent's last roll is replayed, over the bottom of the board above the dice.
+    BuildOpponentDazuTray(world, screen, BottomBand(200, TraysHeight));
     AddRect(world, screen, "ThresholdMessages", Stretch()).AddComponent<ThresholdMessagesViewModel>();
     AddRect(world, screen, "UpperBonusTip", Stretch()).AddComponent<GameboardUpperSectionBonusTipViewModel>();
 

@@ -4,6 +4,7 @@
 #include "features/gameboard/GameboardCanvasScaler.h"
 #include "features/gameboard/GameboardCellViewModelSpawner.h"
 #include "features/gameboard/GameboardCellViewModel_New.h"
+#include "features/gameboard/GameboardNavigation.h"
 #include "features/gameboard/GameboardScreenEvents.h"
 #include "features/gameboard/GameboardScreenTestSupport.h"
 #include "features/gameboard/GameboardViewModel.h"
@@ -409,6 +410,89 @@ TEST_F(ClassicGameboardTest, ABoardLoadedInTheBackgroundShowsBothTotalsWhenAGame
     }
 }
 
+// A press at the centre of each control of the board's foot reaches that control, not one drawn over it: the five
+// dice (held and released by a tap), the roll and, with a cell chosen, the play button.
+TEST_F(ClassicGameboardTest, EachDieAndThePlayButtonTakeAPressAtTheirCentre)
+{
+    auto board = OpenOnTop();
+    board->Roll();
+    AdvanceTime(1);
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    AdvanceTime(1);
+    const auto takesAPress = [&](const std::string& path) -> ::testing::AssertionResult {
+        const auto* object = Screen->GetGameObject().Find(path);
+        if (!object || !object->ActiveInHierarchy())
+            return ::testing::AssertionFailure() << path << " is not shown";
+        const auto corners = object->GetComponent<uikit::RectTransform>()->GetWorldCorners();
+        const uikit::Vector2 centre {(corners[0].X + corners[2].X) / 2, (corners[0].Y + corners[2].Y) / 2};
+        const auto hits = Ui.Raycast(centre);
+        if (hits.empty())
+            return ::testing::AssertionFailure() << "nothing takes a press on " << path;
+        if (!hits.front()->GetGameObject().IsChildOf(*object))
+            return ::testing::AssertionFailure()
+                << "a press on " << path << " goes to " << hits.front()->GetGameObject().Name();
+        return ::testing::AssertionSuccess();
+    };
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_TRUE(takesAPress("Trays/DevicePlayerDazuTray/Dice/Slot" + std::to_string(slot) + "/Die"));
+    EXPECT_TRUE(takesAPress("Trays/PlayButton/RollSide/RollFull"));
+    EXPECT_TRUE(takesAPress("Trays/PlayButton/PlaySide"));
+}
+
+// Opening on the device player's turn after the opponent has played, the board shows the opponent's last scored
+// roll: its dice in the opponent's tray under a banner with the points and the category.
+TEST_F(ClassicGameboardTest, OpeningAfterTheOpponentsTurnReplaysItsLastRoll)
+{
+    OpenOnTop();
+    AdvanceTime(0.5);
+    const auto* tray = Screen->GetGameObject().Find("OpponentDazuTray");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_TRUE(tray->ActiveInHierarchy());
+    const auto* banner = tray->Find("Banner/Text");
+    ASSERT_NE(banner, nullptr);
+    const auto text = banner->GetComponent<uikit::Text>()->GetText();
+    EXPECT_NE(text.find("played 25"), std::string::npos) << text;
+    EXPECT_NE(text.find("Full House"), std::string::npos) << text;
+}
+
+// With the board open while the opponent plays, the opponent's turn arriving replays its last roll on the board.
+TEST_F(ClassicGameboardTest, TheOpponentsTurnArrivingOnTheOpenBoardReplaysItsLastRoll)
+{
+    auto game = ClassicGame();
+    auto record = game->Record;
+    record->CurrentPlayerId = OpponentUserId;
+    auto board = OpenOnTop(game);
+    AdvanceTime(8);
+    const auto* tray = Screen->GetGameObject().Find("OpponentDazuTray");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_FALSE(tray->ActiveInHierarchy()) << "the opponent's turn: nothing to replay";
+    record->CurrentPlayerId = DeviceUserId;
+    record->Player2->State->TurnCount = 3;
+    record->Player2->State->GameBoard->at(10) = 40;
+    record->Player2->LastRoll->Category = RollCategory::LargeStraight;
+    record->Player2->LastRoll->Points = 40;
+    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 3, 4, 5, 6};
+    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::NewOpponentTurn, false});
+    AdvanceTime(0.5);
+    EXPECT_TRUE(tray->ActiveInHierarchy());
+}
+
+// The gameboard services hand a finished game's outcome to the open board only while its screen is the view on top.
+TEST_F(ClassicGameboardTest, TheServicesSeeTheBoardOnTopOnlyWhileNoOtherViewCoversIt)
+{
+    const GameboardNavigation navigation;
+    EXPECT_FALSE(navigation.IsOnTop(Screen)) << "not yet opened";
+    OpenOnTop();
+    EXPECT_TRUE(navigation.IsOnTop(Screen));
+    EXPECT_FALSE(navigation.IsOnTop(nullptr));
+    Stack->Push(&World().CreateGameObject("Popup").AddComponent<ViewModel>(), false, true);
+    AdvanceTime(1);
+    EXPECT_FALSE(navigation.IsOnTop(Screen)) << "another view covers it";
+    GameboardNavigation().Pop();
+    AdvanceTime(1);
+    EXPECT_TRUE(navigation.IsOnTop(Screen)) << "uncovered again";
+}
+
 // The onboarding manager is registered before the screen's scene loads, as the host's would be.
 struct OnboardingRegistration {
     OnboardingRegistration() { CommonServiceFactory::Register<IOnboardingManager>(Onboarding); }
@@ -660,7 +744,7 @@ TEST_F(CanvasScalerTest, AtStartTheScreensShapeSetsTheCanvasAndScalesTheListedOb
     }
 }
 
-// The classic board mid-turn (the first roll, Fours chosen for 12) in two aspect classes.
+// The classic board mid-turn (the first roll, Fours chosen for 12) in two aspect classes, and the opponent's replay.
 class ClassicGameboardScreenshotTest : public ClassicGameboardTest {
 protected:
     ClassicGameboardScreenshotTest()
@@ -674,9 +758,20 @@ protected:
     { }
 };
 
+// Opening on the device player's turn: the opponent's last roll is replayed over the bottom of the board, above the
+// dice and the play button.
+TEST_F(ClassicGameboardScreenshotTest, TheOpponentsReplayOnANineBySixteenScreen)
+{
+    OpenOnTop();
+    AdvanceTime(0.5);
+    ExpectScreen("ClassicGameboardOpponentReplay9x16");
+}
+
 TEST_F(ClassicGameboardScreenshotTest, MidTurnOnANineBySixteenScreen)
 {
     auto board = OpenOnTop();
+    // The opponent's replay has left the board.
+    AdvanceTime(8);
     board->Roll();
     Cell(RollCategory::Fours).OnScoreCellClick();
     AdvanceTime(0.5);
@@ -686,6 +781,7 @@ TEST_F(ClassicGameboardScreenshotTest, MidTurnOnANineBySixteenScreen)
 TEST_F(ClassicGameboardThreeByFourTest, MidTurnOnAThreeByFourScreenWithTheBoardScaledDown)
 {
     auto board = OpenOnTop();
+    AdvanceTime(8);
     board->Roll();
     Cell(RollCategory::Fours).OnScoreCellClick();
     AdvanceTime(0.5);

@@ -342,8 +342,9 @@ void GameboardViewModel::PlayOpponentRoll()
 {
     if (!_needToAnimateOpponentRoll)
         return;
-    DomainEvents::Raise(BeginOpponentRollAnimationEvent {});
+    // Cleared first: the replay's own tray coming in completes a segue that reaches this screen again.
     _needToAnimateOpponentRoll = false;
+    DomainEvents::Raise(BeginOpponentRollAnimationEvent {});
 }
 
 void GameboardViewModel::PlayDevicePlayerRoll()
