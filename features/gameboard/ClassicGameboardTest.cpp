@@ -22,6 +22,7 @@
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
+#include "services/core/DomainEventsTestSupport.h"
 #include "testing/ScreenReference.h"
 #include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/startup/CameraManager.h"
@@ -65,19 +66,7 @@ std::shared_ptr<HeadToHeadGame> ClassicGame(const char* id = "game-1", GameType 
     return game;
 }
 
-// Keeps every raise of T while it lives.
-template<class T> class Recorder {
-public:
-    Recorder()
-        : _handler(DomainEvents::RegisterDomainEventHandler<T>(
-            std::function<void(const T&)>([this](const T& e) { Events.push_back(e); })))
-    { }
-    ~Recorder() { DomainEvents::UnregisterDomainEventHandler<T>(*_handler); }
-    std::vector<T> Events;
-
-private:
-    std::shared_ptr<GenericHandler<T>> _handler;
-};
+template<class T> using Recorder = testsupport::DomainEventRecorder<T>;
 
 // The classic screen's scene on a portrait screen, drawn by the software back end, loaded as its docking announces.
 class ClassicGameboardTest : public GameboardScreenFixture {

@@ -1,6 +1,7 @@
 #include "features/lobby/GameEntryPresenter.h"
 
 #include "services/core/DomainEvents.h"
+#include "services/core/DomainEventsTestSupport.h"
 #include "testing/EngineFixture.h"
 #include "ui/framework/popups/PopupEvents.h"
 #include "ui/framework/viewmodel/NavigationEvents.h"
@@ -15,19 +16,7 @@
 namespace ruvo::ui {
 namespace {
 
-// Keeps every raise of T while it lives.
-template<class T> class Recorder {
-public:
-    Recorder()
-        : _handler(DomainEvents::RegisterDomainEventHandler<T>(
-            std::function<void(const T&)>([this](const T& e) { Events.push_back(e); })))
-    { }
-    ~Recorder() { DomainEvents::UnregisterDomainEventHandler<T>(*_handler); }
-    std::vector<T> Events;
-
-private:
-    std::shared_ptr<GenericHandler<T>> _handler;
-};
+template<class T> using Recorder = testsupport::DomainEventRecorder<T>;
 
 class GameEntryPresenterTest : public testing::EngineFixture {
 protected:
