@@ -5,6 +5,7 @@
 #include "features/presentation/PresentationTypes.h"
 #include "platform/engine/Reflection.h"
 #include "services/core/DomainEvents.h"
+#include "services/core/DomainEventsTestSupport.h"
 #include "ui/bindings/BindingLibraryTypes.h"
 #include "ui/framework/FrameworkTypes.h"
 
@@ -23,20 +24,7 @@ inline void RegisterTypes()
 }
 
 // Keeps a copy of every event of type T raised while it lives.
-template<class T> class Journal {
-public:
-    Journal()
-        : _handler(DomainEvents::RegisterDomainEventHandler<T>([this](const T& event) { Events.push_back(event); }))
-    { }
-    ~Journal() { DomainEvents::UnregisterDomainEventHandler<T>(*_handler); }
-    Journal(const Journal&) = delete;
-    Journal& operator=(const Journal&) = delete;
-
-    std::vector<T> Events;
-
-private:
-    std::shared_ptr<GenericHandler<T>> _handler;
-};
+template<class T> using Journal = testsupport::DomainEventRecorder<T>;
 
 // Runs the action for every event of type T raised while it lives.
 template<class T> class OnEvent {

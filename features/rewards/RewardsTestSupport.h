@@ -8,6 +8,7 @@
 #include "features/collections/IREZCollectionManager.h"
 #include "features/economy/EconomyTestSupport.h"
 #include "services/core/DomainEvents.h"
+#include "services/core/DomainEventsTestSupport.h"
 
 #include <map>
 #include <memory>
@@ -60,21 +61,7 @@ inline std::shared_ptr<RewardModel> Reward(std::optional<std::string> key, std::
 }
 
 // Records the events of one type while it lives.
-template<class Event> class Recorded {
-public:
-    Recorded()
-        : _handler(DomainEvents::RegisterDomainEventHandler<Event>(
-            std::function<void(const Event&)>([this](const Event& event) { Events.push_back(event); })))
-    { }
-    ~Recorded() { DomainEvents::UnregisterDomainEventHandler<Event>(*_handler); }
-    Recorded(const Recorded&) = delete;
-    Recorded& operator=(const Recorded&) = delete;
-
-    std::vector<Event> Events;
-
-private:
-    std::shared_ptr<GenericHandler<Event>> _handler;
-};
+template<class Event> using Recorded = testsupport::DomainEventRecorder<Event>;
 
 class FakeCardCollection final : public IREZCollectionManager {
 public:
