@@ -16,6 +16,13 @@
 
 namespace ruvo::sdk {
 
+// Makes room for one more record in a list that keeps only its latest `kept` ones.
+template<class T> void DropOldestBeyond(std::vector<T>& records, std::size_t kept)
+{
+    if (records.size() >= kept)
+        records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(records.size() - kept + 1));
+}
+
 // One call a headless implementation received: the operation and its arguments as texts.
 struct RecordedCall {
     std::string Name;
@@ -137,8 +144,7 @@ public:
 private:
     void Record(std::string name, std::vector<std::string> arguments)
     {
-        if (Calls.size() >= KeptCalls)
-            Calls.erase(Calls.begin(), Calls.begin() + static_cast<std::ptrdiff_t>(Calls.size() - KeptCalls + 1));
+        DropOldestBeyond(Calls, KeptCalls);
         Calls.push_back({std::move(name), std::move(arguments)});
     }
 };
@@ -184,9 +190,7 @@ public:
         std::lock_guard lock(_lock);
         if (Refuse)
             return false;
-        if (_posted.size() >= KeptBatches)
-            _posted.erase(
-                _posted.begin(), _posted.begin() + static_cast<std::ptrdiff_t>(_posted.size() - KeptBatches + 1));
+        DropOldestBeyond(_posted, KeptBatches);
         _posted.emplace_back(batch.begin(), batch.end());
         return true;
     }
