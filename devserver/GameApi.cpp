@@ -36,6 +36,7 @@
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameInfoDto.h"
 #include "core/games/GameListRequest.h"
+#include "core/games/LastRollDto.h"
 #include "core/games/TurnCreateRequest.h"
 #include "core/progression/RewardedAdsConfig.h"
 #include "core/social/DazuPvPStatisticsDocument.h"
@@ -1165,6 +1166,14 @@ struct GameApi::Impl {
         }
         if (!allowed.contains(after[*scored]))
             return Fail(Errors::Turns::InvalidStateTransition(), "score does not match the dice");
+
+        // The opponent's board replays this roll from it: the cell, what it scored and the dice it scored with.
+        auto lastRoll = std::make_shared<LastRollDto>();
+        lastRoll->Category = category;
+        lastRoll->Points = after[*scored];
+        lastRoll->Ruvo = dice;
+        player.LastRoll = lastRoll;
+        game.LastRoll = lastRoll;
 
         auto state = std::make_shared<ClientGameState>(*request->State);
         state->TurnCount = player.State->TurnCount + 1;

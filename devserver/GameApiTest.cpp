@@ -26,6 +26,7 @@
 #include "core/games/DazuGameCreateRequest.h"
 #include "core/games/GameGetResponse.h"
 #include "core/games/GameListRequest.h"
+#include "core/games/LastRollDto.h"
 #include "core/games/TurnCreateRequest.h"
 #include "core/social/DazuPvPStatisticsDocument.h"
 #include "core/social/FacebookGifting.h"
@@ -39,6 +40,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <functional>
@@ -511,6 +513,57 @@ TEST_F(GameApiRoutes, PlaysTurnsValidatedAgainstTheIssuedDiceAndTheRules)
     auto peek = carol.Client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
     ASSERT_TRUE(peek.Error);
     EXPECT_EQ(peek.Error->ErrorCode, Errors::Games::NotYourGame()->ErrorCode);
+}
+
+// A played turn's scored roll (its cell, points and dice) reaches the opponent as the player's and the game's last
+// roll, in the game and in the opponent's list, and the next turn's roll takes its place.
+TEST_F(GameApiRoutes, TheOpponentSeesTheLastTurnsScoredRollAndItsDice)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    auto game = CreateGame(alice, bob);
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->GetPlayer(alice.Id)->LastRoll) << "no turn played yet";
+    const auto issued = *game->GetPlayer(alice.Id)->RolledDazu;
+    const std::vector<std::int32_t> alicesDice(issued.begin(), issued.begin() + 5);
+    const int alicesPoints = std::accumulate(alicesDice.begin(), alicesDice.end(), 0);
+    auto turn = ChanceTurn(*game, alice.Id);
+    ASSERT_TRUE(alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true).Succeeded());
+
+    const auto expectRoll = [](const std::shared_ptr<LastRollDto>& roll, RollCategory category, int points,
+                                const std::vector<std::int32_t>& dice, const char* where) {
+        ASSERT_TRUE(roll) << where;
+        EXPECT_EQ(roll->Category, category) << where;
+        EXPECT_EQ(roll->Points, points) << where;
+        EXPECT_EQ(roll->Ruvo, dice) << where;
+    };
+    auto bobsView = bob.Client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
+    ASSERT_TRUE(bobsView.Succeeded());
+    expectRoll(bobsView.Data->Game->GetPlayer(alice.Id)->LastRoll, RollCategory::Chance, alicesPoints, alicesDice,
+        "alice's last roll");
+    expectRoll(bobsView.Data->Game->LastRoll, RollCategory::Chance, alicesPoints, alicesDice, "the game's last roll");
+    EXPECT_FALSE(bobsView.Data->Game->GetPlayer(bob.Id)->LastRoll);
+    GameListRequest list;
+    list.UserId = bob.Id;
+    auto games = bob.Client.Call<GameListResponse>("POST", "games", &list);
+    ASSERT_TRUE(games.Succeeded());
+    ASSERT_EQ(games.Data->ShowGames->size(), 1U);
+    expectRoll((*games.Data->ShowGames)[0].LastRoll, RollCategory::Chance, alicesPoints, alicesDice,
+        "the summary's last roll");
+
+    // Bob scores his first open cell (Ones) with his own dice: the game's last roll is his, Alice's stays hers.
+    auto answer = testsupport::OneRollTurn(*bobsView.Data->Game, bob.Id);
+    const auto bobsIssued = *bobsView.Data->Game->GetPlayer(bob.Id)->RolledDazu;
+    const std::vector<std::int32_t> bobsDice(bobsIssued.begin(), bobsIssued.begin() + 5);
+    const int bobsPoints = static_cast<int>(std::count(bobsDice.begin(), bobsDice.end(), 1));
+    ASSERT_TRUE(bob.Client.Call<GameGetResponse>("POST", "games/turn", &answer, true).Succeeded());
+    auto alicesView = alice.Client.Call<GameGetResponse, int>("GET", "games/" + *game->GameId, nullptr, true);
+    ASSERT_TRUE(alicesView.Succeeded());
+    expectRoll(alicesView.Data->Game->GetPlayer(bob.Id)->LastRoll, RollCategory::Ones, bobsPoints, bobsDice,
+        "bob's last roll");
+    expectRoll(alicesView.Data->Game->LastRoll, RollCategory::Ones, bobsPoints, bobsDice, "the game's last roll");
+    expectRoll(alicesView.Data->Game->GetPlayer(alice.Id)->LastRoll, RollCategory::Chance, alicesPoints, alicesDice,
+        "alice's own last roll");
 }
 
 TEST_F(GameApiRoutes, ASmartMatchPairsTheCallerWithThePlayerOnlineMostRecently)

@@ -1152,10 +1152,9 @@ TEST(WindowRoad, AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
     PlayTheRoad(Fault::None);
 }
 
-// Waits for the opponent's last roll to be replayed on the window's classic board: the board replays it in the
-// opponent's tray when it opens on our turn or the opponent's turn arrives (ClassicGameboardTest shows both), but in
-// the window the tray never came up in three whole games (the opponent's cells filled in without it).
-TEST(WindowRoad, DISABLED_TheOpponentsLastRollIsReplayedOnTheWindowsBoard)
+// The whole road again, and the person must also see the opponent's last scored roll replayed in its tray on the
+// classic board as the opponent's turn arrives (the board replays the roll the server hands it with the game).
+TEST(WindowRoad, TheOpponentsLastRollIsReplayedOnTheWindowsBoard)
 {
     PlayTheRoad(Fault::None, true);
 }
