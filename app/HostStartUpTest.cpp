@@ -575,6 +575,49 @@ TEST_F(HostStartUpTest, ANewPlayerSeesTheConsentNoticeAboveTheLoginScreenAndThen
     ExpectScreen(*screen.Backend, "Login");
 }
 
+// A returning player (consent given on an earlier launch, the session stored) whose login completes only after the
+// preloader's wait for the lobby has run out, as when the services come up late: the loading screen stays until the
+// login completes and then leaves the lobby on the screen.
+TEST_F(HostStartUpTest, AReturningPlayersLoadingScreenLeavesTheLobbyOnceALateLoginCompletes)
+{
+    Screen screen(*this);
+    Preferences().SetInt(shell::PreloaderViewModel::GDPRSeenPrefsKey, 1);
+    Preferences().SetInt(shell::PreloaderViewModel::GDPRConsentPrefsKey, 1);
+    StartHost();
+    ASSERT_FALSE(HasFatalFailure());
+    // The root screen completes the login as soon as the services are up; it is held back until the preloader has
+    // finished (its wait for the lobby runs out: without live-event marquees the lobby never reports ready).
+    bool heldBack = false;
+    const auto finished = [this] {
+        const auto* preloader = World().FindObjectOfType<shell::PreloaderViewModel>(true);
+        return preloader && preloader->IsFinished();
+    };
+    for (int frame = 0; frame < 60 * 30 && !finished(); ++frame) {
+        if (auto* authentication = AuthenticationManager::Instance();
+            authentication && authentication->HasCompletedLogin) {
+            authentication->HasCompletedLogin = false;
+            heldBack = true;
+        }
+        StepFrames(1);
+    }
+    ASSERT_TRUE(finished());
+    ASSERT_TRUE(heldBack) << "the root screen never completed the login";
+    auto* preloader = World().FindObjectOfType<shell::PreloaderViewModel>(true);
+    AdvanceTime(2);
+    EXPECT_TRUE(preloader->GetGameObject().ActiveInHierarchy()) << "it leaves only once the login has completed";
+    EXPECT_EQ(Finished, 0);
+
+    AuthenticationManager::Instance()->HasCompletedLogin = true;
+    for (int frame = 0; frame < 60 * 5 && Finished == 0; ++frame)
+        StepFrames(1);
+    EXPECT_EQ(Finished, 1) << "the loading screen stayed over the lobby";
+    auto* stack = CommonServiceFactory::GetServiceIfExists<ui::RootViewStack>();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->Current(), ui::ApplicationRootViewModelVeo::Instance());
+    StepFrames(3);
+    ExpectScreen(*screen.Backend, "ReturningPlayerLobby");
+}
+
 // A popup whose scene is loaded on demand: the first countdown alert brings in its scene, whose bindings all resolve,
 // shows the time left and goes with its button.
 TEST_F(HostStartUpTest, TheFirstCountdownAlertLoadsItsSceneShowsTheTimeLeftAndGoesWithItsButton)

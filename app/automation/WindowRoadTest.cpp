@@ -313,20 +313,71 @@ public:
         return ::testing::AssertionFailure() << "the opponent never got ready\n" << Tail(Folder() / "opponent.log");
     }
 
+    // Opens the window on the player's data folder; again after `CloseWindow`, the same player comes back.
     ::testing::AssertionResult OpenWindow()
     {
         auto options = ClientOptions("player");
         options.insert(options.end(), {"--window", "540x960", "--probe", (Folder() / "probe.txt").string()});
+        // The log goes on after an earlier window's, and that window's probe must not be read as this one's.
+        const auto startsBefore = Occurrences(ReadFile(Folder() / "player.log"), "Host: services started");
+        fs::remove(Folder() / "probe.txt");
         _window
             = std::make_unique<Program>(options, Folder() / "player.out", Folder() / "player.log", ClientSettings());
-        if (!WaitForText(Folder() / "player.log", "Host: services started", 120s))
-            return ::testing::AssertionFailure() << "the host did not start\n" << Tail(Folder() / "player.log");
+        const auto deadline = Clock::now() + 120s;
+        while (Occurrences(ReadFile(Folder() / "player.log"), "Host: services started") == startsBefore) {
+            if (Clock::now() > deadline || !_window->Running())
+                return ::testing::AssertionFailure() << "the host did not start\n" << Tail(Folder() / "player.log");
+            std::this_thread::sleep_for(50ms);
+        }
         _windowId = _x.WaitForWindow("ruvo", 60s);
         if (!_windowId)
             return ::testing::AssertionFailure() << "no window\n" << Tail(Folder() / "player.log");
         return ::testing::AssertionSuccess();
     }
     Program& Window() { return *_window; }
+
+    // Closes the window as a person does, with the window's close (not a signal), and waits for the host to end.
+    ::testing::AssertionResult CloseWindow(std::chrono::milliseconds timeout)
+    {
+        _x.RequestClose(_windowId);
+        _x.Sync();
+        const auto status = _window->Wait(timeout);
+        if (!status)
+            return ::testing::AssertionFailure() << "the host did not end after the window's close\n"
+                                                 << Tail(Folder() / "player.log");
+        if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+            return ::testing::AssertionFailure() << "the host ended with status " << *status << "\n"
+                                                 << Tail(Folder() / "player.log");
+        _log << Seconds() << " s the window was closed\n";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The pips on each of the device player's five dice as the window shows them (0 where a die is not shown), once
+    // the dice have come to rest: the probe does not see a die's face.
+    std::vector<int> DiceFaces()
+    {
+        auto image = _x.Capture(_windowId);
+        const auto deadline = Clock::now() + 5s;
+        while (Clock::now() < deadline) {
+            std::this_thread::sleep_for(250ms);
+            auto again = _x.Capture(_windowId);
+            const bool same = again.pixels == image.pixels;
+            image = std::move(again);
+            if (same)
+                break;
+        }
+        const auto screen = Look();
+        std::vector<int> faces;
+        for (int slot = 0; slot < 5; ++slot) {
+            const auto under = "DevicePlayerDazuTray/Dice/Slot" + std::to_string(slot) + "/";
+            const auto die = std::find_if(screen.Items.begin(), screen.Items.end(),
+                [&](const Shown& item) { return item.Kind == "button" && item.Named("Die") && item.Under(under); });
+            // A held die's check mark sits over its corner.
+            const auto* mark = screen.Text("Mark", under + "Checkmark");
+            faces.push_back(die == screen.Items.end() || screen.Width <= 0 ? 0 : Pips(image, screen, *die, mark));
+        }
+        return faces;
+    }
 
     Screen Look() const { return ReadProbe(Folder() / "probe.txt"); }
 
@@ -445,6 +496,70 @@ public:
     }
 
 private:
+    static std::size_t Occurrences(const std::string& text, const std::string& part)
+    {
+        std::size_t count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++count;
+        return count;
+    }
+
+    // The dark blots inside the die's face (its edge left out), each a pip.
+    static int Pips(const ruvo::media::RgbaImage& image, const Screen& screen, const Shown& die, const Shown* mark)
+    {
+        const auto scale = [&](int value, int of, int to) { return value * to / of; };
+        const auto covered = [&](int x, int y) {
+            return mark && x >= scale(mark->X, screen.Width, image.width)
+                && x < scale(mark->X + mark->W, screen.Width, image.width)
+                && y >= scale(mark->Y, screen.Height, image.height)
+                && y < scale(mark->Y + mark->H, screen.Height, image.height);
+        };
+        const int x0 = scale(die.X + die.W / 12, screen.Width, image.width);
+        const int x1 = scale(die.X + die.W - die.W / 12, screen.Width, image.width);
+        const int y0 = scale(die.Y + die.H / 12, screen.Height, image.height);
+        const int y1 = scale(die.Y + die.H - die.H / 12, screen.Height, image.height);
+        if (x0 < 0 || y0 < 0 || x1 > image.width || y1 > image.height || x1 <= x0 || y1 <= y0)
+            return 0;
+        const int w = x1 - x0, h = y1 - y0;
+        std::vector<char> dark(static_cast<std::size_t>(w) * h, 0);
+        int white = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto at = (static_cast<std::size_t>(y + y0) * image.width + (x + x0)) * 4;
+                const int light = image.pixels[at] + image.pixels[at + 1] + image.pixels[at + 2];
+                white += light > 3 * 200 ? 1 : 0;
+                dark[static_cast<std::size_t>(y) * w + x] = light < 3 * 90 && !covered(x + x0, y + y0) ? 1 : 0;
+            }
+        // Something drawn over the die (an overlay coming in or going): no face to read.
+        if (white * 2 < w * h)
+            return 0;
+        int pips = 0;
+        std::vector<std::pair<int, int>> stack;
+        for (int start = 0; start < w * h; ++start) {
+            if (dark[start] != 1)
+                continue;
+            int size = 0;
+            stack.assign(1, {start % w, start / w});
+            dark[start] = 2;
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                ++size;
+                for (const auto& [dx, dy] :
+                    {std::pair {1, 0}, std::pair {-1, 0}, std::pair {0, 1}, std::pair {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && dark[static_cast<std::size_t>(ny) * w + nx] == 1) {
+                        dark[static_cast<std::size_t>(ny) * w + nx] = 2;
+                        stack.emplace_back(nx, ny);
+                    }
+                }
+            }
+            // Specks of the edge's shading are not pips.
+            pips += size >= 12 ? 1 : 0;
+        }
+        return pips;
+    }
+
     ruvo::testing::XSession _x;
     ruvo::testing::TemporaryFolder _folder;
     fs::path _shots;
@@ -1175,6 +1290,141 @@ TEST(WindowRoad, TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
 TEST(WindowRoad, DISABLED_TheGameGoesOnWhenTheServerRestartsMidGame)
 {
     PlayTheRoad(Fault::RestartServer);
+}
+
+// The device player's half of the board as the window shows it: the pips of each die, which dice are held, and the
+// rolls left on the roll button.
+struct TurnOnScreen {
+    std::vector<int> Faces;
+    std::vector<bool> Held;
+    std::string RollsLeft;
+
+    bool operator==(const TurnOnScreen&) const = default;
+    std::string Describe() const
+    {
+        std::ostringstream out;
+        for (std::size_t die = 0; die < Faces.size(); ++die)
+            out << Faces[die] << (Held[die] ? "*" : "") << " ";
+        out << "rolls left " << RollsLeft;
+        return out.str();
+    }
+};
+
+TurnOnScreen ReadTurn(Road& road)
+{
+    TurnOnScreen turn;
+    turn.Faces = road.DiceFaces();
+    const auto screen = road.Look();
+    for (int slot = 0; slot < 5; ++slot)
+        turn.Held.push_back(
+            screen.Text("Mark", "DevicePlayerDazuTray/Dice/Slot" + std::to_string(slot) + "/Checkmark") != nullptr);
+    if (const auto* left = screen.Text("Value", "RollSide/RollFull"))
+        turn.RollsLeft = left->Text;
+    return turn;
+}
+
+// Clicks the element the screen offers (looked for again each time: a click while the screen settles may go
+// unanswered) until `answered`; the screen then.
+std::optional<Screen> ClickUntil(Road& road, const std::function<const Shown*(const Screen&)>& what,
+    const std::function<bool(const Screen&)>& answered, int attempts = 6)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const auto now = road.Look();
+        if (answered(now))
+            return now;
+        if (const auto* item = what(now))
+            road.Click(*item);
+        if (auto seen = road.WaitFor(answered, 10s))
+            return seen;
+    }
+    return std::nullopt;
+}
+
+// A player who has played before: the account the first window made (a guest through the first game to the lobby)
+// is back when the window opens again, and the lobby shows with the loading screen gone from over it. Then a turn
+// half played (one roll, two dice held) is left by closing the window; the next start opens the game on the same
+// dice, holds and rolls left.
+TEST(WindowRoad, AReturningPlayerSeesTheLobbyAndFindsAHalfPlayedTurnAfterClosingTheWindow)
+{
+    std::string whyNot;
+    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
+    if (!display)
+        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
+    Road road(*display);
+    ASSERT_TRUE(road.StartServer());
+    ASSERT_TRUE(road.OpenWindow());
+    Person person(road);
+    ASSERT_TRUE(person.PlayToTheLobby(std::chrono::seconds(200)));
+    ASSERT_TRUE(road.CloseWindow(60s));
+
+    ASSERT_TRUE(road.OpenWindow());
+    road.Note() << "the window is open again\n";
+    // The lobby's new-game button takes a click and is seen: nothing of the loading screen is drawn over it.
+    const auto lobby = road.WaitFor(Person::InLobby, 120s);
+    ASSERT_TRUE(lobby) << person.Failed("the returning player's lobby did not come", road.Look()).message();
+    const auto loadingScreenGone = [](const Screen& s) {
+        return std::none_of(
+            s.Items.begin(), s.Items.end(), [](const Shown& item) { return item.Under("Preloader Canvas/"); });
+    };
+    const auto seen = road.WaitFor(
+        [&](const Screen& s) {
+            const auto* start = s.Button("StartGames", "MainLobby");
+            return start && Person::InLobby(s) && loadingScreenGone(s) && road.ShowsGreenAt(*start);
+        },
+        60s);
+    road.Shoot("10-returning-lobby");
+    ASSERT_TRUE(seen) << person.Failed("the loading screen did not leave the lobby", road.Look()).message();
+
+    // A game against the scripted opponent, our turn: one roll, the first and third dice held.
+    ASSERT_TRUE(road.StartOpponent());
+    const auto board = ClickUntil(
+        road,
+        [](const Screen& s) -> const Shown* {
+            if (const auto* match = s.Button("SmartMatchButton"))
+                return match;
+            return Person::InLobby(s) ? s.Button("StartGames", "MainLobby") : nullptr;
+        },
+        [](const Screen& s) { return s.Button("RollFull") != nullptr; }, 12);
+    ASSERT_TRUE(board) << person.Failed("no board with a roll to play", road.Look()).message();
+    const auto rollsLeft = [](const Screen& s) {
+        const auto* value = s.Text("Value", "RollSide/RollFull");
+        return value ? value->Text : std::string();
+    };
+    const auto before = rollsLeft(*board);
+    const auto rolled = ClickUntil(
+        road, [](const Screen& s) { return s.Button("RollFull"); },
+        [&](const Screen& s) { return !rollsLeft(s).empty() && rollsLeft(s) != before; });
+    ASSERT_TRUE(rolled) << person.Failed("the roll did not count", road.Look()).message();
+    for (const int slot : {0, 2}) {
+        const auto under = "DevicePlayerDazuTray/Dice/Slot" + std::to_string(slot) + "/";
+        const auto held = ClickUntil(
+            road, [&](const Screen& s) { return s.Button("Die", under); },
+            [&](const Screen& s) { return s.Text("Mark", under + "Checkmark") != nullptr; });
+        ASSERT_TRUE(held) << person.Failed("die " + std::to_string(slot) + " was not held", road.Look()).message();
+    }
+    const auto left = ReadTurn(road);
+    road.Shoot("11-turn-before-closing");
+    road.Note() << "the turn as the window was closed: " << left.Describe() << "\n";
+    EXPECT_EQ(std::count(left.Held.begin(), left.Held.end(), true), 2) << left.Describe();
+    EXPECT_EQ(std::count(left.Faces.begin(), left.Faces.end(), 0), 0) << left.Describe();
+    ASSERT_TRUE(road.CloseWindow(60s));
+
+    // The next start: the game opens from its card on the same turn.
+    ASSERT_TRUE(road.OpenWindow());
+    const auto again = ClickUntil(
+        road, [](const Screen& s) { return Person::InLobby(s) ? s.Button("ActionButton", "YourTurn") : nullptr; },
+        [](const Screen& s) { return s.Button("RollFull") != nullptr && s.Button("Die", "DevicePlayerDazuTray"); }, 12);
+    ASSERT_TRUE(again) << person.Failed("the game did not open again on our turn", road.Look()).message();
+    // The pre-game intro covers the board for its first seconds.
+    auto found = ReadTurn(road);
+    for (const auto deadline = Clock::now() + 30s;
+         std::count(found.Faces.begin(), found.Faces.end(), 0) > 0 && Clock::now() < deadline;)
+        found = ReadTurn(road);
+    road.Shoot("12-turn-after-the-next-start");
+    road.Note() << "the turn after the next start: " << found.Describe() << "\n";
+    std::cout << "the road:\n" << road.Log();
+    fs::copy_file(road.Folder() / "player.log", road.Shots() / "player.log", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(found, left) << "before closing: " << left.Describe() << "\nafter: " << found.Describe();
 }
 
 } // namespace

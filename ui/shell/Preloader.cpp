@@ -264,16 +264,30 @@ void PreloaderViewModel::CheckStorage()
         engine::Handle<PreloaderViewModel> self(this);
         _onStorageDismissed = DomainEvents::RegisterDomainEventHandler<OutOfStoragePopUpDismissedEvent>(
             [self](const OutOfStoragePopUpDismissedEvent&) {
-                auto* authentication = AuthenticationManager::Instance();
-                if (self && authentication && authentication->HasCompletedLogin
-                    && self->GetGameObject().ActiveInHierarchy())
-                    self->StartCoroutine(self->TweenOutSplashScreenForReturningUser());
+                if (self && self->GetGameObject().ActiveInHierarchy())
+                    self->StartCoroutine(self->TweenOutOnceLoginCompletes());
             });
         DomainEvents::Raise(ui::PopupEvent {ui::PopupType::Alert, alert});
         return;
     }
     if (loginCompleted)
         StartCoroutine(TweenOutSplashScreenForReturningUser());
+    else
+        StartCoroutine(TweenOutOnceLoginCompletes());
+}
+
+// A player logged in at start has the login completed by the root screen once the services are up, which can come
+// after this screen's wait for the lobby has run out; nothing else would take the loading screen away then.
+engine::Routine PreloaderViewModel::TweenOutOnceLoginCompletes()
+{
+    const auto completed = [] {
+        const auto* authentication = AuthenticationManager::Instance();
+        return authentication && authentication->HasCompletedLogin;
+    };
+    while (!completed() && !_loginPresented)
+        co_await engine::WaitForNextFrame {};
+    if (!_loginPresented)
+        co_await TweenOutSplashScreenForReturningUser();
 }
 
 void PreloaderViewModel::TweenInLoadingSpinner()
@@ -284,6 +298,7 @@ void PreloaderViewModel::TweenInLoadingSpinner()
 
 engine::Routine PreloaderViewModel::TweenOutTipForNewOrReturningUser()
 {
+    _loginPresented = true;
     if (auto* tip = _tipAlphaTween.Get())
         tip->StartTween();
     SetFill(0);

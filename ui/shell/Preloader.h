@@ -111,6 +111,9 @@ private:
     engine::Routine Dispose(engine::Handle<engine::GameObject> parent);
     void SetFill(float fill);
     void CheckStorage();
+    // The returning player's tween-out once the login is completed, unless a login screen has been presented
+    // meanwhile (it drives the tween-out then).
+    engine::Routine TweenOutOnceLoginCompletes();
     // Leaves the service locator (as itself and as the loading screen).
     void Unregister();
 
@@ -123,6 +126,7 @@ private:
     bool _termsClicked = false;
     float _fill = 1;
     bool _mainScenesLoaded = false;
+    bool _loginPresented = false;
     std::shared_ptr<GenericHandler<OutOfStoragePopUpDismissedEvent>> _onStorageDismissed;
     engine::Handle<ScreenManager> _screenManager;
     std::optional<engine::CallbackList<>::Token> _resolutionSubscription;

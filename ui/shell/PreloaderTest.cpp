@@ -367,6 +367,50 @@ TEST_F(PreloaderTest, TheSpinnerFadesInAndOutAfterItsScaleAndTheReturningPlayers
     EXPECT_FALSE(preloader.GetGameObject().ActiveSelf());
 }
 
+// A player logged in at start has the login completed by the root screen once the services are up, which can be
+// after the preloader's wait for the lobby ran out: the loading screen leaves then (also when the low-storage alert
+// was dismissed before it), unless a login screen was presented meanwhile, which takes the tween-out over.
+TEST_F(PreloaderTest, AReturningPlayersLoadingScreenLeavesWhenTheLoginCompletesAfterTheWait)
+{
+    struct Case {
+        const char* Name;
+        bool LoginPresented;
+        bool LowStorage;
+        bool Leaves;
+    };
+    for (const Case& c :
+        {Case {"login completed late", false, false, true}, Case {"a login screen presented first", true, false, false},
+            Case {"low storage dismissed before the login", false, true, true}}) {
+        SCOPED_TRACE(c.Name);
+        Popups.clear();
+        FreeMb = c.LowStorage ? 100 : 4096;
+        ReturningPlayer();
+        auto& authentication = World().CreateGameObject("Authentication").AddComponent<AuthenticationManager>();
+        auto& preloader = Create();
+        auto& top = World().CreateGameObject("Top", &preloader.GetGameObject()).AddComponent<uikit::RectTransform>();
+        top.SetSizeDelta({100, 200});
+        preloader._topBG = &top;
+        AdvanceTime(11);
+        ASSERT_TRUE(preloader.IsFinished());
+        if (c.LowStorage) {
+            ASSERT_EQ(Popups.size(), 1U);
+            Popups[0].Data->OnDismiss();
+        }
+        if (c.LoginPresented)
+            preloader.StartCoroutine(preloader.TweenOutTipForNewOrReturningUser());
+        AdvanceTime(2);
+        EXPECT_TRUE(preloader.GetGameObject().ActiveSelf()) << "nothing leaves before the login completes";
+
+        authentication.HasCompletedLogin = true;
+        AdvanceTime(2);
+        EXPECT_EQ(top.AnchoredPosition().Y, c.Leaves ? 250.0F : 0.0F);
+        EXPECT_EQ(preloader.GetGameObject().ActiveSelf(), !c.Leaves);
+        World().Destroy(Parent);
+        World().Destroy(&authentication.GetGameObject());
+        StepFrames(1);
+    }
+}
+
 TEST_F(PreloaderTest, PresentingTheLoginFadesTheTipRevealsTheMaskAndFadesTheSpinner)
 {
     ReturningPlayer();
