@@ -523,6 +523,27 @@ TEST_F(ClassicGameboardTest, TheHeadersTotalsMoveWithOurTurnAndWithTheOpponentsT
     EXPECT_EQ(headerTotal("Player/Player"), "37");
 }
 
+// Without the dice reporting their landing, the server's answer to the turn moves the device player's total.
+TEST_F(ClassicGameboardTest, WithoutTheDiceReportingTheServersAnswerMovesOurTotal)
+{
+    auto game = ClassicGame();
+    game->Record->Player1->Score = 25;
+    auto board = OpenOnTop(game);
+    AdvanceTime(8);
+    const auto* total = Screen->GetGameObject().Find("Header/Scores/Player/PlayerScore")->GetComponent<uikit::Text>();
+    ASSERT_NE(total, nullptr);
+    board->Roll();
+    AdvanceTime(1);
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    board->TrySubmitTurn(true);
+    AdvanceTime(1);
+    EXPECT_EQ(total->GetText(), "25") << "nothing has landed and the server has not answered";
+    game->Record->Player1->Score = 37;
+    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::TurnSubmitted, false});
+    AdvanceTime(1);
+    EXPECT_EQ(total->GetText(), "37");
+}
+
 // The gameboard services hand a finished game's outcome to the open board only while its screen is the view on top.
 TEST_F(ClassicGameboardTest, TheServicesSeeTheBoardOnTopOnlyWhileNoOtherViewCoversIt)
 {
