@@ -648,6 +648,52 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // From the end-of-game screen, a rematch: its Rematch button, then the new game's board against the same
+    // opponent, on our turn with nothing scored yet.
+    ::testing::AssertionResult StartARematch(std::chrono::milliseconds timeout)
+    {
+        bool asked = false;
+        const auto board = _road.WaitFor(
+            [&](const Screen& s) {
+                if (!asked) {
+                    const auto* label = s.Text("Text", "RematchOrContinue");
+                    if (label && label->Text == "Rematch" && Click(s.Button("RematchOrContinue"))) {
+                        asked = true;
+                        _road.WaitForChange(s, _answer);
+                    }
+                    return false;
+                }
+                return IsNewGameAgainst(s, Road::Opponent);
+            },
+            timeout);
+        if (!asked)
+            return Failed("the end-of-game screen offered no rematch", _road.Look());
+        if (!board)
+            return Failed("the rematch's board did not open", _road.Look());
+        // The board's entrance has come to rest.
+        _road.WaitUntilStill(1500ms, 15s);
+        ShootOnce("07-rematch-board");
+        return ::testing::AssertionSuccess();
+    }
+
+    // A board just opened on our turn against that opponent: the end-of-game screen and the pre-game intro have
+    // gone, the roll is offered and no cell of either player is scored.
+    static bool IsNewGameAgainst(const Screen& s, const std::string& opponent)
+    {
+        const auto* name = s.Text("OpponentName", "Gameboard/Header/Scores");
+        if (!name || name->Text != opponent || !s.Button("RollFull") || s.Button("RematchOrContinue"))
+            return false;
+        if (std::any_of(
+                s.Items.begin(), s.Items.end(), [](const Shown& item) { return item.Under("/PreGameOverlay/"); }))
+            return false;
+        for (const auto* text : s.All("text", "Gameboard/Board/Grid/")) {
+            const auto cell = CellOf(*text);
+            if (cell && (text->Named("Score") || text->Named("OpponentScore")))
+                return false;
+        }
+        return true;
+    }
+
     // A new player's road up to the lobby: the login, the scripted first game played through, the lobby.
     ::testing::AssertionResult PlayToTheLobby(std::chrono::seconds limit)
     {
@@ -686,6 +732,7 @@ public:
     std::string TheirSheet() const { return SheetLine(_theirCells); }
     const std::string& OurTotal() const { return _ourTotal; }
     const std::string& TheirTotal() const { return _theirTotal; }
+    const std::string& OurHeaderTotal() const { return _ourHeaderTotal; }
     int TurnsPlayed() const { return _turnsPlayed; }
     bool SawHeldDice() const { return _sawHeld; }
     bool SawOpponentReplay() const { return _sawReplay; }
@@ -742,6 +789,9 @@ private:
                 _ourTotal = mine->Text;
             if (const auto* theirs = settled.Text("Score", "Players/Opponent"))
                 _theirTotal = theirs->Text;
+            // The board's header under the screen, as the last turn left it.
+            if (const auto* header = settled.Text("PlayerScore", "Gameboard/Header/Scores/Player"))
+                _ourHeaderTotal = header->Text;
             ShootOnce("05-end-of-game");
             _road.Note() << "the end-of-game screen:\n" << settled.Dump();
             _gameOverSeen = true;
@@ -1040,25 +1090,49 @@ private:
     std::map<std::string, std::string> _theirCells;
     std::string _ourTotal;
     std::string _theirTotal;
+    std::string _ourHeaderTotal;
 };
 
 } // namespace
 
 namespace {
 
-// The server's report of the one game: "player NAME score S sheet ..." lines by name.
+// The server's report of its first game (the one played; a rematch comes after it): "player NAME score S sheet ..."
+// lines by name.
 std::map<std::string, std::pair<std::string, std::string>> ServerSheets(const std::string& report)
 {
     std::map<std::string, std::pair<std::string, std::string>> sheets;
     std::istringstream in(report);
     std::string line;
+    int games = 0;
     while (std::getline(in, line)) {
+        if (line.rfind("game ", 0) == 0 && ++games > 1)
+            break;
         std::istringstream words(line);
         std::string player, name, scoreWord, score, sheetWord, sheet;
         if (words >> player >> name >> scoreWord >> score >> sheetWord >> sheet && player == "player")
             sheets[name] = {score, sheet};
     }
     return sheets;
+}
+
+// How many games of the server's report are between the two players.
+int GamesBetween(const std::string& report, const std::string& one, const std::string& other)
+{
+    std::vector<std::set<std::string>> games;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("game ", 0) == 0) {
+            games.emplace_back();
+            continue;
+        }
+        std::istringstream words(line);
+        std::string player, name;
+        if (words >> player >> name && player == "player" && !games.empty())
+            games.back().insert(name);
+    }
+    const std::set<std::string> pair {one, other};
+    return static_cast<int>(std::count(games.begin(), games.end(), pair));
 }
 
 // What a healthy run still warns about, each waiting for its owner: seams whose owners are not built yet, texts that
@@ -1120,6 +1194,16 @@ void PlayTheRoad(Fault fault, bool replay = false)
     std::cout << "the road:\n" << road.Log();
     fs::copy_file(road.Folder() / "player.log", road.Shots() / "player.log", fs::copy_options::overwrite_existing);
     ASSERT_TRUE(played);
+    // The person takes the rematch the end-of-game screen offers: a second game against the same opponent opens.
+    if (fault == Fault::None) {
+        EXPECT_TRUE(person.StartARematch(120s));
+        const auto report = road.ServerGames();
+        std::string guest;
+        for (const auto& [name, sheet] : ServerSheets(report))
+            if (name != Road::Opponent)
+                guest = name;
+        EXPECT_EQ(GamesBetween(report, guest, Road::Opponent), 2) << report;
+    }
     EXPECT_TRUE(person.GoBackToTheLobby(60s));
     EXPECT_TRUE(person.SawHeldDice()) << road.Log();
     if (replay) {
@@ -1141,6 +1225,10 @@ void PlayTheRoad(Fault fault, bool replay = false)
     EXPECT_EQ(person.OurSheet(), sheets.at(guest).second) << report;
     EXPECT_EQ(person.OurTotal(), sheets.at(guest).first) << report;
     EXPECT_EQ(person.TheirTotal(), sheets.at(Road::Opponent).first) << report;
+    if (fault == Fault::None) {
+        // The board's header followed our turns to our final total.
+        EXPECT_EQ(person.OurHeaderTotal(), sheets.at(guest).first) << report;
+    }
     // The opponent's sheet as the board last showed it lacks at most the opponent's last turn.
     const auto theirs = person.TheirSheet();
     const auto& server = sheets.at(Road::Opponent).second;

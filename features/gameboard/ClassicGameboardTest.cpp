@@ -466,6 +466,84 @@ TEST_F(ClassicGameboardTest, TheOpponentsTurnArrivingOnTheOpenBoardReplaysItsLas
     EXPECT_TRUE(tray->ActiveInHierarchy());
 }
 
+// The header's totals follow the game on the open board: the device player's when the played roll's first die
+// reaches the sheet (the sheet's own total, before the server has answered), the opponent's when the replay of its
+// arriving turn reaches the sheet.
+TEST_F(ClassicGameboardTest, TheHeadersTotalsMoveWithOurTurnAndWithTheOpponentsTurnArriving)
+{
+    auto game = ClassicGame();
+    auto record = game->Record;
+    record->Player1->Score = 25;
+    record->Player2->Score = 31;
+    auto board = OpenOnTop(game);
+    AdvanceTime(8);
+    const auto headerTotal = [&](const char* side) {
+        const auto* text
+            = Screen->GetGameObject().Find(std::string("Header/Scores/") + side + "Score")->GetComponent<uikit::Text>();
+        return text ? text->GetText() : std::string("(none)");
+    };
+    ASSERT_EQ(headerTotal("Player/Player"), "25");
+    ASSERT_EQ(headerTotal("Opponent/Opponent"), "31");
+
+    Recorder<ScoreChangedEvent> changes;
+    board->Roll();
+    AdvanceTime(1);
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    board->TrySubmitTurn(true);
+    EXPECT_EQ(record->Player1->Score, 25) << "the server has not answered";
+    // The five dice land on the sheet (the flights' reports; this board's flights are not run here).
+    for (int die = 0; die < 5; ++die) {
+        PlayerDieMovedtoScoreboardEvent landed;
+        landed.GameId = board->GameId();
+        landed.RollCategory = RollCategory::Fours;
+        landed.DieIndex = die;
+        DomainEvents::Raise(landed);
+    }
+    AdvanceTime(1);
+    ASSERT_EQ(changes.Events.size(), 1U) << "one announcement for the roll's five dice";
+    EXPECT_TRUE(changes.Events[0].IsDevicePlayer);
+    EXPECT_EQ(changes.Events[0].Score, 37);
+    EXPECT_EQ(headerTotal("Player/Player"), "37") << "25 and the 12 of Fours";
+    EXPECT_EQ(headerTotal("Opponent/Opponent"), "31");
+
+    // The opponent's large straight arrives while the board is open.
+    record->CurrentPlayerId = DeviceUserId;
+    record->Player2->Score = 71;
+    record->Player2->State->TurnCount = 3;
+    record->Player2->State->GameBoard->at(10) = 40;
+    record->Player2->LastRoll->Category = RollCategory::LargeStraight;
+    record->Player2->LastRoll->Points = 40;
+    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 3, 4, 5, 6};
+    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::NewOpponentTurn, false});
+    AdvanceTime(0.5);
+    EXPECT_EQ(headerTotal("Opponent/Opponent"), "31") << "until the replayed dice reach the sheet";
+    DomainEvents::Raise(OpponentDieMovedtoScoreboardEvent {RollCategory::LargeStraight, -1});
+    AdvanceTime(1);
+    EXPECT_EQ(headerTotal("Opponent/Opponent"), "71");
+    EXPECT_EQ(headerTotal("Player/Player"), "37");
+}
+
+// Without the dice reporting their landing, the server's answer to the turn moves the device player's total.
+TEST_F(ClassicGameboardTest, WithoutTheDiceReportingTheServersAnswerMovesOurTotal)
+{
+    auto game = ClassicGame();
+    game->Record->Player1->Score = 25;
+    auto board = OpenOnTop(game);
+    AdvanceTime(8);
+    const auto* total = Screen->GetGameObject().Find("Header/Scores/Player/PlayerScore")->GetComponent<uikit::Text>();
+    ASSERT_NE(total, nullptr);
+    board->Roll();
+    AdvanceTime(1);
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    board->TrySubmitTurn(true);
+    AdvanceTime(1);
+    EXPECT_EQ(total->GetText(), "25") << "nothing has landed and the server has not answered";
+    game->Record->Player1->Score = 37;
+    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::TurnSubmitted, false});
+    AdvanceTime(1);
+    EXPECT_EQ(total->GetText(), "37");
+}
+
 // The gameboard services hand a finished game's outcome to the open board only while its screen is the view on top.
 TEST_F(ClassicGameboardTest, TheServicesSeeTheBoardOnTopOnlyWhileNoOtherViewCoversIt)
 {

@@ -6,6 +6,7 @@
 #include "features/gameboard/GameboardScoresViewModel.h"
 #include "features/gameboard/GameboardThemingViewModel.h"
 #include "features/gameboard/ScoreTips.h"
+#include "features/presentation/ScoreAnimator.h"
 #include "features/presentation/TweeningIntOverRichText.h"
 #include "platform/ui/Canvas.h"
 #include "ui/bindings/ColorBindings.h"
@@ -111,11 +112,13 @@ GameboardScoresViewModel& BuildGameboardScoresPanel(
     auto& scores = panel.AddComponent<GameboardScoresViewModel>();
     scores._playerAvatar = engine::Handle<engine::GameObject>(&player);
     scores._opponentAvatar = engine::Handle<engine::GameObject>(&opponent);
-    // The header's totals count up in half a second.
+    // The header's totals count up in half a second, each to the new total the board announces for its player.
     auto& playerTweener = playerScore.GetGameObject().AddComponent<TweeningIntOverRichText>();
     playerTweener.Duration = 0.5f;
+    playerScore.GetGameObject().AddComponent<ScoreAnimator>()._isDevicePlayer = true;
     auto& opponentTweener = opponentScore.GetGameObject().AddComponent<TweeningIntOverRichText>();
     opponentTweener.Duration = 0.5f;
+    opponentScore.GetGameObject().AddComponent<ScoreAnimator>()._isDevicePlayer = false;
     scores._playerScoreTweener = engine::Handle<TweeningIntOverRichText>(&playerTweener);
     scores._opponentScoreTweener = engine::Handle<TweeningIntOverRichText>(&opponentTweener);
     return scores;

@@ -9,6 +9,7 @@
 #include "features/gameboard/ScoreTips.h"
 #include "features/gameboard/ThresholdMessagesViewModel.h"
 #include "features/gameboard/UpperBonusTipViewModel.h"
+#include "features/presentation/ScoreAnimator.h"
 
 namespace ruvo::ui {
 
@@ -29,6 +30,8 @@ void RegisterGameboardLookTypes(engine::TypeRegistry& registry)
     GameboardCategoryCellViewModel::Register(registry);
     CategoryCellSlots::Register(registry);
     GameboardScoresViewModel::Register(registry);
+    if (!registry.Find(typeid(ScoreAnimator)))
+        ScoreAnimator::Register(registry);
 }
 
 } // namespace ruvo::ui

@@ -19,6 +19,7 @@
 #include "game/gameboard/GameboardEvents.h"
 #include "game/manager/GameOverEvents.h"
 #include "game/model/GameLayout.h"
+#include "game/model/GameStateBase.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
@@ -491,6 +492,18 @@ void GameboardViewModel::OnPlayedTurn(const PlayedTurnEvent& event)
         InviteSentViewModel::Show(_invitableFriend);
 }
 
+void GameboardViewModel::OnPlayerDieMoved(const PlayerDieMovedtoScoreboardEvent& event)
+{
+    // The header counts the device player's total up when the first die of the played roll reaches the sheet. The
+    // total is the sheet's own: it already holds the played cell, while the player's record keeps the server's
+    // total until the server answers the turn.
+    auto board = Gameboard();
+    if (!event.IsFirstDie() || event.IsTutorial || !board)
+        return;
+    if (const auto state = board->DevicePlayerState())
+        DomainEvents::Raise(ScoreChangedEvent {true, state->Score(), true, false, 0});
+}
+
 void GameboardViewModel::QueuePlayAdvert()
 {
     PlayTurnEndAdvert(*this);
@@ -546,6 +559,8 @@ void GameboardViewModel::OnLoaded()
     Listen<GameOverEvent>(_unregister, [this](const GameOverEvent& e) { OnGameOver(e); });
     Listen<TutorialCompletedEvent>(_unregister, [this](const TutorialCompletedEvent& e) { OnTutorialCompleted(e); });
     Listen<PlayedTurnEvent>(_unregister, [this](const PlayedTurnEvent& e) { OnPlayedTurn(e); });
+    Listen<PlayerDieMovedtoScoreboardEvent>(
+        _unregister, [this](const PlayerDieMovedtoScoreboardEvent& e) { OnPlayerDieMoved(e); });
     Listen<OpponentDazuAnimationEndedEvent>(
         _unregister, [this](const OpponentDazuAnimationEndedEvent& e) { OnOpponentDazuAnimationEnded(e); });
     Listen<GameboardCellScoreFinishedCountingEvent>(

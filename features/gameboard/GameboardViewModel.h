@@ -29,6 +29,7 @@ namespace ruvo {
 class GameOverEvent;
 struct InvitableFriendDto;
 struct PlayedTurnEvent;
+struct PlayerDieMovedtoScoreboardEvent;
 } // namespace ruvo
 
 namespace ruvo::engine {
@@ -149,6 +150,7 @@ private:
     void OnGameOver(const GameOverEvent& event);
     void OnTutorialCompleted(const TutorialCompletedEvent& event);
     void OnPlayedTurn(const PlayedTurnEvent& event);
+    void OnPlayerDieMoved(const PlayerDieMovedtoScoreboardEvent& event);
     void OnOpponentDazuAnimationEnded(const OpponentDazuAnimationEndedEvent& event);
     void OnCellScoreFinishedCounting(const GameboardCellScoreFinishedCountingEvent& event);
     void OnAnimationEnded(const AnimationEndedEvent& event);

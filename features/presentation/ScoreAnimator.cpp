@@ -28,6 +28,15 @@ bool HasCurrentGameboard()
 
 } // namespace
 
+void ScoreAnimator::Register(engine::TypeRegistry& registry)
+{
+    // Creatable so that copies of the header's score texts (the end-of-game avatar flight copies them) can be made.
+    registry.Define<ScoreAnimator, engine::Reflectable>("ScoreAnimator")
+        .Creatable()
+        .Setting("_isDevicePlayer", &ScoreAnimator::_isDevicePlayer)
+        .Setting("_isTutorial", &ScoreAnimator::_isTutorial);
+}
+
 void ScoreAnimator::Awake()
 {
     _tweeningText = GetGameObject().GetComponent<TweeningIntOverRichText>();

@@ -9,6 +9,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reflection.h"
 #include "services/core/DomainEventListeners.h"
 
 #include <cstdint>
@@ -21,10 +22,11 @@ namespace ruvo::ui {
 
 class TweeningIntOverRichText;
 
-class ScoreAnimator final : public engine::Component {
+class ScoreAnimator final : public engine::Component, public engine::Reflectable {
 public:
     static constexpr const char* BlendParameter = "Blend";
     static constexpr const char* ScaleTrigger = "PlayerScoreTextScaleAnimation";
+    static void Register(engine::TypeRegistry& registry);
 
     // Scene settings.
     bool _isDevicePlayer = false;
