@@ -1004,6 +1004,7 @@ void PlayTheRoad(Fault fault, bool replay = false)
     // Where the time went: each click and event of the run, after the seconds since the road began.
     std::cout << "the road:\n" << road.Log();
     fs::copy_file(road.Folder() / "player.log", road.Shots() / "player.log", fs::copy_options::overwrite_existing);
+    fs::copy_file(road.Folder() / "server.log", road.Shots() / "server.log", fs::copy_options::overwrite_existing);
     ASSERT_TRUE(played);
     EXPECT_TRUE(person.GoBackToTheLobby(60s));
     EXPECT_TRUE(person.SawHeldDice()) << road.Log();
@@ -1168,12 +1169,10 @@ TEST(WindowRoad, TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
     PlayTheRoad(Fault::DropRealtime);
 }
 
-// Waits for the opponent's turn played just after the server came back to reach the window's client in every run:
-// in one of four runs (the whole test suite beside it) our turn's reply was sent again after the restart, the
-// opponent played its next turn a second later, and neither its push (the relay still reconnecting) nor a realtime
-// event reached the window's client, whose board stayed on the opponent's turn until the test gave up. The scripted
-// clients (e2e_game_restart-server) hear of such a turn by their list refresh.
-TEST(WindowRoad, DISABLED_TheGameGoesOnWhenTheServerRestartsMidGame)
+// The opponent may play its next turn before the window's push relay is back on the restarted server: the server
+// keeps that push until the relay subscribes again, and the board gets the turn from it. Measured here: 303 s to
+// 319 s, alone or beside one other window test.
+TEST(WindowRoad, TheGameGoesOnWhenTheServerRestartsMidGame)
 {
     PlayTheRoad(Fault::RestartServer);
 }
