@@ -297,8 +297,8 @@ void RealtimeHub::Subscribe(
             }
         _kept.erase(kept);
         if (sent > 0)
-            _log->Info(
-                "realtime: socket " + socket.SocketId + " got " + std::to_string(sent) + " kept events of " + name);
+            // Not the channel's name: a push channel's name holds the device's token.
+            _log->Info("realtime: socket " + socket.SocketId + " got " + std::to_string(sent) + " kept events");
     }
 }
 
@@ -369,7 +369,7 @@ std::size_t RealtimeHub::PublishOrKeep(std::string_view channel, std::string_vie
     // Channels whose events have all grown old go, so that the map does not grow with every token ever used.
     std::erase_if(
         _kept, [&](const auto& entry) { return entry.second.empty() || entry.second.back().At < now - KeptEventLife; });
-    _log->Debug("realtime: nobody listens on " + std::string(channel) + "; the event is kept for a while");
+    _log->Debug("realtime: an event that reached nobody is kept for a while");
     return 0;
 }
 
