@@ -992,12 +992,23 @@ void PlayTheRoad(Fault fault, bool replay = false)
             return;
         }
         // The server goes down once it has applied the next turn, without answering it, and comes back on the same
-        // port and data a few seconds later; meanwhile the screen says the connection is gone.
+        // port and data a few seconds later; meanwhile the screen says the connection is gone. It comes back as the
+        // window's push relay, having missed it, begins its longest wait (4 s), so that the opponent's next turn may
+        // come before the relay does: then the server has to keep that push for it.
+        const auto relayWaits = [&] {
+            const std::string line = "push relay: the connection ended; connecting again in 4000 ms";
+            const auto log = ReadFile(road.Folder() / "player.log");
+            int waits = 0;
+            for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+                ++waits;
+            return waits;
+        };
+        const int waitsBefore = relayWaits();
         road.Server().Signal(SIGUSR2);
         road.Note() << "the server stops after the next turn it applies\n";
         person.PlayUntil([&] { return !road.Server().Running(); }, 120s);
         road.Note() << "the server stopped after applying a turn\n";
-        person.PlayUntil([] { return false; }, 4s);
+        person.PlayUntil([&] { return relayWaits() > waitsBefore; }, 30s);
         road.Note() << (road.StartServer(road.Port()) ? "the server is back\n" : "the server did not come back\n");
     };
     const auto played = person.PlayAGame(std::chrono::seconds(480), meanwhile);
