@@ -1,6 +1,6 @@
 # Read by CTest after the discovered app_tests: the whole game through the window takes longer than the other
 # tests' 300 s on a loaded machine (measured: 180 s alone, 270 s to 299 s beside the other window tests under
-# ctest -j 3; with the realtime channel dropped mid-game 279 s to 299 s, with the server restarted mid-game 303 s to
+# ctest -j 3; with the realtime channel dropped mid-game 279 s to 299 s, with the server restarted mid-game 301 s to
 # 319 s, alone or beside one other window test).
 set_tests_properties(WindowRoad.AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers
   WindowRoad.TheGameGoesOnWhenTheRealtimeChannelDropsMidGame

@@ -1181,7 +1181,7 @@ TEST(WindowRoad, TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
 }
 
 // The opponent may play its next turn before the window's push relay is back on the restarted server: the server
-// keeps that push until the relay subscribes again, and the board gets the turn from it. Measured here: 303 s to
+// keeps that push until the relay subscribes again, and the board gets the turn from it. Measured here: 301 s to
 // 319 s, alone or beside one other window test.
 TEST(WindowRoad, TheGameGoesOnWhenTheServerRestartsMidGame)
 {
