@@ -1206,7 +1206,8 @@ struct GameApi::Impl {
     }
 
     // A push about the game to the recipient's device, when their latest device open gave a push token: published
-    // on that token's own channel once the change is committed. No other player's token is looked at.
+    // on that token's own channel once the change is committed, and kept a while for a device whose relay is away
+    // (a phone's push service holds it too). No other player's token is looked at.
     void PushAfterCommit(std::int32_t recipientId, const User& sender, PushMessageType type, const std::string& gameId,
         const std::string& text)
     {
@@ -1220,8 +1221,9 @@ struct GameApi::Impl {
             {"Params", {{"NotificationGuid", pushId}}}};
         const nlohmann::json payload {{"notification_type", "remote"}, {"Message", message.dump()}};
         AfterCommit.push_back([this, channel = sdk::RelayPushService::ChannelFor(row->Text(0)), text = payload.dump()] {
-            OnRealtimeThread(
-                [&hub = Realtime, channel, text] { hub.Publish(channel, sdk::RelayPushService::PushEventName, text); });
+            OnRealtimeThread([&hub = Realtime, channel, text] {
+                hub.PublishOrKeep(channel, sdk::RelayPushService::PushEventName, text);
+            });
         });
     }
 

@@ -64,9 +64,10 @@ std::string_view CutAtCharacter(std::string_view text, std::size_t bytes)
 
 } // namespace
 
-RealtimeHub::RealtimeHub(RealtimeCredentials credentials, std::shared_ptr<ILogger> log)
+RealtimeHub::RealtimeHub(RealtimeCredentials credentials, std::shared_ptr<ILogger> log, Clock now)
     : _credentials(std::move(credentials))
     , _log(std::move(log))
+    , _now(now ? std::move(now) : Clock([] { return std::chrono::steady_clock::now(); }))
 { }
 
 std::string RealtimeHub::ChannelAuth(
@@ -286,6 +287,19 @@ void RealtimeHub::Subscribe(
         socket.SendText(Frame("pusher_internal:subscription_succeeded", name, "{}"));
     }
     _log->Debug("realtime: socket " + socket.SocketId + " subscribed to " + name);
+    if (auto kept = _kept.find(name); kept != _kept.end()) {
+        const auto oldest = _now() - KeptEventLife;
+        std::size_t sent = 0;
+        for (const auto& event : kept->second)
+            if (event.At >= oldest) {
+                socket.SendText(event.Frame);
+                ++sent;
+            }
+        _kept.erase(kept);
+        if (sent > 0)
+            // Not the channel's name: a push channel's name holds the device's token.
+            _log->Info("realtime: socket " + socket.SocketId + " got " + std::to_string(sent) + " kept events");
+    }
 }
 
 void RealtimeHub::Unsubscribe(Socket& socket, const std::string& name, bool notify)
@@ -340,6 +354,23 @@ std::size_t RealtimeHub::Publish(std::string_view channelName, std::string_view 
         ++reached;
     }
     return reached;
+}
+
+std::size_t RealtimeHub::PublishOrKeep(std::string_view channel, std::string_view event, std::string_view data)
+{
+    const std::size_t reached = Publish(channel, event, data);
+    if (reached > 0)
+        return reached;
+    const auto now = _now();
+    auto& kept = _kept[std::string(channel)];
+    kept.push_back(KeptEvent {now, Frame(event, channel, data)});
+    while (kept.size() > KeptEventsPerChannel || (!kept.empty() && kept.front().At < now - KeptEventLife))
+        kept.pop_front();
+    // Channels whose events have all grown old go, so that the map does not grow with every token ever used.
+    std::erase_if(
+        _kept, [&](const auto& entry) { return entry.second.empty() || entry.second.back().At < now - KeptEventLife; });
+    _log->Debug("realtime: an event that reached nobody is kept for a while");
+    return 0;
 }
 
 std::size_t RealtimeHub::SubscriberCount(std::string_view channel) const

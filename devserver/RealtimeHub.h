@@ -13,7 +13,9 @@
 #include "core/common/ILogger.h"
 #include "devserver/RequestReader.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,8 +53,14 @@ public:
 
     static constexpr int ActivityTimeoutSeconds = 120;
     static constexpr std::size_t MaxEventDataBytes = 10U * 1024U;
+    // What PublishOrKeep keeps of a channel nobody is subscribed to: the latest events, each for a while.
+    static constexpr std::size_t KeptEventsPerChannel = 16;
+    static constexpr std::chrono::seconds KeptEventLife {60};
 
-    RealtimeHub(RealtimeCredentials credentials, std::shared_ptr<ILogger> log);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // `now` (the steady clock when none) tells the age of kept events.
+    RealtimeHub(RealtimeCredentials credentials, std::shared_ptr<ILogger> log, Clock now = {});
 
     const RealtimeCredentials& Credentials() const { return _credentials; }
 
@@ -73,6 +81,12 @@ public:
     // Sends an event to every subscriber of the channel but the excluded socket; the count reached.
     std::size_t Publish(std::string_view channel, std::string_view event, std::string_view data,
         std::optional<std::string_view> excludeSocketId = std::nullopt);
+    // Publish, but an event that reached nobody is kept for the channel (the latest KeptEventsPerChannel, each for
+    // KeptEventLife) and sent to the next socket that subscribes it, after its subscription succeeded, in order,
+    // once. For the channels that stand in for a phone's push service, which holds a notification while the device
+    // is away (reconnecting, or its server just restarted) and hands it over when the device is back; a plain
+    // channel event is lost when nobody listens.
+    std::size_t PublishOrKeep(std::string_view channel, std::string_view event, std::string_view data);
 
     // POST /apps/{id}/events and /apps/{id}/batch_events; GET /apps/{id}/channels (the occupied
     // channels, "filter_by_prefix", "info" user_count for presence channels and subscription_count),
@@ -95,6 +109,10 @@ private:
         // Presence: member by socket.
         std::map<Socket*, Member> Members;
     };
+    struct KeptEvent {
+        std::chrono::steady_clock::time_point At;
+        std::string Frame;
+    };
 
     void HandleFrame(Socket& socket, std::string_view text);
     void SendError(Socket& socket, std::string_view message, std::optional<int> code = std::nullopt);
@@ -111,6 +129,9 @@ private:
     std::shared_ptr<ILogger> _log;
     std::map<std::string, std::weak_ptr<Socket>, std::less<>> _sockets;
     std::map<std::string, Channel, std::less<>> _channels;
+    // Events kept for channels nobody was subscribed to, oldest first.
+    std::map<std::string, std::deque<KeptEvent>, std::less<>> _kept;
+    Clock _now;
     std::uint64_t _nextSocket = 1;
 };
 

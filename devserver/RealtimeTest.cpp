@@ -474,6 +474,68 @@ TEST_F(RealtimeChannel, EventsApiRefusesAnUnsignedOrStaleTrigger)
     }
 }
 
+// A socket as the hub sees it, keeping what it was sent.
+struct RecordingSocket final : RealtimeHub::Socket {
+    void SendText(std::string frame) override { Frames.push_back(Json::parse(frame)); }
+    void Close() override { }
+    // The events of the frames sent, "event:data" for those with data that is a plain text.
+    std::vector<std::string> Events() const
+    {
+        std::vector<std::string> events;
+        for (const auto& frame : Frames)
+            if (!frame["event"].get<std::string>().starts_with("pusher"))
+                events.push_back(frame["event"].get<std::string>() + ":" + frame["data"].get<std::string>());
+        return events;
+    }
+    std::vector<Json> Frames;
+};
+
+// Events published to a channel nobody listens on: kept for the next subscriber (after its subscription succeeded,
+// in order, once) when published to be kept, the latest 16 for a minute; plain events are lost as before.
+TEST(RealtimeHubKeeping, HandsKeptEventsToTheNextSubscriberOnceTheLatestAndOnlyForAWhile)
+{
+    auto now = std::chrono::steady_clock::time_point {} + std::chrono::hours(1);
+    RealtimeHub hub({"1", "key", "secret"}, LogManager::Instance().GetLogger(), [&now] { return now; });
+    const auto subscriber = [&hub](const std::string& channel) {
+        auto socket = std::make_shared<RecordingSocket>();
+        hub.Connected(socket);
+        hub.OnFrame(*socket, Json {{"event", "pusher:subscribe"}, {"data", {{"channel", channel}}}}.dump());
+        return socket;
+    };
+
+    EXPECT_EQ(hub.PublishOrKeep("push-a", "push", "1"), 0U);
+    EXPECT_EQ(hub.Publish("push-a", "push", "lost"), 0U);
+    now += std::chrono::seconds(30);
+    EXPECT_EQ(hub.PublishOrKeep("push-a", "push", "2"), 0U);
+    EXPECT_EQ(hub.PublishOrKeep("push-b", "push", "b"), 0U);
+    const auto first = subscriber("push-a");
+    ASSERT_GE(first->Frames.size(), 2U);
+    EXPECT_EQ(first->Frames[1]["event"], "pusher_internal:subscription_succeeded");
+    EXPECT_EQ(first->Events(), (std::vector<std::string> {"push:1", "push:2"}));
+    // Handed over once: a later subscriber gets only what comes next, and what reaches a listener is not kept.
+    const auto second = subscriber("push-a");
+    EXPECT_TRUE(second->Events().empty());
+    EXPECT_EQ(hub.PublishOrKeep("push-a", "push", "3"), 2U);
+    hub.Disconnected(*first);
+    hub.Disconnected(*second);
+    EXPECT_TRUE(subscriber("push-a")->Events().empty());
+
+    // Only the latest sixteen, and none older than a minute.
+    for (int i = 0; i < 20; ++i)
+        hub.PublishOrKeep("push-c", "push", std::to_string(i));
+    std::vector<std::string> latest;
+    for (int i = 4; i < 20; ++i)
+        latest.push_back("push:" + std::to_string(i));
+    EXPECT_EQ(subscriber("push-c")->Events(), latest);
+    now += std::chrono::seconds(61);
+    EXPECT_TRUE(subscriber("push-b")->Events().empty());
+    hub.PublishOrKeep("push-d", "push", "old");
+    now += std::chrono::seconds(59);
+    hub.PublishOrKeep("push-d", "push", "new");
+    now += std::chrono::seconds(2);
+    EXPECT_EQ(subscriber("push-d")->Events(), (std::vector<std::string> {"push:new"}));
+}
+
 } // namespace
 
 } // namespace ruvo::devserver

@@ -127,6 +127,38 @@ TEST_F(RelayPush, HandsEveryPushToTheMainThreadInOrderAndReconnectsAfterTheHubDr
     EXPECT_EQ(Received.size(), 4U);
 }
 
+// A device whose relay is away when the opponent plays (reconnecting, or the server just came back) gets the pushes
+// once it is back, as a phone's push service hands over what it held; those that reached it are not sent again.
+TEST_F(RelayPush, PushesMadeWhileTheDeviceIsAwayReachItWhenItIsBack)
+{
+    auto alice = SignUp("alice");
+    auto bob = SignUp("bob");
+    const std::string token = sdk::RelayPushService::NewToken();
+    OpenRequest open;
+    open.PushToken = token;
+    ASSERT_TRUE(bob.Client.Call<OpenResponse>("POST", "device/open", &open).Succeeded());
+
+    DazuCreatePvPGameRequest create;
+    create.OpponentUserId = bob.Id;
+    auto game = alice.Client.Call<GameGetResponse>("POST", "games/pvp", &create, true).Data->Game;
+    auto turn = testsupport::OneRollTurn(*game, alice.Id);
+    ASSERT_TRUE(alice.Client.Call<GameGetResponse>("POST", "games/turn", &turn, true).Succeeded());
+
+    auto service = NewService(token);
+    service->Start();
+    ASSERT_TRUE(StepUntil([&] { return Received.size() == 2; })) << Received.size();
+    std::vector<int> types;
+    for (const auto& payload : Received)
+        types.push_back(Json::parse(Json::parse(payload)["Message"].get<std::string>())["Type"].get<int>());
+    EXPECT_EQ(types, (std::vector<int> {101, 100}));
+
+    // Back again after a drop: nothing it already had comes twice.
+    Server->DropRealtimeConnections();
+    ASSERT_TRUE(StepUntil([&] { return service->Subscriptions() == 2 && service->IsSubscribed(); }));
+    Engine.StepFrames(5);
+    EXPECT_EQ(Received.size(), 2U);
+}
+
 } // namespace
 
 } // namespace ruvo::devserver

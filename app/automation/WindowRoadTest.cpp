@@ -1181,18 +1181,30 @@ void PlayTheRoad(Fault fault, bool replay = false)
             return;
         }
         // The server goes down once it has applied the next turn, without answering it, and comes back on the same
-        // port and data a few seconds later; meanwhile the screen says the connection is gone.
+        // port and data a few seconds later; meanwhile the screen says the connection is gone. It comes back as the
+        // window's push relay, having missed it, begins its longest wait (4 s), so that the opponent's next turn may
+        // come before the relay does: then the server has to keep that push for it.
+        const auto relayWaits = [&] {
+            const std::string line = "push relay: the connection ended; connecting again in 4000 ms";
+            const auto log = ReadFile(road.Folder() / "player.log");
+            int waits = 0;
+            for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+                ++waits;
+            return waits;
+        };
+        const int waitsBefore = relayWaits();
         road.Server().Signal(SIGUSR2);
         road.Note() << "the server stops after the next turn it applies\n";
         person.PlayUntil([&] { return !road.Server().Running(); }, 120s);
         road.Note() << "the server stopped after applying a turn\n";
-        person.PlayUntil([] { return false; }, 4s);
+        person.PlayUntil([&] { return relayWaits() > waitsBefore; }, 30s);
         road.Note() << (road.StartServer(road.Port()) ? "the server is back\n" : "the server did not come back\n");
     };
     const auto played = person.PlayAGame(std::chrono::seconds(480), meanwhile);
     // Where the time went: each click and event of the run, after the seconds since the road began.
     std::cout << "the road:\n" << road.Log();
     fs::copy_file(road.Folder() / "player.log", road.Shots() / "player.log", fs::copy_options::overwrite_existing);
+    fs::copy_file(road.Folder() / "server.log", road.Shots() / "server.log", fs::copy_options::overwrite_existing);
     ASSERT_TRUE(played);
     // The person takes the rematch the end-of-game screen offers: a second game against the same opponent opens.
     if (fault == Fault::None) {
@@ -1370,12 +1382,10 @@ TEST(WindowRoad, TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
     PlayTheRoad(Fault::DropRealtime);
 }
 
-// Waits for the opponent's turn played just after the server came back to reach the window's client in every run:
-// in one of four runs (the whole test suite beside it) our turn's reply was sent again after the restart, the
-// opponent played its next turn a second later, and neither its push (the relay still reconnecting) nor a realtime
-// event reached the window's client, whose board stayed on the opponent's turn until the test gave up. The scripted
-// clients (e2e_game_restart-server) hear of such a turn by their list refresh.
-TEST(WindowRoad, DISABLED_TheGameGoesOnWhenTheServerRestartsMidGame)
+// The opponent may play its next turn before the window's push relay is back on the restarted server: the server
+// keeps that push until the relay subscribes again, and the board gets the turn from it. Measured here: 301 s to
+// 319 s, alone or beside one other window test.
+TEST(WindowRoad, TheGameGoesOnWhenTheServerRestartsMidGame)
 {
     PlayTheRoad(Fault::RestartServer);
 }
