@@ -3,6 +3,7 @@
 #include "platform/crypto/HexDigit.h"
 #include "platform/crypto/Hmac.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/sdk/RelayPushService.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
@@ -60,6 +61,13 @@ std::string_view CutAtCharacter(std::string_view text, std::size_t bytes)
     while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
         --bytes;
     return text.substr(0, bytes);
+}
+
+// A channel's name as a log line shows it: a push channel's name holds the device's token, which stays out of logs.
+std::string LoggedChannel(std::string_view name)
+{
+    const auto pushPrefix = sdk::RelayPushService::ChannelFor("");
+    return StartsWith(name, pushPrefix) ? pushPrefix + "(a device's token)" : std::string(name);
 }
 
 } // namespace
@@ -246,14 +254,14 @@ void RealtimeHub::Subscribe(
     const bool isPresence = StartsWith(name, "presence-");
     const bool isPrivate = StartsWith(name, "private-");
     if (auto found = _channels.find(name); found != _channels.end() && found->second.Sockets.contains(&socket)) {
-        SendError(socket, "Existing subscription to channel " + name);
+        SendError(socket, "Existing subscription to channel " + LoggedChannel(name));
         return;
     }
     if (isPrivate || isPresence) {
         const std::string expected = ChannelAuth(socket.SocketId, name,
             isPresence ? std::optional<std::string_view>(channelData.value_or("")) : std::nullopt);
         if (!ConstantTimeEquals(auth, expected)) {
-            SendError(socket, "Invalid signature for channel " + name, 4009);
+            SendError(socket, "Invalid signature for channel " + LoggedChannel(name), 4009);
             return;
         }
     }
@@ -286,7 +294,7 @@ void RealtimeHub::Subscribe(
         channel.Sockets.insert(&socket);
         socket.SendText(Frame("pusher_internal:subscription_succeeded", name, "{}"));
     }
-    _log->Debug("realtime: socket " + socket.SocketId + " subscribed to " + name);
+    _log->Debug("realtime: socket " + socket.SocketId + " subscribed to " + LoggedChannel(name));
     if (auto kept = _kept.find(name); kept != _kept.end()) {
         const auto oldest = _now() - KeptEventLife;
         std::size_t sent = 0;

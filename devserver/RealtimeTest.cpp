@@ -494,6 +494,7 @@ struct RecordingSocket final : RealtimeHub::Socket {
 // in order, once) when published to be kept, the latest 16 for a minute; plain events are lost as before.
 TEST(RealtimeHubKeeping, HandsKeptEventsToTheNextSubscriberOnceTheLatestAndOnlyForAWhile)
 {
+    testing::CapturedLog log;
     auto now = std::chrono::steady_clock::time_point {} + std::chrono::hours(1);
     RealtimeHub hub({"1", "key", "secret"}, LogManager::Instance().GetLogger(), [&now] { return now; });
     const auto subscriber = [&hub](const std::string& channel) {
@@ -534,6 +535,11 @@ TEST(RealtimeHubKeeping, HandsKeptEventsToTheNextSubscriberOnceTheLatestAndOnlyF
     hub.PublishOrKeep("push-d", "push", "new");
     now += std::chrono::seconds(2);
     EXPECT_EQ(subscriber("push-d")->Events(), (std::vector<std::string> {"push:new"}));
+
+    // A push channel's name holds the device's token: no log line shows it.
+    EXPECT_GT(log.Count(LogLevel::Debug, "subscribed to push-"), 0U);
+    for (const auto& [level, text] : log.Entries())
+        EXPECT_EQ(text.find("push-a"), std::string::npos) << text;
 }
 
 } // namespace
