@@ -1145,15 +1145,29 @@ const std::vector<std::string>& KnownWarnings()
     return known;
 }
 
+// Each window test has its own X server and development server; it is skipped where no X server can start.
+class WindowRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string whyNot;
+        _display = ruvo::testing::VirtualDisplay::Start(whyNot);
+        if (!_display)
+            GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
+        _road = std::make_unique<Road>(*_display);
+        ASSERT_TRUE(_road->StartServer());
+    }
+
+    Road& TheRoad() { return *_road; }
+
+private:
+    std::unique_ptr<ruvo::testing::VirtualDisplay> _display;
+    std::unique_ptr<Road> _road;
+};
+
 // Plays the whole game; `replay`: the person must also have seen the opponent's last roll replayed on the board.
-void PlayTheRoad(Fault fault, bool replay = false)
+void PlayTheRoad(Road& road, Fault fault, bool replay = false)
 {
-    std::string whyNot;
-    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
-    if (!display)
-        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
-    Road road(*display);
-    ASSERT_TRUE(road.StartServer());
     Person person(road);
     ASSERT_TRUE(road.OpenWindow());
     road.Note() << "the window is open\n";
@@ -1266,14 +1280,9 @@ void PlayTheRoad(Fault fault, bool replay = false)
 
 // The start of the road, which the window plays today: the consent notice, "Play now", and the scripted first game
 // of a new player on the screen, its roll button answering a click.
-TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScreen)
+TEST_F(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScreen)
 {
-    std::string whyNot;
-    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
-    if (!display)
-        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
-    Road road(*display);
-    ASSERT_TRUE(road.StartServer());
+    auto& road = TheRoad();
     ASSERT_TRUE(road.OpenWindow());
     Person person(road);
     const auto loginSeen = road.WaitFor([](const Screen& s) { return s.Button("Accept") || s.Button("Guest"); }, 120s);
@@ -1338,14 +1347,9 @@ TEST(WindowRoad, AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScree
 
 // A new player's first start: the scripted first game, played as its prompts say, through to the early end that
 // the lesson offers, and from there the lobby, whose new-game button takes a click.
-TEST(WindowRoad, ANewPlayerPlaysTheFirstGameWithTheMouseAndReachesTheLobby)
+TEST_F(WindowRoad, ANewPlayerPlaysTheFirstGameWithTheMouseAndReachesTheLobby)
 {
-    std::string whyNot;
-    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
-    if (!display)
-        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
-    Road road(*display);
-    ASSERT_TRUE(road.StartServer());
+    auto& road = TheRoad();
     ASSERT_TRUE(road.OpenWindow());
     Person person(road);
     ASSERT_TRUE(person.PlayToTheLobby(std::chrono::seconds(200)));
@@ -1362,32 +1366,32 @@ TEST(WindowRoad, ANewPlayerPlaysTheFirstGameWithTheMouseAndReachesTheLobby)
 // board's sheets are the server's, and back to the lobby. Measured here with other builds running: the lobby after
 // about 60 s, the end of the game after about 170 s, 180 s in all; 270 s to 299 s beside the other window tests
 // under `ctest -j 3`, so CTest gives this one test longer (app/WindowRoadTimeout.cmake).
-TEST(WindowRoad, AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
+TEST_F(WindowRoad, AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers)
 {
-    PlayTheRoad(Fault::None);
+    PlayTheRoad(TheRoad(), Fault::None);
 }
 
 // The whole road again, and the person must also see the opponent's last scored roll replayed in its tray on the
 // classic board as the opponent's turn arrives (the board replays the roll the server hands it with the game).
-TEST(WindowRoad, TheOpponentsLastRollIsReplayedOnTheWindowsBoard)
+TEST_F(WindowRoad, TheOpponentsLastRollIsReplayedOnTheWindowsBoard)
 {
-    PlayTheRoad(Fault::None, true);
+    PlayTheRoad(TheRoad(), Fault::None, true);
 }
 
 // The same road with a fault after the opponent's third turn: the server drops the realtime connections, or stops
 // once it has applied a turn (without answering it) and comes back on the same port and data a few seconds later,
 // the connectivity banner showing meanwhile. Measured here: 279 s to 299 s beside the other window tests.
-TEST(WindowRoad, TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
+TEST_F(WindowRoad, TheGameGoesOnWhenTheRealtimeChannelDropsMidGame)
 {
-    PlayTheRoad(Fault::DropRealtime);
+    PlayTheRoad(TheRoad(), Fault::DropRealtime);
 }
 
 // The opponent may play its next turn before the window's push relay is back on the restarted server: the server
 // keeps that push until the relay subscribes again, and the board gets the turn from it. Measured here: 301 s to
 // 319 s, alone or beside one other window test.
-TEST(WindowRoad, TheGameGoesOnWhenTheServerRestartsMidGame)
+TEST_F(WindowRoad, TheGameGoesOnWhenTheServerRestartsMidGame)
 {
-    PlayTheRoad(Fault::RestartServer);
+    PlayTheRoad(TheRoad(), Fault::RestartServer);
 }
 
 // The device player's half of the board as the window shows it: the pips of each die, which dice are held, and the
@@ -1442,14 +1446,9 @@ std::optional<Screen> ClickUntil(Road& road, const std::function<const Shown*(co
 // is back when the window opens again, and the lobby shows with the loading screen gone from over it. Then a turn
 // half played (one roll, two dice held) is left by closing the window; the next start opens the game on the same
 // dice, holds and rolls left.
-TEST(WindowRoad, AReturningPlayerSeesTheLobbyAndFindsAHalfPlayedTurnAfterClosingTheWindow)
+TEST_F(WindowRoad, AReturningPlayerSeesTheLobbyAndFindsAHalfPlayedTurnAfterClosingTheWindow)
 {
-    std::string whyNot;
-    auto display = ruvo::testing::VirtualDisplay::Start(whyNot);
-    if (!display)
-        GTEST_SKIP() << "no X server could start here, so the road through the window is not played: " << whyNot;
-    Road road(*display);
-    ASSERT_TRUE(road.StartServer());
+    auto& road = TheRoad();
     ASSERT_TRUE(road.OpenWindow());
     Person person(road);
     ASSERT_TRUE(person.PlayToTheLobby(std::chrono::seconds(200)));
