@@ -864,6 +864,19 @@ TEST_F(ClassicGameboardScreenshotTest, MidTurnOnANineBySixteenScreen)
     ExpectScreen("ClassicGameboardMidTurn9x16");
 }
 
+// The played roll's dice on their way from the tray to the chosen cell, above the board.
+TEST_F(ClassicGameboardScreenshotTest, ThePlayedDiceFlyingToTheirCellOnANineBySixteenScreen)
+{
+    auto board = OpenOnTop();
+    AdvanceTime(8);
+    board->Roll();
+    AdvanceTime(1);
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    board->TrySubmitTurn(true);
+    AdvanceTime(0.45);
+    ExpectScreen("ClassicGameboardDiceInFlight9x16");
+}
+
 TEST_F(ClassicGameboardThreeByFourTest, MidTurnOnAThreeByFourScreenWithTheBoardScaledDown)
 {
     auto board = OpenOnTop();
