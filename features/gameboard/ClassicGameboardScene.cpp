@@ -14,6 +14,7 @@
 #include "features/gameboard/GameboardViewModel.h"
 #include "features/gameboard/PlayButtonScene.h"
 #include "features/gameboard/PlayerRollsViewModel.h"
+#include "features/gameboard/ScoreTips.h"
 #include "features/gameboard/SubmitToolScene.h"
 #include "features/gameboard/ThresholdMessagesViewModel.h"
 #include "features/gameboard/UpperBonusTipViewModel.h"
@@ -97,6 +98,9 @@ void BuildClassicCell(engine::World& world, engine::GameObject& grid, RollCatego
     BindActive(bonusMark, "HasQuintaraBonus");
     auto& flash = AddPanel(world, score, "ScoreFlash", Stretch(), {0.98f, 0.76f, 0.20f, 0.35f}).GetGameObject();
     BindActive(flash, "ShouldShowCellScoreAnimation");
+    // Where the played roll's dice fly and the score tip points: the cell learns it when the cell is placed.
+    auto& target = AddRect(world, score, "ScoreTarget", Stretch());
+    target.AddComponent<ScoreTipTargetLocationSetter>()._isDevicePlayerScore = true;
 
     auto& opponent = AddRect(world, cell, "Opponent", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {72, 0}});
     BindActive(opponent, "ShowOpponentScoreColumn");

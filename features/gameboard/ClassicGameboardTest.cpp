@@ -19,6 +19,7 @@
 #include "platform/engine/Messages.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RenderBackend.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
@@ -491,15 +492,9 @@ TEST_F(ClassicGameboardTest, TheHeadersTotalsMoveWithOurTurnAndWithTheOpponentsT
     Cell(RollCategory::Fours).OnScoreCellClick();
     board->TrySubmitTurn(true);
     EXPECT_EQ(record->Player1->Score, 25) << "the server has not answered";
-    // The five dice land on the sheet (the flights' reports; this board's flights are not run here).
-    for (int die = 0; die < 5; ++die) {
-        PlayerDieMovedtoScoreboardEvent landed;
-        landed.GameId = board->GameId();
-        landed.RollCategory = RollCategory::Fours;
-        landed.DieIndex = die;
-        DomainEvents::Raise(landed);
-    }
-    AdvanceTime(1);
+    EXPECT_EQ(headerTotal("Player/Player"), "25") << "until the dice reach the sheet";
+    // The tray's five dice fly to the sheet and report their landing.
+    AdvanceTime(1.5);
     ASSERT_EQ(changes.Events.size(), 1U) << "one announcement for the roll's five dice";
     EXPECT_TRUE(changes.Events[0].IsDevicePlayer);
     EXPECT_EQ(changes.Events[0].Score, 37);
@@ -523,25 +518,49 @@ TEST_F(ClassicGameboardTest, TheHeadersTotalsMoveWithOurTurnAndWithTheOpponentsT
     EXPECT_EQ(headerTotal("Player/Player"), "37");
 }
 
-// Without the dice reporting their landing, the server's answer to the turn moves the device player's total.
-TEST_F(ClassicGameboardTest, WithoutTheDiceReportingTheServersAnswerMovesOurTotal)
+// Playing a turn flies each of the tray's dice into the chosen cell over the board (the die's own face hidden while
+// its copy flies); each landing is reported with the game, the category and the die, the first die starting the
+// cell's count-up.
+TEST_F(ClassicGameboardTest, PlayingATurnFliesTheTraysDiceToTheCellAndReportsEachLanding)
 {
-    auto game = ClassicGame();
-    game->Record->Player1->Score = 25;
-    auto board = OpenOnTop(game);
+    auto board = OpenOnTop();
     AdvanceTime(8);
-    const auto* total = Screen->GetGameObject().Find("Header/Scores/Player/PlayerScore")->GetComponent<uikit::Text>();
-    ASSERT_NE(total, nullptr);
+    Recorder<PlayerDieMovedtoScoreboardEvent> landed;
+    Recorder<GameboardCellScoreFinishedCountingEvent> counted;
     board->Roll();
     AdvanceTime(1);
     Cell(RollCategory::Fours).OnScoreCellClick();
     board->TrySubmitTurn(true);
-    AdvanceTime(1);
-    EXPECT_EQ(total->GetText(), "25") << "nothing has landed and the server has not answered";
-    game->Record->Player1->Score = 37;
-    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::TurnSubmitted, false});
-    AdvanceTime(1);
-    EXPECT_EQ(total->GetText(), "37");
+    StepFrames(2);
+
+    const auto* trays = Screen->GetGameObject().Find("Trays");
+    ASSERT_NE(trays, nullptr);
+    const auto copies = [&] {
+        return std::count_if(trays->Children().begin(), trays->Children().end(),
+            [](const engine::GameObject* child) { return child->Name() == "DieSubmit"; });
+    };
+    EXPECT_EQ(copies(), 5) << "one copy per die, flying above the board";
+    const auto* face = trays->Find("DevicePlayerDazuTray/Dice/Slot2/Die")->GetComponent<uikit::RawImage>();
+    EXPECT_FALSE(face->Enabled()) << "the die's own face hides while its copy flies";
+    EXPECT_TRUE(landed.Events.empty());
+
+    AdvanceTime(1.5);
+    EXPECT_EQ(copies(), 0);
+    EXPECT_TRUE(face->Enabled());
+    ASSERT_EQ(landed.Events.size(), 5U);
+    std::set<int> dice;
+    for (const auto& die : landed.Events) {
+        dice.insert(die.DieIndex);
+        EXPECT_EQ(die.GameId, board->GameId());
+        EXPECT_EQ(die.RollCategory, RollCategory::Fours);
+        EXPECT_FALSE(die.IsTutorial);
+    }
+    EXPECT_EQ(dice, (std::set<int> {0, 1, 2, 3, 4}));
+    EXPECT_EQ(
+        std::count_if(landed.Events.begin(), landed.Events.end(), [](const auto& e) { return e.IsFirstDie(); }), 1);
+    AdvanceTime(4);
+    ASSERT_FALSE(counted.Events.empty()) << "the cell counts its score up once the first die has landed";
+    EXPECT_EQ(counted.Events[0].RollCategory, RollCategory::Fours);
 }
 
 // The gameboard services hand a finished game's outcome to the open board only while its screen is the view on top.
@@ -843,6 +862,19 @@ TEST_F(ClassicGameboardScreenshotTest, MidTurnOnANineBySixteenScreen)
     Cell(RollCategory::Fours).OnScoreCellClick();
     AdvanceTime(0.5);
     ExpectScreen("ClassicGameboardMidTurn9x16");
+}
+
+// The played roll's dice on their way from the tray to the chosen cell, above the board.
+TEST_F(ClassicGameboardScreenshotTest, ThePlayedDiceFlyingToTheirCellOnANineBySixteenScreen)
+{
+    auto board = OpenOnTop();
+    AdvanceTime(8);
+    board->Roll();
+    AdvanceTime(1);
+    Cell(RollCategory::Fours).OnScoreCellClick();
+    board->TrySubmitTurn(true);
+    AdvanceTime(0.45);
+    ExpectScreen("ClassicGameboardDiceInFlight9x16");
 }
 
 TEST_F(ClassicGameboardThreeByFourTest, MidTurnOnAThreeByFourScreenWithTheBoardScaledDown)

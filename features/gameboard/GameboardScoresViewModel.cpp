@@ -381,13 +381,6 @@ void GameboardScoresViewModel::OnEnable()
 
 void GameboardScoresViewModel::HandleGameboardRefreshEvent(GameDataUpdateContext context)
 {
-    if (context == GameDataUpdateContext::TurnSubmitted) {
-        // The device player's dice reaching the sheet count its total up; where they do not fly (the device
-        // player's tray has no submit flights yet) the server's answer to the turn still shows the new total.
-        if (IsActiveAndEnabled() && !_isTutorial)
-            DomainEvents::Raise(ScoreChangedEvent {true, PlayerScore(), true, false, 0});
-        return;
-    }
     if (context != GameDataUpdateContext::OpenNewGameboard)
         return;
     if (!IsActiveAndEnabled()) {

@@ -2,6 +2,7 @@
 
 #include "features/presentation/Dazu3D.h"
 #include "features/presentation/DazuRollsViewModel.h"
+#include "features/presentation/DazuSubmitAnimation.h"
 #include "platform/ui/Image.h"
 #include "ui/bindings/ColorBindings.h"
 #include "ui/bindings/ImageBindings.h"
@@ -20,6 +21,7 @@ constexpr float DieSide = 112;
 constexpr float DieGap = 26;
 constexpr float RollSeconds = 0.6f;
 constexpr float TurnSeconds = 0.5f;
+constexpr float SubmitFlightSeconds = 0.8f;
 
 engine::AnimatorState State(std::string name, std::shared_ptr<const engine::AnimationClip> motion = nullptr)
 {
@@ -37,8 +39,17 @@ engine::AnimatorStateTransition OnTrigger(std::string destination, std::string t
     return transition;
 }
 
+// Where the copies of the played dice are made and where they fly: the die model copied, the tray's dice row,
+// and the object holding the tray, which stays shown while the dice row hides at the end of the turn.
+struct SubmitFlightParts {
+    engine::GameObject* Model = nullptr;
+    uikit::Transform* Start = nullptr;
+    uikit::Transform* Flight = nullptr;
+};
+
 void BuildSlot(engine::World& world, engine::GameObject& dice, int index,
-    const std::shared_ptr<const engine::AnimatorController>& controller, engine::Handle<engine::GameObject>& anchor)
+    const std::shared_ptr<const engine::AnimatorController>& controller, engine::Handle<engine::GameObject>& anchor,
+    const SubmitFlightParts& flights)
 {
     const float x = (index - 2) * (DieSide + DieGap);
     auto& slot = AddRect(world, dice, "Slot" + std::to_string(index), Centered(DieSide + 16, DieSide + 16, x, 0));
@@ -64,6 +75,14 @@ void BuildSlot(engine::World& world, engine::GameObject& dice, int index,
     auto& tap = die.AddComponent<TapBinding>();
     tap.methodName = "ToggleDieHeld";
     tap.bindingTag = std::to_string(index);
+    // The played roll's flight into the chosen cell; its landing (by die index) lets the sheet count the score up.
+    auto& flight = die.AddComponent<Dazu3DSubmitAnimation>();
+    flight._isDevicePlayer = true;
+    flight._objectToClone = flights.Model;
+    flight._initialParentTransform = flights.Start;
+    flight._parentTransform = flights.Flight;
+    flight.durationSeconds = SubmitFlightSeconds;
+    flight._animCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
     // The check mark: a badge over the die's corner in the vanity die's colour, with the mark drawn on it.
     auto& check
@@ -117,12 +136,17 @@ DevicePlayerDazuRollsViewModel& BuildDevicePlayerDazuTray(
     auto& effects = tray.AddComponent<Dazu3dViewModel>();
     effects._isPlayer = true;
     auto& viewModel = tray.AddComponent<DevicePlayerDazuRollsViewModel>();
+    auto& templates = AddRect(world, tray, "Templates", Stretch());
+    templates.SetActive(false);
+    auto& model = AddRect(world, templates, "DieModel", Centered(DieSide, DieSide));
+    model.AddComponent<uikit::RawImage>();
     auto& dice = AddRect(world, tray, "Dice", Stretch());
     BindActive(dice, "ShowDazu");
+    const SubmitFlightParts flights {&model, uikit::Transform::Of(dice), uikit::Transform::Of(parent)};
     const auto controller = DazuRollerController();
     std::vector<engine::Handle<engine::GameObject>> anchors(5);
     for (int index = 0; index < 5; ++index)
-        BuildSlot(world, dice, index, controller, anchors[static_cast<std::size_t>(index)]);
+        BuildSlot(world, dice, index, controller, anchors[static_cast<std::size_t>(index)], flights);
     effects._defaultDestinations = anchors;
     return viewModel;
 }
