@@ -8,3 +8,13 @@ set_tests_properties(WindowRoad.AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMat
   WindowRoad.TheGameGoesOnWhenTheRealtimeChannelDropsMidGame
   WindowRoad.TheOpponentsLastRollIsReplayedOnTheWindowsBoard
   WindowRoad.TheGameGoesOnWhenTheServerRestartsMidGame PROPERTIES TIMEOUT 720)
+# Each window test runs an X server, the window drawn in software, the development server, the scripted opponent and
+# the person: CTest counts it as four processors, so that a full run does not start them all at once (thirteen at
+# once starved them: every window and scripted game stalled until its time-out).
+set_tests_properties(WindowRoad.AGuestLogsInWithTheMouseAndTheFirstGameOpensOverTheLoadingScreen
+  WindowRoad.ANewPlayerPlaysTheFirstGameWithTheMouseAndReachesTheLobby
+  WindowRoad.AGuestPlaysAWholeGameWithTheMouseAndTheSheetsMatchTheServers
+  WindowRoad.AReturningPlayerSeesTheLobbyAndFindsAHalfPlayedTurnAfterClosingTheWindow
+  WindowRoad.TheGameGoesOnWhenTheRealtimeChannelDropsMidGame
+  WindowRoad.TheOpponentsLastRollIsReplayedOnTheWindowsBoard
+  WindowRoad.TheGameGoesOnWhenTheServerRestartsMidGame PROPERTIES PROCESSORS 4)
