@@ -750,6 +750,8 @@ public:
     }
 
 private:
+    Clock::time_point _lastAccept {};
+
     std::chrono::milliseconds AnswerTime() { return std::exchange(_mayGoUnanswered, false) ? 1500ms : _answer; }
 
     bool Click(const Shown* item)
@@ -771,9 +773,14 @@ private:
     {
         if (s.Says("No connection. Reconnecting...") && s.Text("Text", "Offline/Banner"))
             _sawOffline = true;
-        // A first start asks for consent before anything else.
-        if (Click(s.Button("Accept")))
-            return true;
+        // A first start asks for consent before anything else; an alert's button is pressed once, not again while
+        // the alert leaves.
+        if (const auto* accept = s.Button("Accept")) {
+            if (Clock::now() - _lastAccept < 3s)
+                return false;
+            _lastAccept = Clock::now();
+            return Click(accept);
+        }
         if (s.Button("Guest")) {
             // The buttons fade in: the shot waits until the screen has come to rest.
             if (_shot.insert("01-login").second) {
