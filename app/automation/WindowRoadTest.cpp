@@ -352,9 +352,8 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // The pips on each of the device player's five dice as the window shows them (0 where a die is not shown), once
-    // the dice have come to rest: the probe does not see a die's face.
-    std::vector<int> DiceFaces()
+    // The window's pixels once two captures a moment apart are the same (at most 5 s): what moves has come to rest.
+    auto StillCapture()
     {
         auto image = _x.Capture(_windowId);
         const auto deadline = Clock::now() + 5s;
@@ -366,6 +365,14 @@ public:
             if (same)
                 break;
         }
+        return image;
+    }
+
+    // The pips on each of the device player's five dice as the window shows them (0 where a die is not shown), once
+    // the dice have come to rest: the probe does not see a die's face.
+    std::vector<int> DiceFaces()
+    {
+        auto image = StillCapture();
         const auto screen = Look();
         std::vector<int> faces;
         for (int slot = 0; slot < 5; ++slot) {
@@ -443,16 +450,7 @@ public:
     // apart are the same (what fades in has come in; the probe does not see a fade).
     void Shoot(const std::string& name)
     {
-        auto image = _x.Capture(_windowId);
-        const auto deadline = Clock::now() + 5s;
-        while (Clock::now() < deadline) {
-            std::this_thread::sleep_for(250ms);
-            auto again = _x.Capture(_windowId);
-            const bool same = again.pixels == image.pixels;
-            image = std::move(again);
-            if (same)
-                break;
-        }
+        auto image = StillCapture();
         if (image.width > 0)
             (void)ruvo::uikit::Png::WriteFile(_shots / (name + ".png"), image);
     }

@@ -446,6 +446,17 @@ TEST_F(ClassicGameboardTest, OpeningAfterTheOpponentsTurnReplaysItsLastRoll)
 }
 
 // With the board open while the opponent plays, the opponent's turn arriving replays its last roll on the board.
+// The opponent's third turn, a large straight, arriving on the open board.
+void ArriveTheOpponentsLargeStraight(const auto& record, const auto& gameId)
+{
+    record->Player2->State->TurnCount = 3;
+    record->Player2->State->GameBoard->at(10) = 40;
+    record->Player2->LastRoll->Category = RollCategory::LargeStraight;
+    record->Player2->LastRoll->Points = 40;
+    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 3, 4, 5, 6};
+    DomainEvents::Raise(GameboardRefreshEvent {gameId, GameDataUpdateContext::NewOpponentTurn, false});
+}
+
 TEST_F(ClassicGameboardTest, TheOpponentsTurnArrivingOnTheOpenBoardReplaysItsLastRoll)
 {
     auto game = ClassicGame();
@@ -457,12 +468,7 @@ TEST_F(ClassicGameboardTest, TheOpponentsTurnArrivingOnTheOpenBoardReplaysItsLas
     ASSERT_NE(tray, nullptr);
     EXPECT_FALSE(tray->ActiveInHierarchy()) << "the opponent's turn: nothing to replay";
     record->CurrentPlayerId = DeviceUserId;
-    record->Player2->State->TurnCount = 3;
-    record->Player2->State->GameBoard->at(10) = 40;
-    record->Player2->LastRoll->Category = RollCategory::LargeStraight;
-    record->Player2->LastRoll->Points = 40;
-    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 3, 4, 5, 6};
-    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::NewOpponentTurn, false});
+    ArriveTheOpponentsLargeStraight(record, board->GameId());
     AdvanceTime(0.5);
     EXPECT_TRUE(tray->ActiveInHierarchy());
 }
@@ -504,12 +510,7 @@ TEST_F(ClassicGameboardTest, TheHeadersTotalsMoveWithOurTurnAndWithTheOpponentsT
     // The opponent's large straight arrives while the board is open.
     record->CurrentPlayerId = DeviceUserId;
     record->Player2->Score = 71;
-    record->Player2->State->TurnCount = 3;
-    record->Player2->State->GameBoard->at(10) = 40;
-    record->Player2->LastRoll->Category = RollCategory::LargeStraight;
-    record->Player2->LastRoll->Points = 40;
-    record->Player2->LastRoll->Ruvo = std::vector<std::int32_t> {2, 3, 4, 5, 6};
-    DomainEvents::Raise(GameboardRefreshEvent {board->GameId(), GameDataUpdateContext::NewOpponentTurn, false});
+    ArriveTheOpponentsLargeStraight(record, board->GameId());
     AdvanceTime(0.5);
     EXPECT_EQ(headerTotal("Opponent/Opponent"), "31") << "until the replayed dice reach the sheet";
     DomainEvents::Raise(OpponentDieMovedtoScoreboardEvent {RollCategory::LargeStraight, -1});
